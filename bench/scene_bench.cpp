@@ -1,0 +1,53 @@
+#include "base/types/class.h"
+#include "bench.h"
+#include "scene/behaviour.h"
+#include "scene/cloning.h"
+#include "support/test_world.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kComponents = 10'000;
+
+struct Counter : Behaviour {
+    void Update() override { ++count; }
+    int count = 0;
+};
+
+struct Idle : Behaviour {};
+
+const Described<Counter> kCounter("Bench.Counter");
+
+const Suite kFrame("scene/frame", [] {
+    const TestWorld world;
+    std::vector<Behaviour*> counters;
+    for (int index = 0; index < kComponents; ++index)
+        counters.push_back(SceneObject::Create("")->AddComponent<Counter>().Get());
+    const auto frame = [&] { world.Step(); };
+    const double busy = SecondsPerRun(frame);
+    const double loop = SecondsPerRun([&] {
+        for (Behaviour* counter : counters) counter->Update();
+    });
+    Report("10,000 Updates, to a loop of virtual calls", busy / loop, 3);
+    Report("allocations in such a frame", AllocationsOf(frame), 0);
+
+    for (int index = 0; index < kComponents; ++index) SceneObject::Create("")->AddComponent<Idle>();
+    Report("with 10,000 more without hooks, to without them", SecondsPerRun(frame) / busy, 1.05);
+});
+
+const Suite kCloning("scene/cloning", [] {
+    const TestWorld world;
+    const Ref<SceneObject> original = SceneObject::CreateTemplate("original");
+    original->AddComponent<Counter>();
+    const auto cost = [&](int count) {
+        return SecondsPerRun([&] {
+            for (int index = 0; index < count; ++index) Instantiate(*original)->Destroy();
+            world.Step();
+        });
+    };
+    const double few = cost(1'000);
+    Report("cloning and destroying 10,000, to 1,000", cost(10'000) / few, 15);
+});
+
+}  // namespace
+}  // namespace vorn

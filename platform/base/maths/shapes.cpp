@@ -1,0 +1,48 @@
+#include "base/maths/shapes.h"
+
+#include "base/maths/describe_components.h"
+
+namespace vorn {
+
+void Rect::Describe(Class<Rect>& type) {
+    type.Constructor<float, float, float, float>()
+        .Field("x", &Rect::x, Stored)
+        .Field("y", &Rect::y, Stored)
+        .Field("width", &Rect::width, Stored)
+        .Field("height", &Rect::height, Stored)
+        .Property("xMax", &Rect::XMax)
+        .Property("yMax", &Rect::YMax)
+        .Property("min", &Rect::Min)
+        .Property("max", &Rect::Max)
+        .Property("size", &Rect::Size)
+        .Property("center", &Rect::Center)
+        .Method("Contains", &Rect::Contains)
+        .Method("Overlaps", &Rect::Overlaps)
+        .Method("ToString", [](Rect self) {
+            return ComponentsText(Vector4{self.x, self.y, self.width, self.height});
+        });
+}
+
+void Bounds::Describe(Class<Bounds>& type) {
+    type.Constructor<Vector3, Vector3>()
+        .Field("center", &Bounds::center, Stored)
+        .Field("size", &Bounds::size, Stored)
+        .Property("extents", &Bounds::Extents)
+        .Property("min", &Bounds::Min)
+        .Property("max", &Bounds::Max)
+        .Method("Contains", &Bounds::Contains)
+        .Method("Encapsulate", &Bounds::Encapsulate);
+}
+
+void Ray::Describe(Class<Ray>& type) {
+    type.Constructor<Vector3, Vector3>()
+        .Field("origin", &Ray::origin)
+        .Field("direction", &Ray::direction)
+        .Method("GetPoint", &Ray::GetPoint);
+}
+
+const Described<Rect> kRect("Engine.Rect");
+const Described<Bounds> kBounds("Engine.Bounds");
+const Described<Ray> kRay("Engine.Ray");
+
+}  // namespace vorn

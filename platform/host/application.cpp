@@ -1,0 +1,105 @@
+#include "host/application.h"
+
+#include <filesystem>
+
+#include "base/immortal.h"
+#include "base/settings.h"
+#include "base/types/class.h"
+#include "scene/frame_loop.h"
+
+namespace vorn {
+namespace {
+
+struct ApplicationState {
+    std::string dataPath;
+    std::string persistentDataPath;
+    int targetFrameRate = 0;
+    std::optional<int> quitStatus;
+};
+
+}  // namespace
+
+RuntimePlatform Application::Platform() {
+    using enum RuntimePlatform;
+    return Settings::Choice<RuntimePlatform>("platform", {{"android", Android},
+                                                          {"iphone", IPhone},
+                                                          {"windows", WindowsPlayer},
+                                                          {"windows-editor", WindowsEditor},
+                                                          {"macos", MacPlayer},
+                                                          {"macos-editor", MacEditor},
+                                                          {"linux", LinuxPlayer}});
+}
+
+bool Application::IsEditor() {
+    return Platform() == RuntimePlatform::WindowsEditor || Platform() == RuntimePlatform::MacEditor;
+}
+
+NetworkReachability Application::InternetReachability() {
+    using enum NetworkReachability;
+    return Settings::Choice<NetworkReachability>(
+        "network.reachability",
+        {{"lan", ViaLocalNetwork}, {"mobile", ViaMobileData}, {"none", NotReachable}});
+}
+
+void Application::SetFolders(const std::string& package, const std::string& persistentData) {
+    std::filesystem::create_directories(persistentData);
+    Global<ApplicationState>().dataPath =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(package));
+    Global<ApplicationState>().persistentDataPath = std::filesystem::canonical(persistentData);
+}
+
+const std::string& Application::DataPath() {
+    return Global<ApplicationState>().dataPath;
+}
+
+std::string Application::StreamingAssetsPath() {
+    return DataPath() + (Platform() == RuntimePlatform::Android ? "!assets" : "/assets");
+}
+
+const std::string& Application::PersistentDataPath() {
+    return Global<ApplicationState>().persistentDataPath;
+}
+
+int Application::TargetFrameRate() {
+    return Global<ApplicationState>().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int rate) {
+    Global<ApplicationState>().targetFrameRate = rate;
+}
+
+void Application::Quit(int status) {
+    if (!QuitStatus()) Global<ApplicationState>().quitStatus = status;
+}
+
+std::optional<int> Application::QuitStatus() {
+    return Global<ApplicationState>().quitStatus;
+}
+
+void Application::Describe(Class<Application>& type) {
+    type.Variable("platform", &Platform)
+        .Variable("isEditor", &IsEditor)
+        .Variable("isFocused", &FrameLoop::IsFocused)
+        .Variable("internetReachability", &InternetReachability)
+        .Variable("dataPath", &DataPath)
+        .Variable("streamingAssetsPath", &StreamingAssetsPath)
+        .Variable("persistentDataPath", &PersistentDataPath)
+        .Variable("targetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
+        .Function("Quit", &Quit, Defaults(0));
+}
+
+const Described<Application> kApplication("Engine.Application");
+const DescribedEnum<RuntimePlatform> kRuntimePlatform("Engine.RuntimePlatform",
+                                                      {{"Android", RuntimePlatform::Android},
+                                                       {"IPhone", RuntimePlatform::IPhone},
+                                                       {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
+                                                       {"WindowsEditor", RuntimePlatform::WindowsEditor},
+                                                       {"MacPlayer", RuntimePlatform::MacPlayer},
+                                                       {"MacEditor", RuntimePlatform::MacEditor},
+                                                       {"LinuxPlayer", RuntimePlatform::LinuxPlayer}});
+const DescribedEnum<NetworkReachability> kNetworkReachability(
+    "Engine.NetworkReachability", {{"NotReachable", NetworkReachability::NotReachable},
+                                   {"ViaMobileData", NetworkReachability::ViaMobileData},
+                                   {"ViaLocalNetwork", NetworkReachability::ViaLocalNetwork}});
+
+}  // namespace vorn

@@ -1,0 +1,50 @@
+// The running application: what it reports itself as, its folders, and its end.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/types/type_of.h"
+
+namespace vorn {
+
+enum class RuntimePlatform {
+    Android,
+    IPhone,
+    WindowsPlayer,
+    WindowsEditor,
+    MacPlayer,
+    MacEditor,
+    LinuxPlayer
+};
+enum class NetworkReachability { NotReachable, ViaMobileData, ViaLocalNetwork };
+
+class Application {
+public:
+    Application() = delete;
+
+    // The settings "platform" and "network.reachability".
+    static RuntimePlatform Platform();
+    static bool IsEditor();
+    static NetworkReachability InternetReachability();
+
+    // For the host, before anything runs. The data folder is created.
+    static void SetFolders(const std::string& package, const std::string& persistentData);
+    // All absolute, without a "/" at the end. On Android the data path is the application package file, and
+    // the shipped files are inside it, at "<package>!assets". Elsewhere they are folders.
+    static const std::string& DataPath();
+    static std::string StreamingAssetsPath();
+    static const std::string& PersistentDataPath();
+
+    // Frames a second; 0 or less leaves it to the host.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int rate);
+
+    // The host ends the run after this frame. The first request decides the exit status.
+    static void Quit(int status = 0);
+    static std::optional<int> QuitStatus();
+
+    static void Describe(Class<Application>& type);
+};
+
+}  // namespace vorn

@@ -1,0 +1,130 @@
+#include "scene/cloning.h"
+
+#include "base/error.h"
+#include "base/scope_exit.h"
+#include "base/types/collections.h"
+#include "scene/scene_manager.h"
+
+namespace vorn {
+namespace {
+
+// Plain objects are copied wherever they are met, so one that holds itself would never end.
+constexpr int kDeepestValue = 64;
+
+class Cloner {
+public:
+    Ref<SceneObject> CopyHierarchy(const SceneObject& original) {
+        const Ref<SceneObject> copy = CopyStructure(original, nullptr);
+        for (const auto& [from, to] : m_order) CopyMembers(from, to);
+        return copy;
+    }
+
+    Ref<EngineObject> CopyAsset(const EngineObject& original) {
+        const auto copy = original.GetType().Create().As<Ref<EngineObject>>();
+        Pair(original, copy);
+        CopyMembers(Box(original), copy);
+        return copy;
+    }
+
+    Ref<EngineObject> CounterpartOf(const EngineObject& original) const { return m_copies.at(&original); }
+
+private:
+    void Pair(const EngineObject& original, const Ref<EngineObject>& copy) {
+        m_copies.emplace(&original, copy);
+        m_order.emplace_back(Box(original), copy);
+    }
+
+    Ref<SceneObject> CopyStructure(const SceneObject& original, SceneObject* parent) {
+        const Ref<SceneObject> copy =
+            SceneObject::CreateTemplate(original.Name(), original.GetTransform().GetType());
+        if (parent) copy->Enter(*parent);
+        Pair(original, copy);
+        Pair(original.GetTransform(), copy->GetTransform());
+        for (const Ref<Component>& component : original.Components().subspan(1)) {
+            Pair(*component, copy->AddComponent(component->GetType()));
+        }
+        for (const Ref<SceneObject>& child : original.Children().Items()) CopyStructure(*child, copy.Get());
+        return copy;
+    }
+
+    void CopyMembers(const Variant& from, const Variant& to) {
+        if (m_depth == kDeepestValue)
+            throw Error("a {} holds itself and cannot be cloned", from.GetType().Name());
+        ++m_depth;
+        const ScopeExit leave([&] { --m_depth; });
+        for (const Member* member : from.GetType().StoredMembers())
+            member->Set(to, CopyValue(member->Get(from)));
+    }
+
+    Variant CopyValue(Variant value) {
+        if (value.GetKind() == Kind::Object) return CopyObject(value);
+        if (value.GetKind() == Kind::Record && !value.GetType().Traits().trivial) CopyMembers(value, value);
+        return value;
+    }
+
+    Variant CopyObject(const Variant& value) {
+        const Object& object = value.As<Object>();
+        const Type& type = object.GetType();
+        if (const auto* engineObject = dynamic_cast<const EngineObject*>(&object)) {
+            const auto inside = m_copies.find(engineObject);
+            return inside == m_copies.end() ? value : inside->second;
+        }
+        if (const auto* sequence = dynamic_cast<const Sequence*>(&object)) {
+            std::vector<Variant> elements;
+            for (const Variant& element : sequence->Elements()) elements.push_back(CopyValue(element));
+            return Sequence::Create(type, std::move(elements));
+        }
+        if (!type.CanCreate()) return value;
+
+        Variant copy = type.Create();
+        if (const auto* dictionary = dynamic_cast<const Dictionary*>(&object)) {
+            for (const auto& [key, entry] : dictionary->Entries())
+                copy.As<Dictionary>().Set(CopyValue(key), CopyValue(entry));
+        }
+        CopyMembers(value, copy);
+        return copy;
+    }
+
+    std::unordered_map<const EngineObject*, Ref<EngineObject>> m_copies;
+    std::vector<std::pair<Variant, Variant>> m_order;
+    int m_depth = 0;
+};
+
+void Place(const Ref<SceneObject>& copy, const Transform& original, Placement placement) {
+    if (placement.keepsWorldPose) {
+        placement.position = original.Position();
+        placement.rotation = original.Rotation();
+    }
+    // Held back until it stands where it belongs.
+    const bool active = copy->ActiveSelf();
+    copy->SetActive(false);
+    if (placement.parent) {
+        copy->Enter(placement.parent->GetSceneObject());
+    } else {
+        SceneObject::Enter(SceneManager::ActiveScene(), {&copy, 1});
+    }
+    if (!copy) return;
+    if (placement.position) copy->GetTransform().SetPosition(*placement.position);
+    if (placement.rotation) copy->GetTransform().SetRotation(*placement.rotation);
+    copy->SetActive(active);
+}
+
+}  // namespace
+
+Ref<EngineObject> Clone(const EngineObject& original, const Placement& placement) {
+    const auto* component = dynamic_cast<const Component*>(&original);
+    const auto* object =
+        component ? &component->GetSceneObject() : dynamic_cast<const SceneObject*>(&original);
+
+    Cloner cloner;
+    const Ref<EngineObject> copy = object ? cloner.CopyHierarchy(*object) : cloner.CopyAsset(original);
+    copy->SetName(original.Name() + "(Clone)");
+    if (object) Place(copy.As<SceneObject>(), object->GetTransform(), placement);
+    return cloner.CounterpartOf(original);
+}
+
+Ref<SceneObject> CloneAsTemplate(const SceneObject& original) {
+    return Cloner().CopyHierarchy(original);
+}
+
+}  // namespace vorn

@@ -1,0 +1,102 @@
+#include "scene/frame_loop.h"
+
+#include <mutex>
+
+#include "base/game_time.h"
+#include "base/immortal.h"
+#include "scene/scene_manager.h"
+#include "scene/tick_lists.h"
+
+namespace vorn {
+namespace {
+
+struct LoopState {
+    std::array<Action<>, static_cast<int>(Stage::Shutdown) + 1> stages;
+    std::mutex postedMutex;
+    std::vector<std::function<void()>> posted;
+    bool paused = false;
+    bool focused = true;
+};
+
+void Run(Stage stage) {
+    FrameLoop::At(stage).InvokeGuarded();
+}
+
+std::vector<std::function<void()>> TakePosted() {
+    LoopState& state = Global<LoopState>();
+    const std::lock_guard lock(state.postedMutex);
+    return std::exchange(state.posted, {});
+}
+
+}  // namespace
+
+void FrameLoop::Step() {
+    TickLists& behaviours = TickLists::Instance();
+    Time::BeginFrame();
+    behaviours.BeginFrame();
+
+    Run(Stage::Input);
+    Run(Stage::Events);
+    for (const std::function<void()>& work : TakePosted()) Guarded(work);
+    while (Time::NextPhysicsStep()) {
+        behaviours.RunFixedUpdate();
+        Run(Stage::Physics);
+    }
+
+    behaviours.RunUpdate();
+    RunningRoutine::ResumeAll(Wait::Phase::AfterUpdate);
+    Run(Stage::Animation);
+    behaviours.RunLateUpdate();
+
+    behaviours.RunStarts();
+    Run(Stage::Canvas);
+    Run(Stage::Draw);
+    RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);
+    EngineObject::FinishDestruction();
+}
+
+Action<>& FrameLoop::At(Stage stage) {
+    return Global<LoopState>().stages[static_cast<int>(stage)];
+}
+
+void FrameLoop::Post(std::function<void()> work) {
+    LoopState& state = Global<LoopState>();
+    const std::lock_guard lock(state.postedMutex);
+    state.posted.push_back(std::move(work));
+}
+
+void FrameLoop::SetPaused(bool paused) {
+    if (std::exchange(Global<LoopState>().paused, paused) == paused) return;
+    Broadcast([&](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+}
+
+void FrameLoop::SetFocused(bool focused) {
+    if (std::exchange(Global<LoopState>().focused, focused) == focused) return;
+    Broadcast([&](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+}
+
+bool FrameLoop::IsFocused() {
+    return Global<LoopState>().focused;
+}
+
+void FrameLoop::Shutdown() {
+    Broadcast([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    SceneManager::DestroyEverything();
+    RunningRoutine::StopAll();
+    EngineObject::FinishDestruction();
+    Run(Stage::Shutdown);
+    TakePosted();
+    EngineObject::FinishDestruction();
+}
+
+void FrameLoop::Broadcast(const std::function<void(Behaviour&)>& tell) {
+    std::vector<Ref<Behaviour>> behaviours;
+    for (const Ref<SceneObject>& root : SceneManager::AllRoots()) {
+        std::ranges::move(root->GetComponentsInChildren<Behaviour>(), std::back_inserter(behaviours));
+    }
+    for (const Ref<Behaviour>& behaviour : behaviours) {
+        if (behaviour && behaviour->HearsEvents()) Guarded([&] { tell(*behaviour); });
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,40 @@
+// The behaviours that the frame loop calls in each phase, in the order they were enabled.
+#pragma once
+
+#include "scene/behaviour.h"
+
+namespace vorn {
+
+class TickLists {
+public:
+    static TickLists& Instance();
+
+    // The behaviour has been enabled: it is due its Start, and joins the lists in the next frame.
+    void Announce(Behaviour& behaviour);
+    void Remove(Behaviour& behaviour);
+
+    void BeginFrame();
+    // Starts the behaviours announced so far, and those that their Start announces.
+    void RunStarts();
+    void RunFixedUpdate() { Run<&Behaviour::FixedUpdate>(Behaviour::kFixedUpdate); }
+    void RunUpdate() { Run<&Behaviour::Update>(Behaviour::kUpdate); }
+    void RunLateUpdate() { Run<&Behaviour::LateUpdate>(Behaviour::kLateUpdate); }
+
+private:
+    // A list does not grow or close its gaps while it runs: that waits for the next frame.
+    template <void (Behaviour::*Hook)()>
+    void Run(Behaviour::Phase phase) {
+        for (Behaviour* behaviour : m_lists[phase]) {
+            if (behaviour) Guarded([&] { (behaviour->*Hook)(); });
+        }
+    }
+
+    void Add(Behaviour& behaviour);
+    void CloseGaps();
+
+    std::array<std::vector<Behaviour*>, Behaviour::kPhases> m_lists;
+    std::vector<Ref<Behaviour>> m_announced;
+    bool m_hasGaps = false;
+};
+
+}  // namespace vorn
