@@ -68,3 +68,12 @@ function(vorn_embed target)
         COMMENT "Embedding the files of ${target}")
     target_sources(${target} PRIVATE ${output})
 endfunction()
+
+# vorn_serves_http(TARGET source): lets one source file use cpp-httplib, whose header must see the options that
+# its library was built with.
+function(vorn_serves_http target source)
+    vorn_uses(${target} cpp-httplib)
+    pkg_check_modules(cpp-httplib REQUIRED QUIET cpp-httplib)
+    set_source_files_properties(${source} PROPERTIES
+        COMPILE_OPTIONS "${cpp-httplib_CFLAGS_OTHER}" SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
