@@ -49,7 +49,9 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(m_activeSelf, active) != active) RefreshActivity();
+    if (std::exchange(m_activeSelf, active) == active) return;
+    m_transform->OnRearranged();
+    RefreshActivity();
 }
 
 void SceneObject::KeepAcrossScenes() {
@@ -129,6 +131,7 @@ int SceneObject::SiblingIndex() const {
 void SceneObject::SetSiblingIndex(int index) {
     if (!Siblings() || SiblingIndex() == Clamp(index, 0, Siblings()->Count() - 1)) return;
     Siblings()->Move(*this, index);
+    m_transform->OnRearranged();
     if (m_parent) m_parent->Tell(Where::Here, &Behaviour::OnTransformChildrenChanged);
 }
 

@@ -61,6 +61,9 @@ protected:
     virtual void OnMoved() {}
     // Its scene object has a new parent, or the transform a new scene object. No hook has run since.
     virtual void OnReparented() {}
+    // Its scene object has been switched on or off, or has a new place among its siblings. No hook has run
+    // since.
+    virtual void OnRearranged() {}
     // Goes on from where the transform that this one replaces was.
     virtual void TakeOver(const Transform& previous);
 
