@@ -1,10 +1,15 @@
 #include "host/application.h"
 
+#include <SDL_error.h>
+#include <SDL_misc.h>
+
 #include <filesystem>
 
 #include "base/immortal.h"
 #include "base/settings.h"
+#include "base/text.h"
 #include "base/types/class.h"
+#include "host/window.h"
 #include "scene/frame_loop.h"
 
 namespace vorn {
@@ -16,6 +21,13 @@ struct ApplicationState {
     int targetFrameRate = 0;
     std::optional<int> quitStatus;
 };
+
+// It starts with a scheme, so the desktop's opener cannot take it for an option.
+bool IsAddress(std::string_view text) {
+    const std::size_t schemeEnd = ToLower(text).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.");
+    return schemeEnd != text.npos && text[schemeEnd] == ':' && std::isalpha(text.front()) &&
+           text.find('\0') == text.npos;
+}
 
 }  // namespace
 
@@ -68,6 +80,16 @@ void Application::SetTargetFrameRate(int rate) {
     Global<ApplicationState>().targetFrameRate = rate;
 }
 
+void Application::OpenURL(const std::string& address) {
+    if (!IsAddress(address)) {
+        Log::Warning("Cannot open \"{}\": it is not an address", address);
+    } else if (!Window::IsOpen()) {
+        Log::Info("Open address: {}", address);
+    } else if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("Cannot open \"{}\": {}", address, SDL_GetError());
+    }
+}
+
 void Application::Quit(int status) {
     if (!QuitStatus()) Global<ApplicationState>().quitStatus = status;
 }
@@ -85,6 +107,7 @@ void Application::Describe(Class<Application>& type) {
         .Variable("streamingAssetsPath", &StreamingAssetsPath)
         .Variable("persistentDataPath", &PersistentDataPath)
         .Variable("targetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
+        .Function("OpenURL", &OpenURL)
         .Function("Quit", &Quit, Defaults(0));
 }
 

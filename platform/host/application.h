@@ -40,6 +40,9 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int rate);
 
+    // Hands an address such as "https://..." to the desktop. Without a window it is only logged.
+    static void OpenURL(const std::string& address);
+
     // The host ends the run after this frame. The first request decides the exit status.
     static void Quit(int status = 0);
     static std::optional<int> QuitStatus();
