@@ -1,0 +1,24 @@
+#include "core/start_up_command.h"
+
+#include "base/types/class.h"
+#include "battle/animation_clip_event_manager.h"
+#include "core/environment_manager.h"
+#include "core/facade.h"
+#include "core/timing/scheduler_manager.h"
+#include "core/timing/timer.h"
+#include "luahost/lua_manager.h"
+
+namespace vorn {
+
+void StartUpCommand::Execute(const Ref<IMessage>& /*message*/) {
+    AppFacade& facade = AppFacade::Instance();
+    facade.AddManager<LuaManager>(ManagerName::Lua);
+    facade.AddManager(ManagerName::Scheduler, SchedulerManager::Instance());
+    facade.AddManager<EnvironmentManager>(ManagerName::Environment);
+    facade.AddManager<AnimationClipEventManager>(ManagerName::AnimationEvent);
+    facade.AddManager<Timer>("Timer");
+}
+
+const Described<StartUpCommand> kStartUpCommand("StartUpCommand");
+
+}  // namespace vorn
