@@ -33,13 +33,14 @@ public:
     // Destroys everything that has been loaded from here.
     void DestroyLoaded();
 
-    // The source that holds what a file of this one refers to: this one if it does, else the newest that does.
+    // The source that holds what a file of this one refers to: this one if it does, else the newest that
+    // does.
     virtual AssetSource* Locate(std::string_view path, std::string_view from);
 
     // Oldest first.
     static const std::vector<AssetSource*>& All();
-    // Destroys the loaded objects that nothing else holds. Once they have been freed, at the end of the frame,
-    // more may have become so. False when there were none.
+    // Destroys the loaded objects that nothing else holds. Once they have been freed, at the end of the
+    // frame, more may have become so. False when there were none.
     static bool DestroyUnused();
 
 protected:

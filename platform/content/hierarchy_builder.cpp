@@ -89,7 +89,8 @@ private:
             const std::string bytes = m_import.ReadOther(path);
             known = m_nested.emplace(path, Naming(path, [&] { return Json::Parse(bytes); })).first;
         }
-        if (object->Name().empty() && object != m_root) object->SetName(std::string(WithoutExtension(FileNameOf(path))));
+        if (object->Name().empty() && object != m_root)
+            object->SetName(std::string(WithoutExtension(FileNameOf(path))));
         m_nesting.push_back(ToLower(path));
         Naming(path, [&, &node = known->second] { Make(node, object, {.root = object, .file = path}); });
         m_nesting.pop_back();
@@ -105,7 +106,8 @@ private:
                 const Ref<Component> component = At(here, [&, &name = name] {
                     return ComponentAt(*object, JsonReader::TypeNamed(name, TypeOf<Component>()), index);
                 });
-                m_fillings.push_back({object, component, static_cast<bool>(component.As<Transform>()), &each[index], here});
+                m_fillings.push_back(
+                    {object, component, static_cast<bool>(component.As<Transform>()), &each[index], here});
             }
         }
     }
@@ -128,7 +130,8 @@ private:
         }
     }
 
-    static Ref<SceneObject> ChildFor(const Json& node, SceneObject& parent, std::vector<Ref<SceneObject>>& inherited) {
+    static Ref<SceneObject> ChildFor(const Json& node, SceneObject& parent,
+                                     std::vector<Ref<SceneObject>>& inherited) {
         const Json* name = node.Find("name");
         for (Ref<SceneObject>& child : inherited) {
             if (name && child && child->Name() == name->AsText()) return std::exchange(child, nullptr);
@@ -144,7 +147,8 @@ private:
             return inside ? FindInside(reference, type, filling) : m_import.Load(reference, type);
         });
         const std::string& place = filling.context.place;
-        if (filling.ofTransform) return reader.Fill(Box(filling.object->GetTransform()), *filling.json, place);
+        if (filling.ofTransform)
+            return reader.Fill(Box(filling.object->GetTransform()), *filling.json, place);
         if (filling.component) return reader.Fill(filling.component, *filling.json, place);
         for (const auto& [key, value] : filling.json->AsMembers()) {
             if (!IsStructureKey(key)) reader.FillMember(filling.object, key, value, place);
@@ -165,7 +169,8 @@ private:
         } else if (!object->GetType().IsA(type)) {
             found = object->GetComponent(type);
         }
-        if (!found || !found->GetType().IsA(type)) throw Error("there is no {} at \"{}\"", type.ShortName(), reference);
+        if (!found || !found->GetType().IsA(type))
+            throw Error("there is no {} at \"{}\"", type.ShortName(), reference);
         return found;
     }
 

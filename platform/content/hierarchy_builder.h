@@ -1,4 +1,5 @@
-// Makes scene objects from templates (".prefab") and scenes (".scene"). A template is one node, and a scene is
+// Makes scene objects from templates (".prefab") and scenes (".scene"). A template is one node, and a scene
+// is
 // {"children": [its roots]}:
 //
 //   {"name": "Panel", "active": true, "template": "Assets/UI/Frame.prefab",

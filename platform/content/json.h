@@ -34,7 +34,8 @@ struct Json {
     // Throws "<expected> expected, got <what it is>".
     [[noreturn]] void Refuse(std::string_view expected) const;
 
-    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Items, Members> value;
+    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Items, Members>
+        value;
 };
 
 // The text as a JSON string, quotes included.

@@ -18,7 +18,8 @@ std::shared_ptr<const ZipArchive> ReadArchive(const std::string& path) {
 Package::Package(std::shared_ptr<const ZipArchive> archive)
     : EngineObject(std::string(FileNameOf(archive->Name()))), m_source(std::make_unique<AssetSource>()) {
     for (const ZipArchive::Entry& entry : archive->Entries()) {
-        if (!entry.IsFolder()) m_source->Add(entry.name, [archive, &entry] { return archive->Read(entry.name); });
+        if (!entry.IsFolder())
+            m_source->Add(entry.name, [archive, &entry] { return archive->Read(entry.name); });
     }
 }
 
@@ -111,7 +112,8 @@ void Package::Describe(Class<Package, EngineObject>& type) {
         .Method("GetAssetNames", &Package::AssetNames)
         .Method("Contains", &Package::Contains)
         .Method(
-            "Load", [](Package& self, std::string_view name, const Type& wanted) { return self.Load(name, wanted); },
+            "Load",
+            [](Package& self, std::string_view name, const Type& wanted) { return self.Load(name, wanted); },
             anyType)
         .Method("LoadAsync", &Package::LoadAsync, anyType)
         .Method("LoadWithSubAssets", &Package::LoadWithSubAssets, anyType)

@@ -1,5 +1,5 @@
-// A content package: a zip archive of asset files, held in memory while it is loaded. What its assets refer to
-// in other packages must be loaded before they are.
+// A content package: a zip archive of asset files, held in memory while it is loaded. What its assets refer
+// to in other packages must be loaded before they are.
 #pragma once
 
 #include <future>

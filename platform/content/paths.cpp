@@ -61,9 +61,11 @@ std::string ReadPath(const std::string& path) {
 
 std::vector<std::string> ListPath(const std::string& folder) {
     std::vector<std::string> files;
-    if (const auto [archive, prefix] = SplitAtArchive(folder.ends_with('/') ? folder : folder + "/"); archive) {
+    if (const auto [archive, prefix] = SplitAtArchive(folder.ends_with('/') ? folder : folder + "/");
+        archive) {
         for (const ZipArchive::Entry& entry : archive->Entries()) {
-            if (entry.name.starts_with(prefix) && !entry.IsFolder()) files.push_back(entry.name.substr(prefix.size()));
+            if (entry.name.starts_with(prefix) && !entry.IsFolder())
+                files.push_back(entry.name.substr(prefix.size()));
         }
     } else if (IsFolder(folder)) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

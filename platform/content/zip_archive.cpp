@@ -89,7 +89,9 @@ const ZipArchive::Entry* ZipArchive::Find(std::string_view name) const {
 }
 
 std::string ZipArchive::Read(std::string_view name) const {
-    const auto failure = [&](const char* why) { return Error("cannot read {} in {}: {}", name, m_name, why); };
+    const auto failure = [&](const char* why) {
+        return Error("cannot read {} in {}: {}", name, m_name, why);
+    };
     const Entry* entry = Find(name);
     if (!entry) throw failure("there is no such entry");
     if (entry->size > kLargestEntry) throw failure("it is too large");
@@ -137,20 +139,23 @@ void ZipWriter::Add(std::string name, std::string bytes, Method method) {
 
 std::string ZipWriter::Finish() const {
     // The library writes nothing at all for an archive without entries.
-    if (m_pending.empty()) return std::string("PK\x05\x06") + std::string(18, '\0');
+    if (m_pending.empty()) return fmt::format("PK\x05\x06{}", std::string(18, 0));
 
     ZipError error;
     const Source output = SourceOver({});
-    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(Open(output, ZIP_TRUNCATE, "memory", error), &zip_discard);
+    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(Open(output, ZIP_TRUNCATE, "memory", error),
+                                                     &zip_discard);
     for (const auto& [name, bytes, method] : m_pending) {
         const zip_int64_t index = name.ends_with('/')
                                       ? zip_dir_add(archive.get(), name.c_str(), ZIP_FL_ENC_UTF_8)
                                       : AddFile(archive.get(), name, bytes);
         if (index < 0) throw Error("cannot add {} to a zip archive: {}", name, zip_strerror(archive.get()));
-        zip_set_file_compression(archive.get(), index, method == Method::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        zip_set_file_compression(archive.get(), index,
+                                 method == Method::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         zip_file_set_mtime(archive.get(), index, FixedTime(), 0);
     }
-    if (zip_close(archive.get()) != 0) throw Error("cannot write a zip archive: {}", zip_strerror(archive.get()));
+    if (zip_close(archive.get()) != 0)
+        throw Error("cannot write a zip archive: {}", zip_strerror(archive.get()));
     archive.release();
     return ContentsOf(output);
 }
