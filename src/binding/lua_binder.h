@@ -2,15 +2,21 @@
 // order.
 #pragma once
 
+#include <vector>
+
 namespace vorn {
 
 class LuaState;
+class Type;
 
 class LuaBinder {
 public:
     LuaBinder() = delete;
 
     static void Bind(LuaState& state);
+
+    // In the order of registration.
+    static std::vector<const Type*> RegisteredClasses();
 };
 
 }  // namespace vorn

@@ -1,0 +1,143 @@
+#include "script/class_tables.h"
+
+#include "script/global_functions.h"
+#include "script/lua_state.h"
+#include "script/metamethods.h"
+
+namespace vorn {
+namespace {
+
+using namespace metamethods;
+
+// Pushes the table that the cache has for the type, filling a new one first if it has none.
+template <class Fill>
+void PushCached(lua_State* L, std::unordered_map<const Type*, int>& cache, const Type& type, Fill fill) {
+    if (const auto known = cache.find(&type); known != cache.end()) {
+        return lua_rawgeti(L, LUA_REGISTRYINDEX, known->second);
+    }
+    lua_newtable(L);
+    fill();
+    lua_pushvalue(L, -1);
+    cache.emplace(&type, luaL_ref(L, LUA_REGISTRYINDEX));
+}
+
+// Copies the wanted entries of the table on top of the stack into the one below it, and pops the first.
+template <class Wanted>
+void MergeDown(lua_State* L, Wanted wanted) {
+    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
+        if (!wanted(TextAt(L, -2), lua_isfunction(L, -1))) continue;
+        lua_pushvalue(L, -2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -6);
+    }
+    lua_pop(L, 1);
+}
+
+}  // namespace
+
+void ClassTables::PushMetatable(lua_State* L, const Type& type) {
+    PushCached(L, m_metatables, type, [&] {
+        PushMembers(L, type);
+        MergeDown(
+            L, [](std::string_view name, bool isFunction) { return isFunction && name.starts_with("__"); });
+        AddAccessor(L, "__index", &Catching<IndexValue>, type);
+        AddAccessor(L, "__newindex", &Catching<AssignToValue>, type);
+        const bool isHeld = type.IsObject() || (type.GetKind() != Kind::Enum && !type.Traits().trivial);
+        if (isHeld) AddFunction(L, "__gc", &Finalize, type);
+        // Scripts get the name in its place, so none can call the finalizer or change what others rely on.
+        lua_pushstring(L, type.Name().c_str());
+        lua_setfield(L, -2, "__metatable");
+    });
+}
+
+void ClassTables::MakeClassTable(lua_State* L, const Type& type) {
+    PushMembers(L, type);
+    MergeDown(L, [](std::string_view, bool isFunction) { return isFunction; });
+
+    lua_createtable(L, 0, 3);
+    AddAccessor(L, "__index", &Catching<IndexClass>, type);
+    AddAccessor(L, "__newindex", &Catching<AssignToClass>, type);
+    AddFunction(L, "__call", &Catching<Construct>, type);
+    lua_setmetatable(L, -2);
+
+    m_typesOfClassTables[lua_topointer(L, -1)] = &type;
+    lua_pushvalue(L, -1);
+    m_classTables[&type] = luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+const Type* ClassTables::TypeOfClassAt(lua_State* L, int index) const {
+    const auto found = m_typesOfClassTables.find(lua_topointer(L, index));
+    return found == m_typesOfClassTables.end() ? nullptr : found->second;
+}
+
+void ClassTables::PushExtension(lua_State* L, const Type& type, int key) const {
+    const bool isInherited = lua_type(L, key) == LUA_TSTRING && TextAt(L, key) != "New";
+    for (const Type* each = &type; each && isInherited; each = each->Base()) {
+        const auto table = m_classTables.find(each);
+        if (table == m_classTables.end()) continue;
+        lua_rawgeti(L, LUA_REGISTRYINDEX, table->second);
+        lua_pushvalue(L, key);
+        lua_rawget(L, -2);
+        if (!lua_isnil(L, -1)) return lua_remove(L, -2);
+        lua_pop(L, 2);
+    }
+    lua_pushnil(L);
+}
+
+void ClassTables::PushClosure(lua_State* L, lua_CFunction function, const void* context) const {
+    lua_pushlightuserdata(L, &m_state);
+    lua_pushlightuserdata(L, const_cast<void*>(context));
+    lua_pushcclosure(L, function, 2);
+}
+
+void ClassTables::PushMembers(lua_State* L, const Type& type) {
+    PushCached(L, m_members, type, [&] {
+        if (type.Base()) {
+            PushMembers(L, *type.Base());
+            MergeDown(L, [](std::string_view name, bool) { return name != "New"; });
+        } else if (!type.IsLibrary() || type.Members().empty()) {
+            // Lua compares two values only through one and the same function, so this one is inherited.
+            lua_pushcfunction(L, &Catching<Equal>);
+            lua_setfield(L, -2, "__eq");
+            AddFunction(L, "__tostring", &Catching<ToString>, type);
+        }
+        AddOwnMembers(L, type);
+    });
+}
+
+void ClassTables::AddOwnMembers(lua_State* L, const Type& type) {
+    if (type.GetKind() == Kind::Enum) {
+        AddFunction(L, "ToInt", &Catching<EnumToInt>, type);
+        AddFunction(L, "IntToEnum", &Catching<IntToEnum>, type);
+    } else if (type.GetKind() == Kind::Callback) {
+        AddFunction(L, "__add", &Catching<AddCallbacks>, type);
+        AddFunction(L, "__sub", &Catching<SubtractCallbacks>, type);
+        AddFunction(L, "__call", &Catching<CallCallback>, type);
+    }
+    for (const Member& member : type.Members()) {
+        if (!member.scripted) continue;
+        if (member.sort != Member::Sort::Function) {
+            lua_pushlightuserdata(L, const_cast<Member*>(&member));
+        } else {
+            const bool isUnary = member.name == "__unm" || member.name == "__len";
+            PushClosure(L, isUnary ? &Catching<CallUnaryMember> : &Catching<CallMember>, &member);
+        }
+        lua_setfield(L, -2, member.name.c_str());
+    }
+}
+
+void ClassTables::AddFunction(lua_State* L, const char* name, lua_CFunction function,
+                              const Type& type) const {
+    PushClosure(L, function, &type);
+    lua_setfield(L, -2, name);
+}
+
+void ClassTables::AddAccessor(lua_State* L, const char* name, lua_CFunction function, const Type& type) {
+    lua_pushlightuserdata(L, &m_state);
+    lua_pushlightuserdata(L, const_cast<Type*>(&type));
+    PushMembers(L, type);
+    lua_pushcclosure(L, function, 3);
+    lua_setfield(L, -2, name);
+}
+
+}  // namespace vorn

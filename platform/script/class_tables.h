@@ -1,0 +1,46 @@
+// The Lua tables that stand for described types: the metatable of their values, and the class table that
+// scripts reach in a module. Each is made on first use from the description, bases included, so the order in
+// which classes are registered does not matter, and a value of a type that is in no module still works.
+#pragma once
+
+#include <lua.hpp>
+
+#include <unordered_map>
+
+#include "base/types/type.h"
+
+namespace vorn {
+
+class LuaState;
+
+class ClassTables {
+public:
+    explicit ClassTables(LuaState& state) : m_state(state) {}
+
+    void PushMetatable(lua_State* L, const Type& type);
+    // Makes the table on top of the stack the type's class table. What is in it already stays.
+    void MakeClassTable(lua_State* L, const Type& type);
+    // Null for anything but a class table.
+    const Type* TypeOfClassAt(lua_State* L, int index) const;
+    // Pushes what a script has put into the class table of the type or of a base, or nil.
+    void PushExtension(lua_State* L, const Type& type, int key) const;
+
+    // Pushes a function whose upvalues are the state and `context`.
+    void PushClosure(lua_State* L, lua_CFunction function, const void* context) const;
+
+private:
+    // One table of all that a type has or inherits: a function for each method, a pointer for each variable.
+    void PushMembers(lua_State* L, const Type& type);
+    void AddOwnMembers(lua_State* L, const Type& type);
+    void AddFunction(lua_State* L, const char* name, lua_CFunction function, const Type& type) const;
+    void AddAccessor(lua_State* L, const char* name, lua_CFunction function, const Type& type);
+
+    LuaState& m_state;
+    // Places in the Lua registry.
+    std::unordered_map<const Type*, int> m_members;
+    std::unordered_map<const Type*, int> m_metatables;
+    std::unordered_map<const Type*, int> m_classTables;
+    std::unordered_map<const void*, const Type*> m_typesOfClassTables;
+};
+
+}  // namespace vorn

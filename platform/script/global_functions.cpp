@@ -1,0 +1,93 @@
+#include "script/global_functions.h"
+
+#include "base/text.h"
+#include "script/class_tables.h"
+#include "script/lua_file_utils.h"
+#include "script/lua_state.h"
+
+namespace vorn {
+namespace {
+
+int Print(lua_State* L) {
+    std::string line;
+    for (int index = 1, count = lua_gettop(L); index <= count; ++index) {
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_pushvalue(L, index);
+        lua_call(L, 1, 1);
+        if (!lua_isstring(L, -1)) throw Error("'tostring' must return a string to 'print'");
+        line.append(index > 1 ? "\t" : "").append(TextAt(L, -1));
+        lua_pop(L, 1);
+    }
+    Log::Info(line);
+    return 0;
+}
+
+int TypeOfClass(lua_State* L) {
+    LuaState& state = LuaState::Of(L);
+    const Type* type = state.Classes().TypeOfClassAt(L, 1);
+    if (!type) throw Error("typeof: a class expected, got {}", state.Translator().TypeNameAt(L, 1));
+    state.Translator().Push(L, Box(*type));
+    return 1;
+}
+
+enum class Loaded { Function, Missing, Faulty };
+
+// Pushes the script's function, or else what is wrong with it.
+Loaded LoadScript(lua_State* L, const std::string& fileName) {
+    const std::optional<std::string> chunk = LuaFileUtils::Current().ReadFile(fileName);
+    if (chunk) return LoadChunk(L, *chunk, fileName) ? Loaded::Function : Loaded::Faulty;
+    lua_pushfstring(L, "no script '%s'", fileName.c_str());
+    return Loaded::Missing;
+}
+
+int SearchScripts(lua_State* L) {
+    const Loaded loaded = LoadScript(L, ReplaceAll(luaL_checkstring(L, 1), ".", "/"));
+    if (loaded == Loaded::Faulty) return lua_error(L);
+    if (loaded == Loaded::Missing) lua_pushfstring(L, "\n\t%s", lua_tostring(L, -1));
+    return 1;
+}
+
+int LoadFile(lua_State* L) {
+    if (LoadScript(L, luaL_checkstring(L, 1)) == Loaded::Function) return 1;
+    lua_pushnil(L);
+    lua_insert(L, -2);
+    return 2;
+}
+
+int DoFile(lua_State* L) {
+    lua_settop(L, 1);
+    if (LoadScript(L, luaL_checkstring(L, 1)) != Loaded::Function) return lua_error(L);
+    lua_call(L, 0, LUA_MULTRET);
+    return lua_gettop(L) - 1;
+}
+
+// After the preload table, and in place of the searches of the machine's own Lua folders.
+void ReplaceSearchers(lua_State* L) {
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "loaders");
+    for (auto index = static_cast<int>(lua_objlen(L, -1)); index > 1; --index) {
+        lua_pushnil(L);
+        lua_rawseti(L, -2, index);
+    }
+    lua_pushcfunction(L, &Catching<SearchScripts>);
+    lua_rawseti(L, -2, 2);
+    lua_pop(L, 2);
+}
+
+}  // namespace
+
+void OpenGlobalFunctions(lua_State* L) {
+    lua_getglobal(L, "tostring");
+    lua_pushcclosure(L, &Catching<Print>, 1);
+    lua_setglobal(L, "print");
+    lua_register(L, "typeof", &Catching<TypeOfClass>);
+    lua_register(L, "loadfile", &Catching<LoadFile>);
+    lua_register(L, "dofile", &Catching<DoFile>);
+    ReplaceSearchers(L);
+}
+
+bool LoadChunk(lua_State* L, std::string_view chunk, std::string_view fileName) {
+    return luaL_loadbuffer(L, chunk.data(), chunk.size(), fmt::format("@{}", fileName).c_str()) == 0;
+}
+
+}  // namespace vorn

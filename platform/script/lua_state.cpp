@@ -1,0 +1,245 @@
+#include "script/lua_state.h"
+
+#include <unordered_set>
+
+#include "base/embedded_files.h"
+#include "base/immortal.h"
+#include "base/types/class.h"
+#include "script/class_tables.h"
+#include "script/global_functions.h"
+#include "script/lua_file_utils.h"
+
+namespace vorn {
+namespace {
+
+struct States {
+    std::unordered_set<Ref<LuaState>> open;
+    Ref<LuaState> shared;
+};
+
+char s_stateKey;
+
+int GetField(lua_State* L) {
+    lua_gettable(L, 1);
+    return 1;
+}
+
+int SetField(lua_State* L) {
+    lua_settable(L, 1);
+    return 0;
+}
+
+// Calls its first argument with the others, and logs a failure.
+int GuardedCall(lua_State* L) {
+    LuaState& state = LuaState::Of(L);
+    if (L != state.Handle()) return luaL_error(L, "a beat cannot be fired from a coroutine");
+    const int arguments = lua_gettop(L) - 1;
+    state.PushErrorHandler();
+    lua_insert(L, 1);
+    Guarded([&] { state.ProtectedCall(arguments, 0); });
+    return 0;
+}
+
+int CollectAll(lua_State* L) {
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    return 0;
+}
+
+}  // namespace
+
+LuaState::LuaState(Key) : m_classes(std::make_unique<ClassTables>(*this)) {}
+
+LuaState::~LuaState() = default;
+
+Ref<LuaState> LuaState::Create() {
+    const Ref<LuaState> state = New<LuaState>(Key());
+    state->CreateHandle();
+    Global<States>().open.insert(state);
+    return state;
+}
+
+Ref<LuaState> LuaState::Shared() {
+    Ref<LuaState>& shared = Global<States>().shared;
+    if (!shared) shared = Create();
+    return shared;
+}
+
+LuaState& LuaState::Of(lua_State* L) {
+    lua_pushlightuserdata(L, &s_stateKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    auto* state = static_cast<LuaState*>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    return *state;
+}
+
+void LuaState::Start() {
+    const Scope scope(*this);
+    lua_pushcfunction(m_handle, &GuardedCall);
+    const Ref<LuaFunction> guardedCall = LuaFunction::At(*this, m_handle, -1);
+    Load(EmbeddedFiles::Read("lua/beats.lua"), "runtime/beats.lua")->Call(guardedCall);
+}
+
+void LuaState::Close() {
+    if (IsDestroyed()) return;
+    const Scope scope(*this);
+    MarkDestroyed();
+    for (const auto& [value, reference] : m_references) reference->Expire();
+}
+
+std::vector<Variant> LuaState::DoString(std::string_view chunk, std::string_view chunkName) {
+    return Load(chunk, chunkName)->CallForAll({});
+}
+
+std::vector<Variant> LuaState::DoFile(std::string_view fileName) {
+    const std::optional<std::string> chunk = LuaFileUtils::Current().ReadFile(fileName);
+    if (!chunk) throw LuaError(fmt::format("cannot open {}: no such script", fileName));
+    return DoString(*chunk, fileName);
+}
+
+Ref<LuaFunction> LuaState::Load(std::string_view chunk, std::string_view fileName) {
+    const Scope scope(*this);
+    if (LoadChunk(m_handle, chunk, fileName)) return LuaFunction::At(*this, m_handle, -1);
+    luaL_traceback(m_handle, m_handle, nullptr, 0);
+    throw LuaError(lua_tostring(m_handle, -2),
+                   fmt::format("{}\n\t[C]: while loading {}", lua_tostring(m_handle, -1), fileName));
+}
+
+Ref<LuaFunction> LuaState::GetFunction(std::string_view path, bool logMissing) {
+    const Scope scope(*this);
+    return PushFunction(path, logMissing) ? LuaFunction::At(*this, m_handle, -1) : nullptr;
+}
+
+Ref<LuaTable> LuaState::GetTable(std::string_view path) {
+    const Scope scope(*this);
+    PushPath(path);
+    return lua_istable(m_handle, -1) ? LuaTable::At(*this, m_handle, -1) : nullptr;
+}
+
+Ref<LuaTable> LuaState::Globals() {
+    const Scope scope(*this);
+    return LuaTable::At(*this, m_handle, LUA_GLOBALSINDEX);
+}
+
+Ref<LuaTable> LuaState::NewTable() {
+    const Scope scope(*this);
+    lua_newtable(m_handle);
+    return LuaTable::At(*this, m_handle, -1);
+}
+
+Variant LuaState::CallWith(std::string_view path, Arguments arguments) {
+    const Scope scope(*this);
+    PushErrorHandler();
+    if (!PushFunction(path, true)) return {};
+    ProtectedCall(m_translator.PushAll(m_handle, arguments), 1);
+    return m_translator.ToVariant(m_handle, -1);
+}
+
+void LuaState::CollectGarbage() {
+    const Scope scope(*this);
+    CallProtected(&CollectAll, 0, 0);
+}
+
+void LuaState::FreeReleased() {
+    const Scope scope(*this);
+    for (const int slot : m_released) {
+        if (m_logsReleases) Log::Info("released Lua reference {}", slot);
+        luaL_unref(m_handle, LUA_REGISTRYINDEX, slot);
+    }
+    m_released.clear();
+}
+
+void LuaState::Index() {
+    lua_State* L = m_handle;
+    if (lua_istable(L, -2)) {
+        lua_pushvalue(L, -1);
+        lua_rawget(L, -3);
+        if (!lua_isnil(L, -1) || !lua_getmetatable(L, -3)) {
+            lua_replace(L, -3);
+            return lua_pop(L, 1);
+        }
+        lua_pop(L, 2);
+    }
+    CallProtected(&GetField, 2, 1);
+}
+
+void LuaState::Assign() {
+    CallProtected(&SetField, 3, 0);
+}
+
+int LuaState::RecordTraceback(lua_State* L) {
+    luaL_traceback(L, L, nullptr, 1);
+    Of(L).m_traceback = lua_tostring(L, -1);
+    if (lua_isstring(L, 1)) {
+        lua_settop(L, 1);
+    } else if (!luaL_callmeta(L, 1, "__tostring") || !lua_isstring(L, -1)) {
+        lua_pushfstring(L, "(the error is a %s value)", luaL_typename(L, 1));
+    }
+    return 1;
+}
+
+void LuaState::CreateHandle() {
+    lua_State* L = m_handle = luaL_newstate();
+    if (!L) throw Error("there is no memory for a Lua state");
+    lua_pushlightuserdata(L, &s_stateKey);
+    lua_pushlightuserdata(L, this);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_pushcfunction(L, &RecordTraceback);
+    m_errorHandler = luaL_ref(L, LUA_REGISTRYINDEX);
+
+    luaL_openlibs(L);
+    m_translator.Open(L);
+    OpenGlobalFunctions(L);
+    lua_settop(L, 0);
+}
+
+void LuaState::FreeHandle() {
+    const Ref<LuaState> keep(this);
+    lua_close(m_handle);
+    m_handle = nullptr;
+    Global<States>().open.erase(keep);
+}
+
+void LuaState::RefuseEntry() const {
+    throw LuaError(IsDestroyed() ? "the Lua state has been closed"
+                                 : "calls between Lua and the framework are nested too deeply");
+}
+
+void LuaState::ThrowError() {
+    const char* message = lua_tostring(m_handle, -1);
+    throw LuaError(message ? message : "unknown Lua error", std::exchange(m_traceback, {}));
+}
+
+void LuaState::PushPath(std::string_view path) {
+    lua_pushvalue(m_handle, LUA_GLOBALSINDEX);
+    for (bool last = false; !last;) {
+        if (!lua_istable(m_handle, -1) && !lua_isuserdata(m_handle, -1)) {
+            lua_pushnil(m_handle);
+            return lua_replace(m_handle, -2);
+        }
+        const std::string_view name = path.substr(0, path.find('.'));
+        last = name.size() == path.size();
+        path.remove_prefix(name.size() + !last);
+        lua_pushlstring(m_handle, name.data(), name.size());
+        Index();
+    }
+}
+
+bool LuaState::PushFunction(std::string_view path, bool logMissing) {
+    PushPath(path);
+    if (lua_isfunction(m_handle, -1)) return true;
+    if (logMissing) Log::Info("Lua function {} not exists", path);
+    return false;
+}
+
+void LuaState::CallProtected(lua_CFunction function, int arguments, int results) {
+    PushErrorHandler();
+    lua_insert(m_handle, -arguments - 1);
+    lua_pushcfunction(m_handle, function);
+    lua_insert(m_handle, -arguments - 1);
+    ProtectedCall(arguments, results);
+    lua_remove(m_handle, -results - 1);
+}
+
+const Described<LuaState> kLuaState("Script.LuaState");
+
+}  // namespace vorn

@@ -1,0 +1,48 @@
+#include "script/lua_waits.h"
+
+#include "base/embedded_files.h"
+#include "base/types/class.h"
+
+namespace vorn {
+namespace {
+
+// Each call of `step` runs the script up to its next wait, and names that.
+Routine Drive(Ref<LuaFunction> step) {
+    while (step) {
+        std::vector<Variant> wait = step->CallForAll({});
+        if (wait.empty()) co_return;
+        wait.resize(2);
+        if (wait[0] == "endOfFrame") {
+            co_await EndOfFrame();
+        } else if (wait[0] == "seconds") {
+            const auto seconds = wait[1].As<float>();
+            co_await WaitSeconds(seconds);
+        } else if (wait[0] == "realSeconds") {
+            const auto seconds = wait[1].As<float>();
+            co_await WaitRealSeconds(seconds);
+        } else if (wait[0] == "operation") {
+            const auto operation = wait[1].As<Ref<Operation>>();
+            co_await operation;
+        } else {
+            co_await NextFrame();
+        }
+    }
+}
+
+}  // namespace
+
+void LuaWaits::Register(LuaState& state, Behaviour& host) {
+    state.Load(EmbeddedFiles::Read("lua/waits.lua"), "runtime/waits.lua")->Call(New<LuaWaits>(host));
+}
+
+Ref<RunningRoutine> LuaWaits::Start(LuaFunction& step) {
+    return m_host->StartRoutine(Drive(step));
+}
+
+void LuaWaits::Describe(Class<LuaWaits>& type) {
+    type.Method("Start", &LuaWaits::Start);
+}
+
+const Described<LuaWaits> kLuaWaits("Script.LuaWaits");
+
+}  // namespace vorn

@@ -1,0 +1,24 @@
+// Lets scripts run frame-stepped routines of their own: gives them StartCoroutine and the WaitFor functions.
+#pragma once
+
+#include "scene/behaviour.h"
+#include "script/lua_state.h"
+
+namespace vorn {
+
+class LuaWaits final : public Object {
+public:
+    explicit LuaWaits(Behaviour& host) : m_host(host) {}
+
+    // The scripts' routines run on the host.
+    static void Register(LuaState& state, Behaviour& host);
+
+    static void Describe(Class<LuaWaits>& type);
+
+private:
+    Ref<RunningRoutine> Start(LuaFunction& step);
+
+    Ref<Behaviour> m_host;
+};
+
+}  // namespace vorn

@@ -1,0 +1,31 @@
+// Calls, reads and writes described members for a script, with what it has put on the stack.
+#pragma once
+
+#include "script/object_translator.h"
+
+namespace vorn {
+
+class MemberAccess {
+public:
+    MemberAccess(lua_State* L, ObjectTranslator& translator, const Member& member)
+        : L(L), m_translator(translator), m_member(member) {}
+
+    // Takes the whole stack as the arguments, and gives the number of results that it has pushed.
+    int Call();
+    // The object, if the member has one, is at the bottom of the stack. These push, and take, the top value.
+    void Get();
+    void Set();
+
+private:
+    int TryOverload(const Invokable& overload, Match match, int& misfit);
+    int ReadArguments(const Invokable& overload, Match match, std::span<Variant> arguments);
+    int PushResults(const Invokable& overload, const Variant& result, Arguments arguments);
+    [[noreturn]] void RefuseArguments(int misfit) const;
+    void ReadSelf(Variant& self);
+
+    lua_State* L;
+    ObjectTranslator& m_translator;
+    const Member& m_member;
+};
+
+}  // namespace vorn

@@ -1,0 +1,45 @@
+#include "binding/callback_types.h"
+
+#include "base/maths/vector.h"
+#include "base/operation.h"
+#include "scene/scene_manager.h"
+
+namespace vorn {
+
+std::vector<const Type*> CallbackTypes() {
+    using std::string;
+    return {
+        &TypeOf<Action<>>(),
+        &TypeOf<Listener<>>(),
+        &TypeOf<Predicate<int>>(),
+        &TypeOf<Action<int>>(),
+        &TypeOf<Action<string>>(),
+        &TypeOf<Action<Ref<SceneObject>>>(),
+        &TypeOf<Action<string, string>>(),
+        &TypeOf<Action<string, bool>>(),
+        &TypeOf<Comparison<int>>(),
+        &TypeOf<Func<int(int)>>(),
+        &TypeOf<Func<bool(float)>>(),
+        &TypeOf<Func<int()>>(),
+        &TypeOf<Action<bool>>(),
+        &TypeOf<Func<bool()>>(),
+        &TypeOf<Action<Ref<Operation>>>(),
+        &TypeOf<Listener<string>>(),
+        &TypeOf<Listener<bool>>(),
+        &TypeOf<Listener<int>>(),
+        &TypeOf<Listener<float>>(),
+        &TypeOf<Listener<Vector2>>(),
+        &TypeOf<Action<Variant>>(),
+        &TypeOf<Action<int, Ref<SceneObject>>>(),
+        &TypeOf<Func<Ref<SceneObject>(int)>>(),
+        &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),
+        &TypeOf<Action<int, bool>>(),
+        &TypeOf<Listener<unsigned>>(),
+        &TypeOf<Action<float>>(),
+        &TypeOf<Listener<Scene, LoadSceneMode>>(),
+        &TypeOf<Listener<Scene>>(),
+        &TypeOf<Listener<Scene, Scene>>(),
+    };
+}
+
+}  // namespace vorn

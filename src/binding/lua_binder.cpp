@@ -1,0 +1,114 @@
+#include "binding/lua_binder.h"
+
+#include "base/game_time.h"
+#include "base/maths/vector.h"
+#include "base/types/collections.h"
+#include "binding/callback_types.h"
+#include "scene/event.h"
+#include "script/lua_module.h"
+
+namespace vorn {
+namespace {
+
+// A class by its full name, which is also its place in the module tree. An instance of a template goes by its
+// type.
+struct Registered {
+    Registered(const char* name) : type(Type::Find(name)) {
+        if (!type) throw Error("the class {} is not described", name);
+    }
+    Registered(const Type& instance) : type(&instance) {}
+
+    const Type* type;
+};
+
+// An event class is described in the programs that construct it.
+template <class T>
+const Type& EventType() {
+    return New<T>()->GetType();
+}
+
+std::vector<Registered> Classes() {
+    // clang-format off
+    return {
+        // The root.
+
+        // Tweens.
+
+        // The engine.
+        "Engine.Object",
+        "Engine.SceneObject",
+        "Engine.Component",
+        "Engine.Behaviour",
+        "Engine.Transform",
+        "Engine.Space",
+        "Engine.Time",
+        "Engine.Operation",
+        "Engine.Routine",
+        "Engine.LogType",
+        "Engine.Vector2",
+        "Engine.Vector3",
+        "Engine.Vector4",
+        "Engine.Quaternion",
+        "Engine.Matrix4x4",
+        "Engine.Color",
+        "Engine.Color32",
+        "Engine.Rect",
+        "Engine.Bounds",
+        "Engine.Ray",
+        "Engine.Keyframe",
+        "Engine.AnimationCurve",
+        "Engine.Application",
+        "Engine.RuntimePlatform",
+        "Engine.NetworkReachability",
+
+        // Web requests.
+
+        // The UI toolkit and its event system.
+
+        // Events.
+        "Engine.Events.EventBase",
+        EventType<Event<>>(),
+        EventType<Event<bool>>(),
+        EventType<Event<int>>(),
+        EventType<Event<float>>(),
+        EventType<Event<std::string>>(),
+        EventType<Event<Vector2>>(),
+
+        // Video.
+
+        // Scenes.
+        "Engine.SceneManagement.Scene",
+        "Engine.SceneManagement.SceneManager",
+        "Engine.SceneManagement.LoadSceneMode",
+
+        // The framework's modules, and the types nested in its classes.
+
+        // The base library.
+        "Base.Type",
+        TypeOf<Map<std::string, Variant>>(),
+
+        // Sound.
+
+        // The binding runtime.
+        "Script.LuaFileUtils",
+    };
+    // clang-format on
+}
+
+}  // namespace
+
+void LuaBinder::Bind(LuaState& state) {
+    const auto start = static_cast<float>(Time::RealtimeSinceStartup());
+    const LuaModule root(state);
+    for (const Registered& entry : Classes()) root.Register(*entry.type);
+    for (const Type* type : CallbackTypes()) root.Register(*type);
+    Log::Info("Register lua type cost time: {}", static_cast<float>(Time::RealtimeSinceStartup()) - start);
+}
+
+std::vector<const Type*> LuaBinder::RegisteredClasses() {
+    std::vector<const Type*> types;
+    for (const Registered& entry : Classes()) types.push_back(entry.type);
+    return types;
+}
+
+}  // namespace vorn

@@ -1,0 +1,278 @@
+#include <gmock/gmock.h>
+
+#include "base/maths/vector.h"
+#include "base/types/class.h"
+#include "base/types/collections.h"
+#include "binding/delegate_factory.h"
+#include "script/lua_file_utils.h"
+#include "script/lua_module.h"
+#include "script/modules/native_modules.h"
+#include "support/script_world.h"
+
+namespace vorn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Mood { Calm, Angry = 5 };
+
+struct Secret {
+    std::string text;
+};
+
+struct Animal : Object {
+    static void Describe(Class<Animal>& type) {
+        type.Field("legs", &Animal::legs).Constant("Kingdom", 7).Variable("count", &count);
+    }
+
+    int legs = 4;
+    static inline int count = 0;
+};
+
+struct Dog : Animal {
+    static bool Divide(int number, int* half, int& total) {
+        *half = number / 2;
+        total += number;
+        return number % 2 == 0;
+    }
+
+    static void Describe(Class<Dog, Animal>& type) {
+        type.Constructor<>()
+            .Function("Pick", [](int) { return "int"; })
+            .Function("Pick", [](float) { return "float"; })
+            .Function(
+                "Pick", [](std::string text, int times) { return text + std::to_string(times); }, Defaults(2))
+            .Function("Divide", &Divide)
+            .Function("Count",
+                      [](int first, Arguments rest) { return first + static_cast<int>(rest.size()); })
+            .Function("Hide", [](std::string text) { return Secret{text}; })
+            .Function("Reveal", [](const Secret& secret) { return secret.text; })
+            .Function("Run", [](Action<> action) { action(); })
+            .Function("Close", [] { LuaState::Shared()->Close(); })
+            .Field("id", &Dog::id)
+            .Field("mood", &Dog::mood)
+            .Field("place", &Dog::place)
+            .Field("tricks", &Dog::tricks)
+            .Field("weights", &Dog::weights)
+            .Field("ages", &Dog::ages)
+            .Field("judge", &Dog::judge)
+            .Field("exotic", &Dog::exotic)
+            .Event("barked", &Dog::barked)
+            .Event("slept", &Dog::slept);
+    }
+
+    std::int64_t id = 9007199254740993;
+    Mood mood = Mood::Calm;
+    Vector3 place;
+    List<std::string> tricks;
+    std::vector<float> weights;
+    Map<std::string, int> ages;
+    Func<int(int)> judge;
+    Action<Mood> exotic;
+    Action<int> barked;
+    Action<> slept;
+};
+
+const Described<Animal> kAnimal("Zoo.Animal");
+const Described<Dog> kDog("Zoo.Dog");
+const DescribedEnum<Mood> kMood("Zoo.Dog.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
+
+class Runtime : public testing::Test, public ScriptWorld {
+protected:
+    Runtime() {
+        const LuaModule root(*lua);
+        root.Register(TypeOf<Mood>());
+        root.Register(TypeOf<Dog>());
+        root.Preload(TypeOf<Animal>());
+        SetGlobal("dog", dog);
+        Eval("Dog = Zoo.Dog");
+    }
+
+    const Ref<Dog> dog = New<Dog>();
+};
+
+TEST_F(Runtime, ExpressionsGiveWhatTheDescriptionsSay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dog.legs, Dog.Kingdom, Dog().legs, dog.nothing", "4\t7\t4\tnil"},
+        {"Dog.Pick(1), Dog.Pick(1.5), Dog.Pick('a'), Dog.Pick('a', 3.9), Dog.Pick(7, 1)",
+         "int\tfloat\ta2\ta3\t71"},
+        {"Dog.Divide(6, nil, 10)", "true\t3\t16"},
+        {"Dog.Count(100, unpack({}, 1, 40))", "140"},
+        {"Dog.Reveal(Dog.Hide('a\\0b')) == 'a\\0b'", "true"},
+        {"dog.id + 1, int64.tostring(dog.id), dog.id == int64.new('9007199254740993')",
+         "9007199254740994LL\t9007199254740993\ttrue"},
+        {"dog.mood, dog.mood == Dog.Mood.Calm, Dog.Mood.IntToEnum(5.9), Dog.Mood.Angry:ToInt()",
+         "Calm\ttrue\tAngry\t5"},
+        {"-Engine.Vector3(1, 2) * 2 + Engine.Vector3.one, Engine.Vector2.up == Engine.Vector2(0, 1)",
+         "(-1, -3, 1)\ttrue"},
+        {"Zoo.Animal, require('Zoo.Animal') == Zoo.Animal, Zoo.Animal.New", "nil\ttrue\tnil"},
+        {"typeof(Dog).FullName, dog:GetType() == typeof(Dog), (pcall(require, 'ffi'))",
+         "Zoo.Dog\ttrue\tfalse"},
+    };
+    for (const auto& [expression, printed] : cases) {
+        Eval(fmt::format("print({})", expression));
+        EXPECT_EQ(log.Lines().back(), printed) << expression;
+    }
+}
+
+TEST_F(Runtime, MisuseIsALuaErrorThatNamesTheMember) {
+    Eval("gone = Engine.SceneObject('gone'); Engine.Object.DestroyImmediate(gone)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Dog.Pick({})", "test:1: invalid arguments to method: Zoo.Dog.Pick"},
+        {"Dog.Pick(0/0)", "invalid arguments to method"},
+        {"Dog.Count(2^31)", "invalid arguments to method"},
+        {"Dog.New(1)", "invalid arguments to ctor method: Zoo.Dog.New"},
+        {"Dog.Reveal(io.stdout)", "Secret expected, got userdata"},
+        {"Dog.Run(5)", "Base.Action expected, got number"},
+        {"return gone.name", "attempt to index name on a nil value"},
+        {"gone:SetActive(true)", "invalid arguments to method: Engine.SceneObject.SetActive"},
+        {"dog.legs = 'many'", "Zoo.Animal.legs: int expected, got string"},
+        {"dog.wings = 2", "Zoo.Dog has no variable wings"},
+        {"Dog.Kingdom = 1", "is read-only"},
+        {"return dog.tricks[0]", "index 0 is out of range"},
+        {"dog.exotic = print", "Delegate Base.Action_Zoo_Dog_Mood not register"},
+        {"Base.Action()", "function expected"},
+        {"Base.Action(print, 1)", "table expected"},
+        {"local function again() Dog.Run(again) end again()", "nested too deeply"},
+    };
+    for (const auto& [chunk, message] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
+    EXPECT_EQ(lua_gettop(lua->Handle()), 0);
+}
+
+TEST_F(Runtime, RecordsAreCopiedAndCollectionsAreShared) {
+    Eval(R"(local place = dog.place
+           place.x = 1
+           assert(dog.place.x == 0)
+           dog.place, dog.weights, dog.ages, Dog.count = place, {1, 2.5}, {rex = 3}, 9
+           tricks = dog.tricks
+           tricks:Add('sit')
+           dog.ages.fido = dog.ages.rex + dog.weights.Length)");
+    dog->tricks.Add("beg");
+    Eval("tricks:Sort(function(a, b) return a < b and -1 or 1 end); tricks[1] = tricks.this[1] .. #tricks");
+
+    EXPECT_EQ(dog->place.x, 1);
+    EXPECT_THAT(dog->weights, ElementsAre(1, 2.5));
+    EXPECT_THAT(dog->tricks.ToVector(), ElementsAre("beg", "sit2"));
+    EXPECT_EQ(dog->ages["fido"], 5);
+    EXPECT_EQ(Animal::count, 9);
+}
+
+TEST_F(Runtime, AnObjectIsOneValueUntilItIsRemovedById) {
+    SetGlobal("again", dog);
+    EXPECT_EQ(Eval("return rawequal(dog, again)"), true);
+
+    const LuaState::Scope scope(*lua);
+    lua->Translator().Push(scope.L, dog);
+    const std::int64_t id = *lua->Translator().IdAt(scope.L, -1);
+    lua->Translator().Remove(id);
+    EXPECT_THAT(ErrorOf("return dog.legs"), HasSubstr("attempt to index legs on a nil value"));
+    lua->Translator().Push(scope.L, dog);
+    EXPECT_GT(lua->Translator().IdAt(scope.L, -1), id);
+}
+
+TEST_F(Runtime, AFunctionAddedTwiceAndRemovedOnceFiresOnceAndIsCollectedAfterTheLast) {
+    Eval(R"(calls, weak = 0, setmetatable({}, {__mode = 'v'})
+           local step = 1
+           local function count() calls = calls + step end
+           weak.count = count
+           dog.barked = dog.barked + count + count
+           dog.slept = dog.slept + count
+           dog.barked = dog.barked - count)");
+    dog->barked(1);
+    Eval("dog.barked = dog.barked - weak.count");
+    dog->barked(1);
+    Eval("collectgarbage()");
+    Step();
+    dog->slept();
+    EXPECT_EQ(Eval("return calls"), 2);
+
+    Eval("dog.slept = dog.slept - Base.Action(weak.count); collectgarbage()");
+    EXPECT_EQ(Eval("collectgarbage(); return weak.count ~= nil"), true) << "the release is delayed";
+    Step();
+    EXPECT_EQ(Eval("collectgarbage(); return weak.count == nil"), true);
+}
+
+TEST_F(Runtime, CallbacksTakeASelfAndConvertTheirResult) {
+    Eval(
+        "dog.judge = Base.Func_int_int(function(self, n) return self.bias * n end, {bias = -1.3}, "
+        "'ignored')");
+    EXPECT_EQ(dog->judge(3), -3);
+    EXPECT_EQ(Eval("return dog.judge(10)"), -13);
+
+    Eval("dog.judge = Base.Func_int_int(nil); assert(dog.judge == Base.Func_int_int(nil))");
+    EXPECT_TRUE(dog->judge);
+    EXPECT_EQ(dog->judge(3), 0);
+    Eval("dog.judge = function() end");
+    EXPECT_THROW(dog->judge(3), LuaError);
+    Eval("dog.judge = nil");
+    EXPECT_FALSE(dog->judge);
+
+    EXPECT_EQ(Eval(R"(return coroutine.wrap(function()
+                         local seen
+                         Dog.Run(function() seen = #string.rep('x', 5) + select('#', unpack({}, 1, 5000)) end)
+                         coroutine.yield(seen)
+                     end)())"),
+              5005);
+}
+
+TEST_F(Runtime, CallsByPathSurviveMissingFunctionsAndCarryATraceback) {
+    Eval(
+        "Net = setmetatable({}, {__index = {Echo = function(a, b) return a .. b end, Fail = function() "
+        "error('no') end}})");
+    EXPECT_EQ(lua->Call("Net.Echo", "a", 1), "a1");
+    EXPECT_TRUE(lua->Call("Net.Echo.Deeper.Still").IsNil());
+    EXPECT_THAT(log.Lines(), ElementsAre("Lua function Net.Echo.Deeper.Still not exists"));
+    try {
+        lua->Call("Net.Fail");
+        FAIL();
+    } catch (const LuaError& error) {
+        EXPECT_STREQ(error.what(), "test:1: no");
+        EXPECT_THAT(error.StackTrace(), HasSubstr("test:1: in function"));
+    }
+}
+
+TEST_F(Runtime, BeatsAndWaitsRunInTheirPhases) {
+    Eval(R"(local function once(self, delta)
+               print(self.name, delta > 0)
+               UpdateBeat:Remove(once, self)
+               error('fails')
+           end
+           UpdateBeat:Add(once, {name = 'first'})
+           UpdateBeat:Add(once, {name = 'second'})
+           local inner = StartCoroutine(function(seconds) WaitForSeconds(seconds) end, 0.1)
+           StartCoroutine(function()
+               WaitFor(inner)
+               print('waited', Engine.Time.frameCount)
+           end)
+           StopCoroutine(StartCoroutine(function() coroutine.yield(); print('stopped') end)))");
+    Step(10);
+    EXPECT_THAT(log.Lines(), ElementsAre("first\ttrue", "second\ttrue", "waited\t4"));
+    EXPECT_THAT(log.Errors(), ElementsAre("test:4: fails", "test:4: fails"));
+}
+
+TEST_F(Runtime, ScriptsAndModulesAreFound) {
+    folder.Write("scripts/a/b.lua", "return ...");
+    LuaFileUtils::Current().AddSearchPath(folder / "scripts");
+    for (const char* name : {"lpeg", "bit", "socket.core", "cjson", "cjson.safe"})
+        OpenNativeModule(*lua, name);
+    PreloadNativeModule(*lua, "mime.core");
+
+    Eval(R"(print(require 'a.b', require('lpeg').P('a'):match('ab'), require('bit').bor(1, 2),
+                 (require('mime.core').b64('hi')), require('cjson').encode({1}), (require('cjson.safe').decode('{')),
+                 type(require('socket.core').tcp())))");
+    EXPECT_THAT(log.Lines(), ElementsAre("a.b\t2\t3\taGk=\t[1]\tnil\tuserdata"));
+    EXPECT_THAT(ErrorOf("require 'a.c'"), HasSubstr("no script 'a/c'"));
+}
+
+TEST_F(Runtime, AStateClosedFromInsideOutlivesTheCallAndLeavesDeadHandles) {
+    const Ref<LuaFunction> print = lua->GetFunction("print");
+    EXPECT_EQ(Eval("dog.slept = print; Dog.Run(Dog.Close); return Dog.Pick(1)"), "int");
+    EXPECT_FALSE(lua || print);
+    EXPECT_THROW(dog->slept(), LuaError);
+    Step();
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,39 @@
+#include "support/script_world.h"
+
+#include "binding/delegate_factory.h"
+#include "binding/lua_binder.h"
+#include "script/lua_looper.h"
+#include "script/lua_waits.h"
+
+namespace vorn {
+
+ScriptWorld::ScriptWorld() {
+    LuaBinder::Bind(*lua);
+    DelegateFactory::Init();
+    lua->Start();
+
+    const Ref<LuaLooper> looper = SceneObject::Create("Scripts")->AddComponent<LuaLooper>();
+    looper->GetSceneObject().KeepAcrossScenes();
+    looper->Drive(*lua);
+    LuaWaits::Register(*lua, *looper);
+    log.Clear();
+}
+
+Variant ScriptWorld::Eval(std::string_view chunk) const {
+    return lua->Load(chunk, "test")->Call();
+}
+
+std::string ScriptWorld::ErrorOf(std::string_view chunk) const {
+    try {
+        Eval(chunk);
+        return {};
+    } catch (const LuaError& error) {
+        return error.what();
+    }
+}
+
+void ScriptWorld::SetGlobal(std::string_view name, const Variant& value) const {
+    lua->Globals()->Set(name, value);
+}
+
+}  // namespace vorn
