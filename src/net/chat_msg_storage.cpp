@@ -1,0 +1,92 @@
+#include "net/chat_msg_storage.h"
+
+#include "base/files.h"
+#include "base/immortal.h"
+#include "base/log.h"
+#include "base/types/class.h"
+#include "host/application.h"
+#include "net/byte_array.h"
+
+namespace vorn {
+namespace {
+
+// The time stamp, the two ids and the length of the content.
+constexpr int kFixedFieldsSize = 20;
+
+struct ChatAccount {
+    std::string folderNameWithID;
+};
+
+std::string HistoryFile(int userID) {
+    const std::string& folder = Global<ChatAccount>().folderNameWithID;
+    if (folder.empty()) throw Error("CChatMsgStorage.CreateFolder has not been called");
+    return fmt::format("{}/msg_{}", folder, userID);
+}
+
+// Empty at the end of what can be read.
+Ref<CChatMsg> ReadRecord(ByteArray& file) {
+    if (file.BytesAvailable() < kFixedFieldsSize) return nullptr;
+    const auto msg = New<CChatMsg>();
+    msg->timeStamp = file.ReadLong();
+    msg->timeStampStr = fmt::to_string(msg->timeStamp);
+    msg->senderID = file.ReadInt();
+    msg->receiverID = file.ReadInt();
+    const int length = file.ReadInt();
+    if (length < 0) return nullptr;
+    msg->content = file.ReadBytes(std::min(length, file.BytesAvailable()));
+    return msg;
+}
+
+}  // namespace
+
+void CChatMsgStorage::CreateFolder(int id) {
+    std::string& folder = Global<ChatAccount>().folderNameWithID;
+    folder = fmt::format("{}/{}", Application::PersistentDataPath(), id);
+    std::filesystem::create_directories(folder);
+}
+
+void CChatMsgStorage::DeleteFile(const std::string& fileNameWithID) {
+    if (IsFile(fileNameWithID)) std::filesystem::remove(fileNameWithID);
+}
+
+List<Ref<CChatMsg>> CChatMsgStorage::ReadFile(int userID) {
+    const std::string path = HistoryFile(userID);
+    if (!IsFile(path)) AppendToFile(path, {});
+    ByteArray file(vorn::ReadFile(path));
+    List<Ref<CChatMsg>> messages;
+    while (const Ref<CChatMsg> msg = ReadRecord(file)) messages.Add(msg);
+    Log::Info("ReadFile: ----done!");
+    return messages;
+}
+
+void CChatMsgStorage::WriteFile(int userID, const CChatMsg& msg) {
+    if (!msg.content) throw Error("the chat message has no content");
+    ByteArray record;
+    record.WriteLong(msg.timeStamp);
+    record.WriteInt(msg.senderID);
+    record.WriteInt(msg.receiverID);
+    record.WriteUTF(*msg.content);
+    AppendToFile(HistoryFile(userID), record.Buffer());
+}
+
+void CChatMsg::Describe(Class<CChatMsg>& type) {
+    type.Constructor<>()
+        .Constructor<std::int64_t, int, int, std::optional<std::string>>()
+        .Field("timeStamp", &CChatMsg::timeStamp)
+        .Field("timeStampStr", &CChatMsg::timeStampStr)
+        .Field("senderID", &CChatMsg::senderID)
+        .Field("receiverID", &CChatMsg::receiverID)
+        .Field("content", &CChatMsg::content);
+}
+
+void CChatMsgStorage::Describe(Class<CChatMsgStorage>& type) {
+    type.Function("CreateFolder", &CreateFolder)
+        .Function("DeleteFile", &DeleteFile)
+        .Function("ReadFile", &ReadFile)
+        .Function("WriteFile", &WriteFile);
+}
+
+const Described<CChatMsg> kCChatMsg("CChatMsg");
+const Described<CChatMsgStorage> kCChatMsgStorage("CChatMsgStorage");
+
+}  // namespace vorn
