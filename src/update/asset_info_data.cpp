@@ -1,0 +1,56 @@
+#include "update/asset_info_data.h"
+
+#include <limits>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "codec/digest.h"
+
+namespace vorn {
+namespace {
+
+// Two lengths and a size.
+constexpr int kSmallestRecord = 3 * sizeof(std::int32_t);
+
+}  // namespace
+
+std::string AssetInfoData::ToBytes() const {
+    VornByteArray bytes;
+    bytes.WriteUTF(name);
+    bytes.WriteInt(len);
+    bytes.WriteUTF(hash);
+    return bytes.Buffer();
+}
+
+std::string AssetInfoData::ToString() const {
+    return fmt::format("{},{},{}", name, len, hash);
+}
+
+AssetInfoData MakeAssetInfo(std::string name, std::string_view bytes) {
+    if (bytes.size() > std::numeric_limits<int>::max()) throw Error("{} is too large for a bundle list", name);
+    return {std::move(name), static_cast<int>(bytes.size()), ToHex(Md5(bytes))};
+}
+
+std::vector<AssetInfoData> ReadBundleList(VornByteArray& list) {
+    const int count = std::max(list.ReadInt(), 0);
+    if (count > list.BytesAvailable() / kSmallestRecord)
+        throw Error("a bundle list of {} bytes cannot hold {} records", list.Capacity(), count);
+
+    std::vector<AssetInfoData> records(count);
+    for (AssetInfoData& record : records) {
+        record.name = list.ReadUTFString();
+        record.len = list.ReadInt();
+        record.hash = list.ReadUTFString();
+    }
+    return records;
+}
+
+VornByteArray WriteBundleList(std::span<const AssetInfoData> records) {
+    VornByteArray list;
+    list.WriteInt(static_cast<int>(records.size()));
+    for (const AssetInfoData& record : records) list.WriteBytes(record.ToBytes());
+    list.SetPosition(0);
+    return list;
+}
+
+}  // namespace vorn

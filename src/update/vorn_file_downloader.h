@@ -1,0 +1,55 @@
+// Downloads one file into memory, in attempts that alternate between two hosts, and checks it against its MD5.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/routine.h"
+
+namespace vorn {
+
+class WebRequest;
+
+class VornFileDownloader {
+public:
+    struct Task {
+        // False once the attempts are used up.
+        bool IncreaseTriedCount() { return ++triedCount <= tryCount; }
+
+        std::string primaryHost;
+        std::string secondHost;
+        std::string relativeUrl;
+        // Empty for no check.
+        std::string md5;
+        bool useTimeStamp = true;
+        int tryCount = 3;
+        int triedCount = 0;
+    };
+
+    explicit VornFileDownloader(Task task) : task(std::move(task)) {}
+    VornFileDownloader(const VornFileDownloader&) = delete;
+    ~VornFileDownloader() { Clear(); }
+
+    // Ends with either `result` or `error`. The downloader must outlive it.
+    Routine DoDownLoad();
+    // Drops the result, and aborts a request that is under way.
+    void Clear();
+
+    static bool CheckMD5(std::string_view bytes, std::string_view expected);
+    static std::int64_t GetRealTimeMS();
+    static bool IsTaskDone(int /*task*/) { return false; }
+
+    Task task;
+    std::string error;
+    std::optional<std::string> result;
+
+private:
+    std::string AddressAt(std::string host) const;
+    // Why the finished request's answer will not do; empty when it will.
+    std::string Objection() const;
+    std::string FinalError() const;
+
+    Ref<WebRequest> webRequest;
+};
+
+}  // namespace vorn
