@@ -27,7 +27,8 @@ std::string AssetInfoData::ToString() const {
 }
 
 AssetInfoData MakeAssetInfo(std::string name, std::string_view bytes) {
-    if (bytes.size() > std::numeric_limits<int>::max()) throw Error("{} is too large for a bundle list", name);
+    if (bytes.size() > std::numeric_limits<int>::max())
+        throw Error("{} is too large for a bundle list", name);
     return {std::move(name), static_cast<int>(bytes.size()), ToHex(Md5(bytes))};
 }
 

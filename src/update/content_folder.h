@@ -1,5 +1,5 @@
-// Files in the content folder, as the updater writes them. Beside each lies a hash file, which holds the list's
-// hash for it and lets an interrupted update skip what it has fetched.
+// Files in the content folder, as the updater writes them. Beside each lies a hash file, which holds the
+// list's hash for it and lets an interrupted update skip what it has fetched.
 #pragma once
 
 #include <string>
@@ -15,8 +15,8 @@ std::string HashFileOf(std::string_view path);
 // Throws when the hash file is there and cannot be read.
 bool HashFileMatches(std::string_view path, std::string_view hash);
 
-// A path without an extension gets no hash file. No kill and no failure leaves a hash file beside bytes that it
-// does not describe.
+// A path without an extension gets no hash file. No kill and no failure leaves a hash file beside bytes that
+// it does not describe.
 void WriteWithHashFile(const std::string& path, std::string_view bytes, std::string_view hash);
 
 }  // namespace vorn

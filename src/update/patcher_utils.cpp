@@ -26,7 +26,8 @@ Bytes ReadFromPackage(std::string_view name) {
     PatcherUtils::OpenStreamingForAndroid(&error);
     const ZipArchive* package = Global<InstalledPackage>().archive.get();
     if (!package) {
-        PatcherUtils::Error(fmt::format("OpenStreamingForAndroid file[{}] failed, error[{}]", name, error), false);
+        PatcherUtils::Error(fmt::format("OpenStreamingForAndroid file[{}] failed, error[{}]", name, error),
+                            false);
         return std::nullopt;
     }
 
@@ -49,7 +50,8 @@ Bytes ReadFromShippedFolder(std::string_view name) {
     try {
         return ReadFile(*path);
     } catch (const std::exception& exception) {
-        PatcherUtils::Error(fmt::format("ReadAllBytes file[{}] failed, ex[{}]", *path, exception.what()), false);
+        PatcherUtils::Error(fmt::format("ReadAllBytes file[{}] failed, ex[{}]", *path, exception.what()),
+                            false);
         return std::nullopt;
     }
 }
@@ -72,11 +74,13 @@ std::optional<std::string> PatcherUtils::GetStreamingFilePath(std::string_view n
     using enum RuntimePlatform;
     switch (Application::Platform()) {
         case Android:
-            return fmt::format("jar:file://{}!/assets/{}/{}", Application::DataPath(), GetRuntimePlatformString(), name);
+            return fmt::format("jar:file://{}!/assets/{}/{}", Application::DataPath(),
+                               GetRuntimePlatformString(), name);
         case IPhone:
         case WindowsPlayer:
         case MacPlayer:
-            return fmt::format("{}/{}/{}", Application::StreamingAssetsPath(), GetRuntimePlatformString(), name);
+            return fmt::format("{}/{}/{}", Application::StreamingAssetsPath(), GetRuntimePlatformString(),
+                               name);
         case WindowsEditor:
         case MacEditor: return fmt::format("{}/{}", Application::StreamingAssetsPath(), name);
         default: return std::nullopt;
@@ -94,7 +98,8 @@ Bytes PatcherUtils::ReadAllBytesFormPersistentAssets(std::string_view name) {
 }
 
 Bytes PatcherUtils::ReadAllByteFromStreamingAssets(std::string_view name, int* count) {
-    Bytes bytes = Application::Platform() == RuntimePlatform::Android ? ReadFromPackage(name) : ReadFromShippedFolder(name);
+    Bytes bytes = Application::Platform() == RuntimePlatform::Android ? ReadFromPackage(name)
+                                                                      : ReadFromShippedFolder(name);
     if (count) *count = bytes ? static_cast<int>(bytes->size()) : 0;
     return bytes;
 }

@@ -1,5 +1,6 @@
-// Where the game's files are, and how they are read: from the writable content folder if it has them, else from
-// the installed application package. Names are relative to either. Also the updater's compression and log.
+// Where the game's files are, and how they are read: from the writable content folder if it has them, else
+// from the installed application package. Names are relative to either. Also the updater's compression and
+// log.
 #pragma once
 
 #include <fmt/format.h>
@@ -30,8 +31,12 @@ public:
     static Bytes ReadAllBytesFormPersistentAssets(std::string_view name);
     static Bytes ReadAllByteFromStreamingAssets(std::string_view name, int* count = nullptr);
     static Bytes ReadTextAssets(std::string_view name) { return ReadAllBytesAssets(name); }
-    static Bytes ReadTextFormPersistentAssets(std::string_view name) { return ReadAllBytesFormPersistentAssets(name); }
-    static Bytes ReadTextFromStreamingAssets(std::string_view name) { return ReadAllByteFromStreamingAssets(name); }
+    static Bytes ReadTextFormPersistentAssets(std::string_view name) {
+        return ReadAllBytesFormPersistentAssets(name);
+    }
+    static Bytes ReadTextFromStreamingAssets(std::string_view name) {
+        return ReadAllByteFromStreamingAssets(name);
+    }
     // Leaves the list with one slot, which a frame later holds the shipped copy if there is one.
     static Routine CRReadStreamingFile(std::string name, List<Bytes> result);
 
@@ -39,8 +44,10 @@ public:
     static void OpenStreamingForAndroid(std::string* error);
 
     // Raw DEFLATE, of all the bytes or of a span of them. A failure is logged and gives nothing.
-    static Bytes deflateCompressByte(std::string_view bytes, std::size_t offset = 0, std::size_t length = kAll);
-    static Bytes deflateDeCompressByte(std::string_view bytes, std::size_t offset = 0, std::size_t length = kAll);
+    static Bytes deflateCompressByte(std::string_view bytes, std::size_t offset = 0,
+                                     std::size_t length = kAll);
+    static Bytes deflateDeCompressByte(std::string_view bytes, std::size_t offset = 0,
+                                       std::size_t length = kAll);
 
     // Both log the text behind the time; Debug only in the editor and in development builds.
     static std::string Debug(std::string text);

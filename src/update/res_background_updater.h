@@ -1,5 +1,5 @@
-// Completes the content folder while the game runs, after a first update that fetched only the minimal set. It
-// shows nothing: the scripts poll its fields.
+// Completes the content folder while the game runs, after a first update that fetched only the minimal set.
+// It shows nothing: the scripts poll its fields.
 #pragma once
 
 #include "update/vorn_bundle_updater.h"
@@ -10,8 +10,8 @@ class ResBackgroundUpdater final : public VornBundleUpdater {
 public:
     static constexpr int kUnknownSize = (1 << 30) - 1;
 
-    // Replaces a run that is under way. The callback hears of success and of every error, but not of maintenance
-    // or an outdated package.
+    // Replaces a run that is under way. The callback hears of success and of every error, but not of
+    // maintenance or an outdated package.
     void Begin(Action<bool> callback);
 
     static void Describe(Class<ResBackgroundUpdater, VornBundleUpdater>& type);

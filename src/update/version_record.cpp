@@ -14,8 +14,8 @@ std::optional<VersionRecord> VersionRecord::Parse(std::string_view line) {
     if (fields.size() <= kMaintenance) return std::nullopt;
     const std::optional<int> maintenance = ParseNumber<int>(fields[kMaintenance]);
     if (!maintenance) return std::nullopt;
-    return VersionRecord{fields[kVersion], fields[kContentAddress] + "/" + fields[kVersion], fields[kPackagePage],
-                         *maintenance % 2 != 0};
+    return VersionRecord{fields[kVersion], fields[kContentAddress] + "/" + fields[kVersion],
+                         fields[kPackagePage], *maintenance % 2 != 0};
 }
 
 }  // namespace vorn

@@ -1,5 +1,5 @@
-// The server's answer to the version check: one line of comma-separated fields. Those not read here are for the
-// scripts.
+// The server's answer to the version check: one line of comma-separated fields. Those not read here are for
+// the scripts.
 #pragma once
 
 #include <optional>

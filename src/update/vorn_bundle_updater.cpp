@@ -39,11 +39,12 @@ constexpr float kSkipMessageTime = 0.5f;
 constexpr float kFinalMessageTime = 1;
 
 // By error number, from 1.
-constexpr std::array kFailureKeys = {"UPDATE_ERROR_NETWORK",    "UPDATE_ERROR_VERSION", "UPDATE_ERROR_CSV",
-                                     "UPDATE_ERROR_BUNDLELIST", "UPDATE_ERROR_CANCEL",  "UPDATE_ERROR_VERVERIFY",
-                                     "UPDATE_ERROR_DOWNLOAD"};
+constexpr std::array kFailureKeys = {
+    "UPDATE_ERROR_NETWORK", "UPDATE_ERROR_VERSION",   "UPDATE_ERROR_CSV",     "UPDATE_ERROR_BUNDLELIST",
+    "UPDATE_ERROR_CANCEL",  "UPDATE_ERROR_VERVERIFY", "UPDATE_ERROR_DOWNLOAD"};
 
-// What the work gives, or nothing when it throws. The reason is logged, since the player is told only the step.
+// What the work gives, or nothing when it throws. The reason is logged, since the player is told only the
+// step.
 template <class Work>
 auto Attempt(Work work) -> std::optional<decltype(work())> {
     try {
@@ -57,7 +58,8 @@ auto Attempt(Work work) -> std::optional<decltype(work())> {
 VornPlayerSetting PlayerSetting() {
     const std::optional<std::string> text = VornPlayerSettings::Instance();
     if (!text) return VornPlayerSetting::Fallback();
-    return Attempt([&] { return FromJson<VornPlayerSetting>(*text); }).value_or(VornPlayerSetting::Fallback());
+    return Attempt([&] { return FromJson<VornPlayerSetting>(*text); })
+        .value_or(VornPlayerSetting::Fallback());
 }
 
 std::pair<int, int> MajorAndMinor(std::string_view version) {
@@ -79,7 +81,15 @@ bool IsInPlace(const NeededFile& file) {
 }  // namespace
 
 // The numbers go out in the tracking events.
-enum class VornBundleUpdater::Failure { Network = 1, ClientConfig, Record, BundleList, Cancelled, Comparison, Download };
+enum class VornBundleUpdater::Failure {
+    Network = 1,
+    ClientConfig,
+    Record,
+    BundleList,
+    Cancelled,
+    Comparison,
+    Download
+};
 
 // Thrown by a step that ends the run.
 struct VornBundleUpdater::Failed {
@@ -127,7 +137,6 @@ void VornBundleUpdater::Restart() {
 }
 
 Routine VornBundleUpdater::StartUpdate() {
-    WemboTraceApi::traceKey("T011");
     startUpdateTime = PatcherUtils::GetRealTimeMS();
     co_await WaitSeconds(kStartDelay);
     try {
@@ -138,7 +147,8 @@ Routine VornBundleUpdater::StartUpdate() {
 }
 
 Routine VornBundleUpdater::Run() {
-    if (Application::InternetReachability() == NetworkReachability::NotReachable) throw Failed{Failure::Network};
+    if (Application::InternetReachability() == NetworkReachability::NotReachable)
+        throw Failed{Failure::Network};
     CallProgress(0);
     CallMessage(Text("START_UPDATE"));
     ReadClientConfig();
@@ -186,10 +196,11 @@ std::optional<std::string> VornBundleUpdater::GetCSVData() {
     const std::string id = appId.value_or("");
     const std::string platform = PatcherUtils::GetRuntimePlatformString();
     if (std::ranges::count(kTestAppIds, id) > 0) {
-        csv_str = HttpGet(fmt::format("{}/{}/{}/{}", Settings::Text("update.test_endpoint"), version, id, platform));
+        csv_str = HttpGet(
+            fmt::format("{}/{}/{}/{}", Settings::Text("update.test_endpoint"), version, id, platform));
     } else {
-        const std::string address =
-            HttpGet(fmt::format("{}/entry/{}_{}_{}.csv", Settings::Text("update.entry_endpoint"), version, id, platform));
+        const std::string address = HttpGet(fmt::format(
+            "{}/entry/{}_{}_{}.csv", Settings::Text("update.entry_endpoint"), version, id, platform));
         csv_str = HttpGet(std::string(Trim(address)));
     }
     return csv_str;
@@ -197,8 +208,9 @@ std::optional<std::string> VornBundleUpdater::GetCSVData() {
 
 std::string VornBundleUpdater::HttpGet(std::string url) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::string text = FetchBlocking(
-        {.url = std::move(url), .headers = {{"Content-Type", "text/html;charset=UTF-8"}}, .timeout = kRecordTimeout});
+    const std::string text = FetchBlocking({.url = std::move(url),
+                                            .headers = {{"Content-Type", "text/html;charset=UTF-8"}},
+                                            .timeout = kRecordTimeout});
     return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
 }
 
@@ -249,42 +261,48 @@ std::string VornBundleUpdater::GetRemoteBundleInfoFileName() {
 
 Routine VornBundleUpdater::FetchServerList(VornUpdater& updater, VornByteArray& list) {
     const std::string name = GetRemoteBundleInfoFileName();
-    const std::string path = Application::PersistentDataPath() + "/temp/remote" + name;
+    const std::string path = fmt::format("{}/temp/remote{}", Application::PersistentDataPath(), name);
     co_await updater.StartUpdate(name, path, "", false);
     if (updater.hasError) throw Failed{Failure::BundleList};
 
     const std::optional<std::string> stored = Attempt([&] { return ReadFile(path); });
-    const std::optional<std::string> inflated = stored ? PatcherUtils::deflateDeCompressByte(*stored) : std::nullopt;
+    const std::optional<std::string> inflated =
+        stored ? PatcherUtils::deflateDeCompressByte(*stored) : std::nullopt;
     if (!inflated) throw Failed{Failure::BundleList};
     list.resetBuff(*inflated);
 }
 
 Routine VornBundleUpdater::ConfirmDownload(std::string serverVersion, std::int64_t totalSize) {
-    const std::string question =
-        fmt::format("检测到您并没有处于WIFI网络环境下。\n您的安装包需要更新:您的版本{0} 远程版本{1}。\n您需要下载{2}的资源",
-                    clientVersionStr.value(), serverVersion, SizeText(totalSize));
+    const std::string question = fmt::format(
+        "检测到您并没有处于WIFI网络环境下。\n您的安装包需要更新:您的版本{0} "
+        "远程版本{1}。\n您需要下载{2}的资源",
+        clientVersionStr.value(), serverVersion, SizeText(totalSize));
     const Ref<SelectDialogOperation> answer = CallSelectDialog(question, "确定", "取消，退出游戏");
     co_await WaitUntil([&] { return !answer->result.empty(); });
     if (answer->result == "0") throw Failed{Failure::Cancelled};
 }
 
-Ref<VornBundleUpdater::SelectDialogOperation> VornBundleUpdater::CallSelectDialog(const std::string&, const std::string&,
+Ref<VornBundleUpdater::SelectDialogOperation> VornBundleUpdater::CallSelectDialog(const std::string&,
+                                                                                  const std::string&,
                                                                                   const std::string&) {
     const Ref<SelectDialogOperation> answer = New<SelectDialogOperation>();
-    answer->result = "1";
+    answer->result = '1';
     return answer;
 }
 
-Routine VornBundleUpdater::DownloadFiles(VornUpdater& updater, std::vector<NeededFile> files, std::int64_t totalSize) {
+Routine VornBundleUpdater::DownloadFiles(VornUpdater& updater, std::vector<NeededFile> files,
+                                         std::int64_t totalSize) {
     std::int64_t counted = 0;
     for (std::size_t index = 0; index < files.size(); ++index) {
         const NeededFile& file = files[index];
-        CallMessage(Formatted("UPDATING_FILE",
-                              fmt::format("  {}/{}({}/{})", index, files.size(), SizeText(counted), SizeText(totalSize))));
-        CallLeftSize(static_cast<int>(std::clamp<std::int64_t>(totalSize - counted, 0, std::numeric_limits<int>::max())));
+        CallMessage(Formatted("UPDATING_FILE", fmt::format("  {}/{}({}/{})", index, files.size(),
+                                                           SizeText(counted), SizeText(totalSize))));
+        CallLeftSize(static_cast<int>(
+            std::clamp<std::int64_t>(totalSize - counted, 0, std::numeric_limits<int>::max())));
         counted += file.size;
 
-        if (!IsInPlace(file)) co_await updater.StartUpdate(file.relativeName, file.savePath, file.hash, false);
+        if (!IsInPlace(file))
+            co_await updater.StartUpdate(file.relativeName, file.savePath, file.hash, false);
         if (updater.hasError) throw Failed{Failure::Download, file.relativeName};
         CallProgress(static_cast<float>(index) / static_cast<float>(files.size()));
     }
@@ -293,14 +311,11 @@ Routine VornBundleUpdater::DownloadFiles(VornUpdater& updater, std::vector<Neede
 void VornBundleUpdater::ReportCompletion(bool downloaded) {
     CallProgress(1);
     CallMessage(Text(downloaded ? "UPDATE_COMPLETE" : "UPDATE_NOTHING"));
-    const std::int64_t duration = PatcherUtils::GetRealTimeMS() - startUpdateTime;
-    Trace("T012", {{"F", "0"}, {"U", "1"}, {"P", clientVersionStr.value()}, {"D", std::to_string(duration)}});
 }
 
 void VornBundleUpdater::Report(const Failed& failed) {
     const int number = static_cast<int>(failed.failure);
     OnError(Formatted(kFailureKeys[number - 1], failed.fileName));
-    Trace("T013", {{"F", "0"}, {"E", std::to_string(number)}});
 }
 
 void VornBundleUpdater::Describe(Class<VornBundleUpdater, Behaviour>& type) {

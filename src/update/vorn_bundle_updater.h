@@ -1,6 +1,6 @@
-// Brings the content folder up to date with the content server: it checks the version, compares the server's bundle
-// list with the local one, and downloads what differs. What the player sees, and what happens at the end, is up to
-// the derived class.
+// Brings the content folder up to date with the content server: it checks the version, compares the server's
+// bundle list with the local one, and downloads what differs. What the player sees, and what happens at the
+// end, is up to the derived class.
 #pragma once
 
 #include "net/vorn_hash_tabel_json.h"
@@ -36,8 +36,8 @@ public:
 
     static void Describe(Class<VornBundleUpdater, Behaviour>& type);
 
-    // What the last run found out, which start-up hands to the scripts: the server's version record, and three
-    // values of the client configuration.
+    // What the last run found out, which start-up hands to the scripts: the server's version record, and
+    // three values of the client configuration.
     static inline std::optional<std::string> csv_str;
     static inline std::optional<std::string> clientVersionStr;
     static inline std::optional<std::string> appId;

@@ -15,7 +15,8 @@ Routine VornFileDownloader::DoDownLoad() {
 
     const std::string query = task.useTimeStamp ? fmt::format("?timems={}", GetRealTimeMS()) : "";
     while (task.IncreaseTriedCount()) {
-        const std::string address = AddressAt(task.triedCount % 2 != 0 ? task.primaryHost : task.secondHost) + query;
+        const std::string address =
+            AddressAt(task.triedCount % 2 != 0 ? task.primaryHost : task.secondHost) + query;
         webRequest = WebRequest::Get(address);
         co_await webRequest->Send();
 

@@ -1,4 +1,5 @@
-// Downloads one file into memory, in attempts that alternate between two hosts, and checks it against its MD5.
+// Downloads one file into memory, in attempts that alternate between two hosts, and checks it against its
+// MD5.
 #pragma once
 
 #include <optional>

@@ -5,7 +5,8 @@
 
 namespace vorn {
 
-Routine VornUpdater::StartUpdate(std::string relativeUrl, std::string savePath, std::string md5, bool useTimeStamp) {
+Routine VornUpdater::StartUpdate(std::string relativeUrl, std::string savePath, std::string md5,
+                                 bool useTimeStamp) {
     VornFileDownloader downloader({primaryHost, secondHost, relativeUrl, md5, useTimeStamp, tryCount});
     co_await downloader.DoDownLoad();
     if (!downloader.result) co_return Fail(downloader.error);

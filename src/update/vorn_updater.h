@@ -12,7 +12,8 @@ public:
     VornUpdater(std::string primaryHost, std::string secondHost, int tryCount)
         : primaryHost(std::move(primaryHost)), secondHost(std::move(secondHost)), tryCount(tryCount) {}
 
-    // Never throws: `hasError` tells the outcome. An empty MD5 asks for no check. The updater must outlive it.
+    // Never throws: `hasError` tells the outcome. An empty MD5 asks for no check. The updater must outlive
+    // it.
     Routine StartUpdate(std::string relativeUrl, std::string savePath, std::string md5, bool useTimeStamp);
 
     std::string primaryHost;

@@ -24,7 +24,9 @@ public:
     IndexedList(const IndexedList&) = delete;
 
     static IndexedList New(VornByteArray& list) { return IndexedList(ReadBundleList(list)); }
-    static IndexedList Old(VornByteArray& list) { return list.Capacity() > 0 ? New(list) : IndexedList(std::vector<AssetInfoData>()); }
+    static IndexedList Old(VornByteArray& list) {
+        return list.Capacity() > 0 ? New(list) : IndexedList(std::vector<AssetInfoData>());
+    }
 
     const std::vector<AssetInfoData>& Records() const { return m_records; }
 
@@ -50,7 +52,8 @@ private:
 void CheckSafeToFollow(const AssetInfoData& record) {
     if (!IsContainedPath(record.name))
         throw Error("the bundle list names \"{}\", which is not inside the content folder", record.name);
-    if (record.hash.size() != kMd5Digits || !std::ranges::all_of(record.hash, [](unsigned char digit) { return std::isxdigit(digit); }))
+    if (record.hash.size() != kMd5Digits ||
+        !std::ranges::all_of(record.hash, [](unsigned char digit) { return std::isxdigit(digit); }))
         throw Error("the bundle list gives no MD5 for {}", record.name);
 }
 
@@ -82,8 +85,8 @@ std::optional<VornByteArray> VornUpdaterRefector::GetApplicationBundleInfo() {
     return InflateList(PatcherUtils::ReadAllByteFromStreamingAssets(PatcherConst::BUNDLELIST));
 }
 
-int VornUpdaterRefector::GetNeedUpdateInfo(VornByteArray& newList, VornByteArray& oldList, std::vector<NeededFile>* files,
-                                           std::int64_t& totalSize) {
+int VornUpdaterRefector::GetNeedUpdateInfo(VornByteArray& newList, VornByteArray& oldList,
+                                           std::vector<NeededFile>* files, std::int64_t& totalSize) {
     files->clear();
     const bool compared = LoggingFailure([&] {
         const IndexedList installed = IndexedList::Old(oldList);
@@ -101,7 +104,8 @@ int VornUpdaterRefector::GetNeedUpdateInfo(VornByteArray& newList, VornByteArray
     return compared ? static_cast<int>(files->size()) : kFailed;
 }
 
-int VornUpdaterRefector::GetNeedDeleteInfo(VornByteArray& newList, VornByteArray& oldList, std::vector<std::string>* paths) {
+int VornUpdaterRefector::GetNeedDeleteInfo(VornByteArray& newList, VornByteArray& oldList,
+                                           std::vector<std::string>* paths) {
     paths->clear();
     LoggingFailure([&] {
         for (const AssetInfoData& record : IndexedList::Old(oldList).Without(IndexedList::New(newList)))
@@ -111,7 +115,8 @@ int VornUpdaterRefector::GetNeedDeleteInfo(VornByteArray& newList, VornByteArray
 }
 
 int VornUpdaterRefector::GetVersionDeltaInfo(VornByteArray& newList, VornByteArray& oldList,
-                                             std::vector<AssetInfoData>& removed, std::vector<AssetInfoData>& added) {
+                                             std::vector<AssetInfoData>& removed,
+                                             std::vector<AssetInfoData>& added) {
     const bool compared = LoggingFailure([&] {
         const IndexedList offered = IndexedList::New(newList);
         const IndexedList installed = IndexedList::Old(oldList);
@@ -131,7 +136,8 @@ void VornUpdaterRefector::OverrideLocalBundleInfo(const VornByteArray& newList) 
 
 void VornUpdaterRefector::DeleteAllThingsInUpdateFolder() {
     LoggingFailure([] {
-        for (const char* name : {PatcherConst::BUNDLE, PatcherConst::SCRIPT, PatcherConst::AUDIO, PatcherConst::BUNDLELIST})
+        for (const char* name :
+             {PatcherConst::BUNDLE, PatcherConst::SCRIPT, PatcherConst::AUDIO, PatcherConst::BUNDLELIST})
             std::filesystem::remove_all(ContentPath(name));
     });
 }

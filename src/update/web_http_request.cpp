@@ -33,7 +33,9 @@ void WebHttpRequest::Get(std::string url, Finished finished) {
 }
 
 void WebHttpRequest::Post(std::string url, std::vector<FormSection> sections, Finished finished) {
-    Start(New<WebRequest>(HttpRequest{.url = std::move(url), .method = "POST", .sections = std::move(sections)}), finished);
+    Start(New<WebRequest>(
+              HttpRequest{.url = std::move(url), .method = "POST", .sections = std::move(sections)}),
+          finished);
 }
 
 void WebHttpRequest::Post(std::string url, const WebForm& form, Finished finished) {

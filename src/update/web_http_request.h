@@ -1,5 +1,5 @@
-// HTTP requests with a completion callback, which survive scene changes. Each call returns at once; failures show
-// only in the request that the callback gets.
+// HTTP requests with a completion callback, which survive scene changes. Each call returns at once; failures
+// show only in the request that the callback gets.
 #pragma once
 
 #include "scene/behaviour.h"
