@@ -31,6 +31,8 @@ std::vector<Registered> Classes() {
     // clang-format off
     return {
         // The root.
+        "ResBackgroundUpdater",
+        "VornBundleUpdater",
 
         // Tweens.
 
@@ -62,6 +64,8 @@ std::vector<Registered> Classes() {
         "Engine.NetworkReachability",
 
         // Web requests.
+        "Engine.Networking.WebRequest",
+        "Engine.Networking.WebForm",
 
         // The UI toolkit and its event system.
 
