@@ -104,15 +104,15 @@ Bytes PatcherUtils::ReadAllByteFromStreamingAssets(std::string_view name, int* c
     return bytes;
 }
 
-Routine PatcherUtils::CRReadStreamingFile(std::string name, List<Bytes> result) {
+Routine PatcherUtils::CRReadStreamingFile(std::string name, List<Variant> result) {
     result.Clear();
-    result.Add(std::nullopt);
+    result.Add(nullptr);
     const std::string path = GetStreamingFilePath(name).value_or("");
     Debug("strFullPath = " + path);
     co_await NextFrame();
 
     if (const Bytes bytes = ReadAllByteFromStreamingAssets(name)) {
-        result.Set(0, bytes);
+        result.Set(0, *bytes);
     } else {
         Debug("URL read gamedll failed path[{}], error[{}]", path, "the file is missing or cannot be read");
     }

@@ -38,7 +38,7 @@ public:
         return ReadAllByteFromStreamingAssets(name);
     }
     // Leaves the list with one slot, which a frame later holds the shipped copy if there is one.
-    static Routine CRReadStreamingFile(std::string name, List<Bytes> result);
+    static Routine CRReadStreamingFile(std::string name, List<Variant> result);
 
     // Opens the package, once and for good.
     static void OpenStreamingForAndroid(std::string* error);

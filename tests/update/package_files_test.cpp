@@ -43,11 +43,11 @@ TEST_F(PackageFiles, TheContentFolderWinsOverThePackage) {
     EXPECT_EQ(PatcherUtils::ReadAllBytesAssets("missing"), std::nullopt);
     EXPECT_THAT(world.log.Errors(), IsEmpty());
 
-    const List<PatcherUtils::Bytes> result;
+    const List<Variant> result;
     RunningRoutine::Start(PatcherUtils::CRReadStreamingFile("a.ab", result));
-    EXPECT_THAT(result.ToVector(), ElementsAre(std::nullopt));
+    EXPECT_TRUE(result[0].IsNil());
     world.Step(2);
-    EXPECT_THAT(result.ToVector(), ElementsAre("shipped"));
+    EXPECT_EQ(result[0].As<std::string>(), "shipped");
 }
 
 TEST_F(PackageFiles, APackageThatDoesNotOpenIsReportedAndTriedAgain) {
