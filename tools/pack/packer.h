@@ -1,0 +1,14 @@
+// Makes the content tree and the application package out of a source. docs/content.md describes all three.
+#pragma once
+
+#include "pack/pack_files.h"
+
+namespace vorn {
+
+// Whether the application package carries the content, or the first start downloads it.
+enum class Shipping { Full, Thin };
+
+// A fault in the source throws an Error that names the file and the place.
+Packed Pack(const Files& source, Shipping shipping = Shipping::Full);
+
+}  // namespace vorn
