@@ -1,6 +1,7 @@
 #include "script/modules/native_modules.h"
 
 #include "script/lua_state.h"
+#include "script/modules/pb_module.h"
 
 extern "C" {
 int luaopen_lpeg(lua_State* L);
@@ -8,14 +9,21 @@ int luaopen_socket_core(lua_State* L);
 int luaopen_mime_core(lua_State* L);
 int luaopen_cjson(lua_State* L);
 int luaopen_cjson_safe(lua_State* L);
+int luaopen_compat53_string(lua_State* L);
 }
 
 namespace vorn {
 namespace {
 
 constexpr std::pair<std::string_view, lua_CFunction> kOpeners[] = {
-    {"lpeg", &luaopen_lpeg},           {"bit", &luaopen_bit},     {"socket.core", &luaopen_socket_core},
-    {"mime.core", &luaopen_mime_core}, {"cjson", &luaopen_cjson}, {"cjson.safe", &luaopen_cjson_safe},
+    {"lpeg", &luaopen_lpeg},
+    {"bit", &luaopen_bit},
+    {"socket.core", &luaopen_socket_core},
+    {"mime.core", &luaopen_mime_core},
+    {"cjson", &luaopen_cjson},
+    {"cjson.safe", &luaopen_cjson_safe},
+    {"pack", &luaopen_compat53_string},
+    {"pb", &OpenPbModule},
 };
 
 Ref<LuaFunction> Opener(LuaState& state, std::string_view name) {
