@@ -1,0 +1,152 @@
+#include "graphics/camera.h"
+
+#include "base/immortal.h"
+#include "base/types/class.h"
+#include "host/screen.h"
+
+namespace vorn {
+namespace {
+
+struct EnabledCameras {
+    std::vector<Ref<Camera>> inOrderOfEnabling;
+};
+
+}  // namespace
+
+std::vector<Ref<Camera>> Camera::All() {
+    std::vector<Ref<Camera>> cameras;
+    CollectAll(cameras);
+    return cameras;
+}
+
+void Camera::CollectAll(std::vector<Ref<Camera>>& cameras) {
+    cameras.clear();
+    for (const Ref<Camera>& camera : Global<EnabledCameras>().inOrderOfEnabling) {
+        const auto later = std::ranges::find_if(
+            cameras, [&](const Ref<Camera>& other) { return other->depth > camera->depth; });
+        cameras.insert(later, camera);
+    }
+}
+
+Ref<Camera> Camera::Main() {
+    for (const Ref<Camera>& camera : All()) {
+        if (camera->GetSceneObject().Tag() == kMainTag) return camera;
+    }
+    return nullptr;
+}
+
+Rect Camera::PixelRect() const {
+    return ViewportIn(targetTexture ? targetTexture->Size() : Screen::Size());
+}
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1;
+}
+
+Matrix4x4 Camera::WorldToView() const {
+    const Quaternion back = GetTransform().Rotation().Inverse();
+    return Matrix4x4::TRS(back * -GetTransform().Position(), back, {1, 1, 1});
+}
+
+Matrix4x4 Camera::Projection() const {
+    const float y = 1 / HalfHeightAt(1), x = y / Aspect();
+    const float range = farClipPlane - nearClipPlane, middle = (farClipPlane + nearClipPlane) / range;
+    if (orthographic) return Matrix4x4::TRS({0, 0, -middle}, {}, {x, y, 2 / range});
+    return {{{{x, 0, 0, 0},
+              {0, y, 0, 0},
+              {0, 0, middle, 1},
+              {0, 0, -2 * farClipPlane * nearClipPlane / range, 0}}}};
+}
+
+float Camera::HalfHeightAt(float distance) const {
+    return orthographic ? orthographicSize : distance * std::tan(fieldOfView * kRadiansPerDegree / 2);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
+    const Vector3 seen = WorldToView().MultiplyPoint(point);
+    const float height = 2 * HalfHeightAt(seen.z);
+    if (height == 0) return {0, 0, seen.z};
+    return {seen.x / (height * Aspect()) + 0.5f, seen.y / height + 0.5f, seen.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
+    const float height = 2 * HalfHeightAt(point.z);
+    const Vector3 seen{(point.x - 0.5f) * height * Aspect(), (point.y - 0.5f) * height, point.z};
+    return GetTransform().Position() + GetTransform().Rotation() * seen;
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
+    const Rect pixels = PixelRect();
+    return ToVector3(pixels.Min() + ToVector2(point) * pixels.Size(), point.z);
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
+    const Rect pixels = PixelRect();
+    return ToVector3((ToVector2(point) - pixels.Min()) / pixels.Size(), point.z);
+}
+
+Ray Camera::ScreenPointToRay(Vector2 point) const {
+    const Vector3 origin = ScreenToWorldPoint(ToVector3(point, nearClipPlane));
+    return {origin, Normalized(ScreenToWorldPoint(ToVector3(point, farClipPlane)) - origin)};
+}
+
+void Camera::Render() {
+    RenderInto(targetTexture ? *targetTexture : RenderTexture::OfScreen());
+}
+
+void Camera::RenderInto(RenderTexture& target) {
+    const View view{&target, ViewportIn(target.Size()), WorldToView(), Projection()};
+    if (clear != CameraClear::Nothing) {
+        Graphics::Clear(view, clear == CameraClear::Color ? std::optional(backgroundColor) : std::nullopt);
+    }
+    m_queue.Collect(this);
+    m_queue.Draw(view);
+}
+
+void Camera::OnEnable() {
+    Global<EnabledCameras>().inOrderOfEnabling.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Global<EnabledCameras>().inOrderOfEnabling, this);
+}
+
+Rect Camera::ViewportIn(Vector2 size) const {
+    return Rect::Between(rect.Min() * size, rect.Max() * size);
+}
+
+void Camera::Describe(Class<Camera, Behaviour>& type) {
+    type.Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
+        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
+        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint)
+        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
+        .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
+        .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
+        .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+        .Method("Render", &Camera::Render)
+        .Field("orthographic", &Camera::orthographic, Stored)
+        .Field("orthographicSize", &Camera::orthographicSize, Stored)
+        .Field("fieldOfView", &Camera::fieldOfView, Stored)
+        .Field("nearClipPlane", &Camera::nearClipPlane, Stored)
+        .Field("farClipPlane", &Camera::farClipPlane, Stored)
+        .Field("depth", &Camera::depth, Stored)
+        .Field("cullingMask", &Camera::cullingMask, Stored)
+        .Field("clear", &Camera::clear, Stored)
+        .Field("backgroundColor", &Camera::backgroundColor, Stored)
+        .Field("rect", &Camera::rect, Stored)
+        .Field("targetTexture", &Camera::targetTexture, Stored)
+        .Property("pixelRect", &Camera::PixelRect)
+        .Property("aspect", &Camera::Aspect)
+        .Property("worldToView", &Camera::WorldToView)
+        .Property("projection", &Camera::Projection)
+        .Variable("main", &Main)
+        .Variable("all", &All);
+}
+
+const Described<Camera> kCamera("Engine.Camera");
+const DescribedEnum<CameraClear> kCameraClear("Engine.CameraClear", {{"Color", CameraClear::Color},
+                                                                     {"Depth", CameraClear::Depth},
+                                                                     {"Nothing", CameraClear::Nothing}});
+
+}  // namespace vorn

@@ -1,0 +1,70 @@
+// Draws the layers that it sees, into the screen or a render texture. It looks along its z axis. Screen
+// points are pixels from the bottom left, with the distance in front of the camera as z.
+#pragma once
+
+#include "graphics/drawable.h"
+#include "scene/behaviour.h"
+
+namespace vorn {
+
+enum class CameraClear { Color, Depth, Nothing };
+
+class Camera final : public Behaviour {
+public:
+    static constexpr const char* kMainTag = "MainCamera";
+
+    // The enabled ones, in the order they draw: by depth.
+    static std::vector<Ref<Camera>> All();
+    static void CollectAll(std::vector<Ref<Camera>>& cameras);
+    // The first of those with the main tag.
+    static Ref<Camera> Main();
+
+    bool Sees(int layer) const { return (cullingMask >> layer & 1) != 0; }
+    // Of the target texture, or of the screen.
+    Rect PixelRect() const;
+    float Aspect() const;
+
+    Matrix4x4 WorldToView() const;
+    Matrix4x4 Projection() const;
+    // Half the height of what it sees at that distance.
+    float HalfHeightAt(float distance) const;
+
+    Vector3 WorldToViewportPoint(Vector3 point) const;
+    Vector3 ViewportToWorldPoint(Vector3 point) const;
+    Vector3 ViewportToScreenPoint(Vector3 point) const;
+    Vector3 ScreenToViewportPoint(Vector3 point) const;
+    Vector3 WorldToScreenPoint(Vector3 point) const {
+        return ViewportToScreenPoint(WorldToViewportPoint(point));
+    }
+    Vector3 ScreenToWorldPoint(Vector3 point) const {
+        return ViewportToWorldPoint(ScreenToViewportPoint(point));
+    }
+    // From the near plane.
+    Ray ScreenPointToRay(Vector2 point) const;
+
+    // Draws now, whether it is enabled or not.
+    void Render();
+    void RenderInto(RenderTexture& target);
+
+    static void Describe(Class<Camera, Behaviour>& type);
+
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the height
+    float fieldOfView = 60;      // from top to bottom, in degrees
+    float nearClipPlane = 0.3f, farClipPlane = 1000;
+    float depth = 0;
+    int cullingMask = -1;
+    CameraClear clear = CameraClear::Color;
+    Color backgroundColor = kBlack;
+    Rect rect{0, 0, 1, 1};  // as fractions of the target
+    Ref<RenderTexture> targetTexture;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Rect ViewportIn(Vector2 size) const;
+
+    DrawQueue m_queue;
+};
+
+}  // namespace vorn

@@ -1,0 +1,53 @@
+#include "graphics/drawable.h"
+
+#include "base/immortal.h"
+#include "base/log.h"
+
+namespace vorn {
+namespace {
+
+struct ShownDrawables {
+    std::map<std::uint64_t, Drawable*> inOrder;
+    std::uint64_t last = 0;
+};
+
+auto SortKey(const DrawOrder& order, int index) {
+    const bool transparent = order.queue > ShaderSource::kLastOpaqueQueue;
+    const float distance = std::isnan(order.distance) ? 0 : order.distance;
+    return std::tuple(transparent, order.sortingOrder, order.queue, transparent ? -distance : distance,
+                      index);
+}
+
+}  // namespace
+
+void DrawQueue::Add(const DrawOrder& order, const DrawCall& call) {
+    m_places.push_back({order, static_cast<int>(m_calls.size())});
+    m_calls.push_back(call);
+}
+
+void DrawQueue::Collect(const Camera* camera) {
+    m_camera = camera;
+    m_calls.clear();
+    m_places.clear();
+    for (const auto& [shownAs, drawable] : Global<ShownDrawables>().inOrder) {
+        Guarded([this, drawable = drawable] { drawable->Enqueue(*this); });
+    }
+    std::ranges::sort(m_places, {}, [](const Place& place) { return SortKey(place.order, place.index); });
+}
+
+void DrawQueue::Draw(const View& view) const {
+    for (const Place& place : m_places) Guarded([&] { Graphics::Draw(view, m_calls[place.index]); });
+}
+
+void Drawable::SetShown(bool shown) {
+    if (shown == (m_shownAs != 0)) return;
+    ShownDrawables& drawables = Global<ShownDrawables>();
+    if (shown) {
+        m_shownAs = ++drawables.last;
+        drawables.inOrder.emplace(m_shownAs, this);
+    } else {
+        drawables.inOrder.erase(std::exchange(m_shownAs, 0));
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,99 @@
+#include "graphics/frame_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+#include "base/immortal.h"
+#include "base/types/class.h"
+#include "graphics/camera.h"
+#include "host/surface.h"
+#include "scene/frame_loop.h"
+
+namespace vorn {
+namespace {
+
+constexpr float kSmallestScale = 0.01f;
+
+// Kept from frame to frame for their memory.
+struct FrameLists {
+    std::vector<Ref<Camera>> cameras;
+    DrawQueue overlay;
+};
+
+void DrawCameras(RenderTexture& buffer) {
+    Graphics::Clear(View::Flat(buffer, {1, 1}), kBlack);
+    std::vector<Ref<Camera>>& cameras = Global<FrameLists>().cameras;
+    Camera::CollectAll(cameras);
+    for (const Ref<Camera>& camera : cameras) {
+        Guarded([&] { camera->RenderInto(camera->targetTexture ? *camera->targetTexture : buffer); });
+    }
+    cameras.clear();
+}
+
+void DrawCamerasScaled(RenderTexture& screen, float scale) {
+    const Vector2 size = screen.Size() * scale;
+    const Ref<RenderTexture> buffer = RenderTexture::GetTemporary(
+        ToInt(std::ceil(size.x)), ToInt(std::ceil(size.y)), RenderTexture::kDepthBits);
+    DrawCameras(*buffer);
+    Graphics::Blit(buffer, screen);
+    RenderTexture::ReleaseTemporary(buffer);
+}
+
+void DrawOverlay(RenderTexture& screen) {
+    const View view = View::Flat(screen, screen.Size());
+    Graphics::Clear(view, std::nullopt);
+    DrawQueue& queue = Global<FrameLists>().overlay;
+    queue.Collect(nullptr);
+    queue.Draw(view);
+}
+
+void Show(RenderTexture& screen) {
+    Surface& surface = Surface::Current();
+    screen.BindAsTarget();
+    if (surface.IsVisible()) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBlitFramebuffer(0, 0, screen.Width(), screen.Height(), 0, 0, screen.Width(), screen.Height(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    surface.Present();
+}
+
+void DrawFrame() {
+    if (!Surface::IsOpen()) return;
+    RenderTexture& screen = RenderTexture::OfScreen();
+    if (FrameRenderer::BufferScale() == 1) {
+        DrawCameras(screen);
+    } else {
+        DrawCamerasScaled(screen, FrameRenderer::BufferScale());
+    }
+    DrawOverlay(screen);
+    Show(screen);
+    RenderTexture::SetActive(nullptr);
+}
+
+const bool kHooked = (FrameLoop::At(Stage::Draw) += &DrawFrame, true);
+
+}  // namespace
+
+void FrameRenderer::SetBufferScale(float scale) {
+    s_bufferScale = Clamp(scale, kSmallestScale, 1);
+}
+
+Ref<Texture2D> FrameRenderer::Capture() {
+    RenderTexture& screen = RenderTexture::OfScreen();
+    const Ref<Texture2D> picture = New<Texture2D>(screen.Width(), screen.Height());
+    std::vector<Color32> pixels = screen.Read({0, 0, screen.Width(), screen.Height()});
+    for (Color32& pixel : pixels) pixel.a = 255;
+    std::memcpy(picture->Bytes().data(), pixels.data(), picture->Bytes().size());
+    return picture;
+}
+
+void FrameRenderer::Describe(Class<FrameRenderer>& type) {
+    type.Function("Capture", &Capture).Variable("bufferScale", &BufferScale, &SetBufferScale);
+}
+
+const Described<FrameRenderer> kFrameRenderer("Engine.FrameRenderer");
+
+}  // namespace vorn

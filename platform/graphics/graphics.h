@@ -1,0 +1,53 @@
+// The one path to the driver. Everything that is seen is a DrawCall in a View.
+#pragma once
+
+#include "graphics/material.h"
+#include "graphics/mesh.h"
+#include "graphics/render_texture.h"
+#include "graphics/texture_2d.h"
+
+namespace vorn {
+
+// Where a draw goes, and how the world is seen there.
+struct View {
+    // The whole target, with (0, 0) at its bottom left and `size` at its top right. Depth has no effect.
+    static View Flat(RenderTexture& target, Vector2 size);
+
+    RenderTexture* target;
+    Rect viewport;  // in its pixels
+    Matrix4x4 worldToView, projection;
+};
+
+// It owns nothing, and is good for the frame at most.
+struct DrawCall {
+    static constexpr int kAllPasses = -1;
+
+    Mesh* mesh;
+    const Material* material;
+    Matrix4x4 model;
+    IndexRange indices;
+    int pass = kAllPasses;
+    const ShaderProperties* overrides = nullptr;
+};
+
+class Graphics {
+public:
+    Graphics() = delete;
+
+    // Throws for a pass that the shader lacks.
+    static void Draw(const View& view, const DrawCall& call);
+    // The viewport's depth and stencil, and its colour when one is given.
+    static void Clear(const View& view, std::optional<Color> color);
+
+    // Covers the destination, or the screen, with the source as "_MainTex"; without a material it is a copy.
+    // The destination becomes the active render texture.
+    static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
+                     const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses);
+
+    // Passes drawn since the process began.
+    static std::int64_t DrawCount();
+
+    static void Describe(Class<Graphics>& type);
+};
+
+}  // namespace vorn

@@ -1,0 +1,80 @@
+#include "graphics/renderer.h"
+
+#include "base/types/class.h"
+#include "graphics/camera.h"
+
+namespace vorn {
+
+void Renderer::SetSharedMaterial(const Ref<Material>& material) {
+    if (m_materials.empty()) m_materials.emplace_back();
+    m_materials.front() = material;
+}
+
+const std::vector<Ref<Material>>& Renderer::Materials() {
+    for (Ref<Material>& material : m_materials) {
+        if (material && std::ranges::find(m_copies, material) == m_copies.end()) material = material->Copy();
+    }
+    m_copies = m_materials;
+    return m_materials;
+}
+
+Ref<Material> Renderer::GetMaterial() {
+    return Materials().empty() ? nullptr : m_materials.front();
+}
+
+void Renderer::SetPropertyBlock(const Ref<PropertyBlock>& block) {
+    if (block) {
+        m_overrides = *block;
+    } else {
+        m_overrides.Clear();
+    }
+}
+
+void Renderer::GetPropertyBlock(PropertyBlock& block) const {
+    static_cast<ShaderProperties&>(block) = m_overrides;
+}
+
+Bounds Renderer::GetBounds() const {
+    const Bounds local = Geometry() ? Geometry()->GetBounds() : Bounds();
+    const Matrix4x4& toWorld = GetTransform().LocalToWorld();
+    Vector3 size;
+    for (const Vector3 axis : {kRight, kUp, kForward}) {
+        const Vector3 edge = toWorld.MultiplyVector(local.size * axis);
+        size += Max(edge, -edge);
+    }
+    return {toWorld.MultiplyPoint(local.center), size};
+}
+
+void Renderer::Enqueue(DrawQueue& queue) {
+    const Camera* camera = queue.GetCamera();
+    if (!camera || !camera->Sees(GetSceneObject().Layer()) || !Geometry()) return;
+    const float distance =
+        Dot(GetBounds().center - camera->GetTransform().Position(), camera->GetTransform().Forward());
+    for (const Ref<Material>& material : m_materials) {
+        if (!material) continue;
+        queue.Add({sortingOrder, material->RenderQueue(), distance}, {.mesh = Geometry(),
+                                                                      .material = material.Get(),
+                                                                      .model = GetTransform().LocalToWorld(),
+                                                                      .overrides = &m_overrides});
+    }
+}
+
+void Renderer::Describe(Class<Renderer, Behaviour>& type) {
+    type.Method("SetPropertyBlock", &Renderer::SetPropertyBlock)
+        .Method("GetPropertyBlock", &Renderer::GetPropertyBlock)
+        .Property("sharedMaterials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials, Stored)
+        .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
+        .Property("materials", &Renderer::Materials, &Renderer::SetSharedMaterials)
+        .Property("material", &Renderer::GetMaterial, &Renderer::SetSharedMaterial)
+        .Property("bounds", &Renderer::GetBounds)
+        .Field("sortingOrder", &Renderer::sortingOrder, Stored);
+}
+
+void MeshRenderer::Describe(Class<MeshRenderer, Renderer>& type) {
+    type.Field("mesh", &MeshRenderer::mesh, Stored);
+}
+
+const Described<Renderer> kRenderer("Engine.Renderer");
+const Described<MeshRenderer> kMeshRenderer("Engine.MeshRenderer");
+
+}  // namespace vorn

@@ -1,0 +1,96 @@
+// The named values and keywords that a shader draws with. A draw takes each value from the first of these
+// that has it: what its pass fixes, the draw's overrides, the material, the globals, the shader's defaults. A
+// keyword is on when any of them has it on.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/maths/color.h"
+#include "base/maths/matrix.h"
+#include "graphics/texture.h"
+
+namespace vorn {
+
+// The name of a property or keyword, as a small number. Making one looks the name up, so keep those used
+// often.
+class PropertyId {
+public:
+    PropertyId(std::string_view name);
+    PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
+    PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
+    // Throws for a number that no name has.
+    explicit PropertyId(int number);
+
+    int Number() const { return m_number; }
+    const std::string& Name() const;
+    bool operator==(const PropertyId&) const = default;
+
+private:
+    int m_number;
+};
+
+inline const PropertyId kMainTexture("_MainTex");
+inline const PropertyId kMainColor("_Color");
+
+class ShaderProperties {
+public:
+    // A number is a vector's x, and a colour is a vector.
+    using Setting = std::variant<Vector4, Matrix4x4, Ref<Texture>>;
+    using Entry = std::pair<PropertyId, Setting>;
+
+    void SetFloat(PropertyId id, float value) { Set(id, Vector4{value}); }
+    // Also for the enumerations of render_state.h.
+    void SetInt(PropertyId id, auto value) { SetFloat(id, static_cast<float>(value)); }
+    void SetVector(PropertyId id, Vector4 value) { Set(id, value); }
+    void SetColor(PropertyId id, Color value) { Set(id, Vector4{value.r, value.g, value.b, value.a}); }
+    void SetMatrix(PropertyId id, const Matrix4x4& value) { Set(id, value); }
+    void SetTexture(PropertyId id, const Ref<Texture>& value) { Set(id, value); }
+    void Set(PropertyId id, Setting value);
+
+    // Zero, the identity or none, for a property that has no such value.
+    float GetFloat(PropertyId id) const { return GetVector(id).x; }
+    int GetInt(PropertyId id) const { return ToInt(GetFloat(id)); }
+    Vector4 GetVector(PropertyId id) const { return Get<Vector4>(id); }
+    Color GetColor(PropertyId id) const;
+    Matrix4x4 GetMatrix(PropertyId id) const { return Get<Matrix4x4>(id); }
+    Ref<Texture> GetTexture(PropertyId id) const { return Get<Ref<Texture>>(id); }
+    bool HasProperty(PropertyId id) const { return Find(id) || FindDefault(id); }
+
+    void SetKeyword(PropertyId keyword, bool enabled);
+    void EnableKeyword(PropertyId keyword) { SetKeyword(keyword, true); }
+    void DisableKeyword(PropertyId keyword) { SetKeyword(keyword, false); }
+    bool IsKeywordEnabled(PropertyId keyword) const;
+
+    // What has been set here; null when the property has not.
+    const Setting* Find(PropertyId id) const;
+    const std::vector<Entry>& Entries() const { return m_entries; }
+    const std::vector<PropertyId>& Keywords() const { return m_keywords; }
+    // Keeps its memory.
+    void Clear();
+
+    bool operator==(const ShaderProperties&) const = default;
+
+protected:
+    virtual const Setting* FindDefault(PropertyId) const { return nullptr; }
+
+private:
+    template <class T>
+    T Get(PropertyId id) const {
+        const Setting* setting = Find(id);
+        const T* value = std::get_if<T>(setting ? setting : FindDefault(id));
+        return value ? *value : T();
+    }
+
+    std::vector<Entry> m_entries;
+    std::vector<PropertyId> m_keywords;
+};
+
+// Properties that a script can hold: a renderer's overrides, or the globals.
+class PropertyBlock final : public Object, public ShaderProperties {
+public:
+    static void Describe(Class<PropertyBlock, Object>& type);
+};
+
+}  // namespace vorn

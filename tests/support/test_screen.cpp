@@ -1,0 +1,47 @@
+#include "support/test_screen.h"
+
+#include <ostream>
+
+#include "base/files.h"
+#include "graphics/frame_renderer.h"
+#include "graphics/render_texture.h"
+#include "host/screen.h"
+#include "host/surface.h"
+
+namespace vorn {
+
+TestScreen::TestScreen(int width, int height) {
+    Screen::SetSize(width, height);
+    Surface::Current();
+}
+
+Color32 TestScreen::Pixel(int x, int y) {
+    return RenderTexture::OfScreen().Read({x, y, 1, 1}).front();
+}
+
+int TestScreen::CountPixels(Rect area, const std::function<bool(Color32)>& counts) {
+    return static_cast<int>(
+        std::ranges::count_if(RenderTexture::OfScreen().Read(PixelArea::Nearest(area)), counts));
+}
+
+void TestScreen::Save(const std::string& path) {
+    ReplaceFile(path, FrameRenderer::Capture()->EncodeToPNG());
+}
+
+bool IsNear(Color32 pixel, Color32 expected, int tolerance) {
+    return std::ranges::all_of(
+        std::array{pixel.r - expected.r, pixel.g - expected.g, pixel.b - expected.b, pixel.a - expected.a},
+        [&](int difference) { return std::abs(difference) <= tolerance; });
+}
+
+std::string SolidPng(int width, int height, Color32 color) {
+    const Ref<Texture2D> texture = New<Texture2D>(width, height);
+    texture->SetPixels(std::vector(width * height, color.ToColor()));
+    return texture->EncodeToPNG();
+}
+
+void PrintTo(Color32 color, std::ostream* stream) {
+    *stream << fmt::format("({}, {}, {}, {})", color.r, color.g, color.b, color.a);
+}
+
+}  // namespace vorn
