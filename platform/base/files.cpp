@@ -92,7 +92,11 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    WriteAll(Open(path, O_WRONLY | O_CREAT | O_APPEND), bytes, path);
+    WriteToFile(path, bytes, O_CREAT | O_APPEND);
+}
+
+void WriteToFile(const std::filesystem::path& path, std::string_view bytes, int flags) {
+    WriteAll(Open(path, O_WRONLY | flags), bytes, path);
 }
 
 void CreateFoldersFor(const std::filesystem::path& file) {
@@ -100,6 +104,18 @@ void CreateFoldersFor(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) throw Error("cannot create {}: {}", file.parent_path().string(), error.message());
+}
+
+FolderListing ListFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::directory_iterator entries(folder, error);
+    if (error) throw Error("cannot list {}: {}", folder.string(), error.message());
+
+    FolderListing listing;
+    for (const auto& entry : entries) (IsFolder(entry) ? listing.folders : listing.files).push_back(entry.path());
+    std::ranges::sort(listing.files);
+    std::ranges::sort(listing.folders);
+    return listing;
 }
 
 bool IsContainedPath(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vorn {
 
@@ -51,7 +52,16 @@ std::string ReadFile(const std::filesystem::path& path);
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 // In one write; the file is created when it is missing.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+// The flags are those of open(2), besides O_WRONLY.
+void WriteToFile(const std::filesystem::path& path, std::string_view bytes, int flags);
 void CreateFoldersFor(const std::filesystem::path& file);
+
+// What is directly in a folder: its path joined with each name, in the order of the names.
+struct FolderListing {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+};
+FolderListing ListFolder(const std::filesystem::path& folder);
 
 // Whether a name from outside stays below the folder it is joined to: it is not empty or absolute, and has no
 // ".." part, backslash or NUL.
