@@ -4,6 +4,7 @@
 #include "battle/animation_clip_event_manager.h"
 #include "core/environment_manager.h"
 #include "core/facade.h"
+#include "core/game_manager.h"
 #include "core/timing/scheduler_manager.h"
 #include "core/timing/timer.h"
 #include "luahost/lua_manager.h"
@@ -14,9 +15,11 @@ void StartUpCommand::Execute(const Ref<IMessage>& /*message*/) {
     AppFacade& facade = AppFacade::Instance();
     facade.AddManager<LuaManager>(ManagerName::Lua);
     facade.AddManager(ManagerName::Scheduler, SchedulerManager::Instance());
+    facade.AddManager<GameManager>(ManagerName::Game);
     facade.AddManager<EnvironmentManager>(ManagerName::Environment);
     facade.AddManager<AnimationClipEventManager>(ManagerName::AnimationEvent);
     facade.AddManager<Timer>("Timer");
+    facade.GetManager<GameManager>(ManagerName::Game)->Initlize();
 }
 
 const Described<StartUpCommand> kStartUpCommand("StartUpCommand");

@@ -2,12 +2,14 @@
 
 #include "base/game_time.h"
 #include "base/types/class.h"
+#include "resources/pool_manager.h"
 
 namespace vorn {
 namespace {
 
 void Recycle(const Ref<ScheduledEvent>& event) {
     event->Reset();
+    PoolManager::Instance().Return(event);
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ void SchedulerManager::Cancel(Ref<ScheduledEvent>& handle) {
 }
 
 Ref<ScheduledEvent> SchedulerManager::AddEvent(float delay) {
-    Ref<ScheduledEvent> event = New<ScheduledEvent>();
+    Ref<ScheduledEvent> event = PoolManager::Instance().Get<ScheduledEvent>();
     event->EndTime = Time::Now() + delay;
     event->m_serial = ++m_lastSerial;
     m_ActiveEvents.Add(event);

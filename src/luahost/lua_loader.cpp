@@ -1,0 +1,62 @@
+#include "luahost/lua_loader.h"
+
+#include "base/text.h"
+#include "base/types/class.h"
+#include "content/asset.h"
+#include "content/package.h"
+#include "core/app_const.h"
+#include "core/file_utils.h"
+#include "luahost/lua_const.h"
+
+namespace vorn {
+
+Ref<LuaLoader> LuaLoader::Create() {
+    const Ref<LuaLoader> loader = New<LuaLoader>();
+    loader->packaged = AppConst::LuaBundleMode;
+    loader->MakeCurrent();
+    return loader;
+}
+
+void LuaLoader::AddLuaBundle(const Ref<Package>& package) {
+    const std::string root = AppConst::Is64 ? LuaConst::Lua64StreamDir : LuaConst::LuaStreamDir;
+    AddSearchPath(root + LuaConst::lua3rdDir, true);
+    AddSearchPath(root + LuaConst::luaAppDir, true);
+    AddSearchPath(root);
+    for (std::string& name : package->AssetNames()) m_luaAssetsMapping.insert(std::move(name));
+    m_luaBundle = package;
+}
+
+std::optional<std::string> LuaLoader::ReadFile(std::string_view fileName) {
+    return packaged ? ReadFileInBundle(fileName) : LuaFileUtils::ReadFile(fileName);
+}
+
+std::optional<std::string> LuaLoader::ReadFileInBundle(std::string_view fileName) const {
+    const std::string ending = "/" + WithEnding(fileName) + LuaConst::LuaBytesEx;
+    for (const std::string& folder : SearchPaths()) {
+        const std::string key = ToLower(folder + ending);
+        if (!m_luaAssetsMapping.contains(key)) continue;
+        if (const Ref<TextAsset> asset = m_luaBundle->Load<TextAsset>(key)) {
+            std::string chunk = asset->Bytes();
+            Resources::UnloadAsset(asset);
+            return chunk;
+        }
+    }
+    return std::nullopt;
+}
+
+List<std::string> LuaLoader::GetLuaFiles(std::string_view directory) const {
+    if (!packaged) return FileUtils::GetLuaFiles(directory);
+    Log::Error("LuaLoader.GetLuaFiles: AppConst.EnableLuaDirectoryLoad should be enabled to get directory info!");
+    return nullptr;
+}
+
+void LuaLoader::Describe(Class<LuaLoader, LuaFileUtils>& type) {
+    type.Method("AddLuaBundle", &LuaLoader::AddLuaBundle)
+        .Method("GetLuaFiles", &LuaLoader::GetLuaFiles)
+        .Method("ReadFile", &LuaLoader::ReadFile)
+        .Function("New", &Create);
+}
+
+const Described<LuaLoader> kLuaLoader("LuaLoader");
+
+}  // namespace vorn

@@ -1,0 +1,33 @@
+// Reads every script that the Lua state wants from the script package.
+#pragma once
+
+#include <unordered_set>
+
+#include "base/types/collections.h"
+#include "script/lua_file_utils.h"
+
+namespace vorn {
+
+class Package;
+
+class LuaLoader final : public LuaFileUtils {
+public:
+    // The new loader becomes the current one.
+    static Ref<LuaLoader> Create();
+
+    // Scripts are then looked for under its "/app", its "/3rd" and its root, in that order.
+    void AddLuaBundle(const Ref<Package>& package);
+
+    std::optional<std::string> ReadFile(std::string_view fileName) override;
+    std::optional<std::string> ReadFileInBundle(std::string_view fileName) const;
+    // Loose scripts only.
+    List<std::string> GetLuaFiles(std::string_view directory) const;
+
+    static void Describe(Class<LuaLoader, LuaFileUtils>& type);
+
+private:
+    Ref<Package> m_luaBundle;
+    std::unordered_set<std::string> m_luaAssetsMapping;
+};
+
+}  // namespace vorn

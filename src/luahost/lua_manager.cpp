@@ -1,0 +1,48 @@
+#include "luahost/lua_manager.h"
+
+#include "base/types/class.h"
+#include "core/engine_log.h"
+#include "luahost/lua_loader.h"
+#include "script/lua_looper.h"
+#include "script/lua_module.h"
+#include "script/lua_waits.h"
+
+namespace vorn {
+
+void LuaManager::InitStart() {
+    TakeState(LuaState::Shared());
+    LuaModule(*State()).Register(TypeOf<EngineLog>());
+    BindApi();
+    LuaWaits::Register(*State(), *this);
+    AddScripts();
+    RunMain();
+    StartLooper();
+}
+
+void LuaManager::StartLooper() {
+    const Ref<LuaState> state = OpenState();
+    if (!m_looper) m_looper = GetSceneObject().AddComponent<LuaLooper>();
+    m_looper->Drive(*state);
+}
+
+void LuaManager::Close() {
+    CloseState();
+    StopAllRoutines();
+    if (m_looper) std::exchange(m_looper, nullptr)->DestroyImmediate();
+}
+
+void LuaManager::Describe(Class<LuaManager, Manager>& type) {
+    type.Method("InitStart", &LuaManager::InitStart)
+        .Method("DoFile", &LuaManager::DoFile)
+        .Method("DoString", &LuaManager::DoString)
+        .Method("CallFunction", &LuaManager::CallFunction)
+        .Method("LuaGC", &LuaManager::LuaGC)
+        .Method("Close", &LuaManager::Close)
+        .Variable("Instance", &Instance)
+        .Property("State", &LuaManager::State)
+        .Property("Loader", &LuaManager::Loader);
+}
+
+const Described<LuaManager> kLuaManager("LuaManager");
+
+}  // namespace vorn
