@@ -21,10 +21,12 @@ std::string Explain(int error) {
 }
 
 pcre2_code* Compile(std::string_view expression) {
-    constexpr std::uint32_t kOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_NEVER_BACKSLASH_C;
+    constexpr std::uint32_t kOptions =
+        PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_NEVER_BACKSLASH_C;
     int error = 0;
     PCRE2_SIZE offset = 0;
-    pcre2_code* code = pcre2_compile(Units(expression), expression.size(), kOptions, &error, &offset, nullptr);
+    pcre2_code* code =
+        pcre2_compile(Units(expression), expression.size(), kOptions, &error, &offset, nullptr);
     if (!code) throw Error("invalid pattern \"{}\" at offset {}: {}", expression, offset, Explain(error));
     return code;
 }

@@ -31,7 +31,23 @@ std::vector<Registered> Classes() {
     // clang-format off
     return {
         // The root.
+        "AppConst",
+        "LuaManager",
+        "AnimationClipEventManager",
+        "GameManager",
+        "SchedulerManager",
+        "FileUtils",
+        "LuaLoader",
+        "SceneObjectTag",
+        "CustomData",
+        "EnvironmentManager",
+        "EventDispatcher",
+        "GameConst",
+        "VornPlayerSettings",
+        "CurveData",
         "ResBackgroundUpdater",
+        "View",
+        "Manager",
         "VornBundleUpdater",
 
         // Tweens.

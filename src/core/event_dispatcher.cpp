@@ -47,7 +47,8 @@ std::optional<std::vector<Callback>> EventDispatcher::GetMethods(std::string_vie
     return entry == m_listeners.end() ? std::nullopt : std::optional(entry->second);
 }
 
-void EventDispatcher::Deliver(std::string_view evt, const std::type_info& signature, Arguments arguments) const {
+void EventDispatcher::Deliver(std::string_view evt, const std::type_info& signature,
+                              Arguments arguments) const {
     const auto listeners = GetMethods(evt);
     if (!listeners) return;
     for (const Callback& listener : *listeners) {
@@ -69,14 +70,10 @@ void EventDispatcher::LogError(const std::exception& e) {
 }
 
 void EventDispatcher::Describe(Class<EventDispatcher>& type) {
-    type.Method("AddListener",
-                [](EventDispatcher& self, const std::string& evt, const Action<>& listener) {
-                    self.AddListener(evt, listener);
-                })
-        .Method("RemoveListener",
-                [](EventDispatcher& self, const std::string& evt, const Action<>& listener) {
-                    self.RemoveListener(evt, listener);
-                })
+    type.Method("AddListener", [](EventDispatcher& self, const std::string& evt,
+                                  const Action<>& listener) { self.AddListener(evt, listener); })
+        .Method("RemoveListener", [](EventDispatcher& self, const std::string& evt,
+                                     const Action<>& listener) { self.RemoveListener(evt, listener); })
         .Method("Dispatch", [](EventDispatcher& self, std::string_view evt) { self.Dispatch(evt); })
         .Method("Dispatch", &EventDispatcher::Dispatch<Ref<LuaTable>>)
         .Method("Dispatch", &EventDispatcher::Dispatch<std::string>)

@@ -1,5 +1,5 @@
-// Process-wide events by name. A dispatch goes to the listeners that the name had when it began; one that fails
-// is logged, and the rest are still called.
+// Process-wide events by name. A dispatch goes to the listeners that the name had when it began; one that
+// fails is logged, and the rest are still called.
 #pragma once
 
 #include "base/delegate.h"
@@ -11,8 +11,8 @@ class EventDispatcher final : public Object {
 public:
     static Ref<EventDispatcher> instance();
 
-    // A listener needs a target or state: a plain function is never called. Each addition counts, and a removal
-    // takes the last equal one.
+    // A listener needs a target or state: a plain function is never called. Each addition counts, and a
+    // removal takes the last equal one.
     void AddListener(const std::string& evt, const Callback& callback);
     void RemoveListener(const std::string& evt, const Callback& callback);
     // In the order they were added; nothing when the name has none.

@@ -32,7 +32,8 @@ bool IsUnderVersionControl(std::string_view path) {
 }
 
 bool HasEnding(std::string_view path, const Names& endings) {
-    return !endings || std::ranges::any_of(*endings, [&](const std::string& end) { return path.ends_with(end); });
+    return !endings ||
+           std::ranges::any_of(*endings, [&](const std::string& end) { return path.ends_with(end); });
 }
 
 bool HasExtension(const fs::path& file, const Names& extensions) {
@@ -85,8 +86,8 @@ void CopyTree(std::string_view source, std::string_view destination, const Names
     for (const std::string& file : files) FileUtils::CopyFile(file, targetOf(file));
 }
 
-// Within the end of the text that has no separator or dot, the first place that is a separator, a name and one
-// more character from the start.
+// Within the end of the text that has no separator or dot, the first place that is a separator, a name and
+// one more character from the start.
 std::size_t ExtensionStart(std::string_view text, char separator) {
     const std::size_t first = text.find(separator);
     if (first == kNowhere) return kNowhere;
@@ -123,8 +124,8 @@ std::string DecodeUnits(std::string_view bytes, std::size_t width, bool bigEndia
     return width == 2 ? ToUtf8(units) : text;
 }
 
-FileUtils::Bytes Recode(std::string (*code)(std::string_view), std::optional<std::string_view> bytes, int offset,
-                        int length) {
+FileUtils::Bytes Recode(std::string (*code)(std::string_view), std::optional<std::string_view> bytes,
+                        int offset, int length) {
     try {
         if (!bytes) throw Error("there are no bytes");
         if (offset < 0 || length < 0 || length > std::ssize(*bytes) - offset) {
@@ -158,7 +159,8 @@ void FileUtils::SaveFile(std::string_view path, std::string_view content) {
 }
 
 void FileUtils::WriteFile(const std::string& fileName, std::string_view context, int mode) {
-    static constexpr std::array kFlags{O_CREAT | O_EXCL, O_CREAT | O_TRUNC, 0, O_CREAT, O_TRUNC, O_CREAT | O_APPEND};
+    static constexpr std::array kFlags{O_CREAT | O_EXCL, O_CREAT | O_TRUNC, 0,
+                                       O_CREAT,          O_TRUNC,           O_CREAT | O_APPEND};
     if (mode < kCreateNew || mode > kAppend) throw Error("{} is not an open mode", mode);
     WriteToFile(fileName, std::string(context) + '\n', kFlags[mode - kCreateNew]);
 }
@@ -170,7 +172,8 @@ std::string FileUtils::LoadFile(std::optional<std::string_view> fileName) {
 std::string FileUtils::ReadText(std::string_view fileName) {
     std::string bytes = ReadFile(fileName);
     for (const std::string_view mark : {"\xFF\xFE\0\0"sv, "\0\0\xFE\xFF"sv, "\xFF\xFE"sv, "\xFE\xFF"sv}) {
-        if (bytes.starts_with(mark)) return DecodeUnits(bytes.substr(mark.size()), mark.size(), mark[0] != '\xFF');
+        if (bytes.starts_with(mark))
+            return DecodeUnits(bytes.substr(mark.size()), mark.size(), mark[0] != '\xFF');
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     return bytes;
@@ -234,7 +237,8 @@ std::string FileUtils::RemoveExName(std::string_view str) {
     return std::string(end == kNowhere ? str : str.substr(start, end - start));
 }
 
-FileUtils::Texts FileUtils::GetAllFilesExcept(std::string_view path, const Names& exNames, const Names& fileEx) {
+FileUtils::Texts FileUtils::GetAllFilesExcept(std::string_view path, const Names& exNames,
+                                              const Names& fileEx) {
     if (IsUnderVersionControl(path) || !IsFolder(path)) return nullptr;
     Paths found;
     CollectExcept(std::string(path), exNames, fileEx, found);

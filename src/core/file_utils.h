@@ -49,14 +49,15 @@ public:
     static Text GetFileName(std::string_view str);
     static std::string RemoveExName(std::string_view str);
 
-    // Full paths. `exNames` are extensions to leave out, without their dot; `fileEx` are parts of paths to leave
-    // out, and count only together with them.
-    static Texts GetAllFilesExcept(std::string_view path, const Names& exNames = {}, const Names& fileEx = {});
+    // Full paths. `exNames` are extensions to leave out, without their dot; `fileEx` are parts of paths to
+    // leave out, and count only together with them.
+    static Texts GetAllFilesExcept(std::string_view path, const Names& exNames = {},
+                                   const Names& fileEx = {});
     static Texts GetDirectoryFiles(std::string_view path, const Names& exNames = {});
     static Texts GetDirectoryFilesAndDirs(std::string_view path, const Names& exNames = {});
     static Texts GetLuaFiles(std::string_view directory);
-    // These append the files that have one of the endings, those of subfolders first. `pathList` gets the empty
-    // folders.
+    // These append the files that have one of the endings, those of subfolders first. `pathList` gets the
+    // empty folders.
     static void searchAllFiles(std::string_view srcPath, const Texts& fileList, const Names& include);
     static void getAllFiles(std::string_view srcPath, const Texts& fileList, const Texts& pathList,
                             const Names& filter);
@@ -64,13 +65,15 @@ public:
     static void CopyFile(std::string_view src, std::string_view dst);
     static void CopyFiles(std::string_view srcFolder, std::string_view destPath);
     // Both paths are cut at their last slash first.
-    static void CopyFilesToLower(std::string_view srcPath, std::string_view dstPath, const Names& filter = {});
+    static void CopyFilesToLower(std::string_view srcPath, std::string_view dstPath,
+                                 const Names& filter = {});
 
     // Raw DEFLATE. A failure gives nothing.
     static Bytes deflateCompress(bool bCompress, std::optional<std::string_view> arrSrcBuf, int iSrcOffset,
                                  int iSrcLen);
     static Bytes deflateCompressByte(std::optional<std::string_view> arrSrcBuf, int iSrcOffset, int iSrcLen);
-    static Bytes deflateDeCompressByte(std::optional<std::string_view> arrSrcBuf, int iSrcOffset, int iSrcLen);
+    static Bytes deflateDeCompressByte(std::optional<std::string_view> arrSrcBuf, int iSrcOffset,
+                                       int iSrcLen);
 
     static void Describe(Class<FileUtils>& type);
 };

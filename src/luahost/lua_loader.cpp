@@ -46,7 +46,8 @@ std::optional<std::string> LuaLoader::ReadFileInBundle(std::string_view fileName
 
 List<std::string> LuaLoader::GetLuaFiles(std::string_view directory) const {
     if (!packaged) return FileUtils::GetLuaFiles(directory);
-    Log::Error("LuaLoader.GetLuaFiles: AppConst.EnableLuaDirectoryLoad should be enabled to get directory info!");
+    Log::Error(
+        "LuaLoader.GetLuaFiles: AppConst.EnableLuaDirectoryLoad should be enabled to get directory info!");
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
-// The Lua manager's twin for tools. It has a state of its own, without EngineLog, and nothing fires its beats.
+// The Lua manager's twin for tools. It has a state of its own, without EngineLog, and nothing fires its
+// beats.
 #pragma once
 
 #include "luahost/lua_host.h"

@@ -19,11 +19,11 @@ ScriptWorld::ScriptWorld() {
     log.Clear();
 }
 
-Variant ScriptWorld::Eval(std::string_view chunk) const {
+Variant LuaWorld::Eval(std::string_view chunk) const {
     return lua->Load(chunk, "test")->Call();
 }
 
-std::string ScriptWorld::ErrorOf(std::string_view chunk) const {
+std::string LuaWorld::ErrorOf(std::string_view chunk) const {
     try {
         Eval(chunk);
         return {};
@@ -32,7 +32,7 @@ std::string ScriptWorld::ErrorOf(std::string_view chunk) const {
     }
 }
 
-void ScriptWorld::SetGlobal(std::string_view name, const Variant& value) const {
+void LuaWorld::SetGlobal(std::string_view name, const Variant& value) const {
     lua->Globals()->Set(name, value);
 }
 

@@ -1,5 +1,4 @@
-// A TestWorld with the shared Lua state: the scripting API is bound, and the beats and waits run. The
-// framework's managers are not started.
+// TestWorlds with the shared Lua state.
 #pragma once
 
 #include "script/lua_state.h"
@@ -7,10 +6,8 @@
 
 namespace vorn {
 
-class ScriptWorld : public TestWorld {
+class LuaWorld : public TestWorld {
 public:
-    ScriptWorld();
-
     // Gives the chunk's first result. A Lua error is thrown.
     Variant Eval(std::string_view chunk) const;
     // The message of the error that the chunk raises; empty when it raises none.
@@ -18,6 +15,12 @@ public:
     void SetGlobal(std::string_view name, const Variant& value) const;
 
     const Ref<LuaState> lua = LuaState::Shared();
+};
+
+// The scripting API is bound, and the beats and waits run. The framework's managers are not started.
+class ScriptWorld : public LuaWorld {
+public:
+    ScriptWorld();
 };
 
 }  // namespace vorn

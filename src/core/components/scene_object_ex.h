@@ -12,7 +12,8 @@ public:
     // Empty when the child or its component is missing.
     static Ref<Component> GetComponent(const SceneObject& item, std::string_view path,
                                        std::string_view componentName);
-    static Ref<Component> GetComponent(const SceneObject& item, std::string_view path, const Type& componentType);
+    static Ref<Component> GetComponent(const SceneObject& item, std::string_view path,
+                                       const Type& componentType);
     template <class T>
     static Ref<T> GetComponent(const SceneObject& item, std::string_view path) {
         const Ref<SceneObject> child = item.FindChild(path);

@@ -11,7 +11,20 @@ namespace vorn {
 
 class LValue {
 public:
-    enum class Type : int { Int8, UInt8, Int16, UInt16, Int32, UInt32, Float, Int64, UInt64, Double, Object, String };
+    enum class Type : int {
+        Int8,
+        UInt8,
+        Int16,
+        UInt16,
+        Int32,
+        UInt32,
+        Float,
+        Int64,
+        UInt64,
+        Double,
+        Object,
+        String
+    };
 
     // The argument's own type decides the tag.
     template <class T>

@@ -1,7 +1,7 @@
 // Keeps the most recently used objects alive, and still finds older ones while something else holds them.
 //
-// The strong slots stand in lines of eight, which new entries take in turn. Within a line, the least recently used
-// slot is found with an 8 x 8 bit matrix, as in a hardware cache.
+// The strong slots stand in lines of eight, which new entries take in turn. Within a line, the least recently
+// used slot is found with an 8 x 8 bit matrix, as in a hardware cache.
 #pragma once
 
 #include <cstdint>

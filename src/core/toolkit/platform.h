@@ -19,7 +19,8 @@ public:
     static const Platform PlatformEditor, PlatformWin, PlatformiOS, PlatformAndroid;
 
 private:
-    constexpr Platform(std::string_view running, std::string_view build) : m_running(running), m_build(build) {}
+    constexpr Platform(std::string_view running, std::string_view build)
+        : m_running(running), m_build(build) {}
 
     std::string_view m_running;
     std::string_view m_build;
