@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 
 #include "base/error.h"
 #include "base/immortal.h"
@@ -20,6 +21,9 @@ public:
         const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion);
         Check(context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context));
     }
+
+    bool IsVisible() const override { return false; }
+    void Present() override { glFlush(); }
 
 private:
     static void Check(bool succeeded) {

@@ -14,8 +14,8 @@ public:
     static Surface& Current();
 
     // Whether what is drawn into framebuffer 0 is seen after Present.
-    virtual bool IsVisible() const { return false; }
-    virtual void Present() {}
+    virtual bool IsVisible() const = 0;
+    virtual void Present() = 0;
 
 protected:
     Surface() { s_current = this; }

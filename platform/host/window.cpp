@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "base/game_time.h"
 #include "host/application.h"
 #include "host/input.h"
 #include "host/preferences.h"
@@ -92,6 +93,7 @@ Window::VideoSystem::~VideoSystem() {
 Window::Window(const std::string& title)
     : m_window(Checked(CreateWindow(title)), &SDL_DestroyWindow),
       m_context(Checked(SDL_GL_CreateContext(m_window.get())), &SDL_GL_DeleteContext) {
+    SDL_GL_SetSwapInterval(Time::HasFixedStep() ? 0 : 1);
     SDL_SetWindowMaximumSize(m_window.get(), Screen::kLargestSide, Screen::kLargestSide);
 }
 
