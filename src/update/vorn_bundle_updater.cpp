@@ -127,7 +127,7 @@ std::optional<std::string> VornBundleUpdater::GetStringByName(std::string_view k
 }
 
 std::string VornBundleUpdater::Formatted(std::string_view key, std::string_view argument) const {
-    const std::string text = Text(key);
+    const std::string text = Localized(key);
     return Attempt([&] { return fmt::format(fmt::runtime(text), argument); }).value_or(text);
 }
 
@@ -150,7 +150,7 @@ Routine VornBundleUpdater::Run() {
     if (Application::InternetReachability() == NetworkReachability::NotReachable)
         throw Failed{Failure::Network};
     CallProgress(0);
-    CallMessage(Text("START_UPDATE"));
+    CallMessage(Localized("START_UPDATE"));
     ReadClientConfig();
     CallMessage(Formatted("IN_UPDATE"));
 
@@ -160,7 +160,7 @@ Routine VornBundleUpdater::Run() {
     if (line->empty()) throw Failed{Failure::Record};
 
     if (skip_hotfix) {
-        CallMessage(Text("SKIP_UPDATE"));
+        CallMessage(Localized("SKIP_UPDATE"));
         co_await WaitSeconds(kSkipMessageTime);
     } else {
         const std::optional<VersionRecord> server = VersionRecord::Parse(*line);
@@ -310,7 +310,7 @@ Routine VornBundleUpdater::DownloadFiles(VornUpdater& updater, std::vector<Neede
 
 void VornBundleUpdater::ReportCompletion(bool downloaded) {
     CallProgress(1);
-    CallMessage(Text(downloaded ? "UPDATE_COMPLETE" : "UPDATE_NOTHING"));
+    CallMessage(Localized(downloaded ? "UPDATE_COMPLETE" : "UPDATE_NOTHING"));
 }
 
 void VornBundleUpdater::Report(const Failed& failed) {

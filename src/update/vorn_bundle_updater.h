@@ -66,7 +66,7 @@ protected:
     // Starts a run in place of the one that was started last.
     void Restart();
     // The key's text, to show.
-    std::string Text(std::string_view key) const { return GetStringByName(key).value_or(""); }
+    std::string Localized(std::string_view key) const { return GetStringByName(key).value_or(""); }
 
 private:
     enum class Failure;
