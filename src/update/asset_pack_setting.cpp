@@ -21,7 +21,8 @@ const AssetPackRule::Filters& AssetPackRule::getSuffixFilters() {
     if (filter_suffix.empty()) {
         filter_suffix.assign(filter_suffix_gen.begin(), filter_suffix_gen.end());
         // An empty suffix would match every file.
-        if (!filterSuffix.empty()) std::ranges::move(Split(filterSuffix, ','), std::back_inserter(filter_suffix));
+        if (!filterSuffix.empty())
+            std::ranges::move(Split(filterSuffix, ','), std::back_inserter(filter_suffix));
     }
     return filter_suffix;
 }
@@ -42,10 +43,12 @@ void AssetPackSetting::Reset() {
     const std::optional<std::string> file = getCfgPath();
     if (!file) return;
 
-    AssetPackSetting read = Naming(*file, [&] { return FromJson<AssetPackSetting>(FileUtils::LoadFile(*file)); });
+    AssetPackSetting read =
+        Naming(*file, [&] { return FromJson<AssetPackSetting>(FileUtils::LoadFile(*file)); });
     read.absOutterPath = FileUtils::GetFullPath(Path(), BuildPlatform());
-    for (std::string* folder : {&read.absBundleOutterPath, &read.absScriptOutterPath, &read.absConfigOutterPath,
-                                &read.absAudioOutterPath, &read.absVideoOutterPath}) {
+    for (std::string* folder :
+         {&read.absBundleOutterPath, &read.absScriptOutterPath, &read.absConfigOutterPath,
+          &read.absAudioOutterPath, &read.absVideoOutterPath}) {
         *folder = FileUtils::GetFullPath(Path(), fmt::format("{}/{}", BuildPlatform(), *folder));
     }
     Global<Loaded>().settings = std::move(read);
@@ -103,7 +106,10 @@ void AssetPackSetting::Describe(Class<AssetPackSetting>& type) {
 const Described<AssetPackRule> kAssetPackRule("Packer.Work.AssetPackRule");
 const Described<AssetsCombine> kAssetsCombine("Packer.Work.AssetsCombine");
 const Described<AssetPackSetting> kAssetPackSetting("Packer.Work.AssetPackSetting");
-const DescribedEnum<NameRuleEnum> kNameRuleEnum("Packer.Work.NameRuleEnum", {{"Discrete", NameRuleEnum::Discrete},
-    {"SubFolder", NameRuleEnum::SubFolder}, {"AllFolder", NameRuleEnum::AllFolder}, {"OnlySelf", NameRuleEnum::OnlySelf}});
+const DescribedEnum<NameRuleEnum> kNameRuleEnum("Packer.Work.NameRuleEnum",
+                                                {{"Discrete", NameRuleEnum::Discrete},
+                                                 {"SubFolder", NameRuleEnum::SubFolder},
+                                                 {"AllFolder", NameRuleEnum::AllFolder},
+                                                 {"OnlySelf", NameRuleEnum::OnlySelf}});
 
 }  // namespace vorn

@@ -1,5 +1,5 @@
-// How the game's build packs its content, as the project file "ProjectConfig/AssetPackCfg.txt" says. The running
-// game has no use for it.
+// How the game's build packs its content, as the project file "ProjectConfig/AssetPackCfg.txt" says. The
+// running game has no use for it.
 #pragma once
 
 #include <optional>
@@ -18,8 +18,8 @@ public:
 
     static constexpr std::array filter_suffix_gen = {"meta", "dll"};
 
-    // The suffixes and the file names to skip, each worked out once. There is no file filter while `filterFile` is
-    // empty.
+    // The suffixes and the file names to skip, each worked out once. There is no file filter while
+    // `filterFile` is empty.
     const Filters& getSuffixFilters();
     const std::optional<Filters>& getFileFilters();
 

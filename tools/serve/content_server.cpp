@@ -22,13 +22,19 @@ void AllowRestart(int socket) {
 }  // namespace
 
 ContentServer::ContentServer(std::filesystem::path folder, int port, int gamePort)
-    : m_folder(std::move(folder)), m_server(std::make_unique<httplib::Server>()), m_port(port), m_gamePort(gamePort) {
-    m_server->set_socket_options(AllowRestart).set_tcp_nodelay(true).set_keep_alive_max_count(kRequestsPerConnection);
+    : m_folder(std::move(folder)),
+      m_server(std::make_unique<httplib::Server>()),
+      m_port(port),
+      m_gamePort(gamePort) {
+    m_server->set_socket_options(AllowRestart)
+        .set_tcp_nodelay(true)
+        .set_keep_alive_max_count(kRequestsPerConnection);
     m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Answer(request.path, response);
     });
     if (port == 0) m_port = m_server->bind_to_any_port(kHost);
-    if (m_port < 0 || (port != 0 && !m_server->bind_to_port(kHost, port))) throw Error("cannot listen on port {}", port);
+    if (m_port < 0 || (port != 0 && !m_server->bind_to_port(kHost, port)))
+        throw Error("cannot listen on port {}", port);
 }
 
 ContentServer::~ContentServer() = default;
@@ -49,7 +55,9 @@ void ContentServer::Answer(const std::string& path, httplib::Response& response)
         const std::string client = std::filesystem::path(path).stem();
         response.set_content(fmt::format("{}/{}\n", Address(), ReplaceAll(client, "_", "/")), kPlainText);
     } else if (parts.size() == 4) {
-        response.set_content(fmt::format("{0},{1}/content,{1},{2},{3},0,0,0", parts[1], Address(), kHost, m_gamePort), kPlainText);
+        response.set_content(
+            fmt::format("{0},{1}/content,{1},{2},{3},0,0,0", parts[1], Address(), kHost, m_gamePort),
+            kPlainText);
     } else {
         response.status = 404;
     }
@@ -69,7 +77,8 @@ void ContentServer::SendFile(std::string_view name, httplib::Response& response)
     response.set_content_provider(size, "application/octet-stream",
                                   [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                                       char piece[kPieceSize];
-                                      const ssize_t count = pread(file->Get(), piece, std::min(length, kPieceSize), offset);
+                                      const ssize_t count =
+                                          pread(file->Get(), piece, std::min(length, kPieceSize), offset);
                                       return count > 0 && sink.write(piece, count);
                                   });
 }

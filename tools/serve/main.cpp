@@ -1,6 +1,7 @@
-// vorn-serve: a content server and a game server on loopback, for trying things. It prints the ports that it got,
-// and runs until it is interrupted.
+// vorn-serve: a content server and a game server on loopback, for trying things. It prints the ports that it
+// got, and runs until it is interrupted.
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <thread>
 
@@ -31,7 +32,8 @@ struct Options {
     ContentServer content(options.content, options.port, game.Port());
     std::thread(&EchoServer::Run, &game).detach();
     std::thread(&ContentServer::Run, &content).detach();
-    fmt::print("content server: {}\necho server: {}:{}\n", content.Address(), ContentServer::kHost, game.Port());
+    fmt::print("content server: {}\necho server: {}:{}\n", content.Address(), ContentServer::kHost,
+               game.Port());
     std::fflush(stdout);
 
     int signal = 0;
@@ -45,11 +47,18 @@ struct Options {
 
 int main(int argc, char** argv) {
     vorn::Options options;
-    CLI::App command("Serves the version record, a content tree and a game server that echoes frames.", "vorn-serve");
+    CLI::App command("Serves the version record, a content tree and a game server that echoes frames.",
+                     "vorn-serve");
     const CLI::Range ports(0, 65535);
-    command.add_option("CONTENT", options.content, "The content folder that vorn-pack wrote")->required()->check(CLI::ExistingDirectory);
-    command.add_option("--port", options.port, "The HTTP port; 0 picks a free one")->check(ports)->capture_default_str();
-    command.add_option("--echo-port", options.echoPort, "The game server's port; 0 picks a free one")->check(ports)->capture_default_str();
+    command.add_option("CONTENT", options.content, "The content folder that vorn-pack wrote")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    command.add_option("--port", options.port, "The HTTP port; 0 picks a free one")
+        ->check(ports)
+        ->capture_default_str();
+    command.add_option("--echo-port", options.echoPort, "The game server's port; 0 picks a free one")
+        ->check(ports)
+        ->capture_default_str();
 
     try {
         command.parse(argc, argv);

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "codec/digest.h"
+#include "scene/scene_manager.h"
+#include "support/http_server.h"
+#include "support/test_world.h"
+#include "update/vorn_updater.h"
+#include "update/web_http_request.h"
+
+namespace vorn {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::SizeIs;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+struct Download : testing::Test {
+    void Run(std::string name, std::string path, std::string md5, bool useTimeStamp = false) {
+        const auto run = RunningRoutine::Start(updater.StartUpdate(name, path, md5, useTimeStamp));
+        world.StepUntil([&] { return run->IsDone(); });
+    }
+
+    HttpServer server;
+    TestWorld world;
+    VornUpdater updater{server.Url("/one"), server.Url("/two/"), 5};
+    const std::string hash = ToHex(Md5("bytes"));
+};
+
+TEST_F(Download, AlternatesBetweenTheHostsAndSaysWhatFailed) {
+    Run("f.ab", world.folder / "f.ab", hash);
+    EXPECT_THAT(server.Paths(), ElementsAre("/one/f.ab", "/two/f.ab", "/one/f.ab", "/two/f.ab", "/one/f.ab"));
+    EXPECT_EQ(updater.errorString, fmt::format("尝试下载f.ab 5次仍然失败:\nURL:{}/f.ab\nURL:{}/f.ab\n"
+                                               "最后一次下载web的返回错误:HTTP status 404",
+                                               server.Url("/one"), server.Url("/two/")));
+    EXPECT_EQ(world.log.Errors()[0],
+              "尝试从" + server.Url("/one/f.ab") + "下载失败.code:404,error:HTTP status 404");
+
+    updater = {"", "", 5};
+    Run("f.ab", world.folder / "f.ab", hash);
+    EXPECT_EQ(updater.errorString, "所给task的URL均为空");
+}
+
+TEST_F(Download, WritesTheCheckedFileAndItsHashFile) {
+    server.Answer("/one/a b/c#?%.ab", "wrong");
+    server.Answer("/two/a b/c#?%.ab", "bytes");
+    Run("a b/c#?%.ab", world.folder / "new.folder/c.ab", ToUpper(hash), true);
+    EXPECT_THAT(server.Requests().back().target, MatchesRegex("/two/a%20b/c%23%3F%25.ab\\?timems=[0-9]{13}"));
+    EXPECT_EQ(ReadFile(world.folder / "new.folder/c.ab"), "bytes");
+    EXPECT_EQ(ReadFile(world.folder / "new.folder/c.meta"), ToUpper(hash));
+
+    Run("a b/c#?%.ab", world.folder / "new.folder/plain", "");
+    EXPECT_EQ(ReadFile(world.folder / "new.folder/plain"), "wrong");
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(world.folder / "new.folder"), {}), SizeIs(3));
+    EXPECT_FALSE(updater.hasError);
+}
+
+TEST_F(Download, AWriteThatFailsLosesNeitherTheOldFileNorItsHashFile) {
+    server.Answer("/one/f.ab", "bytes");
+    const std::string file = world.folder.Write("f.ab", "old");
+    const std::string hashFile = world.folder.Write("f.meta", "old hash");
+    for (const std::string& written : {file, hashFile}) {
+        std::filesystem::create_symlink("/dev/full", written + ".partial");
+        Run("f.ab", file, hash);
+        EXPECT_THAT(std::exchange(updater.errorString, ""),
+                    AllOf(StartsWith("文件写入失败:" + file),
+                          HasSubstr(written == file ? "error:cannot write" : "error:写入meta文件失败 ")));
+        EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_EQ(ReadFile(hashFile), "old hash");
+    }
+}
+
+TEST_F(Download, TheRequestHelperReportsAcrossSceneChanges) {
+    server.Handle("/echo", [](const HttpServer::Request& request) {
+        return HttpServer::Response{request.method + " " + request.body};
+    });
+    std::vector<std::string> heard;
+    const auto hear = [&](Ref<WebRequest> request) { heard.push_back(request->Body()); };
+    const auto hearOutcome = [&](bool succeeded) { heard.push_back(BoolText(succeeded)); };
+    const Ref<WebForm> form = New<WebForm>();
+    form->AddField("a", "1");
+
+    WebHttpRequest& web = WebHttpRequest::Instance();
+    web.Get(server.Url("/echo"), hear);
+    web.Get(server.Url("/echo"), nullptr);
+    web.Post(server.Url("/echo"), {{"b", "2"}}, hear);
+    web.Post(server.Url("/echo"), *form, hear);
+    web.DownloadFile(server.Url("/echo"), world.folder / "file", hear);
+    web.Upload(server.Url("/echo"), "raw", hearOutcome);
+    web.Upload(server.Url("/missing"), "raw", hearOutcome);
+    SceneManager::Open("Next", LoadSceneMode::Single, {});
+    world.StepUntil([&] { return heard.size() == 6; });
+
+    EXPECT_THAT(heard, UnorderedElementsAre("GET ", "POST b:=2\n", "POST a=1", "", "True", "False"));
+    EXPECT_EQ(ReadFile(world.folder / "file"), "GET ");
+    for (const HttpServer::Request& request : server.Requests())
+        EXPECT_EQ(request.headers.contains("content-type"), request.method == "POST");
+}
+
+}  // namespace
+}  // namespace vorn
