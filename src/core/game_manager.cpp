@@ -9,6 +9,7 @@
 #include "host/preferences.h"
 #include "host/screen.h"
 #include "luahost/lua_manager.h"
+#include "net/net_manager.h"
 #include "net/vorn_hash_tabel_json.h"
 #include "script/lua_state.h"
 #include "update/vorn_bundle_updater.h"
@@ -45,6 +46,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnInitialize() {
+    facade().GetManager<NetManager>(ManagerName::Net)->Initlize();
     Lua()->InitStart();
     CallLuaFunction("OnInit", UpdateResults());
     InitAudio();

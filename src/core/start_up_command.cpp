@@ -8,11 +8,13 @@
 #include "core/timing/scheduler_manager.h"
 #include "core/timing/timer.h"
 #include "luahost/lua_manager.h"
+#include "net/net_manager.h"
 
 namespace vorn {
 
 void StartUpCommand::Execute(const Ref<IMessage>& /*message*/) {
     AppFacade& facade = AppFacade::Instance();
+    facade.AddManager<NetManager>(ManagerName::Net);
     facade.AddManager<LuaManager>(ManagerName::Lua);
     facade.AddManager(ManagerName::Scheduler, SchedulerManager::Instance());
     facade.AddManager<GameManager>(ManagerName::Game);

@@ -1,0 +1,127 @@
+#include "net/encrypt_helper.h"
+
+#include "base/settings.h"
+#include "base/text.h"
+#include "base/types/class.h"
+#include "codec/base64.h"
+#include "codec/block_cipher.h"
+#include "codec/digest.h"
+#include "core/file_utils.h"
+#include "net/byte_array.h"
+#include "script/lua_reference.h"
+
+namespace vorn {
+namespace {
+
+// A short text can inflate to more integers than there is memory for as Lua values.
+constexpr std::size_t kMaxPackedBytes = 64 << 20;
+
+std::string_view KeyOrDefault(BlockCipher cipher, EncryptHelper::Key key) {
+    if (key && !key->empty()) return *key;
+    return Settings::Text(cipher == BlockCipher::Aes ? "cipher.aes_key" : "cipher.des_key");
+}
+
+std::string DecryptOrEmpty(BlockCipher cipher, std::optional<std::string_view> value,
+                           EncryptHelper::Key key) {
+    try {
+        return Decrypt(cipher, KeyOrDefault(cipher, key), FromBase64(value.value_or("")));
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+int ToPackedInteger(const Variant& value) {
+    if (value.GetKind() == Kind::Number) return Variant(std::nearbyint(value.Number())).As<int>();
+    const std::optional<int> parsed = value.Is<std::string>() ? ParseNumber<int>(value.Text()) : std::nullopt;
+    return parsed ? *parsed : value.As<int>();
+}
+
+std::optional<std::string> Unpacked(std::string_view text) {
+    try {
+        const std::string stream = FromBase64(ReplaceAll(text, "#", "="));
+        return FileUtils::deflateCompress(false, stream, 0, static_cast<int>(stream.size()));
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string EncryptHelper::ArrayEncrypt(const LuaTable& table) {
+    ByteArray integers;
+    for (int index = 1, count = table.Length(); index <= count; ++index) {
+        integers.WriteInt(ToPackedInteger(table.Get(index)));
+    }
+    // Not deflateCompress, which refuses an empty range.
+    const std::string stream =
+        FileUtils::deflateCompressByte(integers.Buffer(), 0, integers.Capacity()).value();
+    std::string text = ReplaceAll(ToBase64(stream), "=", "#");
+    Log::Info("ArrayEncrypt Base64长度:{}", text.size());
+    Log::Info("字节长度:{}", stream.size());
+    return text;
+}
+
+std::optional<std::vector<int>> EncryptHelper::ArrayDecrypt(std::optional<std::string_view> value) {
+    const std::optional<std::string> bytes = Unpacked(value.value_or(""));
+    if (!bytes || bytes->size() > kMaxPackedBytes) return std::nullopt;
+    ByteArray packed(*bytes);
+    std::vector<int> integers(bytes->size() / sizeof(int));
+    for (int& integer : integers) integer = packed.ReadInt();
+    return integers;
+}
+
+std::string EncryptHelper::AESEncrypt(std::string_view value, Key key) {
+    const std::string bytes = Encrypt(BlockCipher::Aes, KeyOrDefault(BlockCipher::Aes, key), value);
+    std::string text = ToBase64(bytes);
+    Log::Info("AESEncrypt 字节长度:{}", bytes.size());
+    Log::Info("AESEncrypt Base64长度:{}", text.size());
+    return text;
+}
+
+std::string EncryptHelper::AESDecrypt(std::optional<std::string_view> value, Key key) {
+    return DecryptOrEmpty(BlockCipher::Aes, value, key);
+}
+
+std::string EncryptHelper::DESEncrypt(std::string_view value, Key key) {
+    std::string text = ToBase64(Encrypt(BlockCipher::Des, KeyOrDefault(BlockCipher::Des, key), value));
+    Log::Info("DESEncrypt Base64长度:{}", text.size());
+    return text;
+}
+
+std::string EncryptHelper::DESDecrypt(std::optional<std::string_view> value, Key key) {
+    return DecryptOrEmpty(BlockCipher::Des, value, key);
+}
+
+std::string EncryptHelper::MD5(std::string_view text) {
+    return ToUpper(ToHex(Md5(text)));
+}
+
+std::string EncryptHelper::HMACMD5(std::string_view value, std::string_view hmacKey) {
+    return ToUpper(ToHex(HmacSha1(hmacKey, value)));
+}
+
+std::string EncryptHelper::Base64Encode(std::string_view text) {
+    return ToBase64(text);
+}
+
+std::string EncryptHelper::Base64Decode(std::string_view text) {
+    return FromBase64(text);
+}
+
+void EncryptHelper::Describe(Class<EncryptHelper>& type) {
+    type.Function("ArrayEncrypt", &ArrayEncrypt)
+        .Function("ArrayDecrypt", &ArrayDecrypt)
+        .Function("AESEncrypt", &AESEncrypt, Defaults(nullptr))
+        .Function("AESDecrypt", &AESDecrypt, Defaults(nullptr))
+        .Function("DESEncrypt", &DESEncrypt, Defaults(nullptr))
+        .Function("DESDecrypt", &DESDecrypt, Defaults(nullptr))
+        .Function("MD5", &MD5)
+        .Function("HMACMD5", &HMACMD5)
+        .Function("Base64Encode", &Base64Encode)
+        .Function("Base64Decode", &Base64Decode)
+        .Function("GetBytesLength", &GetBytesLength);
+}
+
+const Described<EncryptHelper> kEncryptHelper("EncryptHelper");
+
+}  // namespace vorn
