@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/maths/scalar.h"
 #include "base/types/class.h"
+#include "content/importer.h"
 
 namespace vorn {
 namespace {
@@ -89,13 +90,14 @@ void ClipCurve::Describe(Class<ClipCurve>& type) {
         .Field("keys", &ClipCurve::keys, Stored);
 }
 
-void AnimationClip::Describe(Class<AnimationClip, EngineObject>& type) {
+void AnimationClip::Describe(Class<AnimationClip, Asset>& type) {
     type.Constructor<>()
         .Property("curves", &AnimationClip::Curves, &AnimationClip::SetCurves, Stored)
         .Property("loop", &AnimationClip::Loops, &AnimationClip::SetLoops, Stored)
         .Property("length", &AnimationClip::Length);
 }
 
+const Importer kClips({".anim"}, &ImportStored<AnimationClip>);
 const Described<ClipCurve> kClipCurve("Engine.ClipCurve");
 const Described<AnimationClip> kAnimationClip("Engine.AnimationClip");
 

@@ -3,6 +3,7 @@
 
 #include "base/maths/animation_curve.h"
 #include "base/types/member.h"
+#include "content/asset.h"
 #include "scene/scene_object.h"
 
 namespace vorn {
@@ -16,7 +17,7 @@ struct ClipCurve {
     std::vector<Keyframe> keys;
 };
 
-class AnimationClip final : public EngineObject {
+class AnimationClip final : public Asset {
 public:
     const std::vector<ClipCurve>& Curves() const { return m_curves; }
     void SetCurves(std::vector<ClipCurve> curves) { m_curves = std::move(curves); }
@@ -24,10 +25,9 @@ public:
     float Length() const;
     bool Loops() const { return m_loops; }
     void SetLoops(bool loops) { m_loops = loops; }
-    // In bytes.
-    std::int64_t MemorySize() const;
+    std::int64_t MemorySize() const override;
 
-    static void Describe(Class<AnimationClip, EngineObject>& type);
+    static void Describe(Class<AnimationClip, Asset>& type);
 
 private:
     std::vector<ClipCurve> m_curves;

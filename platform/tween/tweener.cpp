@@ -1,9 +1,25 @@
 #include "tween/tweener.h"
 
+#include "base/maths/color.h"
 #include "base/types/class.h"
 #include "tween/transform_tweens.h"
 
 namespace vorn {
+namespace {
+
+// A getter and setter tween for scripts, which name the member.
+template <class T>
+Ref<Tweener> TweenMember(Object& target, std::string_view name, T to, float duration) {
+    const Member* member = target.GetType().FindMember(name);
+    if (!member || !member->getter || !member->setter || member->ValueType() != TypeOf<T>()) {
+        throw Error("{} has no {} \"{}\" to tween", target.ToString(), TypeOf<T>().ShortName(), name);
+    }
+    return TweenValue(
+        target, member->name, [member](Object& object) { return member->Get(Box(object)).As<T>(); },
+        [member](Object& object, T value) { member->Set(Box(object), Box(value)); }, to, duration);
+}
+
+}  // namespace
 
 Ref<Tweener> Tweener::Create(Ref<Object> target, std::string_view property, float duration, Starter starter) {
     const Ref<Tweener> tweener = New<Tweener>(std::move(target), property, duration, std::move(starter));
@@ -39,6 +55,10 @@ void Tweener::Describe(Class<Tweener, Tween>& type) {
     type.Function("Move", &TweenMove, Defaults(Space::World))
         .Function("Rotate", &TweenRotate, Defaults(RotateMode::Shortest, Space::World))
         .Function("Scale", &TweenScale)
+        .Function("Member", &TweenMember<float>)
+        .Function("Member", &TweenMember<Vector2>)
+        .Function("Member", &TweenMember<Vector3>)
+        .Function("Member", &TweenMember<Color>)
         .Method("SetEase", &Tweener::SetEase);
 }
 

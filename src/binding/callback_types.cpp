@@ -3,6 +3,7 @@
 #include "base/maths/vector.h"
 #include "base/operation.h"
 #include "scene/scene_manager.h"
+#include "tween/tween.h"
 
 namespace vorn {
 
@@ -21,6 +22,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Func<int(int)>>(),
         &TypeOf<Func<bool(float)>>(),
         &TypeOf<Func<int()>>(),
+        &TypeOf<TweenCallback>(),
+        &TypeOf<TweenLoopCallback>(),
         &TypeOf<Action<bool>>(),
         &TypeOf<Func<bool()>>(),
         &TypeOf<Action<Ref<Operation>>>(),

@@ -55,6 +55,13 @@ std::vector<Registered> Classes() {
         "VornBundleUpdater",
 
         // Tweens.
+        "Engine.Tweening.Tweener",
+        "Engine.Tweening.RotateMode",
+        "Engine.Tweening.Ease",
+        "Engine.Tweening.Tween",
+        "Engine.Tweening.Sequence",
+        "Engine.Tweening.LoopType",
+        "Engine.Tweening.Core.Sequenceable",
 
         // The engine.
         "Engine.Object",
@@ -79,6 +86,9 @@ std::vector<Registered> Classes() {
         "Engine.Ray",
         "Engine.Keyframe",
         "Engine.AnimationCurve",
+        "Engine.ClipCurve",
+        "Engine.AnimationClip",
+        "Engine.Animation",
         "Engine.Application",
         "Engine.RuntimePlatform",
         "Engine.NetworkReachability",

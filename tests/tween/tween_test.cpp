@@ -2,7 +2,7 @@
 
 #include "base/game_time.h"
 #include "scene/scene_object.h"
-#include "support/test_world.h"
+#include "support/script_world.h"
 #include "tween/transform_tweens.h"
 #include "tween/tween_sequence.h"
 
@@ -135,6 +135,19 @@ TEST_F(Tweens, ASequenceCannotHoldItself) {
     outer->Append(*inner);
     EXPECT_THROW(outer->Append(*outer), Error);
     EXPECT_THROW(inner->Append(*outer), Error);
+}
+
+TEST(TweenScripts, TweenAMemberByName) {
+    const ScriptWorld world;
+    world.Eval(R"(
+        local Tweening = Engine.Tweening
+        node = Engine.SceneObject.New("card").transform
+        Tweening.Tweener.Member(node, "localPosition", Engine.Vector3.New(0, 8, 0), 1)
+            :SetEase(Tweening.Ease.Linear):OnComplete(function() done = node.localPosition.y end))");
+    world.Step(31);
+    EXPECT_EQ(world.Eval("return done").As<float>(), 8);
+    EXPECT_THAT(world.ErrorOf("Engine.Tweening.Tweener.Member(node, 'name', 1, 1)"),
+                testing::HasSubstr("to tween"));
 }
 
 }  // namespace
