@@ -23,7 +23,7 @@ struct Sources {
 
 bool DestroyIfUnused(std::unique_ptr<ImportedFile>& file) {
     if (!file || file->IsInUse()) return false;
-    std::exchange(file, nullptr)->Destroy();
+    std::exchange(file, nullptr)->DestroyTemplates();
     return true;
 }
 

@@ -44,6 +44,12 @@ void ImportedFile::Destroy() const {
     }
 }
 
+void ImportedFile::DestroyTemplates() const {
+    for (const Ref<EngineObject>& object : m_objects) {
+        if (object.As<SceneObject>()) object->DestroyImmediate();
+    }
+}
+
 void ImportedFile::AddParts(const Ref<EngineObject>& object) {
     m_parts.push_back({object});
     const Ref<SceneObject> node = object.As<SceneObject>();

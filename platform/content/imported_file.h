@@ -24,6 +24,9 @@ public:
     bool IsWhole() const;
     bool IsInUse() const;
     void Destroy() const;
+    // For a file that is not in use. Assets go by themselves with their last holder, so one is spared should
+    // it have traded an inner holder for an outer one.
+    void DestroyTemplates() const;
 
 private:
     struct Part {

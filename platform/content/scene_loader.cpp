@@ -18,28 +18,31 @@ struct SceneFile {
     std::string path;
 };
 
-std::string_view SceneNameOf(std::string_view path) {
-    const bool hasExtension = EqualsIgnoringCase(ExtensionOf(path), SceneLoader::kExtension);
-    return FileNameOf(hasExtension ? WithoutExtension(path) : path);
+bool IsSceneFile(std::string_view path) {
+    return EqualsIgnoringCase(ExtensionOf(path), SceneLoader::kExtension);
 }
 
-std::optional<SceneFile> FindIn(AssetSource& source, std::string_view name) {
-    for (const std::string& path : source.Paths()) {
-        if (!EqualsIgnoringCase(ExtensionOf(path), SceneLoader::kExtension)) continue;
-        if (EqualsIgnoringCase(path, name) || EqualsIgnoringCase(SceneNameOf(path), name)) {
-            return SceneFile{&source, path};
+std::string_view SceneNameOf(std::string_view path) {
+    return FileNameOf(IsSceneFile(path) ? WithoutExtension(path) : path);
+}
+
+// The newest package wins, and any package wins over what is shipped.
+std::optional<SceneFile> FindFile(auto matches) {
+    std::vector<AssetSource*> sources{&Resources::Source()};
+    std::ranges::remove_copy(AssetSource::All(), std::back_inserter(sources), &Resources::Source());
+    for (AssetSource* source : sources | std::views::reverse) {
+        for (const std::string& path : source->Paths()) {
+            if (IsSceneFile(path) && matches(path)) return SceneFile{source, path};
         }
     }
     return std::nullopt;
 }
 
-// The newest package wins, and any package wins over what is shipped.
 std::optional<SceneFile> FindScene(std::string_view name) {
-    AssetSource& shipped = Resources::Source();
-    for (AssetSource* source : AssetSource::All() | std::views::reverse) {
-        if (auto file = source == &shipped ? std::nullopt : FindIn(*source, name)) return file;
-    }
-    return FindIn(shipped, name);
+    if (auto file = FindFile([&](std::string_view path) { return EqualsIgnoringCase(path, name); }))
+        return file;
+    return FindFile(
+        [&](std::string_view path) { return EqualsIgnoringCase(SceneNameOf(path), SceneNameOf(name)); });
 }
 
 // A scene that has been read and is not open yet.

@@ -2,6 +2,7 @@
 
 #include "base/maths/vector.h"
 #include "base/operation.h"
+#include "resources/async_load_result.h"
 #include "scene/scene_manager.h"
 #include "tween/tween.h"
 
@@ -21,6 +22,7 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Comparison<int>>(),
         &TypeOf<Func<int(int)>>(),
         &TypeOf<Func<bool(float)>>(),
+        &TypeOf<AsyncLoadCallback>(),
         &TypeOf<Func<int()>>(),
         &TypeOf<TweenCallback>(),
         &TypeOf<TweenLoopCallback>(),

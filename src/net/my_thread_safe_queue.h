@@ -2,7 +2,6 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -47,17 +46,18 @@ private:
         if (m_count == 0) return;
         try {
             const std::lock_guard lock(m_oMutex);
-            for (bool wanted = true; wanted && !m_oQueue.empty(); --m_count) {
-                wanted = take(m_oQueue.front());
-                m_oQueue.pop_front();
-            }
+            for (bool wanted = true; wanted && m_count > 0; --m_count)
+                wanted = take(*(m_oQueue.end() - m_count));
+            if (m_count <= std::ssize(m_oQueue) / 2)
+                m_oQueue.erase(m_oQueue.begin(), m_oQueue.end() - m_count);
         } catch (const std::exception& exception) {
             Log::Error("MyThreadSafeQueue.Dequeue exception: {}", exception.what());
         }
     }
 
     std::mutex m_oMutex;
-    std::deque<Item> m_oQueue;
+    // Its last m_count items are waiting. Unlike a deque, it allocates nothing once it has grown.
+    std::vector<Item> m_oQueue;
     std::atomic<int> m_count = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "base/types/class.h"
 #include "codec/digest.h"
 
 namespace vorn {
@@ -13,6 +14,10 @@ namespace {
 constexpr int kSmallestRecord = 3 * sizeof(std::int32_t);
 
 }  // namespace
+
+AssetInfoData AssetInfoData::Read(VornByteArray& bytes) {
+    return {bytes.ReadUTFString(), bytes.ReadInt(), bytes.ReadUTFString()};
+}
 
 std::string AssetInfoData::ToBytes() const {
     VornByteArray bytes;
@@ -38,11 +43,7 @@ std::vector<AssetInfoData> ReadBundleList(VornByteArray& list) {
         throw Error("a bundle list of {} bytes cannot hold {} records", list.Capacity(), count);
 
     std::vector<AssetInfoData> records(count);
-    for (AssetInfoData& record : records) {
-        record.name = list.ReadUTFString();
-        record.len = list.ReadInt();
-        record.hash = list.ReadUTFString();
-    }
+    for (AssetInfoData& record : records) record = AssetInfoData::Read(list);
     return records;
 }
 
@@ -53,5 +54,16 @@ VornByteArray WriteBundleList(std::span<const AssetInfoData> records) {
     list.SetPosition(0);
     return list;
 }
+
+void AssetInfoData::Describe(Class<AssetInfoData>& type) {
+    type.Field("type", &AssetInfoData::type)
+        .Field("name", &AssetInfoData::name)
+        .Field("len", &AssetInfoData::len)
+        .Field("hash", &AssetInfoData::hash)
+        .Field("path", &AssetInfoData::path)
+        .Method("ToString", &AssetInfoData::ToString);
+}
+
+const Described<AssetInfoData> kAssetInfoData("AssetInfoData");
 
 }  // namespace vorn

@@ -14,9 +14,13 @@ struct AssetInfoData {
     static constexpr std::uint8_t BLANK = 2;
     static constexpr std::uint8_t PACKGE = 3;
 
+    // From the position on. Throws when the bytes end too soon.
+    static AssetInfoData Read(VornByteArray& bytes);
     std::string ToBytes() const;
     std::string ToString() const;
     bool operator==(const AssetInfoData&) const = default;
+
+    static void Describe(Class<AssetInfoData>& type);
 
     // The path below the content folder, the size in bytes, and the MD5 in hexadecimal.
     std::string name;

@@ -1,0 +1,26 @@
+#include "resources/assets_manager.h"
+
+#include "base/types/class.h"
+#include "content/resources.h"
+#include "graphics/texture.h"
+
+namespace vorn {
+
+void AssetsManager::unloadAsset(const Ref<SceneObject>& object) {
+    if (object) object->Destroy();
+    Resources::UnloadUnusedAssets();
+}
+
+void AssetsManager::unloadTexture(const Ref<Texture>& texture) {
+    Resources::UnloadAsset(texture);
+}
+
+void AssetsManager::Describe(Class<AssetsManager>& type) {
+    type.Function("loadAsset", &loadAsset)
+        .Function("unloadAsset", &unloadAsset)
+        .Function("unloadTexture", &unloadTexture);
+}
+
+const Described<AssetsManager> kAssetsManager("AssetsManager");
+
+}  // namespace vorn

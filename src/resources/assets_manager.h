@@ -1,0 +1,23 @@
+// Helpers with which the scripts free engine objects outside the loader's caches.
+#pragma once
+
+#include "scene/scene_object.h"
+
+namespace vorn {
+
+class Texture;
+
+class AssetsManager {
+public:
+    AssetsManager() = delete;
+
+    // Assets come from ResManager, so this gives nothing.
+    static Ref<EngineObject> loadAsset(std::string_view /*assetPath*/) { return nullptr; }
+    // Destroys the object, and starts a collection of unused assets.
+    static void unloadAsset(const Ref<SceneObject>& object);
+    static void unloadTexture(const Ref<Texture>& texture);
+
+    static void Describe(Class<AssetsManager>& type);
+};
+
+}  // namespace vorn

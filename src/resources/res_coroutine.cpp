@@ -1,0 +1,32 @@
+#include "resources/res_coroutine.h"
+
+#include "base/immortal.h"
+#include "base/types/class.h"
+
+namespace vorn {
+namespace {
+
+struct Host {
+    Ref<SceneObject> s_oEngineObj;
+    Ref<ResBehaviour> s_oEngineBehaviour;
+};
+
+}  // namespace
+
+Ref<RunningRoutine> ResCoroutine::StartCoroutine(Routine routine) {
+    auto& [object, behaviour] = Global<Host>();
+    if (!behaviour || behaviour->IsBeingDestroyed() || object->IsBeingDestroyed()) {
+        object = SceneObject::Create("ResCoroutine");
+        object->KeepAcrossScenes();
+        behaviour = object->AddComponent<ResBehaviour>();
+    }
+    return behaviour->StartRoutine(std::move(routine));
+}
+
+void ResCoroutine::StopCoroutine(const Ref<RunningRoutine>& routine) {
+    if (routine) routine->Stop();
+}
+
+const Described<ResBehaviour> kResBehaviour("ResBehaviour");
+
+}  // namespace vorn
