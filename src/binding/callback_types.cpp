@@ -5,6 +5,7 @@
 #include "resources/async_load_result.h"
 #include "scene/scene_manager.h"
 #include "tween/tween.h"
+#include "video/video_player.h"
 
 namespace vorn {
 
@@ -35,6 +36,10 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<float>>(),
         &TypeOf<Listener<Vector2>>(),
         &TypeOf<Action<Variant>>(),
+        &TypeOf<VideoPlayer::EventHandler>(),
+        &TypeOf<VideoPlayer::ErrorHandler>(),
+        &TypeOf<VideoPlayer::TimeHandler>(),
+        &TypeOf<VideoPlayer::FrameHandler>(),
         &TypeOf<Action<int, Ref<SceneObject>>>(),
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),

@@ -48,6 +48,7 @@ std::vector<Registered> Classes() {
         "EnvironmentManager",
         "AsyncLoadResult",
         "EventDispatcher",
+        "VideoHelper",
         "EncryptHelper",
         "GameConst",
         "VornPlayerSettings",
@@ -150,6 +151,7 @@ std::vector<Registered> Classes() {
         EventType<Event<Vector2>>(),
 
         // Video.
+        "Engine.Video.VideoPlayer",
 
         // Scenes.
         "Engine.SceneManagement.Scene",

@@ -1,0 +1,145 @@
+#include <csignal>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "graphics/texture_2d.h"
+#include "support/packed_source.h"
+#include "support/virtual_display.h"
+
+namespace vorn {
+namespace {
+
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+class ClientProgram : public testing::Test {
+protected:
+    // The options that start a game whose `main` has this body.
+    Words Game(std::string_view body, Words options) const {
+        const std::string script = fmt::format(R"(
+            function OnInit() end
+            function OnApplicationLaunched() end
+            function main() {} end)",
+                                               body);
+        const std::string package = folder.Write("app.zip", Pack({{"Lua/main.lua", script}}).application);
+        options.insert(options.end(), {package, "--data", folder / "data", "--scene", "Launcher"});
+        return options;
+    }
+
+    const std::string vorn = Program::Built("vorn");
+    TemporaryFolder folder;
+};
+
+TEST_F(ClientProgram, RunsItsFramesAndSavesTheLast) {
+    const std::string shot = folder / "shots/last.png";
+    Program client(vorn, Game(R"(
+        local camera = Engine.SceneObject("Camera"):AddComponent(typeof(Engine.Camera))
+        local start = Engine.Time.frameCount - 1
+        UpdateBeat:Add(function()
+            camera.backgroundColor = Engine.Color((Engine.Time.frameCount - start) / 255, 0, 1, 1)
+        end)
+        print(Engine.Application.internetReachability == Engine.NetworkReachability.NotReachable))",
+                              {"--headless", "--fixed-step", "--frames", "40", "--size", "30x20",
+                               "--screenshot", shot, "--set", "network.reachability=none"}));
+
+    ASSERT_EQ(client.Wait(), 0) << client.Errors();
+    EXPECT_THAT(client.Output(), HasSubstr("true\n"));
+    const Ref<Texture2D> picture = Texture2D::Decode(ReadFile(shot));
+    EXPECT_EQ(picture->Size(), (Vector2{30, 20}));
+    EXPECT_EQ(picture->GetPixel32(29, 19), (Color32{40, 0, 255, 255}));
+}
+
+TEST_F(ClientProgram, ItsStatusIsTheScriptsOrTellsOfAnException) {
+    const char* failing = "UpdateBeat:Add(function() Engine.Application.Quit(); error('broken') end)";
+    EXPECT_EQ(Program(vorn, Game("Engine.Application.Quit(7)", {"--headless"})).Wait(), 7);
+    EXPECT_EQ(Program(vorn, Game(failing, {"--headless"})).Wait(), 0);
+
+    Program counted(vorn, Game(failing, {"--headless", "--frames", "5"}));
+    EXPECT_EQ(counted.Wait(), 1);
+    EXPECT_THAT(counted.Errors(), HasSubstr("broken"));
+}
+
+TEST_F(ClientProgram, RefusesABadCommandLineInOneLine) {
+    const std::string package = folder.Write("good.zip", PackWithScript({}).application);
+    const std::pair<Words, std::string> kCases[] = {
+        {{}, "PACKAGE"},
+        {{package, "--loud"}, "--loud"},
+        {{package, "--frames", "0"}, "--frames"},
+        {{package, "--size", "10x"}, "--size"},
+        {{package, "--set", "platform"}, "KEY=VALUE"},
+        {{package, "--set", "colour=red"}, "colour"},
+        {{package, "--set", "platform=toaster"}, "toaster"},
+        {{package, "--scene", "Nowhere"}, "Nowhere"},
+        {{package, "--scene", "Launcher"}, "window"},
+        {{folder / "missing.zip"}, "missing.zip"},
+        {{folder.Write("foreign.zip", "text")}, "foreign.zip"},
+    };
+    for (const auto& [options, named] : kCases) {
+        Program client(vorn, options,
+                       {{"XDG_DATA_HOME", folder.Path()}, {"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ""}});
+        EXPECT_EQ(client.Wait(), 2) << named;
+        EXPECT_THAT(Split(client.Errors(), '\n'), testing::ElementsAre(HasSubstr(named), ""));
+    }
+}
+
+TEST_F(ClientProgram, ASignalQuitsInOrder) {
+    const Words options = Game(R"(
+        local runs = Engine.Preferences.GetInt("runs") + 1
+        Engine.Preferences.SetInt("runs", runs)
+        print("run " .. runs))",
+                               {"--headless"});
+    for (int run = 1; const int signal : {SIGINT, SIGTERM}) {
+        Program client(vorn, options);
+        client.WaitForOutput(fmt::format("run {}", run++));
+        client.Signal(signal);
+        EXPECT_EQ(client.Wait(), 0) << client.Errors();
+    }
+}
+
+TEST_F(ClientProgram, KeepsToTheTargetFrameRate) {
+    Program client(vorn, Game(R"(
+        local start
+        UpdateBeat:Add(function()
+            Engine.Application.targetFrameRate = 10
+            start = start or Engine.Time.realtimeSinceStartup
+            print("elapsed " .. Engine.Time.realtimeSinceStartup - start)
+        end))",
+                              {"--headless", "--frames", "7"}));
+    ASSERT_EQ(client.Wait(), 0) << client.Errors();
+    const std::string output = client.Output();
+    EXPECT_GT(ParseNumber<double>(output.substr(output.rfind(' '))), 0.35);
+}
+
+TEST_F(ClientProgram, AWindowTakesRealClicksAndKeys) {
+    const VirtualDisplay display(200, 300);
+    Program client(vorn,
+                   Game(R"(
+        local input, typed = Engine.Input, ""
+        function OnApplicationFocus() end
+        function OnMouseButtonDown() print("click " .. tostring(input.mousePosition)) end
+        function OnKeyDown()
+            if not input.GetKeyDown(Engine.KeyCode.Escape) then return end
+            Engine.Clipboard.text = typed
+            print("copied " .. Engine.Clipboard.text)
+            Engine.Application.Quit(3)
+        end
+        UpdateBeat:Add(function()
+            typed = typed .. input.typedText
+            if input.typedText ~= "" then print("typed " .. typed) end
+        end)
+        print("ready"))",
+                        {"--size", "200x300", "--set", "audio.output=none"}),
+                   display.Environment());
+
+    client.WaitForOutput("ready");
+    display.Click(20, 40);
+    client.WaitForOutput("click (20.5, 40.5)");
+    display.Drive({"search", "--name", "Vorn", "windowfocus", "--sync", "type", "Hi"});
+    client.WaitForOutput("typed Hi");
+    display.Drive({"key", "Escape"});
+    EXPECT_EQ(client.Wait(), 3) << client.Errors();
+    EXPECT_THAT(client.Output(), HasSubstr("copied Hi"));
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,232 @@
+#include "graphics/camera.h"
+#include "graphics/frame_renderer.h"
+#include "graphics/render_state.h"
+#include "graphics/renderer.h"
+#include "host/screen.h"
+#include "support/script_world.h"
+#include "support/test_screen.h"
+
+namespace vorn {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+constexpr std::string_view kTwoPasses = R"(#shader Test/TwoPasses
+#keywords HALF
+#default _Level 0.2
+uniform float _Level;
+#vertex
+void main() { gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#pass Red
+#fixed _ColorMask 9
+#fragment
+void main() {
+    o_color = vec4(_Level, 1.0, 1.0, 1.0);
+#ifdef HALF
+    o_color.r *= 0.5;
+#endif
+}
+#pass Blue
+#fixed _ColorMask 4
+#fragment
+void main() { o_color = vec4(1.0); }
+)";
+
+// The camera sees x and y from 0 to 100, one unit to a pixel.
+class Drawing : public testing::Test {
+protected:
+    static Ref<Camera> AddCamera() {
+        const Ref<Camera> added = SceneObject::Create("Camera")->AddComponent<Camera>();
+        added->orthographic = true;
+        added->orthographicSize = 50;
+        added->GetTransform().SetPosition({50, 50, -10});
+        return added;
+    }
+
+    static Ref<MeshRenderer> AddQuad(Rect rect, float z, Color color) {
+        const Ref<Material> material = New<Material>(Shader::Require("Unlit/Texture"));
+        material->SetColor(kMainColor, color);
+        if (color.a < 1) {
+            material->SetRenderQueue(ShaderSource::kTransparentQueue);
+            material->SetInt(RenderState::kSourceBlend, BlendFactor::SrcAlpha);
+            material->SetInt(RenderState::kDestinationBlend, BlendFactor::OneMinusSrcAlpha);
+            material->SetInt(RenderState::kDepthWrite, false);
+        }
+        const Ref<MeshRenderer> quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+        quad->mesh = Mesh::UnitQuad();
+        quad->SetSharedMaterial(material);
+        quad->GetTransform().SetPosition(ToVector3(rect.Min(), z));
+        quad->GetTransform().SetLocalScale(ToVector3(rect.Size(), 1));
+        return quad;
+    }
+
+    Color32 NextFrameAt(int x, int y) {
+        world.Step();
+        return screen.Pixel(x, y);
+    }
+
+    ScriptWorld world;
+    TestScreen screen{100, 100};
+    const Ref<Camera> camera = AddCamera();
+};
+
+MATCHER_P(Shows, color, "") {
+    return IsNear(arg, Color32::From(color));
+}
+
+TEST_F(Drawing, DepthHidesAndTheTransparentBlendFromFarToNear) {
+    AddQuad({0, 0, 100, 20}, 1, kBlue.WithAlpha(0.5f));
+    AddQuad({0, 0, 100, 20}, 2, kGreen.WithAlpha(0.5f));
+    AddQuad({0, 0, 50, 50}, 3, kRed);
+    AddQuad({0, 0, 100, 100}, 4, kWhite);
+    AddQuad({0, 0, 100, 100}, 5, kBlue.WithAlpha(0.9f));
+
+    EXPECT_THAT(NextFrameAt(49, 49), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(50, 50), Shows(kWhite));
+    EXPECT_THAT(screen.Pixel(10, 10), Shows(Color{0.25f, 0.25f, 0.5f, 1}));
+}
+
+TEST_F(Drawing, BackFacesAreCulledButMirroredFrontsAreNot) {
+    AddQuad({50, 0, -50, 50}, 0, kRed);
+    AddQuad({100, 0, 50, 50}, 0, kGreen)->GetTransform().SetLocalEulerAngles({0, 180, 0});
+    EXPECT_THAT(NextFrameAt(25, 25), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 25), Shows(kBlack));
+}
+
+TEST_F(Drawing, CamerasDrawTheirLayersByDepthIntoTheirRectangles) {
+    AddQuad({0, 0, 100, 50}, 0, kRed)->GetSceneObject().SetLayer(31);
+    camera->depth = 1;
+    camera->clear = CameraClear::Depth;
+    camera->rect = {0.5f, 0.5f, 0.5f, 0.5f};
+    const Ref<Camera> below = AddCamera();
+    below->cullingMask = 1;
+    below->backgroundColor = kBlue;
+
+    EXPECT_THAT(NextFrameAt(75, 60), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 90), Shows(kBlue));
+    EXPECT_THAT(screen.Pixel(25, 25), Shows(kBlue));
+
+    camera->GetSceneObject().DestroyImmediate();
+    EXPECT_THAT(NextFrameAt(75, 60), Shows(kBlue));
+}
+
+TEST_F(Drawing, APerspectiveCameraDrawsWhereItsConversionsSay) {
+    Screen::SetSize(160, 90);
+    camera->orthographic = false;
+    camera->GetTransform().SetPosition({-3, 2, -8});
+    camera->GetTransform().LookAt({});
+    AddQuad({2.8f, 0.8f, 0.4f, 0.4f}, 1, kRed);
+
+    const Vector3 point{3, 1, 1}, seen = camera->WorldToScreenPoint(point);
+    EXPECT_GT(seen.x, 90);
+    EXPECT_THAT(NextFrameAt(ToInt(seen.x), ToInt(seen.y)), Shows(kRed));
+    EXPECT_LT(Distance(camera->ScreenToWorldPoint(seen), point), 1e-3f);
+    const Ray ray = camera->ScreenPointToRay(ToVector2(seen));
+    EXPECT_LT(Distance(ray.GetPoint(Distance(ray.origin, point)), point), 1e-3f);
+}
+
+TEST_F(Drawing, AValueComesFromTheBlockTheMaterialTheGlobalsOrTheShader) {
+    const Ref<MeshRenderer> quad = AddQuad({0, 0, 100, 100}, 0, kWhite);
+    const Ref<Material> shared = New<Material>(*New<Shader>(kTwoPasses));
+    quad->SetSharedMaterial(shared);
+    world.SetGlobal("quad", quad);
+
+    const std::pair<const char*, float> kSteps[] = {
+        {"", 0.2f},
+        {"Engine.Shader.globals:SetFloat('_Level', 0.4)", 0.4f},
+        {"quad.material:SetFloat(Engine.Shader.PropertyToID('_Level'), 0.6)", 0.6f},
+        {"block = Engine.PropertyBlock(); block:SetFloat('_Level', 0.8); quad:SetPropertyBlock(block)", 0.8f},
+        {"quad.material:EnableKeyword('HALF')", 0.4f},
+        {"quad:SetPropertyBlock(nil)", 0.3f},
+    };
+    for (const auto& [script, red] : kSteps) {
+        world.Eval(script);
+        EXPECT_THAT(NextFrameAt(5, 5), Shows(Color{red, 0, 1, 1})) << script;
+    }
+    EXPECT_EQ(shared->GetFloat("_Level"), 0.2f);
+}
+
+TEST_F(Drawing, TheStencilLetsOneDrawMaskAnother) {
+    const Ref<Material> mask = AddQuad({0, 0, 50, 100}, 0, kClear)->SharedMaterial();
+    mask->SetInt(RenderState::kStencil, 1);
+    mask->SetInt(RenderState::kStencilOperation, StencilOperation::Replace);
+    const Ref<MeshRenderer> masked = AddQuad({0, 0, 100, 100}, 5, kRed.WithAlpha(0.999f));
+    masked->sortingOrder = 1;
+    masked->SharedMaterial()->SetInt("_Stencil", 1);
+    masked->SharedMaterial()->SetInt("_StencilComp", 3);
+
+    EXPECT_THAT(NextFrameAt(25, 50), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kBlack));
+}
+
+TEST_F(Drawing, AScriptRendersBlitsAndReadsBack) {
+    AddQuad({0, 50, 50, 50}, 0, kRed);
+    world.SetGlobal("camera", camera);
+    world.SetGlobal("passes", New<Shader>(kTwoPasses));
+    const auto png = world
+                         .Eval(R"(
+        local targets = Engine.RenderTexture
+        camera.targetTexture = targets.GetTemporary(8, 8, 24, Engine.RenderFormat.HalfFloat)
+        camera:Render()
+        small = targets.GetTemporary(4, 4)
+        Engine.Graphics.Blit(camera.targetTexture, small)
+        material = Engine.Material(passes)
+        Engine.Graphics.Blit(nil, small, material, material:FindPass("Blue"))
+        picture = Engine.Texture2D(4, 4)
+        picture:ReadPixels(Engine.Rect(0, 0, 4, 4))
+        return picture:EncodeToPNG())")
+                         .As<std::string>();
+
+    const Ref<Texture2D> picture = Texture2D::Decode(png);
+    EXPECT_EQ(picture->GetPixel(0, 3), (Color{1, 0, 1, 1}));
+    EXPECT_EQ(picture->GetPixel(0, 0), kBlue);
+    EXPECT_THAT(world.ErrorOf("Engine.Graphics.Blit(nil, small, material, 2)"), HasSubstr("no pass 2"));
+    EXPECT_THAT(world.ErrorOf("Engine.Graphics.Blit(small, small)"), HasSubstr("onto itself"));
+    EXPECT_THAT(world.ErrorOf("picture:ReadPixels(Engine.Rect(2, 2, 4, 4))"), HasSubstr("cannot read"));
+    EXPECT_THAT(world.ErrorOf("Engine.Texture2D(100000, 100000)"), HasSubstr("a side is"));
+}
+
+TEST_F(Drawing, TemporariesAreReusedAndThenAgeOut) {
+    const Ref<RenderTexture> first = RenderTexture::GetTemporary(8, 8);
+    RenderTexture::ReleaseTemporary(first);
+    EXPECT_THROW(RenderTexture::ReleaseTemporary(first), Error);
+    EXPECT_NE(RenderTexture::GetTemporary(8, 8, 24), first);
+    EXPECT_EQ(RenderTexture::GetTemporary(8, 8), first);
+    EXPECT_NE(RenderTexture::GetTemporary(8, 8), first);
+
+    RenderTexture::ReleaseTemporary(first);
+    world.StepSeconds(1);
+    EXPECT_FALSE(first);
+}
+
+TEST_F(Drawing, ASmallerBufferKeepsThePictureAndSoftensItsEdges) {
+    AddQuad({0, 0, 50, 100}, 0, kWhite);
+    FrameRenderer::SetBufferScale(0.1f);
+    EXPECT_THAT(NextFrameAt(30, 50), Shows(kWhite));
+    EXPECT_THAT(screen.Pixel(70, 50), Shows(kBlack));
+    EXPECT_NEAR(screen.Pixel(50, 50).r, 128, 30);
+}
+
+TEST_F(Drawing, WhatCannotBeDrawnIsNamedAndTheFrameGoesOn) {
+    const Ref<Shader> broken = New<Shader>("#shader Test/Broken\n#pass\n#vertex\nvoid main() { wrong; }");
+    AddQuad({0, 0, 100, 100}, 0, kGreen)->SharedMaterial()->SetShader(broken);
+    AddQuad({0, 0, 100, 100}, 1, kGreen)->SharedMaterial()->DestroyImmediate();
+    AddQuad({0, 0, 100, 100}, 2, kRed);
+    Shader::WarmUpAll();
+    EXPECT_THAT(NextFrameAt(5, 5), Shows(kRed));
+    EXPECT_THAT(world.log.Errors(), ElementsAre(AllOf(HasSubstr("Test/Broken"), HasSubstr(":4"))));
+
+    const Ref<Mesh> torn = New<Mesh>();
+    torn->SetName("Torn");
+    torn->EditIndices() = {0, 1, 1 << 30};
+    AddQuad({0, 0, 100, 100}, 0, kGreen)->mesh = torn;
+    EXPECT_THAT(NextFrameAt(5, 5), Shows(kRed));
+    EXPECT_THAT(world.log.Errors().back(), HasSubstr("\"Torn\" has no vertex"));
+}
+
+}  // namespace
+}  // namespace vorn
