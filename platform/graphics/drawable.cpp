@@ -14,8 +14,8 @@ struct ShownDrawables {
 auto SortKey(const DrawOrder& order, int index) {
     const bool transparent = order.queue > ShaderSource::kLastOpaqueQueue;
     const float distance = std::isnan(order.distance) ? 0 : order.distance;
-    return std::tuple(transparent, order.sortingOrder, order.queue, transparent ? -distance : distance,
-                      index);
+    return std::tuple(transparent, order.sortingLayer, order.sortingOrder, order.queue,
+                      transparent ? -distance : distance, index);
 }
 
 }  // namespace

@@ -8,9 +8,10 @@ namespace vorn {
 
 class Camera;
 
-// Opaque queues come first; then lower sorting orders, lower queues, and among the transparent the farther,
-// among the opaque the nearer. Draws that tie stay in the order they were added.
+// Opaque queues come first; then lower sorting layers and orders, lower queues, and among the transparent the
+// farther, among the opaque the nearer. Draws that tie stay in the order they were added.
 struct DrawOrder {
+    int sortingLayer = 0;
     int sortingOrder = 0;
     int queue = ShaderSource::kTransparentQueue;
     float distance = 0;

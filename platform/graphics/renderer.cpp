@@ -52,10 +52,11 @@ void Renderer::Enqueue(DrawQueue& queue) {
         Dot(GetBounds().center - camera->GetTransform().Position(), camera->GetTransform().Forward());
     for (const Ref<Material>& material : m_materials) {
         if (!material) continue;
-        queue.Add({sortingOrder, material->RenderQueue(), distance}, {.mesh = Geometry(),
-                                                                      .material = material.Get(),
-                                                                      .model = GetTransform().LocalToWorld(),
-                                                                      .overrides = &m_overrides});
+        queue.Add({sortingLayer, sortingOrder, material->RenderQueue(), distance},
+                  {.mesh = Geometry(),
+                   .material = material.Get(),
+                   .model = GetTransform().LocalToWorld(),
+                   .overrides = &m_overrides});
     }
 }
 
@@ -67,6 +68,7 @@ void Renderer::Describe(Class<Renderer, Behaviour>& type) {
         .Property("materials", &Renderer::Materials, &Renderer::SetSharedMaterials)
         .Property("material", &Renderer::GetMaterial, &Renderer::SetSharedMaterial)
         .Property("bounds", &Renderer::GetBounds)
+        .Field("sortingLayer", &Renderer::sortingLayer, Stored)
         .Field("sortingOrder", &Renderer::sortingOrder, Stored);
 }
 

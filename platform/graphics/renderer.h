@@ -26,6 +26,7 @@ public:
 
     static void Describe(Class<Renderer, Behaviour>& type);
 
+    int sortingLayer = 0;
     int sortingOrder = 0;
 
 protected:

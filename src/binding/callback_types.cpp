@@ -5,6 +5,8 @@
 #include "resources/async_load_result.h"
 #include "scene/scene_manager.h"
 #include "tween/tween.h"
+#include "uikit/canvas/canvas.h"
+#include "uikit/text/font.h"
 #include "video/video_player.h"
 
 namespace vorn {
@@ -35,7 +37,10 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<int>>(),
         &TypeOf<Listener<float>>(),
         &TypeOf<Listener<Vector2>>(),
+        &TypeOf<Canvas::RenderCallback>(),
         &TypeOf<Action<Variant>>(),
+        &TypeOf<Font::RebuildCallback>(),
+        &TypeOf<Action<Ref<Font>>>(),
         &TypeOf<VideoPlayer::EventHandler>(),
         &TypeOf<VideoPlayer::ErrorHandler>(),
         &TypeOf<VideoPlayer::TimeHandler>(),

@@ -1,0 +1,203 @@
+#include "uikit/canvas/batcher.h"
+
+#include "graphics/camera.h"
+#include "graphics/render_state.h"
+#include "uikit/canvas/canvas.h"
+#include "uikit/canvas/clipping.h"
+#include "uikit/drawing/graphic.h"
+#include "uikit/drawing/masks.h"
+
+namespace vorn {
+namespace {
+
+// How many batches a graphic may be moved back past, to join one of its look.
+constexpr int kFarthestMove = 8;
+constexpr int kDeepestMask = 255;
+// In canvas units: what rounding leaves of the depth of something flat.
+constexpr float kFlat = 0.01f;
+
+const PropertyId kAlphaClip("UI_ALPHA_CLIP");
+
+Rect Flattened(const Bounds& bounds) {
+    return Rect::Between(ToVector2(bounds.Min()), ToVector2(bounds.Max()));
+}
+
+// Out of the canvas's plane, perspective may put anything over anything.
+bool MayOverlap(const Bounds& one, const Bounds& other) {
+    const auto isFlat = [](const Bounds& bounds) {
+        return std::abs(bounds.center.z) + bounds.size.z < kFlat;
+    };
+    return !isFlat(one) || !isFlat(other) || Flattened(one).Overlaps(Flattened(other));
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return Min(outer.Min(), inner.Min()) == outer.Min() && Max(outer.Max(), inner.Max()) == outer.Max();
+}
+
+// Puts the vertices into the canvas, and gives their bounds there.
+Bounds Place(std::span<Vertex> vertices, const Matrix4x4& matrix, Color tint) {
+    Vector3 min = Uniform<Vector3>(kInfinity), max = -min;
+    for (Vertex& vertex : vertices) {
+        vertex.position = matrix.MultiplyPoint(vertex.position);
+        if (tint != kWhite) vertex.color = Color32::From(vertex.color.ToColor() * tint);
+        min = Min(min, vertex.position);
+        max = Max(max, vertex.position);
+    }
+    return Bounds::Between(min, max);
+}
+
+}  // namespace
+
+int Batcher::Count() {
+    Refresh();
+    return m_count;
+}
+
+void Batcher::Enqueue(DrawQueue& queue) {
+    if (!IsSeenBy(queue.GetCamera())) return;
+    const DrawOrder order = m_canvas.OrderFor(queue.GetCamera());
+    const Matrix4x4& model = m_canvas.Root().GetTransform().LocalToWorld();
+    for (int index = 0, count = Count(); index < count; ++index) {
+        const Batch& batch = m_batches[index];
+        if (!batch.look.material) continue;
+        queue.Add(order, {.mesh = m_mesh.Get(),
+                          .material = batch.look.material.Get(),
+                          .model = model,
+                          .indices = batch.range,
+                          .overrides = &batch.overrides});
+    }
+}
+
+bool Batcher::IsSeenBy(const Camera* camera) const {
+    if (&m_canvas.SortingCanvas() != &m_canvas) return false;
+    if (!camera || m_canvas.IsOverlay()) return !camera && m_canvas.IsOverlay();
+    const bool hasOwnCamera = m_canvas.GetRenderMode() == RenderMode::ScreenCamera;
+    return camera->Sees(m_canvas.GetSceneObject().Layer()) &&
+           (!hasOwnCamera || m_canvas.WorldCamera() == camera);
+}
+
+void Batcher::Refresh() {
+    if (!Assign(m_version, m_canvas.m_version) && m_mesh) return;
+    if (!m_mesh) m_mesh = New<Mesh>();
+    m_mesh->Clear();
+    m_count = 0;
+    m_worldToCanvas = m_canvas.Root().GetTransform().WorldToLocal();
+
+    const Ref<SceneObject> above = m_canvas.GetSceneObject().Parent();
+    if (m_canvas.IsVisible())
+        AddObject(m_canvas.GetSceneObject(), {above ? CanvasGroup::EffectOn(*above) : CanvasGroup::Effect()});
+
+    std::vector<int>& indices = m_mesh->EditIndices();
+    for (Batch& batch : std::span(m_batches).first(m_count)) {
+        batch.range = {static_cast<int>(indices.size()), static_cast<int>(batch.indices.size())};
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+        SetOverrides(batch);
+    }
+    for (Batch& unused : std::span(m_batches).subspan(m_count)) {
+        unused.look = {};
+        unused.overrides.Clear();
+    }
+}
+
+void Batcher::AddObject(const SceneObject& object, Inherited inherited) {
+    if (const auto* group = FindEnabled<CanvasGroup>(object))
+        inherited.groups = group->AppliedTo(inherited.groups);
+
+    const Mask* mask = inherited.maskDepth < kDeepestMask ? FindEnabled<Mask>(object) : nullptr;
+    Graphic* stencil = mask ? FindEnabled<Graphic>(object) : nullptr;
+    ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
+        AddGraphic(graphic, inherited,
+                   &graphic != stencil       ? Role::Plain
+                   : mask->ShowMaskGraphic() ? Role::OpenMask
+                                             : Role::OpenHiddenMask);
+    });
+    if (stencil) ++inherited.maskDepth;
+
+    Inherited below = inherited;
+    if (const auto* clip = FindEnabled<RectMask>(object))
+        below.clip = ClipOf(clip->GetRectTransform(), inherited.clip);
+    for (const Ref<SceneObject>& child : object.Children().Items()) {
+        if (Canvas::Reaches(*child)) AddObject(*child, below);
+    }
+    if (stencil) AddGraphic(*stencil, inherited, Role::CloseMask);
+}
+
+void Batcher::AddGraphic(Graphic& graphic, Inherited inherited, Role role) {
+    const CanvasRenderer& renderer = graphic.GetCanvasRenderer();
+    const VertexList& source = renderer.GetMesh();
+    const Color tint = renderer.GetColor().WithAlpha(renderer.Alpha() * inherited.groups.alpha);
+    if (!renderer.GetMaterial() || source.Indices().empty() || (tint.a <= 0 && role == Role::Plain)) return;
+    if (!graphic.Maskable() && role == Role::Plain) inherited = {};
+
+    m_placed.assign(source.Vertices().begin(), source.Vertices().end());
+    const Bounds bounds = Place(m_placed, ToCanvas(graphic.GetRectTransform()), tint);
+    if (inherited.clip && !inherited.clip->Overlaps(Flattened(bounds))) return;
+
+    std::vector<int>& indices =
+        BatchFor({renderer.GetMaterial(), renderer.GetTexture(), inherited.maskDepth, role}, bounds).indices;
+    std::vector<Vertex>& vertices = m_mesh->EditVertices();
+    const std::span<const int> corners = source.Indices();
+    if (!inherited.clip || Encloses(*inherited.clip, Flattened(bounds))) {
+        for (const int corner : corners) indices.push_back(static_cast<int>(vertices.size()) + corner);
+        vertices.insert(vertices.end(), m_placed.begin(), m_placed.end());
+        return;
+    }
+    for (std::size_t at = 0; at < corners.size(); at += 3) {
+        AppendClipped({m_placed[corners[at]], m_placed[corners[at + 1]], m_placed[corners[at + 2]]},
+                      *inherited.clip, vertices, indices);
+    }
+}
+
+Matrix4x4 Batcher::ToCanvas(RectTransform& rect) {
+    rect.SetDrawnBy(m_canvas);
+    return m_worldToCanvas * rect.LocalToWorld();
+}
+
+Rect Batcher::ClipOf(RectTransform& rect, const std::optional<Rect>& outer) {
+    Quad corners;
+    std::ranges::transform(rect.LocalCorners(), corners.begin(),
+                           [](Vector3 corner) { return Vertex{corner}; });
+    const Rect own = Flattened(Place(corners, ToCanvas(rect), kWhite));
+    if (!outer) return own;
+    const Vector2 min = Max(own.Min(), outer->Min());
+    return Rect::Between(min, Max(min, Min(own.Max(), outer->Max())));
+}
+
+// A graphic may be drawn earlier than its turn, as long as it passes nothing that it overlaps.
+Batcher::Batch& Batcher::BatchFor(const Look& look, const Bounds& bounds) {
+    for (int index = m_count - 1; index >= std::max(0, m_count - 1 - kFarthestMove); --index) {
+        Batch& batch = m_batches[index];
+        if (batch.look == look) {
+            batch.bounds.Encapsulate(bounds.Min());
+            batch.bounds.Encapsulate(bounds.Max());
+            return batch;
+        }
+        if (MayOverlap(batch.bounds, bounds)) break;
+    }
+    if (m_count == std::ssize(m_batches)) m_batches.emplace_back();
+    Batch& batch = m_batches[m_count++];
+    batch.look = look;
+    batch.bounds = bounds;
+    batch.indices.clear();
+    return batch;
+}
+
+void Batcher::SetOverrides(Batch& batch) {
+    const auto& [material, texture, maskDepth, role] = batch.look;
+    ShaderProperties& overrides = batch.overrides;
+    overrides.Clear();
+    overrides.SetTexture(kMainTexture, texture);
+    overrides.SetInt(RenderState::kCull, CullMode::Off);
+    if (maskDepth == 0 && role == Role::Plain) return;
+
+    overrides.SetInt(RenderState::kStencil, maskDepth);
+    overrides.SetInt(RenderState::kStencilCompare, Compare::Equal);
+    if (role == Role::Plain) return;
+
+    overrides.EnableKeyword(kAlphaClip);
+    overrides.SetInt(RenderState::kStencilOperation,
+                     role == Role::CloseMask ? StencilOperation::Decrement : StencilOperation::Increment);
+    if (role != Role::OpenMask) overrides.SetInt(RenderState::kColorMask, 0);
+}
+
+}  // namespace vorn

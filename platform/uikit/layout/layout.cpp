@@ -1,0 +1,102 @@
+#include "uikit/layout/layout.h"
+
+#include "base/types/class.h"
+#include "uikit/rebuilds.h"
+
+namespace vorn {
+namespace {
+
+// One of the sizes, as the sources of an object are asked in turn.
+struct Verdict {
+    void Hear(float opinion, int ofPriority) {
+        if (!(opinion >= 0) || ofPriority < priority) return;
+        size = ofPriority > priority ? opinion : std::max(size, opinion);
+        priority = ofPriority;
+    }
+
+    float size = 0;
+    int priority = std::numeric_limits<int>::min();
+};
+
+bool PlacesChildren(const RectTransform& rect) {
+    bool places = false;
+    ForEachEnabled<LayoutController>(rect.GetSceneObject(), [&](const LayoutController& controller) {
+        places = places || !controller.ArrangesItself();
+    });
+    return places;
+}
+
+void RunControllers(const RectTransform& rect, int axis, bool ofItself) {
+    ForEachEnabled<LayoutController>(rect.GetSceneObject(), [&](LayoutController& controller) {
+        if (controller.ArrangesItself() == ofItself) controller.Arrange(axis);
+    });
+}
+
+// By index, because a controller may activate objects, whose hooks may change the children.
+void ForEachPlacedChild(const RectTransform& rect, int axis, void (*visit)(RectTransform&, int)) {
+    if (!PlacesChildren(rect)) return;
+    const ChildList& children = rect.GetSceneObject().Children();
+    for (int index = 0; index < children.Count(); ++index) {
+        const SceneObject& child = *children.Items()[index];
+        if (RectTransform* childRect = RectTransform::Of(child); childRect && child.ActiveInHierarchy())
+            visit(*childRect, axis);
+    }
+}
+
+// A group that leaves the sizes of its children alone must see the ones that they fit themselves to.
+void FitUpwards(RectTransform& rect, int axis) {
+    ForEachPlacedChild(rect, axis, FitUpwards);
+    RunControllers(rect, axis, true);
+}
+
+void ArrangeDownwards(RectTransform& rect, int axis) {
+    RunControllers(rect, axis, true);
+    RunControllers(rect, axis, false);
+    ForEachPlacedChild(rect, axis, ArrangeDownwards);
+}
+
+}  // namespace
+
+LayoutSizes Layout::Measure(const RectTransform& rect, int axis) {
+    Verdict min, preferred, flexible;
+    ForEachEnabled<LayoutSource>(rect.GetSceneObject(), [&](LayoutSource& source) {
+        const LayoutSizes sizes = source.Measure(axis);
+        min.Hear(sizes.min, source.LayoutPriority());
+        preferred.Hear(sizes.preferred, source.LayoutPriority());
+        flexible.Hear(sizes.flexible, source.LayoutPriority());
+    });
+    return {min.size, std::max(min.size, preferred.size), flexible.size};
+}
+
+void Layout::MarkForRebuild(RectTransform& rect) {
+    RectTransform* root = &rect;
+    while (root->ParentRect() && PlacesChildren(*root->ParentRect())) root = root->ParentRect();
+    if (FindEnabled<LayoutController>(root->GetSceneObject())) Rebuilds::QueueLayout(*root);
+}
+
+void Layout::RebuildNow(RectTransform& root) {
+    for (const int axis : {0, 1}) {
+        FitUpwards(root, axis);
+        ArrangeDownwards(root, axis);
+    }
+}
+
+void Layout::Describe(Class<Layout>& type) {
+    type.Function("MarkForRebuild", &Layout::MarkForRebuild)
+        .Function("RebuildNow", &Layout::RebuildNow)
+        .Function("GetPreferredWidth", [](RectTransform& rect) { return Measure(rect, 0).preferred; })
+        .Function("GetPreferredHeight", [](RectTransform& rect) { return Measure(rect, 1).preferred; });
+}
+
+const Described<Layout> kLayout("Engine.UI.Layout");
+const DescribedEnum<TextAnchor> kTextAnchor("Engine.TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                                                  {"UpperCenter", TextAnchor::UpperCenter},
+                                                                  {"UpperRight", TextAnchor::UpperRight},
+                                                                  {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                                  {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                                  {"MiddleRight", TextAnchor::MiddleRight},
+                                                                  {"LowerLeft", TextAnchor::LowerLeft},
+                                                                  {"LowerCenter", TextAnchor::LowerCenter},
+                                                                  {"LowerRight", TextAnchor::LowerRight}});
+
+}  // namespace vorn

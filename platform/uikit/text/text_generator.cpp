@@ -1,0 +1,178 @@
+#include "uikit/text/text_generator.h"
+
+#include "base/immortal.h"
+#include "uikit/text/paragraphs.h"
+
+namespace vorn {
+namespace {
+
+// One layout is made at a time, so all generators share its memory.
+struct Workspace {
+    Paragraphs paragraphs;
+    int layouts = 0;
+};
+
+Font& FontOf(const TextSettings& settings) {
+    return settings.font ? *settings.font : *Font::Default();
+}
+
+const Paragraphs& LayOut(std::string_view text, const TextSettings& settings) {
+    Workspace& workspace = Global<Workspace>();
+    ++workspace.layouts;
+    workspace.paragraphs.LayOut(text, settings, FontOf(settings));
+    return workspace.paragraphs;
+}
+
+std::span<const Paragraphs::Line> VisibleLines(const Paragraphs& paragraphs, const TextSettings& settings) {
+    std::span<const Paragraphs::Line> lines = paragraphs.Lines();
+    if (settings.verticalOverflow == VerticalOverflow::Overflow) return lines;
+    const float room = std::round(settings.extents.y * settings.scaleFactor);
+    while (lines.size() > 1 && lines.back().offset + lines.back().Height() > room)
+        lines = lines.first(lines.size() - 1);
+    return lines;
+}
+
+// What has no ink shows the transparent corner of the texture.
+GlyphImage ImageOf(const TextUnit& unit, Font& font) {
+    const auto height = static_cast<float>(unit.glyph.size);
+    if (unit.kind == UnitKind::Glyph) {
+        if (const GlyphImage image = font.Glyph(unit.glyph); image.area.width > 0) return image;
+    }
+    const bool hasWidth =
+        unit.kind == UnitKind::Glyph || unit.kind == UnitKind::Trail || unit.kind == UnitKind::Box;
+    return {hasWidth ? Rect{0, 0, std::max(unit.advance, 1.0f), height} : Rect()};
+}
+
+void AddGlyphQuad(std::vector<Vertex>& vertices, Vector2 pen, const GlyphImage& image, Color32 color) {
+    for (const Vector2 corner : {Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}}) {
+        vertices.push_back({.position = ToVector3(pen + image.area.Min() + image.area.Size() * corner),
+                            .color = color,
+                            .uv0 = image.uv.Min() + image.uv.Size() * corner});
+    }
+}
+
+template <class T>
+std::vector<T> Copy(std::span<const T> items) {
+    return {items.begin(), items.end()};
+}
+
+}  // namespace
+
+void TextGenerator::Populate(std::string_view text, const TextSettings& settings) {
+    Font& font = FontOf(settings);
+    if (!m_populated.Replace(text, settings) && m_textureVersion == font.TextureVersion()) return;
+
+    const Paragraphs& paragraphs = LayOut(text, settings);
+    // A glyph that rebuilds the texture moves those before it, or drops them.
+    do {
+        m_textureVersion = font.TextureVersion();
+        Place(paragraphs, settings);
+    } while (m_textureVersion != font.TextureVersion());
+}
+
+float TextGenerator::PreferredWidth(std::string_view text, TextSettings settings) {
+    settings.horizontalOverflow = HorizontalOverflow::Overflow;
+    return Preferred(0, text, settings);
+}
+
+float TextGenerator::PreferredHeight(std::string_view text, TextSettings settings) {
+    return Preferred(1, text, settings);
+}
+
+int TextGenerator::LayoutCount() {
+    return Global<Workspace>().layouts;
+}
+
+bool TextGenerator::Input::Replace(std::string_view newText, const TextSettings& newSettings) {
+    if (settings == newSettings && text == newText) return false;
+    text = newText;
+    settings = newSettings;
+    return true;
+}
+
+void TextGenerator::Place(const Paragraphs& paragraphs, const TextSettings& settings) {
+    m_vertices.clear();
+    m_characters.clear();
+    m_lines.clear();
+
+    const std::span<const Paragraphs::Line> lines = VisibleLines(paragraphs, settings);
+    const Vector2 room = settings.extents * settings.scaleFactor;
+    const float spareHeight = room.y - lines.back().offset - lines.back().Height();
+    const float top = room.y * (1 - settings.pivot.y) - spareHeight * AlignmentAlong(1, settings.alignment);
+    Font& font = FontOf(settings);
+
+    Vector2 cursor;
+    for (const Paragraphs::Line& line : lines) {
+        const float left =
+            (room.x - line.width) * AlignmentAlong(0, settings.alignment) - room.x * settings.pivot.x;
+        cursor = {std::round(left), std::round(top) - line.offset};
+        m_lines.push_back({line.start, cursor.y, line.Height()});
+        for (const TextUnit& unit : paragraphs.Units().subspan(line.start, line.end - line.start)) {
+            m_characters.push_back({cursor, unit.advance});
+            const Vector2 pen{std::round(cursor.x), cursor.y - line.metrics.ascent};
+            if (unit.glyph.character != U' ') AddGlyphQuad(m_vertices, pen, ImageOf(unit, font), unit.color);
+            cursor.x += unit.advance;
+        }
+    }
+    m_characters.push_back({cursor});
+}
+
+float TextGenerator::Preferred(int axis, std::string_view text, TextSettings& settings) {
+    // What cannot change the answer must not spoil the memory of it.
+    const bool wraps = settings.horizontalOverflow == HorizontalOverflow::Wrap;
+    settings.extents = {wraps ? settings.extents.x : 0, 0};
+    settings.color = kWhite;
+    if (m_measured[axis].Replace(text, settings)) m_preferred[axis] = LayOut(text, settings).Size()[axis];
+    return m_preferred[axis];
+}
+
+void TextSettings::Describe(Class<TextSettings>& type) {
+    type.Constructor<>()
+        .Field("font", &TextSettings::font)
+        .Field("fontSize", &TextSettings::fontSize)
+        .Field("fontStyle", &TextSettings::fontStyle)
+        .Field("color", &TextSettings::color)
+        .Field("lineSpacing", &TextSettings::lineSpacing)
+        .Field("richText", &TextSettings::richText)
+        .Field("alignment", &TextSettings::alignment)
+        .Field("horizontalOverflow", &TextSettings::horizontalOverflow)
+        .Field("verticalOverflow", &TextSettings::verticalOverflow)
+        .Field("extents", &TextSettings::extents)
+        .Field("pivot", &TextSettings::pivot)
+        .Field("scaleFactor", &TextSettings::scaleFactor);
+}
+
+void TextCharacter::Describe(Class<TextCharacter>& type) {
+    type.ReadOnly("cursorPosition", &TextCharacter::cursorPosition).ReadOnly("width", &TextCharacter::width);
+}
+
+void TextLine::Describe(Class<TextLine>& type) {
+    type.ReadOnly("start", &TextLine::start)
+        .ReadOnly("top", &TextLine::top)
+        .ReadOnly("height", &TextLine::height);
+}
+
+void TextGenerator::Describe(Class<TextGenerator>& type) {
+    type.Constructor<>()
+        .Method("Populate", &TextGenerator::Populate)
+        .Method("GetPreferredWidth", &TextGenerator::PreferredWidth)
+        .Method("GetPreferredHeight", &TextGenerator::PreferredHeight)
+        .Property("vertices", [](TextGenerator& self) { return Copy(self.Vertices()); })
+        .Property("characters", [](TextGenerator& self) { return Copy(self.Characters()); })
+        .Property("lines", [](TextGenerator& self) { return Copy(self.Lines()); })
+        .Property("visibleCharacterCount", &TextGenerator::VisibleCharacterCount)
+        .Property("lineCount", [](TextGenerator& self) { return static_cast<int>(self.Lines().size()); });
+}
+
+const Described<TextSettings> kTextSettings("Engine.TextSettings");
+const Described<TextCharacter> kTextCharacter("Engine.TextCharacter");
+const Described<TextLine> kTextLine("Engine.TextLine");
+const Described<TextGenerator> kTextGenerator("Engine.TextGenerator");
+const DescribedEnum<HorizontalOverflow> kHorizontalOverflow("Engine.HorizontalOverflow",
+                                                            {{"Wrap", HorizontalOverflow::Wrap},
+                                                             {"Overflow", HorizontalOverflow::Overflow}});
+const DescribedEnum<VerticalOverflow> kVerticalOverflow("Engine.VerticalOverflow",
+                                                        {{"Truncate", VerticalOverflow::Truncate},
+                                                         {"Overflow", VerticalOverflow::Overflow}});
+
+}  // namespace vorn
