@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,16 +32,28 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes, const std::fil
     }
 }
 
+// Empties the file, unless another writer holds it or has just moved it away. What a killed writer left is
+// free.
+bool Claim(const FileDescriptor& file, const std::filesystem::path& path) {
+    if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(file.Get(), &opened) != 0) Fail("open", path);
+    if (stat(path.c_str(), &named) != 0 || named.st_ino != opened.st_ino) return false;
+    if (opened.st_size > 0 && ftruncate(file.Get(), 0) != 0) Fail("write", path);
+    return true;
+}
+
 }  // namespace
 
 FileDescriptor::~FileDescriptor() {
     if (m_descriptor >= 0) close(m_descriptor);
 }
 
-FileReplacement::FileReplacement(std::filesystem::path destination)
-    : m_destination(std::move(destination)),
-      m_temporary(m_destination.string() + ".partial"),
-      m_file(Open(m_temporary, O_WRONLY | O_CREAT | O_TRUNC)) {}
+FileReplacement::FileReplacement(std::filesystem::path destination) : m_destination(std::move(destination)) {
+    m_temporary = m_destination.string() + ".partial";
+    while (!Claim(m_file = Open(m_temporary, O_WRONLY | O_CREAT), m_temporary)) m_temporary += "~";
+}
 
 FileReplacement::~FileReplacement() {
     if (m_file) unlink(m_temporary.c_str());

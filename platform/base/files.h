@@ -28,7 +28,8 @@ private:
 };
 
 // Writes a file beside its destination and puts it there in one step, so that a kill at any moment leaves the
-// old file or the new one. Dropped without Commit, it leaves nothing behind.
+// old file or the new one. Dropped without Commit, it leaves nothing behind. Of several at once, the last
+// to commit wins.
 class FileReplacement {
 public:
     explicit FileReplacement(std::filesystem::path destination);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,9 @@ struct HttpRequest {
     std::vector<FormSection> sections;
     // Takes the answer's body in place of memory. It is replaced in one step, and only on success.
     std::string file;
+    // Likewise takes the body of an answer without an error status, piece by piece, on the transfer thread.
+    // It must hold no Ref. What it throws fails the request.
+    std::function<void(std::string_view)> receiver;
     // For the whole exchange; zero is no limit.
     std::chrono::milliseconds timeout{};
 };

@@ -13,7 +13,7 @@ constexpr long kMostRedirects = 32;
 constexpr long kReadSize = 512 * 1024;
 constexpr int kFirstErrorStatus = 400;
 // Sizes are 32-bit integers to the callers.
-constexpr curl_off_t kLargestBodyInMemory = std::numeric_limits<int>::max();
+constexpr curl_off_t kLargestBody = std::numeric_limits<int>::max();
 
 // A line break would let the text write request lines of its own.
 const char* OneLine(const std::string& text, const char* what) {
@@ -105,13 +105,16 @@ std::size_t Transfer::OnData(char* data, std::size_t, std::size_t count, void* t
 }
 
 void Transfer::Receive(std::string_view bytes) {
-    if (!m_request.file.empty() && Status() < kFirstErrorStatus) return File().Write(bytes);
-
     curl_off_t announced = 0;
     curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    const curl_off_t needed = std::max<curl_off_t>(announced, m_body.size() + bytes.size());
-    if (needed > kLargestBodyInMemory) throw Error("the answer is too large to hold in memory");
-    if (m_body.empty()) m_body.reserve(needed);
+    m_received += std::ssize(bytes);
+    const curl_off_t size = std::max(announced, m_received);
+    if (size > kLargestBody) throw Error("the answer is larger than {} bytes", kLargestBody);
+
+    const bool wanted = Status() < kFirstErrorStatus;
+    if (wanted && m_request.receiver) return m_request.receiver(bytes);
+    if (wanted && !m_request.file.empty()) return File().Write(bytes);
+    if (m_body.empty()) m_body.reserve(size);
     m_body += bytes;
 }
 

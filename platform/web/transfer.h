@@ -40,6 +40,7 @@ private:
     int Status() const;
 
     HttpRequest m_request;
+    curl_off_t m_received = 0;
     std::string m_body;
     std::optional<FileReplacement> m_file;
     std::string m_failure;

@@ -62,7 +62,8 @@ void WebRequest::SetTimeout(int seconds) {
 }
 
 Ref<WebRequest> WebRequest::Send() {
-    HttpRequest request = Unsent();
+    HttpRequest request = std::move(Unsent());
+    m_request = {.url = request.url, .method = request.method, .timeout = request.timeout};
     InFlight& inFlight = Global<InFlight>();
     m_ticket = ++inFlight.lastTicket;
     inFlight.requests.emplace(m_ticket, this);
@@ -86,7 +87,7 @@ void WebRequest::Abort() {
 
 void WebRequest::Dispose() {
     completed = nullptr;
-    TakeBody();
+    std::exchange(m_response.body, {});
     Abort();
 }
 

@@ -43,7 +43,6 @@ public:
     // Empty unless it failed.
     const std::string& ErrorText() const { return m_response.error; }
     const std::string& Body() const { return m_response.body; }
-    std::string TakeBody() { return std::exchange(m_response.body, {}); }
 
     static void Describe(Class<WebRequest, Operation>& type);
 

@@ -30,10 +30,7 @@ bool HashFileMatches(std::string_view path, std::string_view hash) {
     return IsFile(hashFile) && ReadFile(hashFile) == hash;
 }
 
-void WriteWithHashFile(const std::string& path, std::string_view bytes, std::string_view hash) {
-    CreateFoldersFor(path);
-    FileReplacement file(path);
-    file.Write(bytes);
+void CommitWithHashFile(FileReplacement& file, const std::string& path, std::string_view hash) {
     if (ExtensionOf(path).empty()) return file.Commit();
 
     // Both are written in full before either old one is touched, so a full disk loses nothing.

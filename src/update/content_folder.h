@@ -7,6 +7,8 @@
 
 namespace vorn {
 
+class FileReplacement;
+
 // Throws on a platform that has no content folder.
 std::string ContentPath(std::string_view name);
 
@@ -15,8 +17,8 @@ std::string HashFileOf(std::string_view path);
 // Throws when the hash file is there and cannot be read.
 bool HashFileMatches(std::string_view path, std::string_view hash);
 
-// A path without an extension gets no hash file. No kill and no failure leaves a hash file beside bytes that
-// it does not describe.
-void WriteWithHashFile(const std::string& path, std::string_view bytes, std::string_view hash);
+// Puts the file that was written for the path in place, with its hash file unless the path has no extension.
+// No kill and no failure leaves a hash file beside bytes that it does not describe.
+void CommitWithHashFile(FileReplacement& file, const std::string& path, std::string_view hash);
 
 }  // namespace vorn

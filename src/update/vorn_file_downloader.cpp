@@ -17,12 +17,14 @@ Routine VornFileDownloader::DoDownLoad() {
     while (task.IncreaseTriedCount()) {
         const std::string address =
             AddressAt(task.triedCount % 2 != 0 ? task.primaryHost : task.secondHost) + query;
-        webRequest = WebRequest::Get(address);
+        const auto body = std::make_shared<DownloadedBody>(task.savePath);
+        webRequest = New<WebRequest>(
+            HttpRequest{.url = address, .receiver = [body](std::string_view piece) { body->Append(piece); }});
         co_await webRequest->Send();
 
-        const std::string objection = Objection();
+        const std::string objection = Objection(*body);
         if (objection.empty()) {
-            result = webRequest->TakeBody();
+            result = body;
             co_return;
         }
         Log::Error("尝试从{0}下载失败.code:{2},error:{1}", address, objection, webRequest->ResponseCode());
@@ -37,10 +39,11 @@ std::string VornFileDownloader::AddressAt(std::string host) const {
     return address;
 }
 
-std::string VornFileDownloader::Objection() const {
+std::string VornFileDownloader::Objection(DownloadedBody& body) const {
     if (!webRequest->Succeeded()) return webRequest->ErrorText();
-    if (task.md5.empty() || CheckMD5(webRequest->Body(), task.md5)) return {};
-    return fmt::format("expected the MD5 {}, received {}", task.md5, ToHex(Md5(webRequest->Body())));
+    const std::string received = body.FinishMd5();
+    if (task.md5.empty() || EqualsIgnoringCase(received, task.md5)) return {};
+    return fmt::format("expected the MD5 {}, received {}", task.md5, received);
 }
 
 std::string VornFileDownloader::FinalError() const {

@@ -1,11 +1,12 @@
-// Downloads one file into memory, in attempts that alternate between two hosts, and checks it against its
+// Downloads one file, in attempts that alternate between two hosts, and checks it against its
 // MD5.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "base/routine.h"
+#include "update/downloaded_body.h"
 
 namespace vorn {
 
@@ -24,6 +25,8 @@ public:
         std::string md5;
         bool useTimeStamp = true;
         int tryCount = 3;
+        // Where the file is meant to go; empty keeps it in memory.
+        std::string savePath;
         int triedCount = 0;
     };
 
@@ -42,12 +45,12 @@ public:
 
     Task task;
     std::string error;
-    std::optional<std::string> result;
+    std::shared_ptr<DownloadedBody> result;
 
 private:
     std::string AddressAt(std::string host) const;
     // Why the finished request's answer will not do; empty when it will.
-    std::string Objection() const;
+    std::string Objection(DownloadedBody& body) const;
     std::string FinalError() const;
 
     Ref<WebRequest> webRequest;

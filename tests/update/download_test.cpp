@@ -6,6 +6,7 @@
 #include "scene/scene_manager.h"
 #include "support/http_server.h"
 #include "support/test_world.h"
+#include "update/vorn_file_downloader.h"
 #include "update/vorn_updater.h"
 #include "update/web_http_request.h"
 
@@ -73,6 +74,23 @@ TEST_F(Download, AWriteThatFailsLosesNeitherTheOldFileNorItsHashFile) {
         EXPECT_EQ(ReadFile(file), "old");
         EXPECT_EQ(ReadFile(hashFile), "old hash");
     }
+}
+
+TEST_F(Download, TwoDownloadsOfOneFileDoNotSpoilEachOther) {
+    server.Answer("/one/f.ab", "bytes");
+    const std::string file = world.folder / "f.ab";
+    VornFileDownloader first({.primaryHost = server.Url("/one"), .relativeUrl = "f.ab", .savePath = file});
+    VornFileDownloader inMemory({.primaryHost = server.Url("/one"), .relativeUrl = "f.ab"});
+    RunningRoutine::Start(first.DoDownLoad());
+    RunningRoutine::Start(inMemory.DoDownLoad());
+    world.StepUntil([&] { return first.result && inMemory.result; });
+    EXPECT_TRUE(VornFileDownloader::CheckMD5(inMemory.result->Bytes(), ToUpper(hash)));
+
+    server.Answer("/one/f.ab", "other");
+    Run("f.ab", file, "");
+    first.result->Save(hash);
+    EXPECT_EQ(ReadFile(file), "bytes");
+    EXPECT_FALSE(updater.hasError);
 }
 
 TEST_F(Download, TheRequestHelperReportsAcrossSceneChanges) {

@@ -1,0 +1,38 @@
+#include "update/downloaded_body.h"
+
+#include "base/text.h"
+#include "update/content_folder.h"
+
+namespace vorn {
+
+void DownloadedBody::Append(std::string_view piece) {
+    m_digest.Add(piece);
+    if (m_savePath.empty()) {
+        m_bytes += piece;
+        return;
+    }
+    try {
+        if (!m_writeFailure) File().Write(piece);
+    } catch (const std::exception&) {
+        m_writeFailure = std::current_exception();
+    }
+}
+
+std::string DownloadedBody::FinishMd5() {
+    return ToHex(m_digest.Finish());
+}
+
+void DownloadedBody::Save(std::string_view hash) {
+    if (m_writeFailure) std::rethrow_exception(m_writeFailure);
+    CommitWithHashFile(File(), m_savePath, hash);
+}
+
+FileReplacement& DownloadedBody::File() {
+    if (!m_file) {
+        CreateFoldersFor(m_savePath);
+        m_file.emplace(m_savePath);
+    }
+    return *m_file;
+}
+
+}  // namespace vorn

@@ -1,0 +1,37 @@
+// The body of one download attempt. It is hashed and written beside its save path as it arrives, on the
+// transfer thread, so that no frame waits for a large file. Dropped unsaved, it leaves no file behind.
+#pragma once
+
+#include <exception>
+#include <optional>
+
+#include "base/files.h"
+#include "codec/digest.h"
+
+namespace vorn {
+
+class DownloadedBody {
+public:
+    // Without a save path the bytes stay in memory.
+    explicit DownloadedBody(std::string savePath) : m_savePath(std::move(savePath)) {}
+
+    // A write that fails is no fault of the transfer's, so it is Save that throws.
+    void Append(std::string_view piece);
+
+    // These are for when the transfer has ended. The digest is in hexadecimal, and is given once.
+    std::string FinishMd5();
+    const std::string& Bytes() const { return m_bytes; }
+    // Puts the file in place, with a hash file that holds the hash.
+    void Save(std::string_view hash);
+
+private:
+    FileReplacement& File();
+
+    std::string m_savePath;
+    Md5Digest m_digest;
+    std::string m_bytes;
+    std::optional<FileReplacement> m_file;
+    std::exception_ptr m_writeFailure;
+};
+
+}  // namespace vorn
