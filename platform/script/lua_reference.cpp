@@ -49,12 +49,7 @@ std::vector<Variant> LuaFunction::CallForAll(Arguments arguments) const {
     const int first = lua_gettop(scope.L) + 1;
     Push(scope.L);
     state.ProtectedCall(state.Translator().PushAll(scope.L, arguments), LUA_MULTRET);
-
-    std::vector<Variant> results;
-    for (int index = first, last = lua_gettop(scope.L); index <= last; ++index) {
-        results.push_back(state.Translator().ToVariant(scope.L, index));
-    }
-    return results;
+    return state.Translator().ToVariants(scope.L, first);
 }
 
 Ref<LuaTable> LuaTable::At(LuaState& state, lua_State* L, int index) {

@@ -149,17 +149,20 @@ void LuaState::FreeReleased() {
 }
 
 void LuaState::Index() {
-    lua_State* L = m_handle;
-    if (lua_istable(L, -2)) {
-        lua_pushvalue(L, -1);
-        lua_rawget(L, -3);
-        if (!lua_isnil(L, -1) || !lua_getmetatable(L, -3)) {
-            lua_replace(L, -3);
-            return lua_pop(L, 1);
-        }
-        lua_pop(L, 2);
-    }
     CallProtected(&GetField, 2, 1);
+}
+
+// A field that the table itself has needs no protected call.
+void LuaState::Index(std::string_view key) {
+    lua_State* L = m_handle;
+    if (lua_istable(L, -1)) {
+        lua_pushlstring(L, key.data(), key.size());
+        lua_rawget(L, -2);
+        if (!lua_isnil(L, -1)) return lua_replace(L, -2);
+        lua_pop(L, 1);
+    }
+    lua_pushlstring(L, key.data(), key.size());
+    Index();
 }
 
 void LuaState::Assign() {
@@ -219,8 +222,7 @@ void LuaState::PushPath(std::string_view path) {
         const std::string_view name = path.substr(0, path.find('.'));
         last = name.size() == path.size();
         path.remove_prefix(name.size() + !last);
-        lua_pushlstring(m_handle, name.data(), name.size());
-        Index();
+        Index(name);
     }
 }
 

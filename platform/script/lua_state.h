@@ -94,6 +94,8 @@ public:
     }
     // Replaces the container and the key on top of the stack by the value. Metamethods count.
     void Index();
+    // Likewise, with only the container on the stack.
+    void Index(std::string_view key);
     // Assigns the value on top of the stack to the key and container below it, and pops all three.
     void Assign();
 

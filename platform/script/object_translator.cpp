@@ -85,6 +85,12 @@ Variant ObjectTranslator::ToVariant(lua_State* L, int index) {
     return Variant::OfRecord(*handle->type, handle->Record());
 }
 
+std::vector<Variant> ObjectTranslator::ToVariants(lua_State* L, int first) {
+    std::vector<Variant> values;
+    for (int index = first; index <= lua_gettop(L); ++index) values.push_back(ToVariant(L, index));
+    return values;
+}
+
 bool ObjectTranslator::Read(lua_State* L, int index, const Parameter& parameter, Match match,
                             Variant& value) {
     const Type& type = *parameter.type;

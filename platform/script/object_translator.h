@@ -46,6 +46,8 @@ public:
 
     // By its Lua type. Every number is a Number, and what C++ has no use for, such as a thread, is nil.
     Variant ToVariant(lua_State* L, int index);
+    // From that place to the top.
+    std::vector<Variant> ToVariants(lua_State* L, int first);
     // Into a nil variant, as the parameter takes it; false when it does not. Texts and records are borrowed
     // from the stack.
     bool Read(lua_State* L, int index, const Parameter& parameter, Match match, Variant& value);

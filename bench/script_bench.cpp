@@ -1,0 +1,96 @@
+#include "base/types/class.h"
+#include "bench.h"
+#include "script/lua_module.h"
+#include "support/script_world.h"
+
+namespace vorn {
+namespace {
+
+struct Root : Object {
+    float Add(float amount) { return value += amount; }
+
+    static void Describe(Class<Root>& type) {
+        type.Method("Inherited", &Root::Add).Field("value", &Root::value);
+    }
+
+    float value = 0;
+};
+
+struct Second : Root {};
+struct Third : Second {
+    static void Describe(Class<Third, Second>&) {}
+};
+
+struct Leaf : Third {
+    static void Describe(Class<Leaf, Third>& type) {
+        type.Method("Own", &Leaf::Add).Field("callback", &Leaf::callback);
+    }
+
+    Action<int> callback;
+};
+
+const Described<Root> kRoot("Bench.Root");
+const Described<Third> kThird("Bench.Third");
+const Described<Leaf> kLeaf("Bench.Leaf");
+
+int AddByHand(lua_State* L) {
+    auto* value = static_cast<float*>(luaL_checkudata(L, 1, "ByHand"));
+    lua_pushnumber(L, *value += static_cast<float>(luaL_checknumber(L, 2)));
+    return 1;
+}
+
+void DefineBaseline(lua_State* L) {
+    *static_cast<float*>(lua_newuserdata(L, sizeof(float))) = 0;
+    luaL_newmetatable(L, "ByHand");
+    lua_newtable(L);
+    lua_pushcfunction(L, &AddByHand);
+    lua_setfield(L, -2, "Add");
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "byHand");
+}
+
+const Suite kMembers("script/members", [] {
+    const ScriptWorld world;
+    world.SetGlobal("leaf", New<Leaf>());
+    DefineBaseline(world.lua->Handle());
+    const auto cost = [&](std::string_view statement) {
+        const auto loop = world.lua->Load(
+            fmt::format("local a, b, x = leaf, byHand for i = 1, 1e4 do {} end", statement), "loop");
+        return SecondsPerRun([&] { loop->Call(); });
+    };
+    const double baseline = cost("b:Add(1)");
+    Report("an own method, to a hand-written function", cost("a:Own(1)") / baseline, 2);
+    Report("a method from three levels up", cost("a:Inherited(1)") / baseline, 2);
+    Report("reading a number", cost("x = a.value") / baseline, 2);
+    Report("writing a number", cost("a.value = 1") / baseline, 2);
+});
+
+const Suite kCallbacks("script/callbacks", [] {
+    const ScriptWorld world;
+    const Ref<Leaf> leaf = New<Leaf>();
+    world.SetGlobal("leaf", leaf);
+    const auto function =
+        world.Eval("local f = function(n) end leaf.callback = f return f").As<Ref<LuaFunction>>();
+    lua_State* L = world.lua->Handle();
+
+    const double bare = SecondsPerRun([&, slot = function->Slot()] {
+        for (int call = 0; call < 1000; ++call) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, slot);
+            lua_pushinteger(L, call);
+            lua_pcall(L, 1, 0, 0);
+        }
+    });
+    const double typed = SecondsPerRun([&] {
+        for (int call = 0; call < 1000; ++call) leaf->callback(call);
+    });
+    Report("a typed callback, to a bare lua_pcall", typed / bare, 2);
+
+    const auto luaBytes = [&] { return lua_gc(L, LUA_GCCOUNT, 0) * 1024 + lua_gc(L, LUA_GCCOUNTB, 0); };
+    const int before = luaBytes();
+    const double allocations = AllocationsOf([&] { function->Call(leaf); });
+    Report("allocations in pushing an object that Lua holds", allocations + luaBytes() - before, 0);
+});
+
+}  // namespace
+}  // namespace vorn

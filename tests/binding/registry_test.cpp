@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/game_time.h"
+#include "base/types/collections.h"
+#include "binding/delegate_factory.h"
+#include "binding/lua_binder.h"
+#include "scene/scene_object.h"
+#include "support/script_world.h"
+
+namespace vorn {
+namespace {
+
+// What quits, closes the state, or reaches files, other programs or the network with the texts that it is
+// given.
+const std::set<std::string_view> kLeftOut = {
+    "Engine.Application.Quit",    "Engine.Application.OpenURL", "FileUtils",
+    "LuaManager.Close",           "LuaHelper.DumpMemory",       "LuaHelper.OpenUrl",
+    "ResManager.DeleteDirectory",
+};
+
+// The registered classes and their bases, each once.
+std::vector<const Type*> ReachableClasses() {
+    std::vector<const Type*> types;
+    for (const Type* type : LuaBinder::RegisteredClasses()) {
+        for (; type && std::ranges::count(types, type) == 0; type = type->Base()) types.push_back(type);
+    }
+    return types;
+}
+
+std::vector<const Invokable*> InvokablesOf(const Member& member) {
+    std::vector<const Invokable*> invokables;
+    for (const Invokable& overload : member.overloads) invokables.push_back(&overload);
+    if (member.getter) invokables.push_back(&*member.getter);
+    if (member.setter) invokables.push_back(&*member.setter);
+    return invokables;
+}
+
+class Registry : public testing::Test, public ScriptWorld {};
+
+TEST_F(Registry, EveryClassIsWhereItsNameSaysAndEveryCallbackTypeIsKnown) {
+    for (const Type* type : LuaBinder::RegisteredClasses()) {
+        EXPECT_EQ(Eval(fmt::format("return typeof({})", type->Name())), Box(*type)) << type->Name();
+    }
+    for (const auto& [type, creator] : DelegateFactory::dict) {
+        EXPECT_TRUE(Eval(fmt::format("return {}(print)", type->Name())).GetType() == *type) << type->Name();
+    }
+    for (const Type* type : ReachableClasses()) {
+        for (const Member& member : type->Members()) {
+            for (const Invokable* invokable : InvokablesOf(member)) {
+                for (const Parameter& parameter : invokable->parameters) {
+                    if (!member.scripted || !parameter.type->Signature()) continue;
+                    EXPECT_TRUE(DelegateFactory::dict.Contains(parameter.type))
+                        << parameter.type->Name() << ", taken by " << type->Name() << "." << member.name;
+                }
+            }
+        }
+    }
+}
+
+// Calls a member with fitting arguments, and then with each of them in turn replaced by each wrong one. Gives
+// the position at which a foreign userdata was accepted, if there is one.
+constexpr std::string_view kAttack = R"(
+    local gone = Engine.SceneObject('gone')
+    Engine.Object.DestroyImmediate(gone)
+    local foreign = io.stdout
+    local wrong = {n = 14, nil, true, '', 'text', {}, print, foreign, gone, 0/0, 1e300, -1, 0, 2^31 - 1, 1LL}
+
+    return function(call, fresh, count, takesAnything)
+        for position = 1, count + 1 do
+            for index = 1, wrong.n do
+                local arguments = {fresh()}
+                arguments[position] = wrong[index]
+                local accepted = pcall(call, unpack(arguments, 1, math.max(count, position)))
+                if accepted and wrong[index] == foreign and not takesAnything then return position end
+            end
+            pcall(call, unpack({fresh()}, 1, position - 1))
+        end
+    end)";
+
+class Walk : public Registry {
+protected:
+    void Attack(const Type& type, const Member& member, const Invokable& invokable) {
+        const bool takesAnything = std::ranges::any_of(InvokablesOf(member), [](const Invokable* each) {
+            return std::ranges::any_of(each->parameters, [](const Parameter& parameter) {
+                return parameter.type->GetKind() == Kind::Any || parameter.passing == Parameter::Passing::Out;
+            });
+        });
+        const Func<List<Variant>()> makeArguments = [&] {
+            const List<Variant> arguments;
+            for (const Parameter& parameter : invokable.parameters) arguments.Add(Fitting(*parameter.type));
+            return arguments;
+        };
+        const Variant fresh = m_unpack->Call(makeArguments);
+        const int count = static_cast<int>(invokable.parameters.size());
+        const Variant position =
+            m_attack->Call(Accessor(type, member, invokable), fresh, count, takesAnything);
+
+        // A variable's accessor is a Lua function here, which drops what it does not need.
+        const bool isSurplus = member.sort != Member::Sort::Function && position == count + 1;
+        EXPECT_TRUE(position.IsNil() || isSurplus)
+            << type.Name() << "." << member.name << " takes a foreign userdata";
+        EXPECT_EQ(lua_gettop(lua->Handle()), 0) << type.Name() << "." << member.name;
+
+        Time::SetTimeScale(1);
+        Step();
+        for (const Ref<SceneObject>& object : std::exchange(m_made, {})) {
+            if (object) object->DestroyImmediate();
+        }
+    }
+
+private:
+    Variant Accessor(const Type& type, const Member& member, const Invokable& invokable) const {
+        const auto registered =
+            std::ranges::find_if(m_classes, [&](const Type* each) { return each->IsA(type); });
+        const std::string table = (std::ranges::count(m_classes, &type) > 0 ? type : **registered).Name();
+        const std::string place = fmt::format("{}['{}']", member.isStatic ? table : "self", member.name);
+        const std::string self = member.isStatic ? "" : "self, ";
+        if (member.sort == Member::Sort::Function)
+            return Eval(fmt::format("return {}['{}']", table, member.name));
+        if (&invokable == &*member.getter) {
+            return Eval(fmt::format("return function({}...) assert({} ~= io.stdout) return {} end", self,
+                                    member.isStatic ? "1" : "self", place));
+        }
+        return Eval(fmt::format("return function({}value) {} = value end", self, place));
+    }
+
+    Variant Fitting(const Type& type) {
+        if (type.GetKind() == Kind::Bool) return true;
+        if (type.GetKind() == Kind::Text) return "name";
+        if (type.GetKind() == Kind::Callback || type == TypeOf<LuaFunction>()) return m_nothing;
+        if (type == TypeOf<LuaTable>()) return lua->NewTable();
+        if (type == TypeOf<Type>()) return Box(TypeOf<Transform>());
+        if (type.IsA(TypeOf<Component>()) || TypeOf<SceneObject>().IsA(type)) return InScene(type);
+        return type.CanCreate() ? type.Create() : type.TryConvert(1).value_or(Variant());
+    }
+
+    Variant InScene(const Type& type) {
+        const Ref<SceneObject> object = m_made.emplace_back(SceneObject::Create("name"));
+        if (!type.IsA(TypeOf<Component>())) return object;
+        const auto concrete = std::ranges::find_if(
+            m_classes, [&](const Type* each) { return each->IsA(type) && each->CanCreate(); });
+        if (type.CanCreate()) return object->AddComponent(type);
+        return concrete == m_classes.end() ? Variant() : object->AddComponent(**concrete);
+    }
+
+    const std::vector<const Type*> m_classes = LuaBinder::RegisteredClasses();
+    const Ref<LuaFunction> m_attack = Eval(kAttack).As<Ref<LuaFunction>>();
+    const Ref<LuaFunction> m_nothing = Eval("return function() end").As<Ref<LuaFunction>>();
+    const Ref<LuaFunction> m_unpack = Eval(R"(
+        return function(make)
+            return function()
+                local list, values = make(), {}
+                for index = 1, #list do values[index] = list[index - 1] end
+                return unpack(values, 1, #list)
+            end
+        end)")
+                                          .As<Ref<LuaFunction>>();
+    std::vector<Ref<SceneObject>> m_made;
+};
+
+TEST_F(Walk, NoArgumentsToAnyMemberBreakTheProcess) {
+    for (const Type* type : ReachableClasses()) {
+        for (const Member& member : type->Members()) {
+            const std::string name = type->Name() + "." + member.name;
+            if (!member.scripted || kLeftOut.contains(type->Name()) || kLeftOut.contains(name)) continue;
+            // A crash leaves this as the last line.
+            fmt::print(stderr, "walking {}\n", name);
+            for (const Invokable* invokable : InvokablesOf(member)) Attack(*type, member, *invokable);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorn
