@@ -1,5 +1,6 @@
 #include "script/class_tables.h"
 
+#include "base/embedded_files.h"
 #include "script/global_functions.h"
 #include "script/lua_state.h"
 #include "script/metamethods.h"
@@ -41,6 +42,7 @@ void ClassTables::PushMetatable(lua_State* L, const Type& type) {
         MergeDown(
             L, [](std::string_view name, bool isFunction) { return isFunction && name.starts_with("__"); });
         AddAccessor(L, "__index", &Catching<IndexValue>, type);
+        FindMethodsInLua(L, type);
         AddAccessor(L, "__newindex", &Catching<AssignToValue>, type);
         const bool isHeld = type.IsObject() || (type.GetKind() != Kind::Enum && !type.Traits().trivial);
         if (isHeld) AddFunction(L, "__gc", &Finalize, type);
@@ -124,6 +126,20 @@ void ClassTables::AddOwnMembers(lua_State* L, const Type& type) {
         }
         lua_setfield(L, -2, member.name.c_str());
     }
+}
+
+void ClassTables::FindMethodsInLua(lua_State* L, const Type& type) {
+    if (m_wrapIndex == LUA_NOREF) {
+        LoadChunk(L, EmbeddedFiles::Read("lua/index.lua"), "runtime/index.lua");
+        m_wrapIndex = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_wrapIndex);
+    lua_newtable(L);
+    PushMembers(L, type);
+    MergeDown(L, [](std::string_view, bool isFunction) { return isFunction; });
+    lua_getfield(L, -3, "__index");
+    lua_call(L, 2, 1);
+    lua_setfield(L, -2, "__index");
 }
 
 void ClassTables::AddFunction(lua_State* L, const char* name, lua_CFunction function,

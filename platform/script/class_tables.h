@@ -32,11 +32,13 @@ private:
     // One table of all that a type has or inherits: a function for each method, a pointer for each variable.
     void PushMembers(lua_State* L, const Type& type);
     void AddOwnMembers(lua_State* L, const Type& type);
+    void FindMethodsInLua(lua_State* L, const Type& type);
     void AddFunction(lua_State* L, const char* name, lua_CFunction function, const Type& type) const;
     void AddAccessor(lua_State* L, const char* name, lua_CFunction function, const Type& type);
 
     LuaState& m_state;
     // Places in the Lua registry.
+    int m_wrapIndex = LUA_NOREF;
     std::unordered_map<const Type*, int> m_members;
     std::unordered_map<const Type*, int> m_metatables;
     std::unordered_map<const Type*, int> m_classTables;

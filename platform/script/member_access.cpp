@@ -33,6 +33,7 @@ private:
 }  // namespace
 
 int MemberAccess::Call() {
+    m_given = lua_gettop(L);
     int misfit = 0;
     for (const Match match : {Match::Exact, Match::Loose}) {
         if (match == Match::Exact && m_member.overloads.size() == 1) continue;
@@ -71,7 +72,7 @@ void MemberAccess::Set() {
 }
 
 int MemberAccess::TryOverload(const Invokable& overload, Match match, int& misfit) {
-    const std::size_t given = lua_gettop(L);
+    const std::size_t given = m_given;
     const std::size_t named = overload.parameters.size() - overload.TakesRest();
     if (given > named && !overload.TakesRest()) return kNoFit;
 
@@ -84,12 +85,12 @@ int MemberAccess::TryOverload(const Invokable& overload, Match match, int& misfi
 // Gives the position of the first argument that does not fit, or 0. A script holds an out parameter's place
 // with nil, and may leave out the last ones.
 int MemberAccess::ReadArguments(const Invokable& overload, Match match, std::span<Variant> arguments) {
-    const int given = lua_gettop(L);
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const int position = static_cast<int>(index) + 1;
         const Parameter& parameter = overload.parameters[std::min(index, overload.parameters.size() - 1)];
         if (parameter.passing == Parameter::Passing::Out) continue;
-        if (position <= given && m_translator.Read(L, position, parameter, match, arguments[index])) continue;
+        if (position <= m_given && m_translator.Read(L, position, parameter, match, arguments[index]))
+            continue;
 
         const Variant* fallback = lua_isnoneornil(L, position) ? overload.DefaultOf(index) : nullptr;
         if (!fallback) return position;
@@ -114,7 +115,7 @@ void MemberAccess::RefuseArguments(int misfit) const {
     std::string message =
         fmt::format("invalid arguments to {}method: {}.{}", m_member.name == "New" ? "ctor " : "",
                     m_member.owner->Name(), m_member.name);
-    if (m_member.overloads.size() == 1 && misfit > 0 && misfit <= lua_gettop(L)) {
+    if (m_member.overloads.size() == 1 && misfit > 0 && misfit <= m_given) {
         message += fmt::format(" (argument {}: {} expected, got {})", misfit,
                                m_member.overloads[0].parameters[misfit - 1].type->Name(),
                                m_translator.TypeNameAt(L, misfit));

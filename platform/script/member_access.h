@@ -26,6 +26,7 @@ private:
     lua_State* L;
     ObjectTranslator& m_translator;
     const Member& m_member;
+    int m_given = 0;
 };
 
 }  // namespace vorn

@@ -86,7 +86,6 @@ int IndexValue(lua_State* L) {
         Access(L, *variable).Get();
         return 1;
     }
-    if (!lua_isnil(L, -1)) return 1;
 
     lua_settop(L, 2);
     State(L).Classes().PushExtension(L, Context<Type>(L), 2);

@@ -107,7 +107,7 @@ bool ObjectTranslator::Read(lua_State* L, int index, const Parameter& parameter,
             if (kind == Kind::Text) value.Borrow(TextAt(L, index));
             return kind == Kind::Text;
         case LUA_TUSERDATA: {
-            Handle* handle = HandleAt(L, index);
+            Handle* handle = HandleOfUserdata(L, index);
             return handle && ReadHandle(*handle, parameter, match, value);
         }
         case LUA_TFUNCTION: return ReadFunction(L, index, type, value);
@@ -236,6 +236,10 @@ bool ObjectTranslator::ReadNumber(lua_State* L, int index, const Type& type, Mat
     switch (type.GetKind()) {
         case Kind::Number: value = number; return type.Holds(number);
         case Kind::Integer:
+            if (!type.Holds(std::trunc(number)) || (match == Match::Exact && number != std::trunc(number)))
+                return false;
+            value = number < 0 ? Variant(static_cast<int>(number)) : Variant(static_cast<unsigned>(number));
+            return true;
         case Kind::Long:
             return (match == Match::Loose || number == std::trunc(number)) &&
                    Store(type.TryConvert(number), value);
@@ -260,7 +264,7 @@ bool ObjectTranslator::ReadHandle(Handle& handle, const Parameter& parameter, Ma
     if (handle.IsNil()) return parameter.nullable;
 
     if (type.IsObject()) {
-        value = *handle.held;
+        std::construct_at(&value, Ref<Object>::Unchecked(handle.held->GetLife()));
     } else if (type.GetKind() == Kind::Enum) {
         value = Variant::OfEnum(type, Payload(handle));
     } else {

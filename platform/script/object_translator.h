@@ -56,9 +56,7 @@ public:
 
     // Null for anything but a userdata of ours.
     Handle* HandleAt(lua_State* L, int index) const {
-        if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) < sizeof(Handle)) return nullptr;
-        auto* handle = static_cast<Handle*>(lua_touserdata(L, index));
-        return handle->mark == Mark() ? handle : nullptr;
+        return lua_type(L, index) == LUA_TUSERDATA ? HandleOfUserdata(L, index) : nullptr;
     }
     // For error messages.
     std::string TypeNameAt(lua_State* L, int index) const;
@@ -72,6 +70,11 @@ public:
 
 private:
     std::uintptr_t Mark() const { return ~reinterpret_cast<std::uintptr_t>(this); }
+
+    Handle* HandleOfUserdata(lua_State* L, int index) const {
+        auto* handle = static_cast<Handle*>(lua_touserdata(L, index));
+        return lua_objlen(L, index) >= sizeof(Handle) && handle->mark == Mark() ? handle : nullptr;
+    }
 
     Handle& PushHandle(lua_State* L, const Type& type, std::size_t payload);
     void PushHeld(lua_State* L, const Type& type, const Variant& value);

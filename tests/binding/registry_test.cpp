@@ -97,8 +97,10 @@ protected:
         const Variant position =
             m_attack->Call(Accessor(type, member, invokable), fresh, count, takesAnything);
 
-        // A variable's accessor is a Lua function here, which drops what it does not need.
-        const bool isSurplus = member.sort != Member::Sort::Function && position == count + 1;
+        // A variable's accessor, which is a Lua function here, and a unary operator drop what they do not
+        // need.
+        const bool dropsSurplus = member.sort != Member::Sort::Function || member.name.starts_with("__");
+        const bool isSurplus = dropsSurplus && position == count + 1;
         EXPECT_TRUE(position.IsNil() || isSurplus)
             << type.Name() << "." << member.name << " takes a foreign userdata";
         EXPECT_EQ(lua_gettop(lua->Handle()), 0) << type.Name() << "." << member.name;

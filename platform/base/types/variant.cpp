@@ -1,7 +1,5 @@
 #include "base/types/variant.h"
 
-#include <cstring>
-
 #include "base/text.h"
 #include "base/types/value.h"
 
@@ -128,8 +126,8 @@ void Variant::Destroy() {
     }
 }
 
-void Variant::MoveOwned(Variant& other) {
-    if (other.m_storage == Storage::Borrowed) return CopyFrom(other);
+void Variant::MoveCompound(Variant& other) {
+    if (other.m_storage <= Storage::Borrowed) return CopyFrom(other);
     m_kind = other.m_kind;
     m_storage = other.m_storage;
     m_type = other.m_type;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -88,14 +89,14 @@ private:
         if (m_storage >= Storage::Text) Destroy();
     }
     void MoveFrom(Variant& other) {
-        if (other.m_storage != Storage::Plain) return MoveOwned(other);
+        if (other.m_storage != Storage::Plain || other.m_kind == Kind::Record) return MoveCompound(other);
         m_kind = other.m_kind;
         m_storage = Storage::Plain;
         m_type = other.m_type;
-        __builtin_memcpy(m_bytes, other.m_bytes, kInlineSize);
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_integer);
     }
     void Destroy();
-    void MoveOwned(Variant& other);
+    void MoveCompound(Variant& other);
     void CopyFrom(const Variant& other);
     void CopyRecord(const Type& type, const void* record);
 
