@@ -17,9 +17,18 @@ constexpr int kMaxDepth = 256;
 constexpr std::string_view kEscapeLetters = "\"\\bfnrt/";
 constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t/";
 
+Variant ToNarrowestNumber(std::string_view text) {
+    if (const auto number = ParseNumber<int>(text)) return *number;
+    if (const auto number = ParseNumber<std::int64_t>(text)) return *number;
+    if (const auto number = ParseNumber<float>(text)) return double{*number};
+    if (const auto number = ParseNumber<double>(text)) return *number;
+    throw Error("JSON: \"{}\" is not a number", text);
+}
+
 class Decoder {
 public:
-    explicit Decoder(std::string_view text) : m_rest(text) {}
+    Decoder(std::string_view& text, Variant (*toNumber)(std::string_view))
+        : m_rest(text), m_toNumber(toNumber) {}
 
     // Like the other parsers, it gives nothing for a malformed structure.
     std::optional<Variant> ParseValue(int depth) {
@@ -60,7 +69,10 @@ private:
         return TakeRun("-0123456789").empty() ? TOKEN_NONE : TOKEN_NUMBER;
     }
 
-    Json::Token LookAhead() const { return Decoder(m_rest).NextToken(); }
+    Json::Token LookAhead() const {
+        std::string_view ahead = m_rest;
+        return Decoder(ahead, m_toNumber).NextToken();
+    }
 
     // What stands between a pair of brackets, with any number of commas anywhere.
     bool ParseItems(Json::Token closing, auto parseItem) {
@@ -144,15 +156,11 @@ private:
 
     Variant ParseNumeral() {
         SkipSpace();
-        const std::string_view text = TakeRun("0123456789+-.eE");
-        if (const auto number = ParseNumber<int>(text)) return *number;
-        if (const auto number = ParseNumber<std::int64_t>(text)) return *number;
-        if (const auto number = ParseNumber<float>(text)) return double{*number};
-        if (const auto number = ParseNumber<double>(text)) return *number;
-        throw Error("JSON: \"{}\" is not a number", text);
+        return m_toNumber(TakeRun("0123456789+-.eE"));
     }
 
-    std::string_view m_rest;
+    std::string_view& m_rest;
+    Variant (*m_toNumber)(std::string_view);
 };
 
 class Encoder {
@@ -241,9 +249,14 @@ bool ReadsAs(const Variant& value) {
 }  // namespace
 
 Variant VornHashTabelJson::JsonDecode(std::optional<std::string_view> json, bool* success) {
-    const std::optional<Variant> value = json ? Decoder(*json).ParseValue(0) : Variant();
+    const std::optional<Variant> value = json ? Read(*json, &ToNarrowestNumber) : Variant();
     if (success) *success = value.has_value();
     return value.value_or(Variant());
+}
+
+std::optional<Variant> VornHashTabelJson::Read(std::string_view& unread,
+                                               Variant (*toNumber)(std::string_view)) {
+    return Decoder(unread, toNumber).ParseValue(0);
 }
 
 std::optional<std::string> VornHashTabelJson::JsonEncode(const Variant& json) {

@@ -37,6 +37,9 @@ public:
     // Nil when the structure is malformed; a malformed number or "\u" escape throws. A number is the first
     // that holds it of a 32-bit integer, a 64-bit integer, a single and a double.
     static Variant JsonDecode(std::optional<std::string_view> json, bool* success = nullptr);
+    // For a codec that has this grammar and numbers of its own. Nothing when the structure is malformed.
+    // Whatever happens, `unread` ends as the text from where reading stopped.
+    static std::optional<Variant> Read(std::string_view& unread, Variant (*toNumber)(std::string_view text));
     // Takes any map and any list. Nothing when some value has no JSON form.
     static std::optional<std::string> JsonEncode(const Variant& json);
 
