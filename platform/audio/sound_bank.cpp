@@ -1,54 +1,17 @@
 #include "audio/sound_bank.h"
 
-#include <nlohmann/json.hpp>
-
 #include "audio/sound_decoder.h"
-#include "base/error.h"
 #include "base/files.h"
+#include "base/types/class.h"
+#include "content/json_reader.h"
 
 namespace vorn {
 namespace {
 
-using Json = nlohmann::json;
-
-// Puts the place in front of whatever the work throws.
-template <class Work>
-auto At(std::string_view place, const Work& work) {
-    try {
-        return work();
-    } catch (const std::exception& exception) {
-        throw Error("{}: {}", place, exception.what());
-    }
-}
-
-template <class Visitor>
-void ForEachMember(const Json& object, const Visitor& visit) {
-    if (!object.is_object()) throw Error("an object is expected");
-    for (const auto& member : object.items()) At(member.key(), [&] { visit(member.key(), member.value()); });
-}
-
-float Amount(const Json& value) {
-    constexpr double kLargest = 1e6;
-    if (!value.is_number() || value < 0 || value > kLargest) throw Error("a number of 0 or more is expected");
-    return value.get<float>();
-}
-
-SoundEvent ParseEvent(const Json& json, SoundBank& bank) {
-    SoundEvent event{.bank = &bank, .bus = &SoundBus::Named("")};
-    ForEachMember(json, [&](const std::string& key, const Json& value) {
-        // clang-format off
-        if (key == "sound") value.get_to(event.sound);
-        else if (key == "bus") event.bus = &SoundBus::Named(value.get<std::string>());
-        else if (key == "volume") event.volume = Amount(value);
-        else if (key == "loop") value.get_to(event.loop);
-        else if (key == "fadeOut") event.fadeOut = Amount(value);
-        else if (key == "spatial") value.get_to(event.spatial);
-        else if (key == "minDistance") event.minDistance = Amount(value);
-        else if (key == "maxDistance") event.maxDistance = Amount(value);
-        else throw Error("an event has no such key");
-        // clang-format on
-    });
+SoundEvent ReadEvent(const Json& json, SoundBank& bank) {
+    SoundEvent event = JsonReader(nullptr).Read<SoundEvent>(json);
     if (event.sound.empty()) throw Error("\"sound\" is missing");
+    event.bank = &bank;
     return event;
 }
 
@@ -56,7 +19,7 @@ SoundEvent ParseEvent(const Json& json, SoundBank& bank) {
 
 SoundBank::SoundBank(std::string name, FileReader read) : m_name(std::move(name)), m_read(std::move(read)) {
     const std::string file = m_name + ".bank";
-    At(file, [&] { Parse(Read(file)); });
+    Naming(file, [&] { Parse(Read(file)); });
 }
 
 const SoundEvent* SoundBank::FindEvent(std::string_view path) const {
@@ -66,7 +29,7 @@ const SoundEvent* SoundBank::FindEvent(std::string_view path) const {
 
 std::shared_ptr<const std::string> SoundBank::Samples(const std::string& sound) {
     if (const auto found = m_samples.find(sound); found != m_samples.end()) return found->second;
-    return At(fmt::format("{}.bank: {}", m_name, sound), [&] {
+    return Naming(fmt::format("{}.bank: {}", m_name, sound), [&] {
         auto file = std::make_shared<const std::string>(Read(sound));
         const SoundDecoder check(file);
         return m_samples[sound] = std::move(file);
@@ -85,17 +48,35 @@ std::string SoundBank::Read(const std::string& file) const {
 }
 
 void SoundBank::Parse(const std::string& text) {
-    ForEachMember(Json::parse(text), [&](const std::string& key, const Json& value) {
-        if (key == "buses") {
-            for (const std::string& name : value.get<std::vector<std::string>>()) SoundBus::Named(name);
-        } else if (key == "events") {
-            ForEachMember(value, [&](const std::string& name, const Json& event) {
-                m_events.emplace("event:/" + name, ParseEvent(event, *this));
-            });
-        } else {
-            throw Error("a bank has no such key");
-        }
-    });
+    const Json bank = Json::Parse(text);
+    for (const auto& [key, value] : bank.AsMembers()) Naming(key, [&] { ParseMember(key, value); });
 }
+
+void SoundBank::ParseMember(std::string_view key, const Json& value) {
+    if (key == "buses") {
+        for (const Json& name : value.AsItems()) SoundBus::Named(name.AsText());
+    } else if (key == "events") {
+        for (const auto& [name, event] : value.AsMembers()) {
+            m_events.emplace("event:/" + name, Naming(name, [&] { return ReadEvent(event, *this); }));
+        }
+    } else {
+        throw Error("a bank has only \"buses\" and \"events\"");
+    }
+}
+
+void SoundEvent::Describe(Class<SoundEvent>& type) {
+    type.Stored("sound", &SoundEvent::sound)
+        .Stored(
+            "bus", [](const SoundEvent& event) { return event.bus->Name(); },
+            [](SoundEvent& event, std::string_view name) { event.bus = &SoundBus::Named(name); })
+        .Stored("volume", &SoundEvent::volume)
+        .Stored("loop", &SoundEvent::loop)
+        .Stored("fadeOut", &SoundEvent::fadeOut)
+        .Stored("spatial", &SoundEvent::spatial)
+        .Stored("minDistance", &SoundEvent::minDistance)
+        .Stored("maxDistance", &SoundEvent::maxDistance);
+}
+
+const Described<SoundEvent> kSoundEvent("Engine.Audio.SoundEvent");
 
 }  // namespace vorn

@@ -8,15 +8,19 @@
 
 #include "audio/sound_bus.h"
 #include "base/text.h"
+#include "base/types/type_of.h"
 
 namespace vorn {
 
 class SoundBank;
+struct Json;
 
 // Something that can be played: a sound, and how it is heard.
 struct SoundEvent {
+    static void Describe(Class<SoundEvent>& type);
+
     SoundBank* bank = nullptr;
-    const SoundBus* bus = nullptr;
+    const SoundBus* bus = &SoundBus::Named("");
     std::string sound;
     float volume = 1;
     bool loop = false;
@@ -46,6 +50,7 @@ public:
 private:
     std::string Read(const std::string& file) const;
     void Parse(const std::string& text);
+    void ParseMember(std::string_view key, const Json& value);
 
     std::string m_name;
     FileReader m_read;

@@ -7,7 +7,7 @@ namespace vorn {
 namespace {
 
 struct Buses {
-    TextMap<SoundBus> byName{{"", SoundBus(nullptr)}};
+    TextMap<SoundBus> byName{{"", SoundBus("", nullptr)}};
 };
 
 }  // namespace
@@ -17,7 +17,8 @@ SoundBus& SoundBus::Named(std::string_view name) {
     SoundBus* bus = &buses.at("");
     for (std::size_t end = 0; end < name.size();) {
         end = name.find('/', end + 1);
-        bus = &buses.try_emplace(std::string(name.substr(0, end)), bus).first->second;
+        const std::string outer(name.substr(0, end));
+        bus = &buses.try_emplace(outer, outer, bus).first->second;
     }
     return *bus;
 }

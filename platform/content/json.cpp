@@ -102,8 +102,4 @@ void Json::Refuse(std::string_view expected) const {
     throw Error("{} expected, got {}", expected, kKinds[value.index()]);
 }
 
-std::string QuoteJson(std::string_view text) {
-    return nlohmann::json(text).dump();
-}
-
 }  // namespace vorn

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "codec/json_text.h"
+
 namespace vorn {
 
 struct Json {
@@ -37,8 +39,5 @@ struct Json {
     std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Items, Members>
         value;
 };
-
-// The text as a JSON string, quotes included.
-std::string QuoteJson(std::string_view text);
 
 }  // namespace vorn

@@ -1,8 +1,24 @@
 #include "phone/store.h"
 
 #include "base/types/class.h"
+#include "content/asset.h"
+#include "content/json_reader.h"
+#include "content/resources.h"
 
 namespace vorn {
+
+ProductCatalogue ProductCatalogue::LoadShipped() {
+    constexpr std::string_view kResource = "ProductCatalogue";
+    const Ref<TextAsset> file = Resources::Load<TextAsset>(kResource);
+    if (!file) return {};
+    return Naming(kResource, [&] {
+        auto catalogue = JsonReader(nullptr).Read<ProductCatalogue>(Json::Parse(file->Text()));
+        for (const Ref<StoreProduct>& product : catalogue.products) {
+            if (!product || product->id.empty()) throw Error("a product has no id");
+        }
+        return catalogue;
+    });
+}
 
 Ref<StoreProduct> StoreController::FindProduct(std::string_view id) const {
     const auto found =
@@ -18,6 +34,10 @@ void StoreProduct::Describe(Class<StoreProduct>& type) {
         .ReadOnly("receipt", &StoreProduct::receipt);
 }
 
+void ProductCatalogue::Describe(Class<ProductCatalogue>& type) {
+    type.Stored("products", &ProductCatalogue::products);
+}
+
 void PurchaseEvent::Describe(Class<PurchaseEvent>& type) {
     type.Constructor<Ref<StoreProduct>>().ReadOnly("purchasedProduct", &PurchaseEvent::purchasedProduct);
 }
@@ -27,6 +47,7 @@ void StoreController::Describe(Class<StoreController>& type) {
 }
 
 const Described<StoreProduct> kStoreProduct("Engine.Phone.StoreProduct");
+const Described<ProductCatalogue> kProductCatalogue("Engine.Phone.ProductCatalogue");
 const Described<PurchaseEvent> kPurchaseEvent("Engine.Phone.PurchaseEvent");
 const Described<StoreController> kStoreController("Engine.Phone.StoreController");
 const Described<StoreExtensions> kStoreExtensions("Engine.Phone.StoreExtensions");

@@ -21,7 +21,7 @@ enum class PurchaseFailure {
 
 enum class PurchaseProcessing { Complete, Pending };
 
-// The game fills the first four from its catalogue, and the store may correct them.
+// All but the receipt comes from the game's catalogue, and the store may correct it.
 class StoreProduct final : public Object {
 public:
     static void Describe(Class<StoreProduct>& type);
@@ -38,6 +38,16 @@ struct PurchaseEvent {
     static void Describe(Class<PurchaseEvent>& type);
 
     Ref<StoreProduct> purchasedProduct;
+};
+
+// What the game sells: the shipped resource "ProductCatalogue".
+struct ProductCatalogue {
+    // Without the resource it is empty. A faulty one throws.
+    static ProductCatalogue LoadShipped();
+
+    static void Describe(Class<ProductCatalogue>& type);
+
+    std::vector<Ref<StoreProduct>> products;
 };
 
 class StoreController;
@@ -81,7 +91,7 @@ class StoreService {
 public:
     virtual ~StoreService() = default;
 
-    virtual void Initialize(Ref<StoreListener> listener, std::vector<Ref<StoreProduct>> catalogue) = 0;
+    virtual void Initialize(Ref<StoreListener> listener, ProductCatalogue catalogue) = 0;
 };
 
 }  // namespace vorn

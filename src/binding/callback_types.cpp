@@ -1,9 +1,12 @@
 #include "binding/callback_types.h"
 
+#include "audio/sound_instance.h"
 #include "base/maths/vector.h"
 #include "base/operation.h"
 #include "resources/async_load_result.h"
 #include "scene/scene_manager.h"
+#include "sdk/kepra_sdk_helper.h"
+#include "sdk/social_login_sdk.h"
 #include "tween/tween.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/text/font.h"
@@ -39,6 +42,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Vector2>>(),
         &TypeOf<Canvas::RenderCallback>(),
         &TypeOf<Action<Variant>>(),
+        &TypeOf<SocialLoginSDK::LoginResultDelegate>(),
+        &TypeOf<KepraSDKHelper::KepraSDKLoginResultDelegate>(),
         &TypeOf<Font::RebuildCallback>(),
         &TypeOf<Action<Ref<Font>>>(),
         &TypeOf<VideoPlayer::EventHandler>(),
@@ -54,6 +59,7 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Scene, LoadSceneMode>>(),
         &TypeOf<Listener<Scene>>(),
         &TypeOf<Listener<Scene, Scene>>(),
+        &TypeOf<SoundCallback>(),
     };
 }
 

@@ -45,12 +45,21 @@ std::vector<Registered> Classes() {
         "CustomData",
         "CChatMsg",
         "CChatMsgStorage",
+        "SocialLoginSDK",
+        "AttributionSDK",
+        "WemboSDK",
+        "KepraSDKHelper",
+        "RewardedAdsSDK",
+        "Purchaser",
+        "PushMessagingSDK",
+        "MyHelvSDK",
         "EnvironmentManager",
         "AsyncLoadResult",
         "EventDispatcher",
         "VideoHelper",
         "EncryptHelper",
         "GameConst",
+        "AudioManager",
         "VornPlayerSettings",
         "CurveData",
         "ResBackgroundUpdater",
@@ -213,6 +222,19 @@ std::vector<Registered> Classes() {
         TypeOf<Map<std::string, Variant>>(),
 
         // Sound.
+        "Engine.Audio.SoundInstance",
+        "Engine.Audio.SoundStopMode",
+        "Engine.Audio.SoundResult",
+        "Engine.Audio.SoundNotice",
+
+        // The phone.
+        "Engine.Phone.Simulation",
+        "Engine.Phone.StoreFailure",
+        "Engine.Phone.PurchaseFailure",
+        "Engine.Phone.PurchaseProcessing",
+        "Engine.Phone.PurchaseEvent",
+        "Engine.Phone.PushMessage",
+        "Engine.Phone.PushNotification",
 
         // The binding runtime.
         "Script.LuaFileUtils",

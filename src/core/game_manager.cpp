@@ -9,6 +9,7 @@
 #include "host/preferences.h"
 #include "host/screen.h"
 #include "luahost/lua_manager.h"
+#include "media/audio_manager.h"
 #include "net/net_manager.h"
 #include "net/vorn_hash_tabel_json.h"
 #include "script/lua_state.h"
@@ -54,7 +55,8 @@ void GameManager::OnInitialize() {
 }
 
 void GameManager::InitAudio() {
-    ReadSoundSettings();
+    const SoundSettings settings = ReadSoundSettings();
+    facade().GetManager<AudioManager>(ManagerName::Audio)->Initialize(settings.sound, settings.music);
 }
 
 void GameManager::OnApplicationLaunched() {

@@ -8,6 +8,7 @@
 #include "core/timing/scheduler_manager.h"
 #include "core/timing/timer.h"
 #include "luahost/lua_manager.h"
+#include "media/audio_manager.h"
 #include "net/net_manager.h"
 
 namespace vorn {
@@ -20,6 +21,7 @@ void StartUpCommand::Execute(const Ref<IMessage>& /*message*/) {
     facade.AddManager<GameManager>(ManagerName::Game);
     facade.AddManager<EnvironmentManager>(ManagerName::Environment);
     facade.AddManager<AnimationClipEventManager>(ManagerName::AnimationEvent);
+    facade.AddManager<AudioManager>(ManagerName::Audio);
     facade.AddManager<Timer>("Timer");
     facade.GetManager<GameManager>(ManagerName::Game)->Initlize();
 }

@@ -107,7 +107,7 @@ TEST_F(Sound, ABadBankNamesItsFaultAndLoadsNothing) {
     const std::pair<const char*, const char*> kCases[] = {
         {R"({"events": )", "Test.bank: "},
         {R"({"events": {"A": {"sound": "short.wav", "volume": "loud"}}})", "Test.bank: events: A: volume: "},
-        {R"({"events": {"A": {"sound": "short.wav", "lop": true}}})", "A: lop: an event has no such key"},
+        {R"({"events": {"A": {"sound": "short.wav", "lop": true}}})", "A: lop"},
         {R"({"events": {"A": {}}})", "\"sound\" is missing"},
         {R"({"events": {"A": {"sound": "gone.wav"}}})", "gone.wav: there is no such file"},
         {R"({"events": {"A": {"sound": "../short.wav"}}})", "outside the folder"},

@@ -101,12 +101,12 @@ private:
 };
 
 // A second request before the answer takes the first one's place, so that no purchase is reported twice.
-void SimulatedStore::Initialize(Ref<StoreListener> listener, std::vector<Ref<StoreProduct>> catalogue) {
+void SimulatedStore::Initialize(Ref<StoreListener> listener, ProductCatalogue catalogue) {
     Record("Initialize");
     if (!m_starting) FrameLoop::Post([this] { FinishInitializing(); });
     m_starting = New<Controller>();
     m_starting->listener = std::move(listener);
-    m_starting->products = std::move(catalogue);
+    m_starting->products = std::move(catalogue.products);
 }
 
 void SimulatedStore::FinishInitializing() {

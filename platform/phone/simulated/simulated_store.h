@@ -11,7 +11,7 @@ class SimulatedStore final : public StoreService, SimulatedService {
 public:
     SimulatedStore() : SimulatedService("store") {}
 
-    void Initialize(Ref<StoreListener> listener, std::vector<Ref<StoreProduct>> catalogue) override;
+    void Initialize(Ref<StoreListener> listener, ProductCatalogue catalogue) override;
 
 private:
     class Controller;

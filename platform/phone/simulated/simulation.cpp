@@ -19,7 +19,7 @@ struct CallList {
 
 }  // namespace
 
-std::vector<std::string> SimulatedService::Calls() {
+std::vector<std::string> PhoneSimulation::Calls() {
     const std::deque<std::string>& calls = Global<CallList>().calls;
     return {calls.begin(), calls.end()};
 }
@@ -55,10 +55,10 @@ std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::st
     return fmt::format("{{{}}}", fmt::join(texts, ","));
 }
 
-void SimulatedService::Describe(Class<SimulatedService>& type) {
+void PhoneSimulation::Describe(Class<PhoneSimulation>& type) {
     type.Variable("calls", &Calls);
 }
 
-const Described<SimulatedService> kSimulatedService("Engine.Phone.Simulation");
+const Described<PhoneSimulation> kPhoneSimulation("Engine.Phone.Simulation");
 
 }  // namespace vorn

@@ -10,14 +10,18 @@ namespace vorn {
 
 enum class Outcome { Success, Failure, Cancel, Duplicate, Absent };
 
-class SimulatedService {
+class PhoneSimulation {
 public:
+    PhoneSimulation() = delete;
+
     // The latest calls of all services, oldest first, each as `tracking.logKey("T011")`. The list is never
     // logged or stored, and holds no key.
     static std::vector<std::string> Calls();
 
-    static void Describe(Class<SimulatedService>& type);
+    static void Describe(Class<PhoneSimulation>& type);
+};
 
+class SimulatedService {
 protected:
     // The name is that of its setting, after "phone.".
     explicit SimulatedService(std::string_view name) : m_name(name) {}
