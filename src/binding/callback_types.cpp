@@ -9,6 +9,7 @@
 #include "sdk/social_login_sdk.h"
 #include "tween/tween.h"
 #include "uikit/canvas/canvas.h"
+#include "uikit/controls/input_field.h"
 #include "uikit/text/font.h"
 #include "video/video_player.h"
 
@@ -29,6 +30,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Func<int(int)>>(),
         &TypeOf<Func<bool(float)>>(),
         &TypeOf<AsyncLoadCallback>(),
+        &TypeOf<InputField::OnValidateInput>(),
+        &TypeOf<Action<Ref<PointerEvent>>>(),
         &TypeOf<Func<int()>>(),
         &TypeOf<TweenCallback>(),
         &TypeOf<TweenLoopCallback>(),
@@ -44,6 +47,7 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Action<Variant>>(),
         &TypeOf<SocialLoginSDK::LoginResultDelegate>(),
         &TypeOf<KepraSDKHelper::KepraSDKLoginResultDelegate>(),
+        &TypeOf<Listener<Ref<PointerEvent>>>(),
         &TypeOf<Font::RebuildCallback>(),
         &TypeOf<Action<Ref<Font>>>(),
         &TypeOf<VideoPlayer::EventHandler>(),

@@ -6,6 +6,7 @@
 #include "binding/callback_types.h"
 #include "scene/event.h"
 #include "script/lua_module.h"
+#include "uikit/events/event_data.h"
 
 namespace vorn {
 namespace {
@@ -184,8 +185,39 @@ std::vector<Registered> Classes() {
         "Engine.UI.GridLayoutGroup",
         "Engine.UI.ContentSizeFitter",
         "Engine.UI.AspectRatioFitter",
+        "Engine.UI.GraphicRaycaster",
+        "Engine.UI.Selectable",
+        "Engine.UI.SelectionState",
+        "Engine.UI.Transition",
+        "Engine.UI.StateColors",
+        "Engine.UI.StateSprites",
+        "Engine.UI.Navigation",
+        "Engine.UI.NavigationMode",
+        "Engine.UI.Button",
+        "Engine.UI.Toggle",
+        "Engine.UI.ToggleGroup",
+        "Engine.UI.TrackControl",
+        "Engine.UI.TrackDirection",
+        "Engine.UI.Slider",
+        "Engine.UI.Scrollbar",
+        "Engine.UI.ScrollRect",
+        "Engine.UI.InputField",
+        "Engine.UI.Dropdown",
         "Engine.UI.Image.ImageType",
         "Engine.UI.Image.FillMethod",
+        "Engine.UI.InputField.SubmitEvent",
+        "Engine.UI.InputField.OnChangeEvent",
+        "Engine.UI.InputField.ContentType",
+        "Engine.UI.InputField.InputType",
+        "Engine.UI.InputField.CharacterValidation",
+        "Engine.UI.InputField.LineType",
+        "Engine.UI.Toggle.ToggleEvent",
+        "Engine.UI.TrackControl.ValueEvent",
+        "Engine.UI.ScrollRect.ScrollEvent",
+        "Engine.UI.ScrollRect.MovementType",
+        "Engine.UI.Dropdown.DropdownEvent",
+        "Engine.UI.Dropdown.Option",
+        "Engine.UI.Button.ClickedEvent",
         "Engine.UI.CanvasScaler.ScaleMode",
         "Engine.UI.CanvasScaler.ScreenMatchMode",
         "Engine.UI.GridLayoutGroup.Corner",
@@ -193,6 +225,14 @@ std::vector<Registered> Classes() {
         "Engine.UI.GridLayoutGroup.Constraint",
         "Engine.UI.AspectRatioFitter.AspectMode",
         "Engine.UI.ContentSizeFitter.FitMode",
+        "Engine.UIEvents.EventSystem",
+        "Engine.UIEvents.EventData",
+        "Engine.UIEvents.PointerEvent",
+        "Engine.UIEvents.PointerHit",
+        "Engine.UIEvents.PointerButton",
+        "Engine.UIEvents.MoveEvent",
+        "Engine.UIEvents.MoveDirection",
+        "Engine.UIEvents.Raycaster",
 
         // Events.
         "Engine.Events.EventBase",
@@ -202,6 +242,7 @@ std::vector<Registered> Classes() {
         EventType<Event<float>>(),
         EventType<Event<std::string>>(),
         EventType<Event<Vector2>>(),
+        EventType<Event<Ref<PointerEvent>>>(),
 
         // Video.
         "Engine.Video.VideoPlayer",
