@@ -25,7 +25,7 @@ const Sprite::Place& Sprite::Placed() const {
     if (m_atlasTag.empty()) return m_place;
     const Ref<SpriteAtlas> atlas = SpriteAtlas::Request(std::exchange(m_atlasTag, {}));
     if (const Ref<Sprite> packed = atlas ? atlas->GetSprite(Name()) : nullptr) {
-        m_place = {packed->m_texture, packed->m_rect, atlas};
+        m_place = {packed->m_texture, packed->m_rect, true, atlas};
     }
     return m_place;
 }

@@ -27,7 +27,7 @@ public:
     // Its place. The texture is empty once it has been destroyed.
     const Ref<Texture2D>& GetTexture() const { return Placed().texture; }
     Rect TextureRect() const { return Placed().rect; }
-    bool IsPacked() const { return Placed().atlas.GetLife() != nullptr; }
+    bool IsPacked() const { return Placed().packed; }
     // Left, bottom, right and top texture coordinates: of the whole, and of what lies inside the border.
     Vector4 OuterUv() const { return UvInside({}); }
     Vector4 InnerUv() const { return UvInside(m_border); }
@@ -40,7 +40,8 @@ private:
     struct Place {
         Ref<Texture2D> texture;
         Rect rect;
-        Ref<Asset> atlas;
+        bool packed = false;
+        Ref<Asset> atlas;  // held so that it is not unloaded and packed a second time
     };
 
     const Place& Placed() const;

@@ -97,6 +97,7 @@ void SpriteAtlas::AddPacked(const Sprite& sprite, Texture2D& page, Vector2 corne
     const Ref<Sprite> packed =
         New<Sprite>(page, rect, sprite.m_pivot, sprite.m_pixelsPerUnit, sprite.m_border);
     packed->SetName(sprite.Name());
+    packed->m_place.packed = true;
     if (!m_byName.emplace(sprite.Name(), packed).second)
         throw Error("two sprites are named \"{}\"", sprite.Name());
     m_sprites.push_back(packed);
