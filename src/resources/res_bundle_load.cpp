@@ -1,6 +1,7 @@
 #include "resources/res_bundle_load.h"
 
 #include "base/game_time.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "resources/res_bundle_cache.h"
 #include "resources/res_coroutine.h"
@@ -117,6 +118,12 @@ Routine ResBundleLoad::CRLoadBundleImplement(Ref<ResBundleLoadingInfo> record) {
         co_return Settle(*record, nullptr);
     }
     record->m_abr = read;
+    // Should the routine be stopped, the next request reads again.
+    const ScopeExit abandon([&] {
+        if (record->m_abr != read) return;
+        record->m_abr = nullptr;
+        record->m_eStatus = E_NONE;
+    });
     co_await read;
     // A synchronous request may have finished it, and the record may serve another package by now.
     if (record->m_abr == read) FinishRead(*record);

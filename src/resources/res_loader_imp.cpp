@@ -198,13 +198,18 @@ Routine ResLoaderImp::CRLoadAssetImplement(Ref<AsyncLoadResult> request) {
     Ref<EngineObject> asset;
     Failure failure;
     co_await Obtain(request, asset, failure);
-    if (!asset) co_return ResLoad::FailRequest(*request, failure.error, NameOf(failure.text));
+    if (!asset) co_return FailRequest(*request, failure.error, NameOf(failure.text));
     if (!ResLoad::TakeResult(*request, asset)) co_return;
 
     ResCallBack::CallProgress(*request, 1);
     request->MarkSucceeded();
     if (request->m_iFromeCache == 0) b_working = false;
     ResLoad::CallNextFrameFinish(*request);
+}
+
+void ResLoaderImp::FailRequest(AsyncLoadResult& request, AsyncLoadError error, std::string text,
+                               bool logError) {
+    ResLoad::FailRequest(request, error, std::move(text), logError);
 }
 
 void ResLoaderImp::Enqueue(const Ref<AsyncLoadResult>& request) {

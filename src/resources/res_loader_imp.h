@@ -12,6 +12,8 @@ public:
     ResLoaderImp() = delete;
 
     static Routine CRLoadAssetImplement(Ref<AsyncLoadResult> request);
+    static void FailRequest(AsyncLoadResult& request, AsyncLoadError error, std::string text,
+                            bool logError = true);
 
     static void Enqueue(const Ref<AsyncLoadResult>& request);
     // Starts the next serial request, if there is one.
