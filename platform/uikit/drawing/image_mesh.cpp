@@ -186,6 +186,7 @@ Vector2 AddTiledImage(VertexList& mesh, const Rect& area, const ImageShape& shap
     }
     fillCenter = fillCenter || !bordered;
     Tiling across(0, area, shape), up(1, area, shape);
+    if (!bordered && (across.count == 0 || up.count == 0)) return {};
     LimitTiles(across, up, bordered, fillCenter);
 
     const int frame = bordered ? 1 : 0;
