@@ -317,6 +317,26 @@ TEST_F(CanvasTest, RectanglesOfNoSizeAreHarmless) {
     EXPECT_EQ(Count(kRed), 0);
 }
 
+TEST_F(CanvasTest, AGraphicWhoseShaderDoesNotCompileSparesTheOthers) {
+    const auto shader = New<Shader>("#shader Broken\n#pass\n#vertex\nnonsense\n#fragment\nnonsense\n");
+    AddBox(*canvas, {0, 0, 50, 50}, kRed)->SetMaterial(New<Material>(*shader));
+    AddBox(*canvas, {0, 0, 20, 20}, kGreen);
+    EXPECT_EQ(Drawn(10, 10), kGreen);
+    EXPECT_THAT(world.log.Errors(), ElementsAre(testing::HasSubstr("Broken")));
+}
+
+TEST_F(CanvasTest, AnImportedFontIsUsedAndFallsBackForChinese) {
+    Install({{"Resources/Mono.ttf", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")}});
+    const auto text = AddWidget<Text>(*canvas, {0, 0, 100, 30});
+    text->SetFont(Resources::Load<Font>("Mono"));
+    const auto widthOf = [&](std::string shown) {
+        text->SetText(std::move(shown));
+        return text->PreferredWidth();
+    };
+    EXPECT_EQ(widthOf("iii"), widthOf("WWW"));
+    EXPECT_EQ(widthOf("汉字"), 2 * text->FontSize());
+}
+
 TEST_F(CanvasTest, ACorruptFontIsRefusedByName) {
     EXPECT_THAT(
         [] {
