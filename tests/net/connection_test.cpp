@@ -82,8 +82,9 @@ TEST_F(Connections, AnOversizeFrameIsDroppedAndTheNextIsWhole) {
 }
 
 TEST_F(Connections, ASlowReaderGetsEveryFrameSentBeforeClose) {
-    Eval("net:Send(1, 0, 'too early')");
-    const TcpPeer peer = Connect();
+    Eval("id = net:Connect('127.0.0.1', port); net:Send(id, 0, 'too early')");
+    Await("connected == id");
+    const TcpPeer peer = listener.Accept();
     Eval(R"(
         for _ = 1, 4 do net:Send(id, 7, ("x"):rep(4194300)) end
         net:Send(id, 7, ("x"):rep(4194301))

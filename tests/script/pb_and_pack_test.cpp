@@ -128,8 +128,11 @@ TEST_F(Pb, RaisesOnWhatDoesNotFit) {
     Eval(R"(
         function hero(fields) return pb.encode("game.Hero", fields) end
         function nested(depth) return depth == 0 and {} or {pets = {nested(depth - 1)}} end
-        function shared(depth) local t = depth > 0 and shared(depth - 1) or nil; return {pets = {t, t}} end
-        assert(pb.decode("game.Hero", hero(nested(100)))))");
+        function shared(depth)
+            local pet = depth > 0 and shared(depth - 1) or {icon = ("x"):rep(10000)}
+            return {pets = {pet, pet}}
+        end
+        assert(hero {} == "" and pb.decode("game.Hero", hero(nested(100)))))");
     const std::pair<const char*, const char*> cases[] = {
         {"pb.load('\\255')", "not a descriptor set"},
         {"pb.load((types:gsub('Login', 'Logan', 1)))", "old.proto"},

@@ -21,8 +21,8 @@ using Field = google::protobuf::FieldDescriptor;
 // What the library's parser takes, so that all that is written here can be read. It also stops at a cycle.
 constexpr int kMaxDepth = 100;
 // A few tables that share each other, or a few bytes of empty messages, can stand for any number of values.
-constexpr std::size_t kMaxWeight = 1 << 30;
-constexpr std::size_t kFieldWeight = 64;
+constexpr std::size_t kMaxWeight = 256 << 20;
+constexpr std::size_t kFieldWeight = 32;
 constexpr int kStackRoom = 8;
 
 // What the two directions share: the state, and the limits.
