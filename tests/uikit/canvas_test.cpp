@@ -11,6 +11,7 @@
 #include "support/widgets.h"
 #include "uikit/canvas/canvas_group.h"
 #include "uikit/canvas/canvas_scaler.h"
+#include "uikit/controls/scroll_rect.h"
 #include "uikit/drawing/image.h"
 #include "uikit/drawing/masks.h"
 #include "uikit/drawing/mesh_effect.h"
@@ -66,7 +67,7 @@ protected:
     Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
 };
 
-TEST_F(CanvasTest, DrawsAPanelABarWrappedTextAndAMaskedListFromATemplate) {
+TEST_F(CanvasTest, DrawsAPanelABarWrappedTextAndAMaskedScrollView) {
     Texture2D frame(6, 6);
     for (int at = 0; at < 36; ++at)
         frame.SetPixel32(at % 6, at / 6, at % 6 / 2 == 1 && at / 12 == 1 ? kDark : kBlue);
@@ -81,9 +82,9 @@ TEST_F(CanvasTest, DrawsAPanelABarWrappedTextAndAMaskedListFromATemplate) {
                     "Text": {"fontSize": 16, "text":
                       "The <b>quick</b> brown fox <i>jumps</i> over it.\n<color=yellow>敏捷的棕色狐狸跳过了那只懒狗。</color>"}}},
                  {"components": {"RectTransform": {"sizeDelta": [160, 50], "anchoredPosition": [0, -55]},
-                    "Image": {}, "Mask": {"showMaskGraphic": false}},
+                    "Image": {}, "Mask": {"showMaskGraphic": false}, "ScrollRect": {"content": "./List"}},
                   "children": [
-                    {"components": {"RectTransform": {"sizeDelta": [200, 90]},
+                    {"name": "List", "components": {"RectTransform": {"sizeDelta": [200, 90]},
                        "VerticalLayoutGroup": {"spacing": 10, "childForceExpandWidth": true, "childForceExpandHeight": true}},
                      "children": [{"components": {"Image": {"color": "red"}}}, {"components": {"Image": {"color": "red"}}}]}]}]})"}});
     Instantiate(*Resources::Load<SceneObject>("Panel"), canvas->GetTransform());
@@ -97,6 +98,11 @@ TEST_F(CanvasTest, DrawsAPanelABarWrappedTextAndAMaskedListFromATemplate) {
         const Color32 ink = line < 2 ? Color32{255, 255, 255, 255} : Color32::From(*Color::Parse("yellow"));
         EXPECT_GT(Count(ink, {20, 146 - line * 19, 160, 19}), 50) << line;
     }
+
+    canvas->GetSceneObject().GetComponentInChildren<ScrollRect>()->SetNormalizedPositionAlong(1, 1);
+    world.Step();
+    EXPECT_EQ(Count(kRed), 160 * 40);
+    EXPECT_EQ(Count(kRed, {20, 30, 160, 40}), 160 * 40);
 }
 
 TEST_F(CanvasTest, ShowsEveryChangeInTheNextFrame) {
