@@ -267,6 +267,7 @@ std::vector<Registered> Classes() {
         "Engine.Audio.SoundStopMode",
         "Engine.Audio.SoundResult",
         "Engine.Audio.SoundNotice",
+        "Engine.Audio.SoundListener",
 
         // The phone.
         "Engine.Phone.Simulation",

@@ -1,9 +1,13 @@
 #include "audio/audio.h"
 
 #include <gmock/gmock.h>
+#include <sndfile.h>
 
+#include "audio/audio_output.h"
 #include "audio/audio_stream.h"
 #include "audio/sound_listener.h"
+#include "base/files.h"
+#include "scene/frame_loop.h"
 #include "support/test_sounds.h"
 #include "support/test_world.h"
 
@@ -16,6 +20,16 @@ using testing::ThrowsMessage;
 
 constexpr float kAudible = 0.1f;
 constexpr float kSilent = 0.001f;
+
+// A square wave on two channels.
+void WriteOgg(const std::string& path, float seconds) {
+    SF_INFO format{.samplerate = 44100, .channels = 2, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+    std::vector<float> samples(2 * static_cast<int>(seconds * 44100));
+    for (std::size_t index = 0; index < samples.size(); ++index) samples[index] = index / 200 % 2 ? 1 : -1;
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(path.c_str(), SFM_WRITE, &format),
+                                                           &sf_close);
+    sf_write_float(file.get(), samples.data(), std::ssize(samples));
+}
 
 class Sound : public testing::Test, public TestWorld {
 protected:
@@ -64,7 +78,9 @@ TEST_F(Sound, LastsAsLongAsItsFileAndIsGoneOnceReleased) {
 }
 
 TEST_F(Sound, LoopsUntilItsBankIsUnloaded) {
-    Load(R"({"events": {"Loop": {"sound": "short.wav", "loop": true},
+    WriteOgg(folder / "loop.ogg", 0.2f);
+    files["loop.ogg"] = ReadFile(folder / "loop.ogg");
+    Load(R"({"events": {"Loop": {"sound": "loop.ogg", "loop": true},
                         "Nothing": {"sound": "empty.wav", "loop": true}}})");
     Audio::PlayOneShot("event:/Nothing", Vector3());
     Audio::PlayOneShot("event:/Loop", Vector3());
@@ -146,6 +162,23 @@ TEST_F(Sound, AStreamPausesAndGoesOnAfterRunningDry) {
     stream.Queue(fifthOfASecond);
     EXPECT_GT(Heard(), kAudible);
 }
+
+// In real time. The mixer's "null" driver is a device that always opens, and "wave" one that cannot.
+class SoundDevice : public testing::TestWithParam<std::pair<const char*, bool>> {};
+
+TEST_P(SoundDevice, PlaysInRealTimeWithOrWithoutOne) {
+    const auto [driver, opens] = GetParam();
+    setenv("ALSOFT_DRIVERS", driver, 1);
+    AudioStream stream(8000, 1);
+    stream.Queue(std::vector<std::int16_t>(400, 16000));
+    TestWorld::StepUntil([&] { return stream.QueuedSeconds() == 0; });
+    EXPECT_EQ(AudioOutput::LastMix().empty(), opens);
+    FrameLoop::Shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, SoundDevice,
+                         testing::Values(std::pair("null", true), std::pair("wave", false)),
+                         [](const auto& info) { return info.param.first; });
 
 }  // namespace
 }  // namespace vorn

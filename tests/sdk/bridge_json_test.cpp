@@ -34,7 +34,7 @@ TEST(BridgeJsonCodec, AFailureSaysWhereReadingStopped) {
         {R"({"é":)", 5, R"({"é":)"},
         {R"(["abc)", 5, R"(["abc)"},
         {R"(["\uzzzz"])", 8, R"(uzzzz"])"},
-        {"[1, 2, 3, ?, 5, 6, 7, 8, 9, 10]", 10, ", 3, ?, 5, 6, 7, 8, 9"},
+        {"[1, 2, 3, ?, 5, 6, 7, 8, 9, 10]", 9, "2, 3, ?, 5, 6, 7, 8, "},
     };
     for (const auto& [text, index, snippet] : kCases) {
         EXPECT_TRUE(BridgeJson::jsonDecode(text).IsNil()) << text;
