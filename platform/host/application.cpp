@@ -72,6 +72,12 @@ const std::string& Application::PersistentDataPath() {
     return Global<ApplicationState>().persistentDataPath;
 }
 
+std::string Application::TemporaryCachePath() {
+    std::string folder = PersistentDataPath() + "/Cache";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 int Application::TargetFrameRate() {
     return Global<ApplicationState>().targetFrameRate;
 }
@@ -106,6 +112,7 @@ void Application::Describe(Class<Application>& type) {
         .Variable("dataPath", &DataPath)
         .Variable("streamingAssetsPath", &StreamingAssetsPath)
         .Variable("persistentDataPath", &PersistentDataPath)
+        .Variable("temporaryCachePath", &TemporaryCachePath)
         .Variable("targetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
         .Function("OpenURL", &OpenURL)
         .Function("Quit", &Quit, Defaults(0));

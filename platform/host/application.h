@@ -35,6 +35,8 @@ public:
     static const std::string& DataPath();
     static std::string StreamingAssetsPath();
     static const std::string& PersistentDataPath();
+    // For files that may be thrown away. It is created when it is asked for.
+    static std::string TemporaryCachePath();
 
     // Frames a second; 0 or less leaves it to the host.
     static int TargetFrameRate();

@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/timing/scheduler_manager.h"
 #include "core/timing/timer.h"
+#include "core/util.h"
 #include "luahost/lua_manager.h"
 #include "media/audio_manager.h"
 #include "net/net_manager.h"
@@ -14,6 +15,7 @@
 namespace vorn {
 
 void StartUpCommand::Execute(const Ref<IMessage>& /*message*/) {
+    if (!Util::CheckEnvironment()) return;
     AppFacade& facade = AppFacade::Instance();
     facade.AddManager<NetManager>(ManagerName::Net);
     facade.AddManager<LuaManager>(ManagerName::Lua);

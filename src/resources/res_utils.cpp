@@ -6,14 +6,13 @@
 #include "base/types/value.h"
 #include "content/zip_archive.h"
 #include "host/application.h"
+#include "resources/application_package.h"
 #include "scene/behaviour.h"
 
 namespace vorn {
 namespace {
 
 constexpr const char* kContentVersion = "1.2";
-
-Immortal<std::optional<ZipArchive>> s_oZipFileForAndroid;
 
 bool IsAndroid() {
     return Application::Platform() == RuntimePlatform::Android;
@@ -85,8 +84,7 @@ bool ResUtils::IsFileExistInStreamingAssets(std::string_view file) {
     if (!IsAndroid()) return Exists(Join(Application::StreamingAssetsPath(), name));
 
     std::string error;
-    OpenStreamingForAndroid(&error);
-    return error.empty() && ZipFSIsFileExistInZipFile(&**s_oZipFileForAndroid, "assets/" + name, &error);
+    return ZipFSIsFileExistInZipFile(ApplicationPackage::Open(&error), "assets/" + name, &error);
 }
 
 bool ResUtils::FileExist(std::string_view file) {
@@ -94,14 +92,7 @@ bool ResUtils::FileExist(std::string_view file) {
 }
 
 void ResUtils::OpenStreamingForAndroid(std::string* error) {
-    error->clear();
-    if (!IsAndroid() || *s_oZipFileForAndroid) return;
-    try {
-        s_oZipFileForAndroid->emplace(Application::DataPath());
-    } catch (const std::exception& exception) {
-        *error = fmt::format("OpenStreamingForAndroid: exception[{}]", exception.what());
-        Log::Error(*error);
-    }
+    ApplicationPackage::Open(error);
 }
 
 bool ResUtils::ZipFSIsFileExistInZipFile(const ZipArchive* zip, std::string_view entry, std::string* error) {

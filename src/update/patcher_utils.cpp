@@ -3,13 +3,12 @@
 #include <chrono>
 
 #include "base/files.h"
-#include "base/immortal.h"
 #include "base/local_time.h"
 #include "codec/deflate.h"
-#include "content/zip_archive.h"
 #include "core/app_const.h"
 #include "core/player_settings.h"
 #include "host/application.h"
+#include "resources/application_package.h"
 #include "update/patcher_zip.h"
 
 namespace vorn {
@@ -17,14 +16,9 @@ namespace {
 
 using Bytes = PatcherUtils::Bytes;
 
-struct InstalledPackage {
-    std::unique_ptr<ZipArchive> archive;
-};
-
 Bytes ReadFromPackage(std::string_view name) {
     std::string error;
-    PatcherUtils::OpenStreamingForAndroid(&error);
-    const ZipArchive* package = Global<InstalledPackage>().archive.get();
+    const ZipArchive* package = ApplicationPackage::Open(&error);
     if (!package) {
         PatcherUtils::Error(fmt::format("OpenStreamingForAndroid file[{}] failed, error[{}]", name, error),
                             false);
@@ -119,15 +113,7 @@ Routine PatcherUtils::CRReadStreamingFile(std::string name, List<Variant> result
 }
 
 void PatcherUtils::OpenStreamingForAndroid(std::string* error) {
-    std::unique_ptr<ZipArchive>& archive = Global<InstalledPackage>().archive;
-    if (archive || Application::Platform() != RuntimePlatform::Android) return;
-    try {
-        archive = std::make_unique<ZipArchive>(Application::DataPath());
-        error->clear();
-    } catch (const std::exception& exception) {
-        *error = fmt::format("OpenStreamingForAndroid: exception[{}]", exception.what());
-        Log::Error(*error);
-    }
+    ApplicationPackage::Open(error);
 }
 
 Bytes PatcherUtils::deflateCompressByte(std::string_view bytes, std::size_t offset, std::size_t length) {
