@@ -12,6 +12,8 @@
 #include "media/audio_manager.h"
 #include "net/net_manager.h"
 #include "net/vorn_hash_tabel_json.h"
+#include "resources/res_load.h"
+#include "resources/res_manager.h"
 #include "script/lua_state.h"
 #include "update/vorn_bundle_updater.h"
 
@@ -47,6 +49,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnInitialize() {
+    facade().GetManager<ResManager>(ManagerName::Resource)->Initialize();
     facade().GetManager<NetManager>(ManagerName::Net)->Initlize();
     Lua()->InitStart();
     CallLuaFunction("OnInit", UpdateResults());
@@ -71,7 +74,11 @@ std::string GameManager::GetStringByName(std::string_view name) {
 }
 
 void GameManager::DoGC(bool nowait) {
-    if (nowait) Resources::UnloadUnusedAssets();
+    if (nowait) {
+        Resources::UnloadUnusedAssets();
+    } else {
+        ResLoad::UnloadUnusedAssets();
+    }
 }
 
 void GameManager::emitEvent(std::string_view name, std::string_view arg) {

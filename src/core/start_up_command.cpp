@@ -11,12 +11,14 @@
 #include "luahost/lua_manager.h"
 #include "media/audio_manager.h"
 #include "net/net_manager.h"
+#include "resources/res_manager.h"
 
 namespace vorn {
 
 void StartUpCommand::Execute(const Ref<IMessage>& /*message*/) {
     if (!Util::CheckEnvironment()) return;
     AppFacade& facade = AppFacade::Instance();
+    facade.AddManager<ResManager>(ManagerName::Resource);
     facade.AddManager<NetManager>(ManagerName::Net);
     facade.AddManager<LuaManager>(ManagerName::Lua);
     facade.AddManager(ManagerName::Scheduler, SchedulerManager::Instance());

@@ -18,6 +18,7 @@
 #include "host/application.h"
 #include "host/device.h"
 #include "luahost/lua_manager.h"
+#include "uikit/rect_transform.h"
 #include "web/http.h"
 
 namespace vorn {
@@ -144,6 +145,15 @@ void Util::ClearChild(const Ref<Transform>& go) {
         go->GetChild(index).GetSceneObject().Destroy();
 }
 
+Vector2 Util::ScreenPosToUIPos(const RectTransform& rectangle, Vector2 screenPoint,
+                               const Ref<Camera>& camera) {
+    return rectangle.ScreenPointToLocal(screenPoint, camera).value_or(Vector2{-100, -100});
+}
+
+Vector2 Util::WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint) {
+    return RectTransform::WorldToScreenPoint(worldPoint, camera);
+}
+
 bool Util::NetAvailable() {
     return Application::InternetReachability() != NetworkReachability::NotReachable;
 }
@@ -231,6 +241,8 @@ void Util::Describe(Class<Util>& type) {
         .Function("Peer", &FromNode<&Peer>)
         .Function("ClearChild", &ClearChild)
         .Function("IsNull", &IsNull)
+        .Function("ScreenPosToUIPos", &ScreenPosToUIPos, Defaults(nullptr))
+        .Function("WorldToScreenPoint", &WorldToScreenPoint)
         .Variable("NetAvailable", &NetAvailable)
         .Variable("IsWifi", &IsWifi)
         .Function("AppContentPath", &AppContentPath)

@@ -55,6 +55,10 @@ public:
     }
     static void ClearChild(const Ref<Transform>& go);
     static bool IsNull(const Variant& obj) { return obj.IsNil(); }
+    // (-100, -100) for a point that misses the rectangle's plane.
+    static Vector2 ScreenPosToUIPos(const RectTransform& rectangle, Vector2 screenPoint,
+                                    const Ref<Camera>& camera = nullptr);
+    static Vector2 WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint);
 
     static bool NetAvailable();
     static bool IsWifi();

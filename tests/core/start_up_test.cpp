@@ -77,8 +77,8 @@ TEST_F(StartUp, TheManagersAreRegisteredOnceAndOutliveTheScene) {
     SceneManager::Open("Next", LoadSceneMode::Single, {});
     Step();
 
-    for (const char* key : {"LuaManager", "SchedulerManager", "GameManager", "EnvironmentManager",
-                            "AnimationEventManager", "Timer"}) {
+    for (const char* key : {"ResourceManager", "NetManager", "LuaManager", "SchedulerManager", "GameManager",
+                            "EnvironmentManager", "AnimationEventManager", "Timer"}) {
         EXPECT_TRUE(facade.GetManager<Component>(key)) << key;
     }
     EXPECT_FALSE(facade.GetManager<Component>(ManagerName::Timer));

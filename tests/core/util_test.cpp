@@ -10,6 +10,7 @@
 #include "graphics/camera.h"
 #include "support/game_world.h"
 #include "support/http_server.h"
+#include "uikit/rect_transform.h"
 
 namespace vorn {
 namespace {
@@ -89,6 +90,16 @@ TEST_F(UtilFromLua, SceneHelpersTakeObjectsAndNodes) {
     Eval("Util.ClearChild(nil) Util.ClearChild(root.transform)");
     Step();
     ExpectResults({{"Child(root.transform, 'b')", "nil"}, {"IsNull(a)", "true"}});
+}
+
+TEST_F(UtilFromLua, AScreenPointBehindTheRectangleIsMarked) {
+    const Ref<Camera> camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    const Ref<RectTransform> rectangle = SceneObject::Create("panel")->AddComponent<RectTransform>();
+    rectangle->SetLocalPosition({0, 0, 10});
+    const Vector2 onScreen = Util::WorldToScreenPoint(camera, {1, 2, 10});
+    EXPECT_NEAR(Util::ScreenPosToUIPos(*rectangle, onScreen, camera).y, 2, 1e-3);
+    rectangle->SetLocalPosition({0, 0, -10});
+    EXPECT_EQ(Util::ScreenPosToUIPos(*rectangle, onScreen, camera), (Vector2{-100, -100}));
 }
 
 TEST_F(UtilFromLua, DeviceReportsStayJsonWhateverTheNames) {
