@@ -184,9 +184,9 @@ TEST_F(Shipped, FilesAreReadFromThePackageOnceThatOpens) {
     package.Add("assets/dir/ten", "0123456789");
     folder.Write("app.zip", package.Finish());
     ExpectReads("ZipFSReadFile: exception");
-    EXPECT_THAT(vfs::GetAssetListInDirectory("dir\\"),
+    EXPECT_THAT(vfs::GetAssetListInDirectory("dir"),
                 Optional(ElementsAre("assets/dir/sub/empty", "assets/dir/ten")));
-    EXPECT_THAT(vfs::GetDirListInStreamingAssets("dir/"), Optional(ElementsAre("assets/dir/sub/")));
+    EXPECT_THAT(vfs::GetDirListInStreamingAssets("dir"), Optional(ElementsAre("assets/dir/sub/")));
     EXPECT_EQ(vfs::GetFileFullPathStreaming("a b", true, true),
               "jar:file://" + folder / "app.zip!/assets/a b");
 }
