@@ -18,6 +18,7 @@
 #include "host/application.h"
 #include "host/device.h"
 #include "luahost/lua_manager.h"
+#include "uikit/controls/button.h"
 #include "uikit/rect_transform.h"
 #include "web/http.h"
 
@@ -145,6 +146,13 @@ void Util::ClearChild(const Ref<Transform>& go) {
         go->GetChild(index).GetSceneObject().Destroy();
 }
 
+void Util::ClearBtnAllListen(Button& button) {
+    EventBase& click = *button.onClick;
+    for (int index = 0; index < click.WiredListenerCount(); ++index)
+        click.SetWiredListenerEnabled(index, false);
+    click.RemoveAllListeners();
+}
+
 Vector2 Util::ScreenPosToUIPos(const RectTransform& rectangle, Vector2 screenPoint,
                                const Ref<Camera>& camera) {
     return rectangle.ScreenPointToLocal(screenPoint, camera).value_or(Vector2{-100, -100});
@@ -240,6 +248,7 @@ void Util::Describe(Class<Util>& type) {
         .Function("Peer", &Peer)
         .Function("Peer", &FromNode<&Peer>)
         .Function("ClearChild", &ClearChild)
+        .Function("ClearBtnAllListen", &ClearBtnAllListen)
         .Function("IsNull", &IsNull)
         .Function("ScreenPosToUIPos", &ScreenPosToUIPos, Defaults(nullptr))
         .Function("WorldToScreenPoint", &WorldToScreenPoint)

@@ -54,6 +54,8 @@ public:
         return object.AddComponent<T>();
     }
     static void ClearChild(const Ref<Transform>& go);
+    // The template's listeners are switched off, and the others removed.
+    static void ClearBtnAllListen(Button& button);
     static bool IsNull(const Variant& obj) { return obj.IsNil(); }
     // (-100, -100) for a point that misses the rectangle's plane.
     static Vector2 ScreenPosToUIPos(const RectTransform& rectangle, Vector2 screenPoint,

@@ -15,9 +15,16 @@ namespace {
 // What quits, closes the state, or reaches files, other programs or the network with the texts that it is
 // given.
 const std::set<std::string_view> kLeftOut = {
-    "Engine.Application.Quit",    "Engine.Application.OpenURL", "FileUtils",
-    "LuaManager.Close",           "LuaHelper.DumpMemory",       "LuaHelper.OpenUrl",
+    "Engine.Application.Quit",
+    "Engine.Application.OpenURL",
+    "FileUtils",
+    "LuaManager.Close",
+    "LuaHelper.DumpMemory",
+    "LuaHelper.OpenUrl",
     "ResManager.DeleteDirectory",
+    "Util.SaveLog",
+    "Util.SendAuthJson",
+    "Util.VerifySid",
 };
 
 // The registered classes and their bases, each once.

@@ -78,7 +78,7 @@ TEST_F(StartUp, TheManagersAreRegisteredOnceAndOutliveTheScene) {
     Step();
 
     for (const char* key : {"ResourceManager", "NetManager", "LuaManager", "SchedulerManager", "GameManager",
-                            "EnvironmentManager", "AnimationEventManager", "Timer"}) {
+                            "EnvironmentManager", "AnimationEventManager", "AudioManager", "Timer"}) {
         EXPECT_TRUE(facade.GetManager<Component>(key)) << key;
     }
     EXPECT_FALSE(facade.GetManager<Component>(ManagerName::Timer));

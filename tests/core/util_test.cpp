@@ -10,6 +10,7 @@
 #include "graphics/camera.h"
 #include "support/game_world.h"
 #include "support/http_server.h"
+#include "uikit/controls/button.h"
 #include "uikit/rect_transform.h"
 
 namespace vorn {
@@ -90,6 +91,12 @@ TEST_F(UtilFromLua, SceneHelpersTakeObjectsAndNodes) {
     Eval("Util.ClearChild(nil) Util.ClearChild(root.transform)");
     Step();
     ExpectResults({{"Child(root.transform, 'b')", "nil"}, {"IsNull(a)", "true"}});
+
+    const Ref<Button> button = root->AddComponent<Button>();
+    button->onClick->AddListener([] { Log::Info("clicked"); });
+    Util::ClearBtnAllListen(*button);
+    button->onClick->Invoke();
+    EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
 TEST_F(UtilFromLua, AScreenPointBehindTheRectangleIsMarked) {
