@@ -33,6 +33,9 @@ std::vector<Registered> Classes() {
     return {
         // The root.
         "AppConst",
+        "VornButton",
+        "VornToggle",
+        "VornToggleGroup",
         "LuaManager",
         "AnimationClipEventManager",
         "GameManager",
@@ -55,12 +58,15 @@ std::vector<Registered> Classes() {
         "Purchaser",
         "PushMessagingSDK",
         "MyHelvSDK",
+        "InputEventListener",
+        "LongPressEventListener",
         "EnvironmentManager",
         "AsyncLoadResult",
         "EventDispatcher",
         "VideoHelper",
         "EncryptHelper",
         "GameConst",
+        "EventSystemInputSource",
         "AudioManager",
         "SceneRoot",
         "VornPlayerSettings",
@@ -205,6 +211,7 @@ std::vector<Registered> Classes() {
         "Engine.UI.ScrollRect",
         "Engine.UI.InputField",
         "Engine.UI.Dropdown",
+        "Engine.UI.ButtonHelper",
         "Engine.UI.Image.ImageType",
         "Engine.UI.Image.FillMethod",
         "Engine.UI.InputField.SubmitEvent",
@@ -257,8 +264,11 @@ std::vector<Registered> Classes() {
         "Engine.SceneManagement.SceneOperation",
 
         // The framework's modules, and the types nested in its classes.
+        "VornButton.ButtonClickedEvent",
         "GameApp.Pool.Pool",
         "GameApp.Pool.ObjectPool",
+        "InputEventListener.InputEvent",
+        "LongPressEventListener.InputEvent",
 
         // The base library.
         "Base.Type",

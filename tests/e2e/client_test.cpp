@@ -141,5 +141,26 @@ TEST_F(ClientProgram, AWindowTakesRealClicksAndKeys) {
     EXPECT_THAT(client.Output(), HasSubstr("copied Hi"));
 }
 
+TEST_F(ClientProgram, ARealClickOnAButtonReachesItsLuaListener) {
+    const VirtualDisplay display(200, 300);
+    Program client(vorn,
+                   Game(R"(
+        function OnApplicationFocus() end
+        function OnMouseButtonDown() end
+        local canvas, button = Engine.SceneObject("Canvas"), Engine.SceneObject("Button")
+        canvas:AddComponent(typeof(Engine.UI.GraphicRaycaster))
+        button:AddComponent(typeof(Engine.UI.Image))
+        button.transform:SetParent(canvas.transform, false)
+        button.transform.anchoredPosition = Engine.Vector2(0, 100)
+        button:AddComponent(typeof(VornButton)):AddOnClick(function() Engine.Application.Quit(7) end)
+        print("ready"))",
+                        {"--size", "200x300", "--set", "audio.output=none"}),
+                   display.Environment());
+
+    client.WaitForOutput("ready");
+    display.Click(100, 250);
+    EXPECT_EQ(client.Wait(), 7) << client.Errors();
+}
+
 }  // namespace
 }  // namespace vorn

@@ -122,6 +122,10 @@ TEST_F(InputFields, ALongLineScrollsWithTheCaretAndThePointerSelects) {
     MoveTo({260, 50});
     StepSeconds(1);
     EXPECT_EQ(field->CaretPosition(), 47);
+
+    Shortcut('a');
+    for (int count = 0; count < 20; ++count) Type("😀");
+    EXPECT_THAT(label->GetText(), StartsWith("😀"));
 }
 
 TEST_F(InputFields, SeveralLinesScrollAndTakeTheArrowKeys) {

@@ -20,6 +20,9 @@ void TextViewport::Show(Text& label, const std::u16string& text, int caret, bool
     } else {
         ScrollAlongLine(caret, size.x * m_pixelsPerUnit);
     }
+    const auto splitsCharacter = [&](int position) { return IsLowSurrogate(text[position]); };
+    if (m_start < m_end && splitsCharacter(m_start)) ++m_start;
+    if (m_start < m_end && splitsCharacter(m_end)) --m_end;
 
     const std::string shown = ToUtf8(std::u16string_view(text).substr(m_start, m_end - m_start));
     m_shown->Populate(shown, settings);
