@@ -4,6 +4,7 @@
 
 #include "host/clipboard.h"
 #include "scene/cloning.h"
+#include "support/test_screen.h"
 #include "support/test_world.h"
 #include "support/touch_panel.h"
 
@@ -126,6 +127,26 @@ TEST_F(InputFields, ALongLineScrollsWithTheCaretAndThePointerSelects) {
     Shortcut('a');
     for (int count = 0; count < 20; ++count) Type("😀");
     EXPECT_THAT(label->GetText(), StartsWith("😀"));
+}
+
+TEST_F(InputFields, TheCaretBlinksAndTheSelectionCoversItsText) {
+    const TestScreen screen(200, 60);
+    const auto redPixels = [](Rect area) {
+        return TestScreen::CountPixels(area, [](Color32 pixel) { return IsNear(pixel, {255, 0, 0, 255}); });
+    };
+    label->SetColor(kBlack);
+    field->customCaretColor = true;
+    field->caretColor = field->selectionColor = {1, 0, 0, 1};
+    Type("ab cd");
+    const Rect behindText{50, 30, 15, 30};
+    EXPECT_GT(redPixels(behindText), 18);
+    StepSeconds(0.7f);
+    EXPECT_EQ(redPixels(behindText), 0);
+
+    field->SelectRange(0, 2);
+    Step();
+    EXPECT_GT(redPixels({0, 30, 26, 30}), 400);
+    EXPECT_EQ(redPixels({26, 0, 174, 60}), 0);
 }
 
 TEST_F(InputFields, SeveralLinesScrollAndTakeTheArrowKeys) {
