@@ -11,6 +11,7 @@
 #include "core/toolkit/ext.h"
 #include "host/application.h"
 #include "host/preferences.h"
+#include "sdk/publisher/wembo_trace_api.h"
 #include "update/content_folder.h"
 #include "update/drux_app_client_config.h"
 #include "update/patcher_const.h"
@@ -137,6 +138,7 @@ void VornBundleUpdater::Restart() {
 }
 
 Routine VornBundleUpdater::StartUpdate() {
+    WemboTraceApi::traceKey("T011");
     startUpdateTime = PatcherUtils::GetRealTimeMS();
     co_await WaitSeconds(kStartDelay);
     try {
@@ -311,11 +313,15 @@ Routine VornBundleUpdater::DownloadFiles(VornUpdater& updater, std::vector<Neede
 void VornBundleUpdater::ReportCompletion(bool downloaded) {
     CallProgress(1);
     CallMessage(Localized(downloaded ? "UPDATE_COMPLETE" : "UPDATE_NOTHING"));
+    const std::int64_t duration = PatcherUtils::GetRealTimeMS() - startUpdateTime;
+    WemboTraceApi::traceDictionary(
+        "T012", {{"F", "0"}, {"U", "1"}, {"P", clientVersionStr.value()}, {"D", std::to_string(duration)}});
 }
 
 void VornBundleUpdater::Report(const Failed& failed) {
     const int number = static_cast<int>(failed.failure);
     OnError(Formatted(kFailureKeys[number - 1], failed.fileName));
+    WemboTraceApi::traceDictionary("T013", {{"F", "0"}, {"E", std::to_string(number)}});
 }
 
 void VornBundleUpdater::Describe(Class<VornBundleUpdater, Behaviour>& type) {
