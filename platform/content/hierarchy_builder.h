@@ -4,7 +4,7 @@
 //
 //   {"name": "Panel", "active": true, "template": "Assets/UI/Frame.prefab",
 //    "components": {"Transform": {"localPosition": [0, 1, 0]},
-//                   "Button": {"target": "./Icon", "onClick": [["/#Menu", "Close"]]}},
+//                   "Button": {"targetGraphic": "./Icon", "onClick": [["/#Menu", "Close"]]}},
 //    "children": [{"name": "Icon", "components": {"Image": {"sprite": "Assets/UI/ok.png"}}}]}
 //
 // A reference that begins with "/" starts at the file's root, and one that begins with "." at its own node.

@@ -1,5 +1,6 @@
 #include "content/paths.h"
 
+#include "base/error.h"
 #include "base/files.h"
 #include "base/immortal.h"
 #include "content/zip_archive.h"
@@ -56,7 +57,10 @@ bool PathExists(const std::string& path) {
 
 std::string ReadPath(const std::string& path) {
     const auto [archive, entry] = SplitAtArchive(path);
-    return archive ? archive->Read(entry) : ReadFile(path);
+    if (archive) return archive->Read(entry);
+    // A device or a pipe may never end.
+    if (!IsFile(path)) throw Error("there is no file {}", path);
+    return ReadFile(path);
 }
 
 std::vector<std::string> ListPath(const std::string& folder) {
