@@ -71,7 +71,7 @@ Variant LuaDelegate::Call(Arguments arguments) const {
     LuaState& state = function->State();
     const LuaState::Scope scope(state);
     state.PushErrorHandler();
-    function->Push(scope.L);
+    lua_rawgeti(scope.L, LUA_REGISTRYINDEX, function->Slot());
     if (m_target.withSelf) state.Translator().Push(scope.L, m_target.self);
 
     const bool hasResult = m_result.GetKind() != Kind::Nil;

@@ -58,20 +58,20 @@ void MemberAccess::Get() {
     m_translator.Push(L, value);
 }
 
-void MemberAccess::Set() {
+void MemberAccess::Set(int index) {
     if (!m_member.setter) throw Error("{}.{} is read-only", m_member.owner->Name(), m_member.name);
 
     Variant arguments[2];
     if (!m_member.isStatic) ReadSelf(arguments[0]);
     const Parameter& parameter = m_member.setter->parameters.back();
-    if (!m_translator.Read(L, lua_gettop(L), parameter, Match::Loose, arguments[1])) {
+    if (!m_translator.Read(L, index, parameter, Match::Loose, arguments[1])) {
         throw Error("invalid value for {}.{}: {} expected, got {}", m_member.owner->Name(), m_member.name,
-                    parameter.type->Name(), m_translator.TypeNameAt(L, -1));
+                    parameter.type->Name(), m_translator.TypeNameAt(L, index));
     }
     m_member.setter->Invoke(std::span(arguments).subspan(m_member.isStatic));
 }
 
-int MemberAccess::TryOverload(const Invokable& overload, Match match, int& misfit) {
+inline int MemberAccess::TryOverload(const Invokable& overload, Match match, int& misfit) {
     const std::size_t given = m_given;
     const std::size_t named = overload.parameters.size() - overload.TakesRest();
     if (given > named && !overload.TakesRest()) return kNoFit;
@@ -84,7 +84,7 @@ int MemberAccess::TryOverload(const Invokable& overload, Match match, int& misfi
 
 // Gives the position of the first argument that does not fit, or 0. A script holds an out parameter's place
 // with nil, and may leave out the last ones.
-int MemberAccess::ReadArguments(const Invokable& overload, Match match, std::span<Variant> arguments) {
+inline int MemberAccess::ReadArguments(const Invokable& overload, Match match, std::span<Variant> arguments) {
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const int position = static_cast<int>(index) + 1;
         const Parameter& parameter = overload.parameters[std::min(index, overload.parameters.size() - 1)];
@@ -99,7 +99,7 @@ int MemberAccess::ReadArguments(const Invokable& overload, Match match, std::spa
     return 0;
 }
 
-int MemberAccess::PushResults(const Invokable& overload, const Variant& result, Arguments arguments) {
+inline int MemberAccess::PushResults(const Invokable& overload, const Variant& result, Arguments arguments) {
     int count = overload.result->GetKind() != Kind::Nil;
     if (count > 0) m_translator.Push(L, result);
     for (std::size_t index = 0; index < overload.parameters.size(); ++index) {
@@ -123,7 +123,7 @@ void MemberAccess::RefuseArguments(int misfit) const {
     throw Error(message);
 }
 
-void MemberAccess::ReadSelf(Variant& self) {
+inline void MemberAccess::ReadSelf(Variant& self) {
     if (!m_translator.Read(L, 1, {m_member.owner}, Match::Exact, self)) {
         throw Error("attempt to index {} on a nil value", m_member.name);
     }

@@ -12,9 +12,9 @@ public:
 
     // Takes the whole stack as the arguments, and gives the number of results that it has pushed.
     int Call();
-    // The object, if the member has one, is at the bottom of the stack. These push, and take, the top value.
+    // The object, if the member has one, is at the bottom of the stack. Get pushes the value.
     void Get();
-    void Set();
+    void Set(int index);
 
 private:
     int TryOverload(const Invokable& overload, Match match, int& misfit);

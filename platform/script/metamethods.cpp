@@ -24,13 +24,11 @@ MemberAccess Access(lua_State* L, const Member& member) {
     return {L, State(L).Translator(), member};
 }
 
-// Looks up the key at position 2. A variable is returned; anything else is left on the stack.
+// Looks up the key at position 2, and leaves what it finds on the stack. Null for anything but a variable.
 const Member* FindVariable(lua_State* L) {
     lua_pushvalue(L, 2);
     lua_rawget(L, kMembers);
-    const auto* variable = static_cast<const Member*>(lua_touserdata(L, -1));
-    if (variable) lua_pop(L, 1);
-    return variable;
+    return static_cast<const Member*>(lua_touserdata(L, -1));
 }
 
 // A sequence's indexer takes only numbers, so other keys are not its concern.
@@ -100,9 +98,8 @@ int IndexValue(lua_State* L) {
 }
 
 int AssignToValue(lua_State* L) {
-    lua_settop(L, 3);
     if (const Member* variable = FindVariable(L)) {
-        Access(L, *variable).Set();
+        Access(L, *variable).Set(3);
         return 0;
     }
     lua_settop(L, 3);
@@ -146,7 +143,7 @@ int AssignToClass(lua_State* L) {
     lua_settop(L, 3);
     if (Context<Type>(L).GetKind() == Kind::Enum) throw Error("{} is read-only", Context<Type>(L).Name());
     if (const Member* variable = FindVariable(L)) {
-        Access(L, *variable).Set();
+        Access(L, *variable).Set(3);
     } else {
         lua_settop(L, 3);
         lua_rawset(L, 1);

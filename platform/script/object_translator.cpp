@@ -44,11 +44,9 @@ void ObjectTranslator::Open(lua_State* L) {
     m_newLong = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
-void ObjectTranslator::Push(lua_State* L, const Variant& value) {
+void ObjectTranslator::PushOther(lua_State* L, const Variant& value) {
     switch (value.GetKind()) {
         case Kind::Bool: return lua_pushboolean(L, value.Bool());
-        case Kind::Integer: return lua_pushnumber(L, static_cast<double>(value.Integer()));
-        case Kind::Number: return lua_pushnumber(L, value.Number());
         case Kind::Long: return PushLong(L, value);
         case Kind::Text: return lua_pushlstring(L, value.Text().data(), value.Text().size());
         case Kind::Pointer: return lua_pushlightuserdata(L, value.Pointer());
@@ -60,12 +58,8 @@ void ObjectTranslator::Push(lua_State* L, const Variant& value) {
     }
 }
 
-int ObjectTranslator::PushAll(lua_State* L, Arguments values) {
-    const int count = static_cast<int>(values.size());
-    if (count > LUA_MINSTACK / 2 && !lua_checkstack(L, count + LUA_MINSTACK))
-        throw LuaError("too many values for Lua");
-    for (const Variant& value : values) Push(L, value);
-    return count;
+void ObjectTranslator::MakeRoom(lua_State* L, int count) {
+    if (!lua_checkstack(L, count + LUA_MINSTACK)) throw LuaError("too many values for Lua");
 }
 
 Variant ObjectTranslator::ToVariant(lua_State* L, int index) {
@@ -91,8 +85,8 @@ std::vector<Variant> ObjectTranslator::ToVariants(lua_State* L, int first) {
     return values;
 }
 
-bool ObjectTranslator::Read(lua_State* L, int index, const Parameter& parameter, Match match,
-                            Variant& value) {
+bool ObjectTranslator::ReadOther(lua_State* L, int index, const Parameter& parameter, Match match,
+                                 Variant& value) {
     const Type& type = *parameter.type;
     const Kind kind = type.GetKind();
     if (kind == Kind::Any) {
@@ -107,7 +101,7 @@ bool ObjectTranslator::Read(lua_State* L, int index, const Parameter& parameter,
             if (kind == Kind::Text) value.Borrow(TextAt(L, index));
             return kind == Kind::Text;
         case LUA_TUSERDATA: {
-            Handle* handle = HandleOfUserdata(L, index);
+            Handle* handle = HandleAt(L, index);
             return handle && ReadHandle(*handle, parameter, match, value);
         }
         case LUA_TFUNCTION: return ReadFunction(L, index, type, value);
@@ -234,7 +228,6 @@ void ObjectTranslator::PushLong(lua_State* L, const Variant& value) {
 bool ObjectTranslator::ReadNumber(lua_State* L, int index, const Type& type, Match match, Variant& value) {
     const double number = lua_tonumber(L, index);
     switch (type.GetKind()) {
-        case Kind::Number: value = number; return type.Holds(number);
         case Kind::Integer:
             if (!type.Holds(std::trunc(number)) || (match == Match::Exact && number != std::trunc(number)))
                 return false;
@@ -264,7 +257,7 @@ bool ObjectTranslator::ReadHandle(Handle& handle, const Parameter& parameter, Ma
     if (handle.IsNil()) return parameter.nullable;
 
     if (type.IsObject()) {
-        std::construct_at(&value, Ref<Object>::Unchecked(handle.held->GetLife()));
+        value = *handle.held;
     } else if (type.GetKind() == Kind::Enum) {
         value = Variant::OfEnum(type, Payload(handle));
     } else {

@@ -40,9 +40,20 @@ public:
     // For the state, as it is created.
     void Open(lua_State* L);
 
-    void Push(lua_State* L, const Variant& value);
+    void Push(lua_State* L, const Variant& value) {
+        if (value.GetKind() == Kind::Number) return lua_pushnumber(L, value.Number());
+        if (value.GetKind() == Kind::Integer) return lua_pushnumber(L, static_cast<double>(value.Integer()));
+        PushOther(L, value);
+    }
     // Gives their number.
-    int PushAll(lua_State* L, Arguments values);
+    int PushAll(lua_State* L, Arguments values) {
+        const int count = static_cast<int>(values.size());
+        if (count > LUA_MINSTACK / 2) MakeRoom(L, count);
+        for (const Variant& value : values) Push(L, value);
+        return count;
+    }
+    // Throws when the stack cannot grow by that many values.
+    static void MakeRoom(lua_State* L, int count);
 
     // By its Lua type. Every number is a Number, and what C++ has no use for, such as a thread, is nil.
     Variant ToVariant(lua_State* L, int index);
@@ -50,13 +61,26 @@ public:
     std::vector<Variant> ToVariants(lua_State* L, int first);
     // Into a nil variant, as the parameter takes it; false when it does not. Texts and records are borrowed
     // from the stack.
-    bool Read(lua_State* L, int index, const Parameter& parameter, Match match, Variant& value);
+    bool Read(lua_State* L, int index, const Parameter& parameter, Match match, Variant& value) {
+        // Nearly every argument is one of these two, and they are worth not making a call for.
+        const Type& type = *parameter.type;
+        if (type.GetKind() == Kind::Number && lua_type(L, index) == LUA_TNUMBER) {
+            return type.Holds(std::construct_at(&value, lua_tonumber(L, index))->Number());
+        }
+        const Handle* handle = type.GetKind() == Kind::Object ? HandleAt(L, index) : nullptr;
+        if (!handle || !handle->type->IsA(type) || handle->IsNil())
+            return ReadOther(L, index, parameter, match, value);
+        std::construct_at(&value, Ref<Object>::Unchecked(handle->held->GetLife()));
+        return true;
+    }
     // A 64-bit integer, signed or not, or nil for any other value.
     Variant ToLong(lua_State* L, int index);
 
     // Null for anything but a userdata of ours.
     Handle* HandleAt(lua_State* L, int index) const {
-        return lua_type(L, index) == LUA_TUSERDATA ? HandleOfUserdata(L, index) : nullptr;
+        // A light userdata has no length.
+        auto* handle = static_cast<Handle*>(lua_touserdata(L, index));
+        return handle && lua_objlen(L, index) >= sizeof(Handle) && handle->mark == Mark() ? handle : nullptr;
     }
     // For error messages.
     std::string TypeNameAt(lua_State* L, int index) const;
@@ -71,11 +95,7 @@ public:
 private:
     std::uintptr_t Mark() const { return ~reinterpret_cast<std::uintptr_t>(this); }
 
-    Handle* HandleOfUserdata(lua_State* L, int index) const {
-        auto* handle = static_cast<Handle*>(lua_touserdata(L, index));
-        return lua_objlen(L, index) >= sizeof(Handle) && handle->mark == Mark() ? handle : nullptr;
-    }
-
+    void PushOther(lua_State* L, const Variant& value);
     Handle& PushHandle(lua_State* L, const Type& type, std::size_t payload);
     void PushHeld(lua_State* L, const Type& type, const Variant& value);
     void PushObject(lua_State* L, const Variant& value);
@@ -83,6 +103,7 @@ private:
     void PushEnum(lua_State* L, const Variant& value);
     void PushLong(lua_State* L, const Variant& value);
 
+    bool ReadOther(lua_State* L, int index, const Parameter& parameter, Match match, Variant& value);
     bool ReadNumber(lua_State* L, int index, const Type& type, Match match, Variant& value);
     bool ReadHandle(Handle& handle, const Parameter& parameter, Match match, Variant& value);
     bool ReadFunction(lua_State* L, int index, const Type& type, Variant& value);
