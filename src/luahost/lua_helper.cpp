@@ -1,0 +1,194 @@
+#include "luahost/lua_helper.h"
+
+#include <malloc.h>
+
+#include "animation/animation_clip.h"
+#include "base/files.h"
+#include "battle/animation_clip_event_manager.h"
+#include "console/debug_console.h"
+#include "core/environment_manager.h"
+#include "core/facade.h"
+#include "core/game_manager.h"
+#include "core/timing/scheduler_manager.h"
+#include "graphics/frame_renderer.h"
+#include "graphics/mesh.h"
+#include "host/application.h"
+#include "host/device.h"
+#include "host/input.h"
+#include "luahost/lua_loader.h"
+#include "luahost/lua_manager.h"
+#include "luahost/lua_tweens.h"
+#include "media/audio_manager.h"
+#include "net/net_manager.h"
+#include "resources/res_manager.h"
+#include "script/lua_state.h"
+#include "ui/buttons/on_button_press_action.h"
+#include "uikit/canvas/canvas_group.h"
+
+namespace vorn {
+namespace {
+
+constexpr std::int64_t kKibibyte = 1024;
+constexpr std::int64_t kSmallestListedTexture = 101 * kKibibyte;
+
+template <class T>
+Ref<T> Registered(const char* key) {
+    return AppFacade::Instance().GetManager<T>(key);
+}
+
+Ref<LuaManager> LuaManagerOrComplain() {
+    const Ref<LuaManager> manager = LuaHelper::GetLuaManager();
+    if (!manager) {
+        Log::Error(
+            "LuaManager has not inited! If you want to use luavm in editor, it is required that macro "
+            "SEVERAL_LUA_STATES be added to project settings");
+    }
+    return manager;
+}
+
+std::string MemorySection(std::string_view title, const Type& type, std::int64_t smallest = 0) {
+    std::string section = fmt::format("<========================  {}\n", title);
+    for (const Ref<Asset>& asset : Asset::FindAll(type)) {
+        if (asset->MemorySize() >= smallest)
+            section += fmt::format("{},{}kb\n", asset->Name(), asset->MemorySize() / kKibibyte);
+    }
+    return section;
+}
+
+}  // namespace
+
+const Type* LuaHelper::GetType(std::string_view classname) {
+    return Type::Find(classname);
+}
+
+Ref<LuaState> LuaHelper::GetLuaState() {
+    const Ref<LuaManager> manager = LuaManagerOrComplain();
+    return manager ? manager->State() : nullptr;
+}
+
+Ref<LuaLoader> LuaHelper::GetLuaLoader() {
+    const Ref<LuaManager> manager = LuaManagerOrComplain();
+    return manager ? manager->Loader() : nullptr;
+}
+
+Ref<LuaManager> LuaHelper::GetLuaManager() {
+    return Registered<LuaManager>(ManagerName::Lua);
+}
+
+Ref<ResManager> LuaHelper::GetResManager() {
+    return Registered<ResManager>(ManagerName::Resource);
+}
+
+Ref<NetManager> LuaHelper::GetNetManager() {
+    return Registered<NetManager>(ManagerName::Net);
+}
+
+Ref<AudioManager> LuaHelper::GetAudioManager() {
+    return Registered<AudioManager>(ManagerName::Audio);
+}
+
+Ref<GameManager> LuaHelper::GetGameManager() {
+    return Registered<GameManager>(ManagerName::Game);
+}
+
+Ref<SchedulerManager> LuaHelper::GetScheduler() {
+    return SchedulerManager::Instance();
+}
+
+Ref<EnvironmentManager> LuaHelper::GetEnvironmentManager() {
+    return Registered<EnvironmentManager>(ManagerName::Environment);
+}
+
+Ref<AnimationClipEventManager> LuaHelper::GetAnimationEvent() {
+    return Registered<AnimationClipEventManager>(ManagerName::AnimationEvent);
+}
+
+void LuaHelper::ResizeBuffers(float size) {
+    FrameRenderer::SetBufferScale(size);
+}
+
+bool LuaHelper::IsKeyDown(int keycode) {
+    return Input::GetKeyDown(KeyCode{keycode});
+}
+
+void LuaHelper::Gc() {
+    malloc_trim(0);
+}
+
+void LuaHelper::SetLog(int level) {
+    if (const Ref<LuaState> state = GetLuaState()) state->SetLogsReleases(level > 0);
+}
+
+void LuaHelper::SetDebugConsole(bool status) {
+    DebugConsole::Instance().SetVisible(status);
+    DebugConsole::Instance().touchDetector = true;
+}
+
+void LuaHelper::AddPressAction(SceneObject& gameObj, bool enable) {
+    gameObj.GetOrAddComponent<OnButtonPressAction>()->SetEnabled(enable);
+}
+
+void LuaHelper::OpenUrl(const std::string& url) {
+    Application::OpenURL(url);
+}
+
+int LuaHelper::GetSysytemLanguage() {
+    return static_cast<int>(Device::Language());
+}
+
+void LuaHelper::DumpMemory(const std::string& file) {
+    ReplaceFile(file, MemorySection("Texture", TypeOf<Texture>(), kSmallestListedTexture) + "\n" +
+                          MemorySection("AnimationClip", TypeOf<AnimationClip>()) +
+                          MemorySection("Mesh", TypeOf<Mesh>()));
+    Log::Info("写入完毕");
+}
+
+void LuaHelper::SetPosition(SceneObject& go, float x, float y, float z) {
+    go.GetTransform().SetLocalPosition({x, y, z});
+}
+
+void LuaHelper::Describe(Class<LuaHelper>& type) {
+    type.Function("GetType", &GetType)
+        .Function("GetLuaState", &GetLuaState)
+        .Function("GetLuaLoader", &GetLuaLoader)
+        .Function("GetLuaManager", &GetLuaManager)
+        .Function("GetResManager", &GetResManager)
+        .Function("GetNetManager", &GetNetManager)
+        .Function("GetAudioManager", &GetAudioManager)
+        .Function("GetGameManager", &GetGameManager)
+        .Function("GetScheduler", &GetScheduler)
+        .Function("GetEnvironmentManager", &GetEnvironmentManager)
+        .Function("GetAnimationEvent", &GetAnimationEvent)
+        .Function("DoAnchorPos3D", &LuaTweens::DoAnchorPos3D)
+        .Function("DoAnchorPos", &LuaTweens::DoAnchorPos)
+        .Function("DoScale", &LuaTweens::DoScale)
+        .Function("DoRotate", &LuaTweens::DoRotate)
+        .Function("DoFade", &LuaTweens::DoFade)
+        .Function("SelTween", &LuaTweens::SelTween)
+        .Function("SeqTween", &LuaTweens::SeqTween, Defaults(false))
+        .Function("SeqLoopTween", &LuaTweens::SeqLoopTween)
+        .Function("MoveTween", &LuaTweens::MoveTween)
+        .Function("RotateTween", &LuaTweens::RotateTween)
+        .Function("ScaleTween", &LuaTweens::ScaleTween)
+        .Function("KillTween", &LuaTweens::KillTween)
+        .Function("ResizeBuffers", &ResizeBuffers)
+        .Function("IsKeyDown", &IsKeyDown)
+        .Function("IsEngineEditor", &IsEngineEditor)
+        .Function("IsAndroidPlatform", &IsAndroidPlatform)
+        .Function("IsIOSPlatform", &IsIOSPlatform)
+        .Function("Gc", &Gc)
+        .Function("SetLog", &SetLog)
+        .Function("SetDebugConsole", &SetDebugConsole)
+        .Function("AddPressAction", &AddPressAction)
+        .Function("OpenUrl", &OpenUrl)
+        .Function("GetSysytemLanguage", &GetSysytemLanguage)
+        .Function("DumpMemory", &DumpMemory)
+        .Function("doInterTest", &doInterTest)
+        .Function("doStringTest", &doStringTest)
+        .Function("SetPosition", &SetPosition)
+        .Function("SetPositionVec", &SetPosition);
+}
+
+const Described<LuaHelper> kLuaHelper("LuaHelper");
+
+}  // namespace vorn
