@@ -19,6 +19,21 @@ struct States {
 
 char s_stateKey;
 
+// The sanitizer cannot see into LuaJIT's own heap, and would take what the userdata of a state that is still
+// open at exit own for leaks.
+lua_State* NewHandle() {
+#ifdef __SANITIZE_ADDRESS__
+    const lua_Alloc allocate = [](void*, void* block, std::size_t, std::size_t size) -> void* {
+        if (size > 0) return std::realloc(block, size);
+        std::free(block);
+        return nullptr;
+    };
+    return lua_newstate(allocate, nullptr);
+#else
+    return luaL_newstate();
+#endif
+}
+
 int GetField(lua_State* L) {
     lua_gettable(L, 1);
     return 1;
@@ -181,7 +196,7 @@ int LuaState::RecordTraceback(lua_State* L) {
 }
 
 void LuaState::CreateHandle() {
-    lua_State* L = m_handle = luaL_newstate();
+    lua_State* L = m_handle = NewHandle();
     if (!L) throw Error("there is no memory for a Lua state");
     lua_pushlightuserdata(L, &s_stateKey);
     lua_pushlightuserdata(L, this);
