@@ -137,8 +137,9 @@ struct Bound {
     Invokable::Target target{};
 };
 
-template <class T>
-using Erased = std::conditional_t<AnObject<T>, Object, T>;
+// A member of a base that is no Object, such as an interface, stays that base's, and is reached through T.
+template <class T, class Owner = T>
+using Erased = std::conditional_t<AnObject<Owner>, Object, T>;
 
 template <class R, class... Ps>
 Bound BindFunction(R (*function)(Ps...)) {
@@ -152,16 +153,16 @@ requires std::is_class_v<Lambda> Bound BindFunction(Lambda lambda) {
 
 template <class T, class Owner, class R, class... Ps>
 Bound BindMethod(R (Owner::*method)(Ps...)) {
-    using Pointer = R (Erased<T>::*)(Ps...);
-    R (T::*own)(Ps...) = method;
-    return {&Call<Pointer, Erased<T>, R, Ps...>::kShape, Pack(static_cast<Pointer>(own))};
+    static_assert(std::is_base_of_v<Owner, T>);
+    using Pointer = R (Erased<Owner>::*)(Ps...);
+    return {&Call<Pointer, Erased<T, Owner>, R, Ps...>::kShape, Pack(static_cast<Pointer>(method))};
 }
 
 template <class T, class Owner, class R, class... Ps>
 Bound BindMethod(R (Owner::*method)(Ps...) const) {
-    using Pointer = R (Erased<T>::*)(Ps...) const;
-    R (T::*own)(Ps...) const = method;
-    return {&Call<Pointer, Erased<T>, R, Ps...>::kShape, Pack(static_cast<Pointer>(own))};
+    static_assert(std::is_base_of_v<Owner, T>);
+    using Pointer = R (Erased<Owner>::*)(Ps...) const;
+    return {&Call<Pointer, Erased<T, Owner>, R, Ps...>::kShape, Pack(static_cast<Pointer>(method))};
 }
 
 template <class T, class Self, class R, class... Ps>
@@ -176,14 +177,14 @@ requires std::is_class_v<Lambda> Bound BindMethod(Lambda lambda) {
 
 template <class T, class Owner, class F>
 Bound BindGetter(F Owner::*field) {
-    using Pointer = F Erased<T>::*;
-    F T::*own = field;
-    return {&Access<Pointer, Erased<T>, F>::kGetter, Pack(static_cast<Pointer>(own))};
+    static_assert(std::is_base_of_v<Owner, T>);
+    using Pointer = F Erased<Owner>::*;
+    return {&Access<Pointer, Erased<T, Owner>, F>::kGetter, Pack(static_cast<Pointer>(field))};
 }
 
 template <class T, class Owner, class F>
 Bound BindSetter(F Owner::*field) {
-    return {&Access<F Erased<T>::*, Erased<T>, F>::kSetter, BindGetter<T>(field).target};
+    return {&Access<F Erased<Owner>::*, Erased<T, Owner>, F>::kSetter, BindGetter<T>(field).target};
 }
 
 }  // namespace vorn::detail
