@@ -4,6 +4,7 @@
 
 #include "animation/animation_clip.h"
 #include "base/files.h"
+#include "base/types/class.h"
 #include "battle/animation_clip_event_manager.h"
 #include "console/debug_console.h"
 #include "core/environment_manager.h"

@@ -30,7 +30,7 @@ constexpr const char* kMain = R"(
     Parent.__index = Parent)";
 
 constexpr const char* kCard = R"({
-    "components": {"Canvas": {}, "LuaBehaviour": {"luaFileName": "card",
+    "components": {"Canvas": {}, "GraphicRaycaster": {}, "LuaBehaviour": {"luaFileName": "card",
         "values": {"power": 3, "title": "Ash", "costs": [1, 2], "button": {"$ref": "./Button"}}}},
     "children": [{"name": "Button", "components": {"Image": {}, "VornButton": {}}}]})";
 
