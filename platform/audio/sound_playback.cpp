@@ -29,9 +29,12 @@ void SoundPlayback::Tune(Vector3 position) {
     if (m_event.spatial) m_stream.Place(position, m_event.minDistance, m_event.maxDistance);
 }
 
+// The voice is asked only once: on a device that has been unplugged it never fills.
 void SoundPlayback::Feed() {
     std::array<std::int16_t, kBlockSamples> block;
-    while (!m_exhausted && m_stream.QueuedSeconds() < kSecondsAhead) {
+    const double blockSeconds = double{kBlockSamples} / m_decoder.Channels() / m_decoder.SampleRate();
+    for (double queued = m_stream.QueuedSeconds(); !m_exhausted && queued < kSecondsAhead;
+         queued += blockSeconds) {
         std::size_t filled = m_decoder.Read(block).size();
         while (filled < block.size() && !m_exhausted) {
             if (m_event.loop) m_decoder.Rewind();

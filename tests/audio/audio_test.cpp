@@ -8,6 +8,7 @@
 #include "audio/sound_listener.h"
 #include "base/files.h"
 #include "scene/frame_loop.h"
+#include "support/temporary_folder.h"
 #include "support/test_sounds.h"
 #include "support/test_world.h"
 
@@ -179,6 +180,23 @@ TEST_P(SoundDevice, PlaysInRealTimeWithOrWithoutOne) {
 INSTANTIATE_TEST_SUITE_P(Drivers, SoundDevice,
                          testing::Values(std::pair("null", true), std::pair("wave", false)),
                          [](const auto& info) { return info.param.first; });
+
+// The mixer takes a "wave" device whose file fills up for one that has been unplugged.
+TEST(UnpluggedSoundDevice, EndsALoopAndTakesNoOther) {
+    const TemporaryFolder folder;
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    setenv("ALSOFT_CONF", folder.Write("mixer.conf", "[wave]\nfile = /dev/full\n").c_str(), 1);
+    Audio::LoadBank("Test", true, [](const std::string& name) {
+        return name == "Test.bank" ? R"({"events": {"Loop": {"sound": "tone.wav", "loop": true}}})"
+                                   : ToneWav(0.2f);
+    });
+    const SoundInstance loop = Audio::CreateInstance("event:/Loop");
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(loop.Start(), SoundResult::Ok);
+        TestWorld::StepUntil([&] { return !loop.IsPlaying(); });
+    }
+    FrameLoop::Shutdown();
+}
 
 }  // namespace
 }  // namespace vorn
