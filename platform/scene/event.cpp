@@ -1,6 +1,15 @@
 #include "scene/event.h"
 
+#include "base/scope_exit.h"
+
 namespace vorn {
+namespace {
+
+// A template can wire its events in a circle.
+constexpr int kDeepestWiring = 64;
+int s_wiringDepth = 0;
+
+}  // namespace
 
 void WiredListener::Invoke(Arguments arguments) const {
     if (!enabled || !target) return;
@@ -18,6 +27,9 @@ void EventBase::SetWiredListenerEnabled(int index, bool enabled) {
 }
 
 void EventBase::InvokeWired(Arguments arguments) const {
+    if (s_wiringDepth == kDeepestWiring) throw Error("wired listeners raise one another without end");
+    ++s_wiringDepth;
+    const ScopeExit leave([] { --s_wiringDepth; });
     for (const WiredListener& listener : std::vector(m_wired)) listener.Invoke(arguments);
 }
 

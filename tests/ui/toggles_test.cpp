@@ -68,6 +68,18 @@ TEST(ToggleTemplates, ACopyHasItsStoredGroupStateAndListeners) {
     EXPECT_FALSE(choice->FindChild("Page")->ActiveSelf());
 }
 
+TEST(ToggleTemplates, TabsThatAreWiredToEachOtherAreAnError) {
+    TestWorld world;
+    Install({{"Resources/Mirror.prefab", R"({
+        "components": {"GraphicRaycaster": {}},
+        "children": [
+            {"name": "A", "components": {"VornTab": {"onValueChanged": [["/B#VornTab", "Set"]]}}},
+            {"name": "B", "components": {"VornTab": {"onValueChanged": [["/A#VornTab", "Set"]]}}}]})"}});
+    const Ref<SceneObject> mirror = Instantiate(*Resources::Load<SceneObject>("Mirror"));
+    EXPECT_THAT([&] { mirror->FindChild("A")->GetComponent<VornTab>()->Set(true); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("without end")));
+}
+
 TEST_F(Toggles, MembersMayBeDestroyedWhileTheGroupWalksThem) {
     const auto row = AddRow<VornToggle>(canvas->AddComponent<VornToggleGroup>());
     row[0]->Set(true);
