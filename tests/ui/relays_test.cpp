@@ -62,6 +62,17 @@ TEST_F(Relays, DisablingCancelsThePressEvenFromItsOwnListener) {
     EXPECT_EQ(TakeNotes(), "");
 }
 
+TEST_F(Relays, AListenerThatFailsLeavesNoPressRunning) {
+    const Ref<InputEventListener> listener = AddListener();
+    const Listener<Ref<PointerEvent>> fail = [](Ref<PointerEvent>) { throw Error("a script's fault"); };
+    listener->onBeginDrag->AddListener(fail);
+    listener->onPointUp->AddListener(fail);
+    Drag(kInside, {90, 50}, 30);
+    Tap(kInside);
+    StepSeconds(1);
+    EXPECT_EQ(TakeNotes(), "down begin up down up click");
+}
+
 TEST_F(Relays, AnInputSourceGivesScriptsNoClickAfterADrag) {
     SetGlobal("source", Add<EventSystemInputSource>("source", kArea));
     Eval(R"(
@@ -85,6 +96,20 @@ TEST_F(Relays, ATapPassesStackedRayIgnoresAndTheirChildren) {
     EXPECT_EQ(TakeNotes(), "down up click");
     Drag(kInside, {300, 300});
     EXPECT_EQ(TakeNotes(), "down up");
+}
+
+TEST_F(Relays, RayIgnoresThatComeToTheFrontWhenPressedDoNotPassAnEventRoundForEver) {
+    int presses = 0;
+    for (const char* name : {"lower", "upper"}) {
+        const Ref<LongPressEventListener> window = Add<LongPressEventListener>(name, kArea);
+        window->GetSceneObject().AddComponent<DUIRayIgnore>();
+        window->onPointDown->AddListener([&presses, window](Ref<PointerEvent>) {
+            if (++presses < 100) window->GetSceneObject().SetSiblingIndex(SceneObject::kLastSibling);
+        });
+    }
+    Step();
+    Tap(kInside);
+    EXPECT_THAT(presses, testing::AnyOf(2, 3));
 }
 
 TEST(MouseEmitters, EachReportsItsOwnNameOnAnyPress) {

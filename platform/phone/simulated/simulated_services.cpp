@@ -76,8 +76,8 @@ void SimulatedSocialLogin::LogOut() {
 
 std::future<PushDependencies> SimulatedPush::CheckDependencies() {
     Record("CheckDependencies");
-    return std::async(std::launch::async, [this] {
-        return IsPresent() ? PushDependencies::Available : PushDependencies::Missing;
+    return std::async(std::launch::async, [present = IsPresent()] {
+        return present ? PushDependencies::Available : PushDependencies::Missing;
     });
 }
 

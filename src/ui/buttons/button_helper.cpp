@@ -28,22 +28,21 @@ void ButtonHelper::PlaySound(ButtonEvent eventType) {
 }
 
 void ButtonHelper::RefreshTextColor() const {
-    if (!useTextColor || !m_button) return;
+    if (!useTextColor || !button) return;
     for (const Ref<Text>& text : GetSceneObject().GetComponentsInChildren<Text>()) {
-        text->SetColor(m_button->Interactable() ? normalTextColor : disableTextColor);
+        text->SetColor(button->Interactable() ? normalTextColor : disableTextColor);
     }
 }
 
 void ButtonHelper::OnPointerDown(PointerEvent& event) {
-    m_pointerDownData = event;
+    PointerDownData = event;
     if (!checkLongPress || !IsActiveAndEnabled()) return;
-    m_longPressStart = Time::Now();
-    m_longPressStage = LongPressStage::Checking;
+    _longPressStart = Time::Now();
+    _longPressStage = LongPressStage::Checking;
 }
 
 void ButtonHelper::OnPointerClick(PointerEvent&) {
-    const bool interactable =
-        (m_button && m_button->Interactable()) || (m_vornButton && m_vornButton->Interactable());
+    const bool interactable = (button && button->Interactable()) || (_vornBtn && _vornBtn->Interactable());
     if (!useClickSound || (soundCheckInteractable && !interactable)) return;
     if (customSound && !customSound->empty()) {
         Play(*customSound);
@@ -53,25 +52,25 @@ void ButtonHelper::OnPointerClick(PointerEvent&) {
 }
 
 void ButtonHelper::Update() {
-    if (!checkLongPress || m_longPressStage != LongPressStage::Checking) return;
-    if (Time::Now() - m_longPressStart <= longPressDuration) return;
-    m_longPressStage = LongPressStage::Checked;
+    if (!checkLongPress || _longPressStage != LongPressStage::Checking) return;
+    if (Time::Now() - _longPressStart <= longPressDuration) return;
+    _longPressStage = LongPressStage::Checked;
     onLongPress();
 }
 
 void ButtonHelper::Awake() {
-    m_button = GetComponent<Button>();
-    m_vornButton = GetComponent<VornButton>();
-    m_image = GetComponent<Image>();
+    button = GetComponent<Button>();
+    _vornBtn = GetComponent<VornButton>();
+    _image = GetComponent<Image>();
 }
 
 void ButtonHelper::Start() {
     RefreshTextColor();
-    if (m_image && clickMinAlpha > 0) m_image->alphaHitTestMinimumThreshold = clickMinAlpha;
+    if (_image && clickMinAlpha > 0) _image->alphaHitTestMinimumThreshold = clickMinAlpha;
 }
 
 void ButtonHelper::EndPress() {
-    const LongPressStage stage = std::exchange(m_longPressStage, LongPressStage::Default);
+    const LongPressStage stage = std::exchange(_longPressStage, LongPressStage::Default);
     if (checkLongPress && stage == LongPressStage::Checked) onLongPressExit();
 }
 
@@ -94,8 +93,8 @@ void ButtonHelper::Describe(Class<ButtonHelper, Behaviour>& type) {
         .Field("customSound", &ButtonHelper::customSound, Stored)
         .Field("onLongPress", &ButtonHelper::onLongPress)
         .Field("onLongPressExit", &ButtonHelper::onLongPressExit)
-        .ReadOnly("button", &ButtonHelper::m_button)
-        .ReadOnly("PointerDownData", &ButtonHelper::m_pointerDownData);
+        .ReadOnly("button", &ButtonHelper::button)
+        .ReadOnly("PointerDownData", &ButtonHelper::PointerDownData);
 }
 
 const Described<ButtonHelper> kButtonHelper("Engine.UI.ButtonHelper");

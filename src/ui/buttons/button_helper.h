@@ -49,16 +49,16 @@ private:
     void Awake() override;
     void Start() override;
     // The release will not reach it.
-    void OnDisable() override { m_longPressStage = LongPressStage::Default; }
+    void OnDisable() override { _longPressStage = LongPressStage::Default; }
 
     void EndPress();
 
-    Ref<Button> m_button;
-    Ref<VornButton> m_vornButton;
-    Ref<Image> m_image;
-    Ref<PointerEvent> m_pointerDownData;
-    LongPressStage m_longPressStage = LongPressStage::Default;
-    float m_longPressStart = std::numeric_limits<float>::max();
+    Ref<Button> button;
+    Ref<VornButton> _vornBtn;
+    Ref<Image> _image;
+    Ref<PointerEvent> PointerDownData;
+    LongPressStage _longPressStage = LongPressStage::Default;
+    float _longPressStart = std::numeric_limits<float>::max();
 };
 
 }  // namespace vorn

@@ -13,7 +13,7 @@ constexpr float kShrinkSeconds = 0.15f;
 void OnButtonPressAction::OnPointerDown(PointerEvent&) {
     if (!HasEnabledButton()) return;
     m_shrunk = true;
-    TweenScale(GetTransform(), m_originalScale * scale, kShrinkSeconds);
+    TweenScale(GetTransform(), oriScale * scale, kShrinkSeconds);
 }
 
 void OnButtonPressAction::OnPointerUp(PointerEvent&) {
@@ -33,7 +33,7 @@ bool OnButtonPressAction::HasEnabledButton() const {
 void OnButtonPressAction::Restore() {
     m_shrunk = false;
     Tween::KillAll(GetTransform(), false, kScaleProperty);
-    GetTransform().SetLocalScale(m_originalScale);
+    GetTransform().SetLocalScale(oriScale);
 }
 
 void OnButtonPressAction::Describe(Class<OnButtonPressAction, Behaviour>& type) {

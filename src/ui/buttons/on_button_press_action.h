@@ -15,13 +15,13 @@ public:
     float scale = 0.95f;
 
 private:
-    void Awake() override { m_originalScale = GetTransform().LocalScale(); }
+    void Awake() override { oriScale = GetTransform().LocalScale(); }
     void OnDisable() override;
 
     bool HasEnabledButton() const;
     void Restore();
 
-    Vector3 m_originalScale{1, 1, 1};
+    Vector3 oriScale{1, 1, 1};
     bool m_shrunk = false;
 };
 

@@ -21,8 +21,8 @@ void VornButton::OnSubmit(EventData&) {
 
 void VornButton::Press() {
     const double now = Time::RealtimeSinceStartup();
-    if (!TakesInput() || (m_lastClickTime && now - *m_lastClickTime <= minClickInterval)) return;
-    m_lastClickTime = now;
+    if (!TakesInput() || (lastClickTime && now - *lastClickTime <= minClickInterval)) return;
+    lastClickTime = now;
     Raise(onClick);
     if (useClickSound) ButtonHelper::PlaySound(soundType);
 }

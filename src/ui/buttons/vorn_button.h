@@ -31,7 +31,7 @@ public:
 private:
     void Press();
 
-    std::optional<double> m_lastClickTime;
+    std::optional<double> lastClickTime;
 };
 
 }  // namespace vorn

@@ -17,6 +17,10 @@ public:
 private:
     // The first hit below itself and its children; none where it is not hit itself.
     Ref<SceneObject> Beneath(Vector2 screenPoint) const;
+    template <class Handler>
+    void HandOn(const Ref<SceneObject>& object, void (Handler::*entry)(PointerEvent&), PointerEvent& event);
+
+    bool m_handingOn = false;
 };
 
 }  // namespace vorn

@@ -7,7 +7,8 @@ void InputEventListener::OnPointerClick(PointerEvent& event) {
 }
 
 void InputEventListener::OnBeginDrag(PointerEvent& event) {
-    if (Relay(onBeginDrag, event)) CancelPress();
+    if (Accepts(event)) CancelPress();
+    Relay(onBeginDrag, event);
 }
 
 void InputEventListener::UnlistenAll() {

@@ -20,19 +20,21 @@ public:
 
     void OnPointerDown(PointerEvent& event) override {
         if (!Relay(onPointDown, event)) return;
-        m_canClick = true;
-        m_canLongPress = IsActiveAndEnabled();
-        m_timeSincePress = 0;
+        isCanClick = true;
+        isCanLongPress = IsActiveAndEnabled();
+        lastPointDownTime = 0;
     }
+    // The press ends first, so that a listener that fails does not leave it running.
     void OnPointerUp(PointerEvent& event) override {
-        if (Relay(onPointUp, event)) m_canLongPress = false;
+        if (Accepts(event)) isCanLongPress = false;
+        Relay(onPointUp, event);
     }
     void OnPointerEnter(PointerEvent& event) override { Relay(onPointEnter, event); }
     void OnPointerExit(PointerEvent& event) override { Relay(onPointExit, event); }
 
     void Update() override {
-        m_timeSincePress += Time::UnscaledDeltaTime();
-        if (!m_canLongPress || m_timeSincePress <= LongPressThreshold) return;
+        lastPointDownTime += Time::UnscaledDeltaTime();
+        if (!isCanLongPress || lastPointDownTime <= LongPressThreshold) return;
         CancelPress();
         Raise(onLongPress);
     }
@@ -60,8 +62,8 @@ protected:
         Raise(outlet, Ref(event));
         return true;
     }
-    void CancelPress() { m_canLongPress = m_canClick = false; }
-    bool TakeClick() { return std::exchange(m_canClick, false); }
+    void CancelPress() { isCanLongPress = isCanClick = false; }
+    bool TakeClick() { return std::exchange(isCanClick, false); }
 
     static void Unlisten(std::initializer_list<Ref<EventBase>> events) {
         for (const Ref<EventBase>& event : events) {
@@ -86,9 +88,9 @@ protected:
     }
 
 private:
-    bool m_canLongPress = false;
-    bool m_canClick = false;
-    float m_timeSincePress = 0;
+    bool isCanLongPress = false;
+    bool isCanClick = false;
+    float lastPointDownTime = 0;
 };
 
 // Takes neither clicks nor drags, which go on to the objects above it.

@@ -5,7 +5,7 @@
 namespace vorn {
 
 void EventSystemInputSource::OnPointerClick(PointerEvent& event) {
-    if (!event.dragging) m_onPointerClickHandler(event);
+    if (!event.dragging) onPointerClickHandler(event);
 }
 
 void EventSystemInputSource::Describe(Class<EventSystemInputSource, Behaviour>& type) {

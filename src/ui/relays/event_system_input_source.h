@@ -13,19 +13,19 @@ class EventSystemInputSource final : public Behaviour,
 public:
     using Handler = Action<Ref<PointerEvent>>;
 
-    void OnBeginDrag(PointerEvent& event) override { m_onBeginDragHandler(event); }
-    void OnDrag(PointerEvent& event) override { m_onDragHandler(event); }
+    void OnBeginDrag(PointerEvent& event) override { onBeginDragHandler(event); }
+    void OnDrag(PointerEvent& event) override { onDragHandler(event); }
     void OnPointerClick(PointerEvent& event) override;
 
-    void RegisterOnBeginDrag(const Handler& handler) { m_onBeginDragHandler += handler; }
-    void RegisterOnDrag(const Handler& handler) { m_onDragHandler += handler; }
-    void RegisterOnPointerClick(const Handler& handler) { m_onPointerClickHandler += handler; }
-    void ReleaseAllCallBacks() { m_onBeginDragHandler = m_onDragHandler = m_onPointerClickHandler = nullptr; }
+    void RegisterOnBeginDrag(const Handler& handler) { onBeginDragHandler += handler; }
+    void RegisterOnDrag(const Handler& handler) { onDragHandler += handler; }
+    void RegisterOnPointerClick(const Handler& handler) { onPointerClickHandler += handler; }
+    void ReleaseAllCallBacks() { onBeginDragHandler = onDragHandler = onPointerClickHandler = nullptr; }
 
     static void Describe(Class<EventSystemInputSource, Behaviour>& type);
 
 private:
-    Handler m_onBeginDragHandler, m_onDragHandler, m_onPointerClickHandler;
+    Handler onBeginDragHandler, onDragHandler, onPointerClickHandler;
 };
 
 }  // namespace vorn

@@ -19,18 +19,18 @@ struct ClipNames {
 void VornToggle::Set(bool value, bool sendCallback) {
     if (value == m_IsOn) return;
     if (m_Group) {
-        Apply(value, sendCallback);
-        if (!IsThrottled()) m_lastClickTime = Time::Now();
+        realSet(value, sendCallback);
+        if (!IsThrottled()) lastClickTime = Time::Now();
     } else if (!IsThrottled()) {
-        m_lastClickTime = Time::Now();
-        Apply(value, sendCallback);
+        lastClickTime = Time::Now();
+        realSet(value, sendCallback);
     }
 }
 
 void VornToggle::ZorvForceSet(bool value) {
     if (value == m_IsOn) return;
-    Apply(value, false);
-    m_lastClickTime = Time::Now();
+    realSet(value, false);
+    lastClickTime = Time::Now();
 }
 
 void VornToggle::SetGroup(Ref<VornToggleGroup> group) {
@@ -100,10 +100,10 @@ void VornToggle::FindClips() {
 }
 
 bool VornToggle::IsThrottled() const {
-    return Time::Now() - m_lastClickTime <= minClickInterval;
+    return Time::Now() - lastClickTime <= minClickInterval;
 }
 
-void VornToggle::Apply(bool value, bool sendCallback) {
+void VornToggle::realSet(bool value, bool sendCallback) {
     m_IsOn = value;
     if (m_Group && IsActiveAndEnabled() && m_IsOn) m_Group->NotifyToggleOn(id);
     PlayEffect(toggleTransition == ToggleTransition::None);

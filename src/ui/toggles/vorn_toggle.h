@@ -58,11 +58,11 @@ private:
 
     void FindClips();
     bool IsThrottled() const;
-    void Apply(bool value, bool sendCallback);
+    void realSet(bool value, bool sendCallback);
     void PlayEffect(bool instant) const;
 
     std::string ANIM_STATENAME_OPEN, ANIM_STATENAME_CLOSE;
-    float m_lastClickTime = 0;
+    float lastClickTime = 0;
     Ref<VornToggleGroup> m_Group;
     bool m_IsOn = false;
 };
