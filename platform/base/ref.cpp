@@ -1,18 +1,42 @@
 #include "base/ref.h"
 
 #include "base/error.h"
+#include "base/immortal.h"
 #include "base/types/class.h"
 
 namespace vorn {
+namespace {
+
+// Freeing an object frees those that only it held, and a script can chain more of them than the C stack has
+// room for. Beyond this depth they wait for the outermost call.
+constexpr int kDeepestExpiry = 100;
+
+struct PutOff : std::vector<Life*> {};
+
+int s_expiring = 0;
+
+}  // namespace
 
 void Life::Unwatch() {
     if (--m_watchers == 0 && m_holders == 0) delete this;
 }
 
 void Life::Expire() {
+    PutOff& putOff = Global<PutOff>();
+    if (s_expiring == kDeepestExpiry) {
+        Hold();
+        return putOff.push_back(this);
+    }
+    ++s_expiring;
     Watch();
     Free();
     Unwatch();
+    while (s_expiring == 1 && !putOff.empty()) {
+        Life* next = putOff.back();
+        putOff.pop_back();
+        next->Release();
+    }
+    --s_expiring;
 }
 
 void Life::Free() {

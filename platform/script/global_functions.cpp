@@ -1,5 +1,6 @@
 #include "script/global_functions.h"
 
+#include "base/embedded_files.h"
 #include "base/text.h"
 #include "script/class_tables.h"
 #include "script/lua_file_utils.h"
@@ -74,6 +75,21 @@ void ReplaceSearchers(lua_State* L) {
     lua_pop(L, 2);
 }
 
+// Its upvalue is where the C stack stood when the state was created.
+int CheckCStack(lua_State* L) {
+    constexpr std::intptr_t kMostBytes = 512 << 10;
+    const auto start = reinterpret_cast<std::intptr_t>(lua_touserdata(L, lua_upvalueindex(1)));
+    const auto now = reinterpret_cast<std::intptr_t>(__builtin_frame_address(0));
+    return start - now > kMostBytes ? luaL_error(L, "C stack overflow") : 0;
+}
+
+void BoundNesting(lua_State* L) {
+    LoadChunk(L, EmbeddedFiles::Read("lua/nesting.lua"), "runtime/nesting.lua");
+    lua_pushlightuserdata(L, __builtin_frame_address(0));
+    lua_pushcclosure(L, &CheckCStack, 1);
+    lua_call(L, 1, 0);
+}
+
 }  // namespace
 
 void OpenGlobalFunctions(lua_State* L) {
@@ -84,6 +100,7 @@ void OpenGlobalFunctions(lua_State* L) {
     lua_register(L, "loadfile", &Catching<LoadFile>);
     lua_register(L, "dofile", &Catching<DoFile>);
     ReplaceSearchers(L);
+    BoundNesting(L);
 }
 
 bool LoadChunk(lua_State* L, std::string_view chunk, std::string_view fileName) {

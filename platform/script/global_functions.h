@@ -1,5 +1,5 @@
 // What every state has before anything is registered: `print` into the log, `typeof`, and `require`, `dofile`
-// and `loadfile` through the current LuaFileUtils.
+// and `loadfile` through the current LuaFileUtils. Recursion through coroutines or `gsub` ends in an error.
 #pragma once
 
 #include <lua.hpp>

@@ -17,6 +17,17 @@ namespace {
 // LuaJIT's type of boxed C values, which its headers leave unnamed.
 constexpr int kBoxedType = LUA_TTHREAD + 2;
 
+// A coroutine or another library's userdata, which C++ can only hand back.
+class LuaOpaque final : public LuaReference {
+public:
+    LuaOpaque(LuaState& state, lua_State* L, int index) : LuaReference(state, L, index) {}
+
+    static Ref<LuaReference> At(LuaState& state, lua_State* L, int index) {
+        if (LuaReference* existing = Existing(state, L, index)) return existing;
+        return New<LuaOpaque>(state, L, index);
+    }
+};
+
 std::int64_t& Payload(ObjectTranslator::Handle& handle) {
     return *static_cast<std::int64_t*>(handle.Record());
 }
@@ -71,9 +82,11 @@ Variant ObjectTranslator::ToVariant(lua_State* L, int index) {
         case LUA_TFUNCTION: return LuaFunction::At(m_state, L, index);
         case LUA_TTABLE: return LuaTable::At(m_state, L, index);
         case kBoxedType: return ToLong(L, index);
+        case LUA_TNONE:
+        case LUA_TNIL: return {};
     }
     Handle* handle = HandleAt(L, index);
-    if (!handle) return {};
+    if (!handle) return LuaOpaque::At(m_state, L, index);
     if (handle->held) return *handle->held;
     if (handle->type->GetKind() == Kind::Enum) return Variant::OfEnum(*handle->type, Payload(*handle));
     return Variant::OfRecord(*handle->type, handle->Record());
@@ -312,6 +325,7 @@ bool ObjectTranslator::ReadTable(lua_State* L, int index, const Type& type, Matc
     return true;
 }
 
+const Described<LuaOpaque> kLuaOpaque("Script.LuaOpaque");
 const Described<ObjectTranslator> kObjectTranslator("Script.ObjectTranslator");
 
 }  // namespace vorn

@@ -55,7 +55,7 @@ public:
     // Throws when the stack cannot grow by that many values.
     static void MakeRoom(lua_State* L, int count);
 
-    // By its Lua type. Every number is a Number, and what C++ has no use for, such as a thread, is nil.
+    // By its Lua type. Every number is a Number, and a coroutine or a foreign userdata a LuaReference.
     Variant ToVariant(lua_State* L, int index);
     // From that place to the top.
     std::vector<Variant> ToVariants(lua_State* L, int first);

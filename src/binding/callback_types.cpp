@@ -57,13 +57,13 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Action<int, Ref<SceneObject>>>(),
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),
+        &TypeOf<SoundCallback>(),
         &TypeOf<Action<int, bool>>(),
         &TypeOf<Listener<unsigned>>(),
         &TypeOf<Action<float>>(),
         &TypeOf<Listener<Scene, LoadSceneMode>>(),
         &TypeOf<Listener<Scene>>(),
         &TypeOf<Listener<Scene, Scene>>(),
-        &TypeOf<SoundCallback>(),
     };
 }
 

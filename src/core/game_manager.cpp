@@ -8,6 +8,7 @@
 #include "host/input.h"
 #include "host/preferences.h"
 #include "host/screen.h"
+#include "luahost/lua_helper.h"
 #include "luahost/lua_manager.h"
 #include "media/audio_manager.h"
 #include "net/net_manager.h"
@@ -67,7 +68,7 @@ void GameManager::OnApplicationLaunched() {
 }
 
 std::string GameManager::GetStringByName(std::string_view name) {
-    const Ref<LuaState> state = name.empty() || !Lua() ? nullptr : Lua()->State();
+    const Ref<LuaState> state = name.empty() ? nullptr : LuaHelper::GetLuaState();
     const Variant result = state ? state->Call("GetStringByName", name) : Variant();
     const std::string text = result.IsNil() ? "" : result.ToString();
     return text.empty() ? fmt::format("!!{}", name) : text;

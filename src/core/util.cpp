@@ -1,22 +1,24 @@
 #include "core/util.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "base/files.h"
 #include "base/local_time.h"
-#include "base/maths/scalar.h"
 #include "base/random.h"
 #include "base/settings.h"
+#include "base/text.h"
 #include "base/types/class.h"
 #include "codec/digest.h"
 #include "content/resources.h"
-#include "core/facade.h"
+#include "core/app_const.h"
 #include "core/file_utils.h"
 #include "core/util/device_report.h"
 #include "core/util/table_checker.h"
 #include "graphics/camera.h"
 #include "host/application.h"
 #include "host/device.h"
+#include "luahost/lua_helper.h"
 #include "luahost/lua_manager.h"
 #include "uikit/controls/button.h"
 #include "uikit/rect_transform.h"
@@ -44,19 +46,9 @@ Number ToNumber(const Variant& value) {
     }
 }
 
-// Lua has one kind of number, so the values pick the form.
-double RandomForScripts(double min, double max) {
-    if (ToInt(min) == min && ToInt(max) == max) return Util::Random(ToInt(min), ToInt(max));
-    return Util::Random(Variant(min).As<float>(), Variant(max).As<float>());
-}
-
 template <Ref<SceneObject> (*Find)(const SceneObject&, std::string_view)>
 Ref<SceneObject> FromNode(const Transform& node, std::string_view subnode) {
     return Find(node.GetSceneObject(), subnode);
-}
-
-Ref<LuaManager> RegisteredLuaManager() {
-    return AppFacade::Instance().GetManager<LuaManager>(ManagerName::Lua);
 }
 
 std::string Post(std::string url, std::string body) {
@@ -186,12 +178,12 @@ int Util::CheckRuntimeFile() {
 // The framework's own objects are counted, so they leave nothing to collect.
 void Util::ClearMemory() {
     Resources::UnloadUnusedAssets();
-    if (const Ref<LuaManager> manager = RegisteredLuaManager()) manager->LuaGC();
+    if (const Ref<LuaManager> manager = LuaHelper::GetLuaManager()) manager->LuaGC();
 }
 
 std::optional<std::vector<Variant>> Util::CallMethod(std::string_view module, std::string_view func,
                                                      const std::optional<std::vector<Variant>>& args) {
-    const Ref<LuaManager> manager = RegisteredLuaManager();
+    const Ref<LuaManager> manager = LuaHelper::GetLuaManager();
     if (!manager) return std::nullopt;
     return manager->CallFunction(fmt::format("{}.{}", module, func), args ? *args : Arguments());
 }
@@ -234,7 +226,8 @@ void Util::Describe(Class<Util>& type) {
     type.Function("Int", &Int)
         .Function("Float", &Float)
         .Function("Long", &Long)
-        .Function("Random", &RandomForScripts)
+        .Function("Random", Overload<int, int>(&Random))
+        .Function("Random", Overload<float, float>(&Random))
         .Function("RangeLuaArray", &RangeLuaArray)
         .Function("Uid", &Uid)
         .Function("GetTime", &GetTime)

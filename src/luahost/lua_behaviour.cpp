@@ -161,9 +161,10 @@ void LuaBehaviour::Awake() {
 }
 
 void LuaBehaviour::OnDestroy() {
-    if (!luaTable) return;
+    // The table of a closed state is dead, but the buttons are still to be cleared.
+    if (!luaTable.GetLife()) return;
     const ScopeExit cleanUp([&] { Guarded([&] { CleanUp(); }); });
-    InvokeMethodInternal(MethodType::OnDestroy);
+    if (luaState) InvokeMethodInternal(MethodType::OnDestroy);
 }
 
 void LuaBehaviour::OnApplicationPause(bool paused) {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/scope_exit.h"
 #include "luahost/lua_manager.h"
+#include "script/global_functions.h"
 #include "script/lua_state.h"
 
 namespace vorn {
@@ -40,12 +41,6 @@ void lua_rawsetp(lua_State* lua, int index, const void* key) {
 
 void lua_getuservalue(lua_State* lua, int index) {
     lua_getfenv(lua, index);
-}
-
-std::string_view TextAt(lua_State* lua, int index) {
-    std::size_t size = 0;
-    const char* text = lua_type(lua, index) == LUA_TSTRING ? lua_tolstring(lua, index, &size) : "";
-    return {text, size};
 }
 
 std::int64_t AddressAt(lua_State* lua, int index) {

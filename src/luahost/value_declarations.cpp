@@ -53,8 +53,8 @@ Variant ValueDeclarations::GetLuaValue(lua_State* L, Descriptors* descriptors) {
 Variant ValueDeclarations::ReadDeclaration(const Variant& declaration, Descriptors* descriptors) {
     descriptors->reset();
     if (declaration.GetKind() == Kind::Number) return Box(declaration.As<float>());
-    if (declaration.Is<LuaFunction>()) return {};
-    if (!declaration.Is<LuaTable>()) return declaration;
+    if (!declaration.Is<LuaReference>()) return declaration;
+    if (!declaration.Is<LuaTable>()) return {};
 
     const LuaTable& table = declaration.As<LuaTable>();
     const std::string name = TextIn(table, 1).value_or("");

@@ -7,6 +7,7 @@
 #include "scene/frame_loop.h"
 #include "support/game_world.h"
 #include "support/test_input.h"
+#include "uikit/controls/button.h"
 
 namespace vorn {
 namespace {
@@ -83,6 +84,29 @@ TEST_F(ScriptBound, ATapCallsTheClickFunctionUntilItIsRemovedOrTheComponentGoes)
     Eval("card:Bind(); card:Bind(); Engine.Object.DestroyImmediate(card.args.behaviour)");
     TapTheButton();
     EXPECT_THAT(log.Lines(), ElementsAre("true"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(ScriptBound, AClickFunctionGetsTheNewValueOfItsControl) {
+    LaunchWith("");
+    Eval(R"(local card, UI = Spawn():GetComponent('LuaBehaviour'), Engine.UI
+            for _, case in ipairs {{UI.Toggle, true}, {UI.Dropdown, 2}, {UI.InputField, 'text'}, {UI.Slider, 0.5}} do
+                local control = Engine.SceneObject('control'):AddComponent(typeof(case[1]))
+                card:AddClick(control.gameObject, function(_, value) print(value) end)
+                control.onValueChanged:Invoke(case[2])
+            end)");
+    EXPECT_THAT(log.Lines(), ElementsAre("true", "2", "text", "0.5"));
+}
+
+TEST_F(ScriptBound, ItsButtonsAreClearedEvenWhenTheStateWasClosedFirst) {
+    LaunchWith("");
+    const auto card = Eval("card = Spawn(); return card").As<Ref<SceneObject>>();
+    Eval(
+        "card:AddComponent(typeof(Engine.UI.Button)).onClick:AddListener(print); "
+        "LuaManager.Instance:Close()");
+    card->GetComponent<LuaBehaviour>()->DestroyImmediate();
+    log.Clear();
+    EXPECT_NO_THROW(card->GetComponent<Button>()->onClick->Invoke());
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 

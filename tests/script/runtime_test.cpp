@@ -48,6 +48,8 @@ struct Dog : Animal {
                       [](int first, Arguments rest) { return first + static_cast<int>(rest.size()); })
             .Function("Hide", [](std::string text) { return Secret{text}; })
             .Function("Reveal", [](const Secret& secret) { return secret.text; })
+            .Function("Echo", [](const Variant& value) { return value; })
+            .Function("Wrap", [](const Variant& value) { return std::vector{value}; })
             .Function("Run", [](Action<> action) { action(); })
             .Function("Close", [] { LuaState::Shared()->Close(); })
             .Field("id", &Dog::id)
@@ -100,6 +102,7 @@ TEST_F(Runtime, ExpressionsGiveWhatTheDescriptionsSay) {
         {"Dog.Divide(6, nil, 10)", "true\t3\t16"},
         {"Dog.Count(100, unpack({}, 1, 40))", "140"},
         {"Dog.Reveal(Dog.Hide('a\\0b')) == 'a\\0b'", "true"},
+        {"Dog.Echo(io.stdout) == io.stdout, type(Dog.Echo(coroutine.create(print)))", "true\tthread"},
         {"dog.id + 1, int64.tostring(dog.id), dog.id == int64.new('9007199254740993')",
          "9007199254740994LL\t9007199254740993\ttrue"},
         {"dog.mood, dog.mood == Dog.Mood.Calm, Dog.Mood.IntToEnum(5.9), Dog.Mood.Angry:ToInt()",
@@ -135,6 +138,11 @@ TEST_F(Runtime, MisuseIsALuaErrorThatNamesTheMember) {
         {"Base.Action()", "function expected"},
         {"Base.Action(print, 1)", "table expected"},
         {"local function again() Dog.Run(again) end again()", "nested too deeply"},
+        {"local function again() coroutine.wrap(again)() end again()", "C stack overflow"},
+        {"local function again() error(select(2, coroutine.resume(coroutine.create(again))), 0) end again()",
+         "C stack overflow"},
+        {"local function again() ('a'):gsub('a', again) end again()", "C stack overflow"},
+        {"local array = typeof(Dog) for _ = 1, 1e6 do array = array:MakeArrayType() end", "at most 32 deep"},
     };
     for (const auto& [chunk, message] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
     EXPECT_EQ(lua_gettop(lua->Handle()), 0);
@@ -156,6 +164,15 @@ TEST_F(Runtime, RecordsAreCopiedAndCollectionsAreShared) {
     EXPECT_THAT(dog->tricks.ToVector(), ElementsAre("beg", "sit2"));
     EXPECT_EQ(dog->ages["fido"], 5);
     EXPECT_EQ(Animal::count, 9);
+}
+
+TEST_F(Runtime, AChainLongerThanTheStackIsDeepIsFreed) {
+    Eval("chain = Dog()");
+    const WeakRef<Dog> innermost = Eval("return chain").As<Ref<Dog>>();
+    Eval("for _ = 1, 200000 do chain = Dog.Wrap(chain) end; collectgarbage()");
+    EXPECT_TRUE(innermost.Lock());
+    Eval("chain = nil; collectgarbage()");
+    EXPECT_FALSE(innermost.Lock());
 }
 
 TEST_F(Runtime, AnObjectIsOneValueUntilItIsRemovedById) {
@@ -191,6 +208,15 @@ TEST_F(Runtime, AFunctionAddedTwiceAndRemovedOnceFiresOnceAndIsCollectedAfterThe
     EXPECT_EQ(Eval("collectgarbage(); return weak.count ~= nil"), true) << "the release is delayed";
     Step();
     EXPECT_EQ(Eval("collectgarbage(); return weak.count == nil"), true);
+}
+
+TEST_F(Runtime, RemovalByFunctionLetsGoOfSelfToo) {
+    Eval(R"(local self = {}
+           weak = setmetatable({self}, {__mode = 'v'})
+           dog.slept = dog.slept + Base.Action(print, self) - print)");
+    Eval("collectgarbage()");
+    Step();
+    EXPECT_EQ(Eval("collectgarbage(); return weak[1] == nil"), true);
 }
 
 TEST_F(Runtime, CallbacksTakeASelfAndConvertTheirResult) {

@@ -69,6 +69,15 @@ std::optional<Variant> ConvertSequence(const Type& type, const Variant& value) {
     return Sequence::Create(type, std::move(elements));
 }
 
+// A type's name is made from its elements' names, so scripts may not nest arrays without end.
+const Type& MakeArrayType(const Type& element) {
+    constexpr int kDeepestArray = 32;
+    int depth = 1;
+    for (const Type* type = &element; type->GetKind() == Kind::Array; type = &type->Element()) ++depth;
+    if (depth > kDeepestArray) throw Error("arrays are nested at most {} deep", kDeepestArray);
+    return Type::ArrayOf(element);
+}
+
 }  // namespace
 
 const Type& detail::InternType(const std::type_info& id, Kind kind, const Type* base,
@@ -311,7 +320,7 @@ void Type::Describe(Class<Type>& type) {
         .Method("IsA", &Type::IsA)
         .Method("GetElementType",
                 [](const Type& self) { return self.m_kind > Kind::Object ? &self.Element() : nullptr; })
-        .Method("MakeArrayType", &Type::ArrayOf);
+        .Method("MakeArrayType", &MakeArrayType);
 }
 
 const Described<Type> kType("Base.Type");

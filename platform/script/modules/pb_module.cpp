@@ -5,6 +5,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
+#include "script/global_functions.h"
 #include "script/lua_error.h"
 #include "script/modules/proto_tables.h"
 
@@ -81,7 +82,7 @@ void PushSchema(lua_State* L) {
 
 std::string_view CheckBytes(lua_State* L, int argument) {
     luaL_checktype(L, argument, LUA_TSTRING);
-    return {lua_tostring(L, argument), lua_objlen(L, argument)};
+    return TextAt(L, argument);
 }
 
 void CheckRequiredFields(const protobuf::Message& message) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "script/global_functions.h"
 #include "script/lua_state.h"
 
 namespace vorn {
@@ -270,7 +271,7 @@ private:
         return field.file()->syntax() == FileDescriptor::SYNTAX_PROTO3;
     }
 
-    std::string TopText() const { return {lua_tostring(L, -1), lua_objlen(L, -1)}; }
+    std::string TopText() const { return std::string(TextAt(L, -1)); }
 
     void Expect(int luaType, const Field& field) const {
         if (lua_type(L, -1) != luaType) Refuse(field);
