@@ -7,7 +7,8 @@ namespace vorn {
 namespace {
 
 // Templates that each nest the next one twice would otherwise fill the memory from a few small files.
-constexpr int kMostNodes = 200'000;
+constexpr std::size_t kMostParts = 500'000;
+constexpr std::size_t kMostNestedBytes = 256 << 20;
 constexpr std::size_t kDeepestNesting = 32;
 
 bool IsStructureKey(std::string_view key) {
@@ -61,39 +62,53 @@ private:
         Context context;
     };
 
+    struct Nested {
+        Json node;
+        std::size_t size;
+    };
+
     template <class Work>
     static decltype(auto) At(const Context& context, Work&& work) {
         return context.place.empty() ? work() : Naming(context.place, work);
     }
 
     void Make(const Json& node, const Ref<SceneObject>& object, const Context& context) {
-        if (++m_nodes > kMostNodes) throw Error("there are more than {} objects", kMostNodes);
         if (const Json* nested = At(context, [&] { return node.Find("template"); })) {
             At(context.Under("template"), [&] { Nest(nested->AsText(), object); });
         }
         if (const Json* name = node.Find("name")) {
             At(context.Under("name"), [&] { object->SetName(name->AsText()); });
         }
-        m_fillings.push_back({.object = object, .json = &node, .context = context});
+        Defer({.object = object, .json = &node, .context = context});
         if (const Json* components = node.Find("components")) {
             MakeComponents(*components, object, context.Under("components"));
         }
         if (const Json* children = node.Find("children")) MakeChildren(*children, object, context);
     }
 
+    void Defer(Filling filling) {
+        if (m_fillings.size() == kMostParts)
+            throw Error("there are more than {} objects and components", kMostParts);
+        m_fillings.push_back(std::move(filling));
+    }
+
     void Nest(const std::string& path, const Ref<SceneObject>& object) {
         if (std::ranges::count(m_nesting, ToLower(path)) > 0) throw Error("{} contains itself", path);
         if (m_nesting.size() == kDeepestNesting) throw Error("the templates are nested too deeply");
-        auto known = m_nested.find(path);
-        if (known == m_nested.end()) {
-            const std::string bytes = m_import.ReadOther(path);
-            known = m_nested.emplace(path, Naming(path, [&] { return Json::Parse(bytes); })).first;
-        }
+        const Nested& nested = Read(path);
+        m_nestedBytes += nested.size;
+        if (m_nestedBytes > kMostNestedBytes) throw Error("the nested templates are too large together");
         if (object->Name().empty() && object != m_root)
             object->SetName(std::string(WithoutExtension(FileNameOf(path))));
         m_nesting.push_back(ToLower(path));
-        Naming(path, [&, &node = known->second] { Make(node, object, {.root = object, .file = path}); });
+        Naming(path, [&] { Make(nested.node, object, {.root = object, .file = path}); });
         m_nesting.pop_back();
+    }
+
+    const Nested& Read(const std::string& path) {
+        if (const auto known = m_nested.find(path); known != m_nested.end()) return known->second;
+        const std::string bytes = m_import.ReadOther(path);
+        return m_nested[path] = {Naming(path, [&] { return Json::Parse(bytes); }), bytes.size()};
     }
 
     // Several components of one class are an array.
@@ -106,8 +121,7 @@ private:
                 const Ref<Component> component = At(here, [&, &name = name] {
                     return ComponentAt(*object, JsonReader::TypeNamed(name, TypeOf<Component>()), index);
                 });
-                m_fillings.push_back(
-                    {object, component, static_cast<bool>(component.As<Transform>()), &each[index], here});
+                Defer({object, component, static_cast<bool>(component.As<Transform>()), &each[index], here});
             }
         }
     }
@@ -177,9 +191,9 @@ private:
     Import& m_import;
     Ref<SceneObject> m_root = SceneObject::CreateTemplate({});
     std::vector<std::string> m_nesting;
-    TextMap<Json> m_nested;
+    TextMap<Nested> m_nested;
+    std::size_t m_nestedBytes = 0;
     std::vector<Filling> m_fillings;
-    int m_nodes = 0;
     bool m_filled = false;
 };
 

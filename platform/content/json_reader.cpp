@@ -2,6 +2,7 @@
 
 #include "base/maths/color.h"
 #include "base/maths/quaternion.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "base/types/collections.h"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr std::string_view kTypeKey = "$type";
 constexpr std::string_view kValueKey = "$value";
 constexpr std::string_view kReferenceKey = "$ref";
+
+// A reference reads another file from inside a value, so the depth is counted across all readers.
+constexpr int kDeepestValue = 1000;
+int s_depth = 0;
 
 const Json* Marker(const Json& json, std::string_view key) {
     return json.If<Json::Members>() ? json.Find(key) : nullptr;
@@ -109,6 +114,11 @@ const Type& JsonReader::TypeNamed(std::string_view name, const Type& base) {
 
 Variant JsonReader::ReadValue(const Type& type, const Json& json, Variant current) {
     if (json.IsNull()) return {};
+    if (s_depth == kDeepestValue)
+        throw Error("the values are nested too deeply, with those that refer to them");
+    ++s_depth;
+    const ScopeExit leave([] { --s_depth; });
+
     switch (type.GetKind()) {
         case Kind::Any: return ReadAny(json);
         case Kind::Array:

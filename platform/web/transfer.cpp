@@ -14,6 +14,9 @@ constexpr long kReadSize = 512 * 1024;
 constexpr int kFirstErrorStatus = 400;
 // Sizes are 32-bit integers to the callers.
 constexpr curl_off_t kLargestBody = std::numeric_limits<int>::max();
+// The body of an error only explains it, and an announced size is only a claim.
+constexpr curl_off_t kLargestExplanation = 1 << 20;
+constexpr curl_off_t kLargestReservation = 64 << 20;
 
 // A line break would let the text write request lines of its own.
 const char* OneLine(const std::string& text, const char* what) {
@@ -111,11 +114,16 @@ void Transfer::Receive(std::string_view bytes) {
     const curl_off_t size = std::max(announced, m_received);
     if (size > kLargestBody) throw Error("the answer is larger than {} bytes", kLargestBody);
 
-    const bool wanted = Status() < kFirstErrorStatus;
-    if (wanted && m_request.receiver) return m_request.receiver(bytes);
-    if (wanted && !m_request.file.empty()) return File().Write(bytes);
-    if (m_body.empty()) m_body.reserve(size);
-    m_body += bytes;
+    if (Status() >= kFirstErrorStatus) {
+        m_body += bytes.substr(0, kLargestExplanation - m_body.size());
+    } else if (m_request.receiver) {
+        m_request.receiver(bytes);
+    } else if (!m_request.file.empty()) {
+        File().Write(bytes);
+    } else {
+        if (m_body.empty()) m_body.reserve(std::min(size, kLargestReservation));
+        m_body += bytes;
+    }
 }
 
 FileReplacement& Transfer::File() {

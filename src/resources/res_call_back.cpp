@@ -20,8 +20,9 @@ bool Call(const AsyncLoadCallback& callback, AsyncLoadResult& request, auto repo
 }
 
 void End(const AsyncLoadCallback& callback, AsyncLoadResult& request, auto report) {
+    const bool inCall = ResLoad::EndsInCall(request);
     if (Call(callback, request, report)) AsyncLoadResult::ReturnToQueue(request);
-    ResLoad::OnFinish();
+    inCall ? ResLoad::OnFinishInCall() : ResLoad::OnFinish();
 }
 
 }  // namespace

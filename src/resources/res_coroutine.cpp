@@ -2,6 +2,7 @@
 
 #include "base/immortal.h"
 #include "base/types/class.h"
+#include "resources/res_load.h"
 
 namespace vorn {
 namespace {
@@ -13,9 +14,15 @@ struct Host {
 
 }  // namespace
 
+// The loads that stop with their host will never let the next request start.
+void ResBehaviour::OnDisable() {
+    ResLoad::OnFinishNextFrame();
+}
+
 Ref<RunningRoutine> ResCoroutine::StartCoroutine(Routine routine) {
     auto& [object, behaviour] = Global<Host>();
-    if (!behaviour || behaviour->IsBeingDestroyed() || object->IsBeingDestroyed()) {
+    if (!behaviour || behaviour->IsBeingDestroyed() || object->IsBeingDestroyed() ||
+        !object->ActiveInHierarchy()) {
         object = SceneObject::Create("ResCoroutine");
         object->KeepAcrossScenes();
         behaviour = object->AddComponent<ResBehaviour>();

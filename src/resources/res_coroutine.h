@@ -5,13 +5,17 @@
 
 namespace vorn {
 
-class ResBehaviour final : public Behaviour {};
+class ResBehaviour final : public Behaviour {
+private:
+    void OnDisable() override;
+};
 
 class ResCoroutine {
 public:
     ResCoroutine() = delete;
 
-    // The first step runs inside the call. The host is made on first use, and again if it has been destroyed.
+    // The first step runs inside the call. The host is made on first use, and again if it has been destroyed
+    // or deactivated.
     static Ref<RunningRoutine> StartCoroutine(Routine routine);
     static Ref<RunningRoutine> NoGCRunCoroutine(Routine routine) {
         return StartCoroutine(std::move(routine));

@@ -32,7 +32,7 @@ Routine OpenScene(Ref<AsyncLoadResult> request, std::string scene, AsyncLoadErro
 Routine OpenSceneWithPackages(Ref<AsyncLoadResult> request, AsyncLoadError& outcome) {
     const std::string name = request->m_strAssetName;
     const std::string path = ResLevelImp::GetScenePath(name);
-    const std::optional<std::string_view> package = ResManifest::GetBundlePath(path);
+    const std::optional<std::string> package(ResManifest::GetBundlePath(path));
 
     ResBundleLoad::Records records;
     const ScopeExit release([&] { ResBundleLoad::ReleaseBundleLockBatch(records); });

@@ -37,6 +37,11 @@ Routine FinishNextFrame(Ref<AsyncLoadResult> request) {
     ResCallBack::CallFinish(*request);
 }
 
+Routine StepNextFrame() {
+    co_await NextFrame();
+    ResLoad::OnFinish();
+}
+
 }  // namespace
 
 Ref<AsyncLoadResult> ResLoad::LoadAsset(const Ref<AsyncLoadResult>& request) {
@@ -89,8 +94,8 @@ bool ResLoad::TakeResult(AsyncLoadResult& request, const Ref<EngineObject>& asse
 
 void ResLoad::CallNextFrameFinish(AsyncLoadResult& request) {
     if (!request.fnCBFinish) {
-        OnFinish();
-    } else if (request.m_isSync && request.m_lLoadFrameNum == Time::FrameCount()) {
+        EndsInCall(request) ? OnFinishInCall() : OnFinish();
+    } else if (EndsInCall(request)) {
         ResCoroutine::StartCoroutine(FinishNextFrame(request));
     } else {
         ResCallBack::CallFinish(request);
@@ -119,6 +124,18 @@ void ResLoad::OnFinish() {
     } else {
         ResLoaderImp::OnFinish();
     }
+}
+
+void ResLoad::OnFinishNextFrame() {
+    RunningRoutine::Start(StepNextFrame());
+}
+
+void ResLoad::OnFinishInCall() {
+    ResLoaderImp::HasQueued() ? OnFinishNextFrame() : OnFinish();
+}
+
+bool ResLoad::EndsInCall(const AsyncLoadResult& request) {
+    return request.m_isSync && request.m_lLoadFrameNum == Time::FrameCount();
 }
 
 void ResLoad::UnloadUnusedAssets() {

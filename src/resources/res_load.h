@@ -38,6 +38,11 @@ public:
     static void FailRequest(AsyncLoadResult& request, AsyncLoadError error);
     // What follows either: a collection that is due, or else the next serial request.
     static void OnFinish();
+    static void OnFinishNextFrame();
+    // That step for a synchronous request that ends in its call. The engine asks for atlases in the middle of
+    // drawing and of importing, where no other request's script may run.
+    static void OnFinishInCall();
+    static bool EndsInCall(const AsyncLoadResult& request);
 
     // Asynchronous requests that need a load are parked from now until the collection has run.
     static void UnloadUnusedAssets();

@@ -216,6 +216,10 @@ void ResLoaderImp::Enqueue(const Ref<AsyncLoadResult>& request) {
     Global<Loads>().s_LoadQueuer.push(request);
 }
 
+bool ResLoaderImp::HasQueued() {
+    return !Global<Loads>().s_LoadQueuer.empty();
+}
+
 // A request that ends at once asks for the next step from inside this one. Those steps run in turn, so that a
 // long queue does not nest as deep as it is long.
 void ResLoaderImp::OnFinish() {

@@ -16,6 +16,7 @@ public:
                             bool logError = true);
 
     static void Enqueue(const Ref<AsyncLoadResult>& request);
+    static bool HasQueued();
     // Starts the next serial request, if there is one.
     static void OnFinish();
 

@@ -3,16 +3,16 @@
 #include "base/files.h"
 #include "base/immortal.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "base/types/value.h"
-#include "content/zip_archive.h"
+#include "core/app_const.h"
 #include "host/application.h"
 #include "resources/application_package.h"
 #include "scene/behaviour.h"
+#include "update/patcher_zip.h"
 
 namespace vorn {
 namespace {
-
-constexpr const char* kContentVersion = "1.2";
 
 bool IsAndroid() {
     return Application::Platform() == RuntimePlatform::Android;
@@ -54,7 +54,7 @@ const std::string& ResUtils::GetRuntimePlatformString() {
 ResUtils::Path ResUtils::GetDataPath() {
     if (!IsPhone() && !IsSupportedDesktop()) return std::nullopt;
     const std::string root = IsPhone() ? Application::PersistentDataPath() : Application::DataPath() + "/..";
-    return fmt::format("{}/{}/{}", root, GetRuntimePlatformString(), kContentVersion);
+    return fmt::format("{}/{}/{}", root, GetRuntimePlatformString(), AppConst::BinaryVersion);
 }
 
 ResUtils::Path ResUtils::GetDataFilePath(std::string_view file) {
@@ -96,8 +96,7 @@ void ResUtils::OpenStreamingForAndroid(std::string* error) {
 }
 
 bool ResUtils::ZipFSIsFileExistInZipFile(const ZipArchive* zip, std::string_view entry, std::string* error) {
-    *error = zip ? "" : "oZipFile == null";
-    return zip && zip->Contains(entry);
+    return PatcherZip::ZipFSIsFileExistInZipFile(zip, entry, error);
 }
 
 const Type& ResUtils::MapToBundleType(const Type& type) {

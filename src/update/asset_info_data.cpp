@@ -12,6 +12,8 @@ namespace {
 
 // Two lengths and a size.
 constexpr int kSmallestRecord = 3 * sizeof(std::int32_t);
+// A small download may inflate to empty records enough to fill the memory.
+constexpr int kMostRecords = 2'000'000;
 
 }  // namespace
 
@@ -41,6 +43,7 @@ std::vector<AssetInfoData> ReadBundleList(VornByteArray& list) {
     const int count = std::max(list.ReadInt(), 0);
     if (count > list.BytesAvailable() / kSmallestRecord)
         throw Error("a bundle list of {} bytes cannot hold {} records", list.Capacity(), count);
+    if (count > kMostRecords) throw Error("a bundle list cannot hold more than {} records", kMostRecords);
 
     std::vector<AssetInfoData> records(count);
     for (AssetInfoData& record : records) record = AssetInfoData::Read(list);

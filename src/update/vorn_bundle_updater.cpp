@@ -32,6 +32,7 @@ constexpr int kChineseLanguageType = 1;
 constexpr int kRecordAttempts = 3;
 constexpr int kFileAttempts = 5;
 constexpr auto kRecordTimeout = 10s;
+constexpr std::size_t kLongestRecord = 1 << 20;
 
 // In seconds.
 constexpr float kStartDelay = 0.1f;
@@ -210,9 +211,15 @@ std::optional<std::string> VornBundleUpdater::GetCSVData() {
 
 std::string VornBundleUpdater::HttpGet(std::string url) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::string text = FetchBlocking({.url = std::move(url),
-                                            .headers = {{"Content-Type", "text/html;charset=UTF-8"}},
-                                            .timeout = kRecordTimeout});
+    std::string text;
+    const auto receive = [&](std::string_view piece) {
+        text += piece;
+        if (text.size() > kLongestRecord) throw Error("the answer is too long for a version record");
+    };
+    FetchBlocking({.url = std::move(url),
+                   .headers = {{"Content-Type", "text/html;charset=UTF-8"}},
+                   .receiver = receive,
+                   .timeout = kRecordTimeout});
     return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
 }
 

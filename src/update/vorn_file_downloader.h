@@ -1,5 +1,4 @@
-// Downloads one file, in attempts that alternate between two hosts, and checks it against its
-// MD5.
+// Downloads one file, in attempts that alternate between two hosts, and checks it against its MD5.
 #pragma once
 
 #include <memory>

@@ -193,6 +193,30 @@ TEST_F(Templates, AFaultNamesTheFileAndThePlace) {
     }
 }
 
+TEST_F(Templates, SmallFilesCannotFillTheStackOrTheMemory) {
+    // Packs a source of templates, each of which is made from the path of the next.
+    const auto packing = [](int count, std::string last, auto around) {
+        const auto path = [](int index) { return fmt::format("Assets/{:03}.prefab", index); };
+        Files source{{path(count), std::move(last)}};
+        for (int index = 0; index < count; ++index) source[path(index)] = around(path(index + 1));
+        return [source] { PackWithScript(source); };
+    };
+    const auto referringFrom = [](int depth) {
+        return [depth](const std::string& next) {
+            return fmt::format(R"({{"components": {{"TemplateCard": {{"extra": {}{{"$ref": "{}"}}{}}}}}}})",
+                               std::string(depth, '['), next, std::string(depth, ']'));
+        };
+    };
+    const auto nestingTwice = [](const std::string& next) {
+        return fmt::format(R"({{"children": [{{"template": "{0}"}}, {{"template": "{0}"}}]}})", next);
+    };
+
+    EXPECT_THAT(packing(101, "{}", referringFrom(0)), ThrowsMessage<Error>(HasSubstr("chain of references")));
+    EXPECT_THAT(packing(99, "{}", referringFrom(500)), ThrowsMessage<Error>(HasSubstr("nested too deeply")));
+    EXPECT_THAT(packing(12, "{}" + std::string(1 << 20, ' '), nestingTwice),
+                ThrowsMessage<Error>(HasSubstr("too large together")));
+}
+
 TEST_F(Templates, PlainRecordsIgnoreUnknownKeys) {
     EXPECT_THAT(FromJson<Reward>(R"({"item": "gem", "count": null, "later": [1]})"), FieldsAre("gem", 1));
     EXPECT_THROW(FromJson<Reward>("null"), Error);

@@ -185,6 +185,29 @@ TEST_F(Requests, ASynchronousOneForcesAPendingReadAndCallsBackNextFrame) {
     EXPECT_THAT(Cached(), ElementsAre("assets/art.ab", "assets/knight.ab"));
 }
 
+TEST_F(Requests, ASynchronousOneRunsNoOtherRequestsScriptInItsCall) {
+    Start();
+    EXPECT_THAT(Await(R"(load(KNIGHT)
+                         res:AsyncLoadAsset(MAGE, nil, finish, fail, function() started = true end)
+                         res:SyncLoadAsset(RED)
+                         res:LoadSpriteAtlas("Unknown")
+                         print(started))",
+                      3),
+                UnorderedElementsAre("nil", "finish knight.prefab", "finish mage.prefab"));
+}
+
+TEST_F(Requests, TheQueueOutlivesTheHostOfItsRoutines) {
+    Start();
+    Eval("load(KNIGHT) load(MAGE)");
+    SceneManager::Find("ResCoroutine")->DestroyImmediate();
+    EXPECT_THAT(Await("load(KNIGHT)", 2), ElementsAre("finish mage.prefab", "finish knight.prefab"));
+
+    Eval("res:UnloadUnusedAssets() load('Assets/White/Note.txt')");
+    SceneManager::Find("ResCoroutine")->SetActive(false);
+    EXPECT_THAT(Await("", 1), ElementsAre("finish note.txt"));
+    EXPECT_THAT(Cached(), Each(Not(EndsWith("locked"))));
+}
+
 TEST_F(Requests, EachGetsTheTypeThatItAsksFor) {
     Start();
     EXPECT_THAT(Await("load(MAGE, typeof(Engine.Camera), true) load(MAGE, typeof(Engine.Renderer), true)", 2),
@@ -402,6 +425,19 @@ TEST_F(Requests, FilesAreKnownFromTheBundleListAndFoundInEitherPlace) {
     EXPECT_THAT(log.Errors(), Contains(AllOf(HasSubstr("[Loader]"), HasSubstr("extends/a twice"))));
 }
 
+TEST_F(Requests, AnAssetThatAScriptHasFreedIsLoadedAgain) {
+    Start();
+    Eval(R"(local alive = Engine.Object.IsAlive
+            local texture = res:SyncLoadAsset(RED).m_oAssetObject
+            AssetsManager.unloadTexture(texture)
+            assert(not alive(texture) and res:SyncLoadAsset(RED).m_oAssetObject.width == 4)
+
+            hero = Engine.Object.Instantiate(res:SyncLoadAsset(MAGE).m_oAssetObject)
+            AssetsManager.unloadAsset(hero))");
+    Step(5);
+    Eval("assert(not Engine.Object.IsAlive(hero) and res:SyncLoadAsset(MAGE).m_oAssetObject.name == 'Mage')");
+}
+
 TEST_F(Requests, ShadersAreWarmedUpOnce) {
     const TestScreen screen(4, 4);
     const std::string body =
@@ -412,6 +448,8 @@ TEST_F(Requests, ShadersAreWarmedUpOnce) {
     ResShader::Initilzie();
 
     EXPECT_THAT(ResShader::Shaders(), UnorderedElementsAre(Key("UIDissolve"), Key("Dissolve")));
+    // The first request for a package that is cached already leaves no hold on it.
+    EXPECT_TRUE(manager->SyncLoadAsset(ResShader::INIT_SHADERS[0])->m_oAssetObject);
     EXPECT_THAT(Cached(), ElementsAre("assets/shader.ab"));
     EXPECT_THROW(ResShader::Initilzie(), Error);
 }

@@ -88,6 +88,10 @@ TEST_F(BundleList, AMalformedOrUnsafeListFailsTheComparison) {
     for (const VornByteArray& list : bad) EXPECT_EQ(Compare(list, {}), -1) << list.Buffer();
     EXPECT_THAT(world.log.Errors(), SizeIs(bad.size()));
     EXPECT_EQ(Compare(ListOf({good}), ListOf({good, good})), -1);
+
+    // Zeros inflate from next to nothing, and are empty records.
+    EXPECT_EQ(Compare(VornByteArray("\0\0\x20\0"s + std::string(12 << 21, 0)), {}), -1);
+    EXPECT_THAT(world.log.Errors().back(), testing::HasSubstr("cannot hold more than"));
 }
 
 TEST_F(BundleList, TellsWhatWasRemovedAndAdded) {

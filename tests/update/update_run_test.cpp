@@ -151,6 +151,9 @@ TEST_F(UpdateRun, TheRecordIsAskedForThreeTimes) {
     server.Answer(server.kRecordPath, "not even a record");
     EXPECT_THAT(Finish(run), ElementsAre("UPDATE_ERROR_CSV", kSuccess));
     EXPECT_EQ(witness->steps.back(), "SKIP_UPDATE");
+
+    server.Answer(server.kRecordPath, server.Record() + std::string(2 << 20, ','));
+    EXPECT_THAT(Run(), AllOf(SizeIs(3), Each("UPDATE_ERROR_CSV")));
 }
 
 TEST_F(UpdateRun, NeedsANetworkAndAClientConfiguration) {

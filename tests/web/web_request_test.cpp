@@ -59,7 +59,7 @@ TEST_F(Web, PostsFormsEncodedOrAsSections) {
 
 TEST_F(Web, ReplacesAFileOnlyWithAWholeSuccessfulAnswer) {
     const std::string file = world.folder.Write("downloads/file", "old");
-    server.Answer("/missing", "no such thing", 404);
+    server.Answer("/missing", std::string(3 << 20, '?'), 404);
     server.Handle("/cut",
                   [](auto&) { return HttpServer::Response{.body = "0123456789", .truncated = true}; });
     server.Handle("/moved", [](auto&) { return HttpServer::Response{"", 302, {{"Location", "/new"}}}; });
@@ -68,6 +68,7 @@ TEST_F(Web, ReplacesAFileOnlyWithAWholeSuccessfulAnswer) {
     const Ref<WebRequest> missing = Finished(WebRequest::GetToFile(server.Url("/missing"), file));
     EXPECT_TRUE(missing->IsHttpError());
     EXPECT_EQ(missing->ResponseCode(), 404);
+    EXPECT_EQ(missing->Body().size(), 1 << 20);
     EXPECT_TRUE(Finished(WebRequest::GetToFile(server.Url("/cut"), file))->IsNetworkError());
     EXPECT_TRUE(Finished(WebRequest::GetToFile(server.Url("/new"), file + "/below"))->IsNetworkError());
     EXPECT_EQ(ReadFile(file), "old");

@@ -102,7 +102,7 @@ void AddBundleLists(Files& content, const AssetPackages& packages, const PackSet
 }
 
 // Folders have entries of their own, without which they cannot be listed.
-class ApplicationPackage {
+class ZipWithFolders {
 public:
     void Add(const std::string& path, const std::string& bytes, ZipWriter::Method method) {
         for (std::size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
@@ -120,7 +120,7 @@ private:
 };
 
 std::string Ship(const Files& source, const Files& content, Shipping shipping) {
-    ApplicationPackage package;
+    ZipWithFolders package;
     for (const auto& [path, bytes] : source) {
         if (path.starts_with(Resources::kFolder)) package.Add(path, bytes, ZipWriter::Method::Deflate);
     }

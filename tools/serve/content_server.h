@@ -1,9 +1,9 @@
 // The servers that an update talks to, on one loopback port. The folder is offered as the content of whatever
 // version the client has.
 //
-//   /VERSION/APP/PLATFORM             the version record; its fields 3 and 4 are the game server's host and
-//   port /entry/VERSION_APP_PLATFORM.csv   that record's address /content/VERSION/NAME             a file of
-//   the folder
+//   /VERSION/APP/PLATFORM             the version record, with the game server in its fields 3 and 4
+//   /entry/VERSION_APP_PLATFORM.csv   that record's address
+//   /content/VERSION/NAME             a file of the folder
 #pragma once
 
 #include <filesystem>
