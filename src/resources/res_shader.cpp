@@ -2,7 +2,7 @@
 
 #include "base/immortal.h"
 #include "graphics/shader.h"
-#include "resources/res_bundle_cache.h"
+#include "resources/loader/res_bundle_cache.h"
 #include "resources/res_manifest.h"
 
 namespace vorn {

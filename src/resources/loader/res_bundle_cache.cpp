@@ -1,8 +1,8 @@
-#include "resources/res_bundle_cache.h"
+#include "resources/loader/res_bundle_cache.h"
 
-#include "resources/res_bundle_load.h"
-#include "resources/res_coroutine.h"
-#include "resources/res_loader_imp.h"
+#include "resources/loader/res_bundle_load.h"
+#include "resources/loader/res_coroutine.h"
+#include "resources/loader/res_loader_imp.h"
 
 namespace vorn {
 namespace {

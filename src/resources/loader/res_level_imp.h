@@ -4,7 +4,7 @@
 #pragma once
 
 #include "resources/async_load_result.h"
-#include "resources/res_bundle_cache.h"
+#include "resources/loader/res_bundle_cache.h"
 
 namespace vorn {
 

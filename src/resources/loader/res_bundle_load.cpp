@@ -1,10 +1,10 @@
-#include "resources/res_bundle_load.h"
+#include "resources/loader/res_bundle_load.h"
 
 #include "base/game_time.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
-#include "resources/res_bundle_cache.h"
-#include "resources/res_coroutine.h"
+#include "resources/loader/res_bundle_cache.h"
+#include "resources/loader/res_coroutine.h"
 
 namespace vorn {
 namespace {

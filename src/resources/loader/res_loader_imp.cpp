@@ -1,14 +1,14 @@
-#include "resources/res_loader_imp.h"
+#include "resources/loader/res_loader_imp.h"
 
 #include <queue>
 
 #include "base/scope_exit.h"
 #include "base/text.h"
-#include "resources/res_asset_cache.h"
-#include "resources/res_asset_load.h"
-#include "resources/res_bundle_cache.h"
-#include "resources/res_call_back.h"
-#include "resources/res_coroutine.h"
+#include "resources/loader/res_asset_cache.h"
+#include "resources/loader/res_asset_load.h"
+#include "resources/loader/res_bundle_cache.h"
+#include "resources/loader/res_call_back.h"
+#include "resources/loader/res_coroutine.h"
 #include "resources/res_load.h"
 #include "resources/res_utils.h"
 

@@ -1,11 +1,11 @@
-#include "resources/res_level_imp.h"
+#include "resources/loader/res_level_imp.h"
 
 #include "base/scope_exit.h"
 #include "base/text.h"
 #include "content/paths.h"
 #include "content/scene_loader.h"
-#include "resources/res_bundle_load.h"
-#include "resources/res_call_back.h"
+#include "resources/loader/res_bundle_load.h"
+#include "resources/loader/res_call_back.h"
 #include "resources/res_load.h"
 
 namespace vorn {

@@ -1,4 +1,4 @@
-#include "resources/res_coroutine.h"
+#include "resources/loader/res_coroutine.h"
 
 #include "base/immortal.h"
 #include "base/types/class.h"

@@ -1,8 +1,8 @@
-#include "resources/res_asset_cache.h"
+#include "resources/loader/res_asset_cache.h"
 
 #include "base/immortal.h"
 #include "graphics/sprite.h"
-#include "resources/res_bundle_cache.h"
+#include "resources/loader/res_bundle_cache.h"
 #include "resources/res_manifest.h"
 
 namespace vorn {

@@ -1,6 +1,6 @@
-#include "resources/res_call_back.h"
+#include "resources/loader/res_call_back.h"
 
-#include "resources/name_copy.h"
+#include "resources/loader/name_copy.h"
 #include "resources/res_load.h"
 
 namespace vorn {

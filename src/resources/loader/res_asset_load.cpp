@@ -1,6 +1,6 @@
-#include "resources/res_asset_load.h"
+#include "resources/loader/res_asset_load.h"
 
-#include "resources/res_bundle_cache.h"
+#include "resources/loader/res_bundle_cache.h"
 
 namespace vorn {
 

@@ -1,7 +1,7 @@
 // Loads an asset from a package in the package cache, into a slot of a list.
 #pragma once
 
-#include "resources/res_bundle_load.h"
+#include "resources/loader/res_bundle_load.h"
 
 namespace vorn {
 
