@@ -91,7 +91,7 @@ TEST_F(PackProgram, TheSameSourceGivesTheSameBytes) {
     folder.Write("source/Assets/.hidden.prefab", "not JSON");
     folder.Write("again/content/stale.ab", "");
     ASSERT_EQ(Run("out"), 0) << errors;
-    ASSERT_EQ(Run("again", nullptr, "XXX-9"), 0);
+    ASSERT_EQ(Run("again", nullptr, "JST-9"), 0);
     ASSERT_EQ(Run("thin", "--thin"), 0);
 
     EXPECT_EQ(Tree("out"), Tree("again"));
