@@ -2,10 +2,9 @@
 // dropped, by the very call that it is making.
 //
 //   Action<int> changed;
-//   changed += {this, &Score::OnChanged};               // compares by target and method, so -= finds it
-//   again changed += {this, [this](int value) { ... }};       // a lambda that is skipped once `this` is
-//   destroyed changed(3);                                         // an empty delegate does nothing and gives
-//   zero
+//   changed += {this, &Score::OnChanged};           // -= finds it again, by target and method
+//   changed += {this, [this](int value) { ... }};   // skipped once `this` is destroyed
+//   changed(3);                                     // an empty delegate does nothing, and gives zero
 #pragma once
 
 #include <memory>
@@ -159,8 +158,7 @@ struct BoundMethod {
 }  // namespace detail
 
 // The name tells apart callback types of one signature, and is the type's name to scripts. A name that ends
-// in
-// "_" is that of a generic type, and has the parameter and result types appended.
+// in "_" is that of a generic type, and has the parameter and result types appended.
 template <class Signature, FixedString Name>
 class Delegate;
 

@@ -87,7 +87,7 @@ char32_t TakeCodePoint(std::string_view& text) {
 
     char32_t codePoint = lead & (0x7F >> length);
     for (const unsigned char byte : text.substr(0, length - 1)) {
-        if ((byte & 0xC0) != 0x80) return kReplacementCharacter;
+        if (!IsContinuationByte(byte)) return kReplacementCharacter;
         codePoint = codePoint << 6 | (byte & 0x3F);
     }
     if (!IsCharacter(codePoint) || EncodedLength(codePoint) != length) return kReplacementCharacter;

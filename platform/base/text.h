@@ -38,6 +38,11 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+// Whether a byte is inside a character, not at its start.
+constexpr bool IsContinuationByte(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
 // Takes the first character off a text that is not empty. A malformed byte reads as the replacement
 // character.
 char32_t TakeCodePoint(std::string_view& text);

@@ -1,6 +1,5 @@
 // Makes scene objects from templates (".prefab") and scenes (".scene"). A template is one node, and a scene
-// is
-// {"children": [its roots]}:
+// is {"children": [its roots]}:
 //
 //   {"name": "Panel", "active": true, "template": "Assets/UI/Frame.prefab",
 //    "components": {"Transform": {"localPosition": [0, 1, 0]},

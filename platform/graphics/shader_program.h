@@ -2,9 +2,8 @@
 //
 //   in the vertex stage     a_position, a_normal, a_tangent, a_color and a_uv0 to a_uv3
 //   in the fragment stage   o_color
-//   in both                 VARYING, which declares what goes from the one to the other, and the uniforms
-//   _Model,
-//                           _View, _Projection, _ModelViewProjection, _TargetSize and _Time
+//   in both                 VARYING, which declares what goes from the one to the other
+//   as uniforms             _Model, _View, _Projection, _ModelViewProjection, _TargetSize and _Time
 #pragma once
 
 #include "graphics/shader_properties.h"

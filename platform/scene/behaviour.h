@@ -13,6 +13,16 @@
 
 namespace vorn {
 
+class Behaviour;
+
+// An override that is not public cannot be named from here, and so counts as an override too.
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Behaviour::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -34,61 +44,52 @@ public:
 
     template <class Final>
     void OnCreated() {
-        using Inherited = void (Behaviour::*)();
-        m_ticks = {!requires {{&Final::FixedUpdate} -> std::same_as<Inherited>;
+        m_ticks = {!InheritsFixedUpdate<Final>, !InheritsUpdate<Final>, !InheritsLateUpdate<Final>};
     }
-    , !requires {
-        { &Final::Update } -> std::same_as<Inherited>;
-    }
-    , !requires {
-        { &Final::LateUpdate } -> std::same_as<Inherited>;
-    }
-};
-}  // namespace vorn
 
-static void Describe(Class<Behaviour, Component>& type);
+    static void Describe(Class<Behaviour, Component>& type);
 
 protected:
-Behaviour() = default;
+    Behaviour() = default;
 
-// Awake and OnDestroy come whether or not it is enabled, but only if its scene object has ever been active.
-virtual void Awake() {}
-virtual void OnEnable() {}
-virtual void Start() {}
-virtual void OnDisable() {}
-virtual void OnDestroy() {}
+    // Awake and OnDestroy come whether or not it is enabled, but only if its scene object has ever been
+    // active.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
 
-// These reach every behaviour that is awake and on an active scene object.
-virtual void OnApplicationPause(bool /*paused*/) {}
-virtual void OnApplicationFocus(bool /*focused*/) {}
-virtual void OnApplicationQuit() {}
-// Its scene object, or one above it, has a new parent.
-virtual void OnTransformParentChanged() {}
-// Its scene object has gained or lost a child, or their order has changed.
-virtual void OnTransformChildrenChanged() {}
+    // These reach every behaviour that is awake and on an active scene object.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    // Its scene object, or one above it, has a new parent.
+    virtual void OnTransformParentChanged() {}
+    // Its scene object has gained or lost a child, or their order has changed.
+    virtual void OnTransformChildrenChanged() {}
 
 private:
-friend class SceneObject;
-friend class FrameLoop;
-friend class TickLists;
+    friend class SceneObject;
+    friend class FrameLoop;
+    friend class TickLists;
 
-enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhases };
+    enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhases };
 
-// Brings the hooks that have run into line with the present state. It may be called at any time.
-void Reconcile();
-void Farewell() final;
-bool HearsEvents() const;
+    // Brings the hooks that have run into line with the present state. It may be called at any time.
+    void Reconcile();
+    void Farewell() final;
+    bool HearsEvents() const;
 
-bool m_enabled = true;
-bool m_awake = false;
-bool m_waking = false;
-bool m_running = false;
-bool m_started = false;
-bool m_listed = false;
-std::array<bool, kPhases> m_ticks{};
-std::array<int, kPhases> m_places{};  // in the tick lists, while it is listed
-std::vector<Ref<RunningRoutine>> m_routines;
-}
-;
+    bool m_enabled = true;
+    bool m_awake = false;
+    bool m_waking = false;
+    bool m_running = false;
+    bool m_started = false;
+    bool m_listed = false;
+    std::array<bool, kPhases> m_ticks{};
+    std::array<int, kPhases> m_places{};  // in the tick lists, while it is listed
+    std::vector<Ref<RunningRoutine>> m_routines;
+};
 
 }  // namespace vorn

@@ -23,10 +23,6 @@ using Paths = std::vector<std::string>;
 
 constexpr std::size_t kNowhere = std::string_view::npos;
 
-bool IsContinuationByte(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 bool IsUnderVersionControl(std::string_view path) {
     return path.find(".svn") != kNowhere;
 }

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "base/text.h"
 #include "base/log.h"
 #include "base/scope_exit.h"
 #include "luahost/lua_manager.h"
@@ -62,7 +63,7 @@ std::string keystring(lua_State* lua, int index) {
 std::string Shortened(std::string description) {
     if (description.size() <= kMaxDescription) return description;
     std::size_t cut = description.size() - kMaxDescription;
-    while ((description[cut] & 0xC0) == 0x80) ++cut;
+    while (IsContinuationByte(description[cut])) ++cut;
     return description.replace(0, cut, "...");
 }
 

@@ -72,8 +72,8 @@ struct Member {
     bool isStatic = false;
     bool scripted = true;  // scripts see it
     bool stored = false;   // templates fill it and clones copy it
-    bool isEvent =
-        false;  // a callback that scripts read as an empty one, not as nil, so that they can add to it
+    // A callback that scripts read as an empty one, not as nil, so that they can add to it.
+    bool isEvent = false;
 
     std::vector<Invokable> overloads;
     std::optional<Invokable> getter;
