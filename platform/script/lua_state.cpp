@@ -1,5 +1,7 @@
 #include "script/lua_state.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include <unordered_set>
 
 #include "base/embedded_files.h"
@@ -24,6 +26,8 @@ char s_stateKey;
 lua_State* NewHandle() {
 #ifdef __SANITIZE_ADDRESS__
     const lua_Alloc allocate = [](void*, void* block, std::size_t, std::size_t size) -> void* {
+        // Searched for pointers, but never reported: LuaJIT points at some of its blocks from outside them.
+        const __lsan::ScopedDisabler unreported;
         if (size > 0) return std::realloc(block, size);
         std::free(block);
         return nullptr;
