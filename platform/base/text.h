@@ -17,6 +17,7 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 
 // Without the ASCII white space at both ends.
 std::string_view Trim(std::string_view text);
+std::string_view WithoutByteOrderMark(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Empty parts are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);

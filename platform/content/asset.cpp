@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/immortal.h"
+#include "base/text.h"
 #include "base/types/class.h"
 #include "content/importer.h"
 
@@ -40,8 +41,7 @@ std::vector<Ref<Asset>> Asset::FindAll(const Type& type) {
 }
 
 std::string_view TextAsset::Text() const {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    return std::string_view(m_bytes).substr(m_bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    return WithoutByteOrderMark(m_bytes);
 }
 
 void Asset::Describe(Class<Asset, EngineObject>& type) {

@@ -161,3 +161,12 @@ void Window::FollowCaret() {
 }
 
 }  // namespace vorn
+
+// SDL leaves its connection to the message bus open at quit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

@@ -166,13 +166,12 @@ std::string FileUtils::LoadFile(std::optional<std::string_view> fileName) {
 }
 
 std::string FileUtils::ReadText(std::string_view fileName) {
-    std::string bytes = ReadFile(fileName);
+    const std::string bytes = ReadFile(fileName);
     for (const std::string_view mark : {"\xFF\xFE\0\0"sv, "\0\0\xFE\xFF"sv, "\xFF\xFE"sv, "\xFE\xFF"sv}) {
         if (bytes.starts_with(mark))
             return DecodeUnits(bytes.substr(mark.size()), mark.size(), mark[0] != '\xFF');
     }
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    return bytes;
+    return std::string(WithoutByteOrderMark(bytes));
 }
 
 std::string FileUtils::GetFullPath(std::string_view root, std::string_view absPath) {

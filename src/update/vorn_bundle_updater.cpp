@@ -210,7 +210,6 @@ std::optional<std::string> VornBundleUpdater::GetCSVData() {
 }
 
 std::string VornBundleUpdater::HttpGet(std::string url) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string text;
     const auto receive = [&](std::string_view piece) {
         text += piece;
@@ -220,7 +219,7 @@ std::string VornBundleUpdater::HttpGet(std::string url) {
                    .headers = {{"Content-Type", "text/html;charset=UTF-8"}},
                    .receiver = receive,
                    .timeout = kRecordTimeout});
-    return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+    return std::string(WithoutByteOrderMark(text));
 }
 
 bool VornBundleUpdater::Admits(const VersionRecord& server) {
