@@ -35,8 +35,9 @@ void CatchQuitSignals() {
 
 std::string UsersDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fmt::format("{}/vorn", data);
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* home = std::getenv("HOME"); home && *home) {
         return fmt::format("{}/.local/share/vorn", home);
+    }
     throw Error("there is no home folder, so --data is required");
 }
 
@@ -58,8 +59,9 @@ int Client::Run() {
         const ScopeExit shutDown(&FrameLoop::Shutdown);
         SceneLoader::Load(m_options.scene);
         RunFrames();
-        if (!m_options.screenshot.empty())
+        if (!m_options.screenshot.empty()) {
             ReplaceFile(m_options.screenshot, FrameRenderer::Capture()->EncodeToPNG());
+        }
     }
     return ExitStatus();
 }

@@ -45,8 +45,9 @@ const Suite kAtlas("canvas/atlas", [] {
     }
     sprites = New<SpriteAtlas>(sprites)->GetSprites();
     const std::vector<Ref<Image>> images = FillCanvas<Image>(1000);
-    for (std::size_t index = 0; index < images.size(); ++index)
+    for (std::size_t index = 0; index < images.size(); ++index) {
         images[index]->SetSprite(sprites[index % sprites.size()]);
+    }
     world.Step(2);
 
     const std::int64_t before = Graphics::DrawCount();

@@ -18,8 +18,9 @@ Ref<ResManager> StartManager() {
 
 Files Notes(int count) {
     Files source;
-    for (int note = 0; note < count; ++note)
+    for (int note = 0; note < count; ++note) {
         source[fmt::format("Assets/Shelf{}/Note{}.txt", note / 100, note)];
+    }
     return source;
 }
 
@@ -30,8 +31,9 @@ const Suite kCachedRequest("resources/cached", [] {
     const AsyncLoadCallback finish = [](auto&&...) {};
     // Enough to go round the pool of records.
     const auto requests = [&] {
-        for (int request = 0; request < 1'000; ++request)
+        for (int request = 0; request < 1'000; ++request) {
             manager->LoadGameObject("Assets/Shelf5/Note500.txt", finish);
+        }
     };
     manager->SyncLoadAsset("Assets/Shelf5/Note500.txt");
 

@@ -21,8 +21,9 @@ const Described<Counter> kCounter("Bench.Counter");
 const Suite kFrame("scene/frame", [] {
     const TestWorld world;
     std::vector<Behaviour*> counters;
-    for (int index = 0; index < kComponents; ++index)
+    for (int index = 0; index < kComponents; ++index) {
         counters.push_back(SceneObject::Create("")->AddComponent<Counter>().Get());
+    }
     const auto frame = [&] { world.Step(); };
     const double busy = SecondsPerRun(frame);
     const double loop = SecondsPerRun([&] {

@@ -58,8 +58,9 @@ const Suite kLargeFile("update/large-file", [] {
 });
 
 Routine DownloadEach(VornUpdater& updater, std::vector<AssetInfoData> files, std::string folder) {
-    for (const AssetInfoData& file : files)
+    for (const AssetInfoData& file : files) {
         co_await updater.StartUpdate(file.name, folder + file.name, file.hash, false);
+    }
 }
 
 const Suite kSmallFiles("update/small-files", [] {
@@ -84,11 +85,13 @@ const Suite kSmallFiles("update/small-files", [] {
 // Every tenth file has changed.
 double SecondsToCompare(int count) {
     std::vector<AssetInfoData> records;
-    for (int index = 0; index < count; ++index)
+    for (int index = 0; index < count; ++index) {
         records.push_back(MakeAssetInfo(fmt::format("bundle/heroes/{}.ab", index), "old"));
+    }
     VornByteArray oldList = WriteBundleList(records);
-    for (int index = 0; index < count; index += 10)
+    for (int index = 0; index < count; index += 10) {
         records[index] = MakeAssetInfo(records[index].name, "new");
+    }
     VornByteArray newList = WriteBundleList(records);
 
     return SecondsPerRun([&] {

@@ -56,8 +56,9 @@ bool BoundClip::Bind(const ClipCurve& curve, const Ref<EngineObject>& target) {
     const std::size_t dot = property.find('.');
     const Member* member = FindWritable(target->GetType(), property.substr(0, dot));
     const Member* leaf = member;
-    if (member && dot != std::string_view::npos)
+    if (member && dot != std::string_view::npos) {
         leaf = FindWritable(member->ValueType(), property.substr(dot + 1));
+    }
     if (!leaf || ValueFor(*leaf, 0).IsNil()) return false;
 
     m_bindings.push_back({target, member, leaf == member ? nullptr : leaf, New<AnimationCurve>(curve.keys)});

@@ -192,8 +192,9 @@ public:
     R operator()(Args... arguments) const {
         if (!m_callees) return R();
         const std::shared_ptr<const Callees> callees = m_callees;
-        for (std::size_t index = 0; index + 1 < callees->size(); ++index)
+        for (std::size_t index = 0; index + 1 < callees->size(); ++index) {
             Invoke(*(*callees)[index], arguments...);
+        }
         return Invoke(*callees->back(), arguments...);
     }
 
@@ -229,8 +230,9 @@ private:
 
     static R Invoke(const Callee& callee, Args&... arguments) {
         if (callee.IsDead()) return R();
-        if (callee.IsNative())
+        if (callee.IsNative()) {
             return static_cast<const detail::NativeCallee<R, Args...>&>(callee).Invoke(arguments...);
+        }
 
         std::array<Variant, sizeof...(Args)> boxed;
         [[maybe_unused]] std::size_t index = 0;

@@ -125,8 +125,9 @@ FolderListing ListFolder(const std::filesystem::path& folder) {
     if (error) throw Error("cannot list {}: {}", folder.string(), error.message());
 
     FolderListing listing;
-    for (const auto& entry : entries)
+    for (const auto& entry : entries) {
         (IsFolder(entry) ? listing.folders : listing.files).push_back(entry.path());
+    }
     std::ranges::sort(listing.files);
     std::ranges::sort(listing.folders);
     return listing;

@@ -60,8 +60,9 @@ float Time::FixedDeltaTime() {
 }
 
 void Time::SetFixedDeltaTime(float seconds) {
-    if (!(seconds >= kShortestPhysicsStep))
+    if (!(seconds >= kShortestPhysicsStep)) {
         throw Error("a physics step lasts at least {} s", kShortestPhysicsStep);
+    }
     s_clocks.physicsStep = seconds;
 }
 
@@ -70,8 +71,9 @@ float Time::TimeScale() {
 }
 
 void Time::SetTimeScale(float scale) {
-    if (!(scale >= 0 && scale <= kHighestTimeScale))
+    if (!(scale >= 0 && scale <= kHighestTimeScale)) {
         throw Error("the time scale is 0 to {}", kHighestTimeScale);
+    }
     s_clocks.scale = scale;
 }
 

@@ -15,8 +15,9 @@ public:
             const std::string_view line = Trim(text);
             if (line.empty() || line.starts_with('#')) continue;
             const std::size_t equals = line.find('=');
-            if (equals == std::string_view::npos)
+            if (equals == std::string_view::npos) {
                 throw Error("settings.ini: \"{}\" is not KEY = VALUE", line);
+            }
             m_values.emplace(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
         }
     }

@@ -87,8 +87,9 @@ private:
     }
 
     void Defer(Filling filling) {
-        if (m_fillings.size() == kMostParts)
+        if (m_fillings.size() == kMostParts) {
             throw Error("there are more than {} objects and components", kMostParts);
+        }
         m_fillings.push_back(std::move(filling));
     }
 
@@ -98,8 +99,9 @@ private:
         const Nested& nested = Read(path);
         m_nestedBytes += nested.size;
         if (m_nestedBytes > kMostNestedBytes) throw Error("the nested templates are too large together");
-        if (object->Name().empty() && object != m_root)
+        if (object->Name().empty() && object != m_root) {
             object->SetName(std::string(WithoutExtension(FileNameOf(path))));
+        }
         m_nesting.push_back(ToLower(path));
         Naming(path, [&] { Make(nested.node, object, {.root = object, .file = path}); });
         m_nesting.pop_back();
@@ -161,8 +163,9 @@ private:
             return inside ? FindInside(reference, type, filling) : m_import.Load(reference, type);
         });
         const std::string& place = filling.context.place;
-        if (filling.ofTransform)
+        if (filling.ofTransform) {
             return reader.Fill(Box(filling.object->GetTransform()), *filling.json, place);
+        }
         if (filling.component) return reader.Fill(filling.component, *filling.json, place);
         for (const auto& [key, value] : filling.json->AsMembers()) {
             if (!IsStructureKey(key)) reader.FillMember(filling.object, key, value, place);
@@ -183,8 +186,9 @@ private:
         } else if (!object->GetType().IsA(type)) {
             found = object->GetComponent(type);
         }
-        if (!found || !found->GetType().IsA(type))
+        if (!found || !found->GetType().IsA(type)) {
             throw Error("there is no {} at \"{}\"", type.ShortName(), reference);
+        }
         return found;
     }
 

@@ -17,8 +17,9 @@ void ImportedFile::Run(AssetSource& source, std::string_view path) {
 Ref<EngineObject> ImportedFile::Find(const Type& type, std::string_view name) const {
     m_inCycle |= m_importing;
     for (const Ref<EngineObject>& object : m_objects) {
-        if (object->GetType().IsA(type) && (name.empty() || EqualsIgnoringCase(object->Name(), name)))
+        if (object->GetType().IsA(type) && (name.empty() || EqualsIgnoringCase(object->Name(), name))) {
             return object;
+        }
         if (const Ref<SceneObject> root = object.As<SceneObject>()) {
             const Ref<Component> component =
                 name.empty() ? root->GetComponent(type) : root->GetComponent(name);

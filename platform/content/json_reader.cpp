@@ -114,8 +114,9 @@ const Type& JsonReader::TypeNamed(std::string_view name, const Type& base) {
 
 Variant JsonReader::ReadValue(const Type& type, const Json& json, Variant current) {
     if (json.IsNull()) return {};
-    if (s_depth == kDeepestValue)
+    if (s_depth == kDeepestValue) {
         throw Error("the values are nested too deeply, with those that refer to them");
+    }
     ++s_depth;
     const ScopeExit leave([] { --s_depth; });
 

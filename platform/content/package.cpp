@@ -18,8 +18,9 @@ std::shared_ptr<const ZipArchive> ReadArchive(const std::string& path) {
 Package::Package(std::shared_ptr<const ZipArchive> archive)
     : EngineObject(std::string(FileNameOf(archive->Name()))), m_source(std::make_unique<AssetSource>()) {
     for (const ZipArchive::Entry& entry : archive->Entries()) {
-        if (!entry.IsFolder())
+        if (!entry.IsFolder()) {
             m_source->Add(entry.name, [archive, &entry] { return archive->Read(entry.name); });
+        }
     }
 }
 

@@ -68,8 +68,9 @@ std::vector<std::string> ListPath(const std::string& folder) {
     if (const auto [archive, prefix] = SplitAtArchive(folder.ends_with('/') ? folder : folder + "/");
         archive) {
         for (const ZipArchive::Entry& entry : archive->Entries()) {
-            if (entry.name.starts_with(prefix) && !entry.IsFolder())
+            if (entry.name.starts_with(prefix) && !entry.IsFolder()) {
                 files.push_back(entry.name.substr(prefix.size()));
+            }
         }
     } else if (IsFolder(folder)) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

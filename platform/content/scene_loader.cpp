@@ -39,8 +39,9 @@ std::optional<SceneFile> FindFile(auto matches) {
 }
 
 std::optional<SceneFile> FindScene(std::string_view name) {
-    if (auto file = FindFile([&](std::string_view path) { return EqualsIgnoringCase(path, name); }))
+    if (auto file = FindFile([&](std::string_view path) { return EqualsIgnoringCase(path, name); })) {
         return file;
+    }
     return FindFile(
         [&](std::string_view path) { return EqualsIgnoringCase(SceneNameOf(path), SceneNameOf(name)); });
 }

@@ -154,8 +154,9 @@ std::string ZipWriter::Finish() const {
                                  method == Method::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         zip_file_set_mtime(archive.get(), index, FixedTime(), 0);
     }
-    if (zip_close(archive.get()) != 0)
+    if (zip_close(archive.get()) != 0) {
         throw Error("cannot write a zip archive: {}", zip_strerror(archive.get()));
+    }
     archive.release();
     return ContentsOf(output);
 }

@@ -44,8 +44,9 @@ void DescribeChannel(Class<Mesh, Asset>& type, const char* name) {
     const auto set = [](Mesh& mesh, const std::vector<T>& values) {
         std::vector<Vertex>& vertices = mesh.EditVertices();
         if (vertices.empty() || Resizes) vertices.resize(values.size());
-        if (values.size() != vertices.size())
+        if (values.size() != vertices.size()) {
             throw Error("{} values for {} vertices", values.size(), vertices.size());
+        }
         for (std::size_t index = 0; index < values.size(); ++index) vertices[index].*Member = values[index];
     };
     type.Property(name, get, set, Stored);
@@ -108,8 +109,9 @@ std::int64_t Mesh::MemorySize() const {
 void Mesh::Upload() {
     // The driver would read past the end of the buffer.
     for (const int index : m_indices) {
-        if (index < 0 || index >= std::ssize(m_vertices))
+        if (index < 0 || index >= std::ssize(m_vertices)) {
             throw Error("the mesh \"{}\" has no vertex {}", Name(), index);
+        }
     }
     if (!m_layout) m_layout = GlObject(GlObject::Sort::VertexArray);
     glBindVertexArray(m_layout);

@@ -26,8 +26,9 @@ struct Targets {
 
 void AgePool() {
     std::erase_if(Global<Targets>().pool, [](const Spare& spare) {
-        if (spare.texture && Time::FrameCount() - spare.since > kFramesInPool)
+        if (spare.texture && Time::FrameCount() - spare.since > kFramesInPool) {
             spare.texture->DestroyImmediate();
+        }
         return !spare.texture;
     });
 }
@@ -151,8 +152,9 @@ void RenderTexture::Upload() {
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) ClearBound(kClear);
     glBindFramebuffer(GL_FRAMEBUFFER, current);
-    if (!complete)
+    if (!complete) {
         throw Error("the driver cannot draw into a texture of {} x {} in that format", Width(), Height());
+    }
     m_framebuffer = std::move(framebuffer);
 }
 

@@ -53,8 +53,9 @@ void Shader::WarmUpAll() {
         Shader& shader = *asset.As<Shader>();
         for (int pass = 0; pass < shader.PassCount(); ++pass) {
             if (!shader.Program(pass, 0)) continue;
-            for (std::size_t bit = 0; bit < shader.m_source.keywords.size(); ++bit)
+            for (std::size_t bit = 0; bit < shader.m_source.keywords.size(); ++bit) {
                 shader.Program(pass, std::uint64_t{1} << bit);
+            }
         }
     }
 }

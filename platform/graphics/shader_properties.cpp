@@ -26,8 +26,9 @@ int Intern(std::string_view name) {
 PropertyId::PropertyId(std::string_view name) : m_number(Intern(name)) {}
 
 PropertyId::PropertyId(int number) : m_number(number) {
-    if (number < 0 || number >= std::ssize(Global<PropertyNames>().names))
+    if (number < 0 || number >= std::ssize(Global<PropertyNames>().names)) {
         throw Error("no shader property has the number {}", number);
+    }
 }
 
 const std::string& PropertyId::Name() const {

@@ -41,8 +41,9 @@ float NumberOf(PropertyId id, const std::string& word) {
 }
 
 void ReadProperty(Words words, ShaderProperties& properties) {
-    if (words.size() < 2 || words.size() > 1 + Vector4::kSize)
+    if (words.size() < 2 || words.size() > 1 + Vector4::kSize) {
         throw Error("a property is a name and 1 to 4 values");
+    }
     const PropertyId id = words[0];
     if (words[1] == "white") return properties.SetTexture(id, Texture2D::White());
     if (words[1] == "black") return properties.SetTexture(id, Texture2D::Black());
@@ -76,8 +77,9 @@ private:
             ReadQueue(words);
         } else if (directive == "#keywords") {
             m_source.keywords.insert(m_source.keywords.end(), words.begin(), words.end());
-            if (m_source.keywords.size() > kMostKeywords)
+            if (m_source.keywords.size() > kMostKeywords) {
                 throw Error("a shader has at most {} keywords", kMostKeywords);
+            }
         } else if (directive == "#default") {
             ReadProperty(words, m_source.defaults);
         } else if (directive == "#fixed") {

@@ -62,8 +62,9 @@ Action<std::string, SpriteAtlas::Receiver>& SpriteAtlas::Requested() {
 
 Ref<SpriteAtlas> SpriteAtlas::Request(const std::string& tag) {
     WeakRef<SpriteAtlas>& known = Global<Atlases>().byTag[tag];
-    if (!known.Lock())
+    if (!known.Lock()) {
         Requested().InvokeGuarded(tag, [&known](const Ref<SpriteAtlas>& atlas) { known = atlas; });
+    }
     return known.Lock();
 }
 
@@ -98,8 +99,9 @@ void SpriteAtlas::AddPacked(const Sprite& sprite, Texture2D& page, Vector2 corne
         New<Sprite>(page, rect, sprite.m_pivot, sprite.m_pixelsPerUnit, sprite.m_border);
     packed->SetName(sprite.Name());
     packed->m_place.packed = true;
-    if (!m_byName.emplace(sprite.Name(), packed).second)
+    if (!m_byName.emplace(sprite.Name(), packed).second) {
         throw Error("two sprites are named \"{}\"", sprite.Name());
+    }
     m_sprites.push_back(packed);
 }
 

@@ -53,8 +53,9 @@ Ref<Texture2D> Texture2D::Decode(std::string_view image) {
     const Ref<Texture2D> texture = New<Texture2D>(width, height);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(bytes, size, &width, &height, &channels, kChannels), &stbi_image_free);
-    if (!pixels || width != texture->Width() || height != texture->Height())
+    if (!pixels || width != texture->Width() || height != texture->Height()) {
         throw Error("the image is damaged");
+    }
 
     for (int y = 0; y < height; ++y) {
         std::memcpy(&texture->m_bytes[texture->OffsetOf(0, y)],
@@ -109,8 +110,9 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 std::vector<Color> Texture2D::GetPixels() const {
     std::vector<Color> colors(Width() * Height());
-    for (int index = 0; index < std::ssize(colors); ++index)
+    for (int index = 0; index < std::ssize(colors); ++index) {
         colors[index] = GetPixel(index % Width(), index / Width());
+    }
     return colors;
 }
 
@@ -118,8 +120,9 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
     if (std::ssize(colors) != Width() * Height()) {
         throw Error("{} colours do not fill a texture of {} x {}", colors.size(), Width(), Height());
     }
-    for (int index = 0; index < std::ssize(colors); ++index)
+    for (int index = 0; index < std::ssize(colors); ++index) {
         SetPixel(index % Width(), index / Width(), colors[index]);
+    }
 }
 
 void Texture2D::ReadPixels(Rect source, int x, int y) {
@@ -129,8 +132,9 @@ void Texture2D::ReadPixels(Rect source, int x, int y) {
     const std::vector<Color32> pixels = target.Read(area);
     if (x >= Width() || y >= Height()) return;
     for (int row = 0; row < area.height; ++row) {
-        for (int column = 0; column < area.width; ++column)
+        for (int column = 0; column < area.width; ++column) {
             SetPixel32(x + column, y + row, pixels[row * area.width + column]);
+        }
     }
     Apply();
 }

@@ -71,8 +71,9 @@ struct InputState {
         const auto touch = std::ranges::find_if(
             touches, [&](const Touch& held) { return held.fingerId == input.id && !IsLifted(held); });
         if (touch == touches.end()) {
-            if (input.phase == PointerPhase::Down)
+            if (input.phase == PointerPhase::Down) {
                 touches.push_back({input.id, TouchPhase::Began, input.position});
+            }
             return;
         }
         touch->deltaPosition += input.position - std::exchange(touch->position, input.position);
@@ -135,8 +136,9 @@ void DescribeKeyCodes() {
     for (const auto& [name, key] : kNamed) values.push_back({name, static_cast<int>(key)});
     for (char key = 'a'; key <= 'z'; ++key) values.push_back({ToUpper({&key, 1}), key});
     for (char key = '0'; key <= '9'; ++key) values.push_back({fmt::format("Digit{}", key), key});
-    for (int row = 0; row < 12; ++row)
+    for (int row = 0; row < 12; ++row) {
         values.push_back({fmt::format("F{}", row + 1), static_cast<int>(F1) + row});
+    }
 
     TypeBuilder builder(TypeOf<KeyCode>());
     builder.SetName("Engine.KeyCode");

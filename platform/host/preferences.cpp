@@ -36,8 +36,9 @@ std::string Field(std::string_view bytes) {
 std::string TakeField(std::string_view& text) {
     const std::size_t colon = text.find(':');
     const auto length = ParseNumber<std::size_t>(text.substr(0, colon));
-    if (colon == text.npos || !length || *length >= text.size() - colon - 1)
+    if (colon == text.npos || !length || *length >= text.size() - colon - 1) {
         throw Error("a field is cut short");
+    }
     const std::string_view field = text.substr(colon + 1, *length);
     text.remove_prefix(colon + *length + 2);
     return std::string(field);

@@ -27,8 +27,9 @@ public:
 
 private:
     static void Check(bool succeeded) {
-        if (!succeeded)
+        if (!succeeded) {
             throw Error("cannot draw off screen with OpenGL ES 3 (EGL error {:#x})", eglGetError());
+        }
     }
 };
 

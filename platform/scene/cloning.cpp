@@ -48,12 +48,14 @@ private:
     }
 
     void CopyMembers(const Variant& from, const Variant& to) {
-        if (m_depth == kDeepestValue)
+        if (m_depth == kDeepestValue) {
             throw Error("a {} holds itself and cannot be cloned", from.GetType().Name());
+        }
         ++m_depth;
         const ScopeExit leave([&] { --m_depth; });
-        for (const Member* member : from.GetType().StoredMembers())
+        for (const Member* member : from.GetType().StoredMembers()) {
             member->Set(to, CopyValue(member->Get(from)));
+        }
     }
 
     Variant CopyValue(Variant value) {
@@ -78,8 +80,9 @@ private:
 
         Variant copy = type.Create();
         if (const auto* dictionary = dynamic_cast<const Dictionary*>(&object)) {
-            for (const auto& [key, entry] : dictionary->Entries())
+            for (const auto& [key, entry] : dictionary->Entries()) {
                 copy.As<Dictionary>().Set(CopyValue(key), CopyValue(entry));
+            }
         }
         CopyMembers(value, copy);
         return copy;

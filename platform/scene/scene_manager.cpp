@@ -39,8 +39,9 @@ Scene SceneManager::ActiveScene() {
 }
 
 void SceneManager::SetActiveScene(const Scene& scene) {
-    if (std::ranges::count(LoadedScenes(), scene) == 0)
+    if (std::ranges::count(LoadedScenes(), scene) == 0) {
         throw Error("the scene \"{}\" is not loaded", scene.Name());
+    }
     const Scene previous = std::exchange(Global<Scenes>().active, scene);
     if (previous != scene) activeSceneChanged.InvokeGuarded(previous, scene);
 }
@@ -135,8 +136,9 @@ std::vector<Ref<Component>> SceneManager::FindComponents(const Type& type, Inclu
 
 std::vector<Ref<SceneObject>> SceneManager::AllRoots() {
     std::vector<Ref<SceneObject>> roots;
-    for (const Scene& scene : LoadedScenes())
+    for (const Scene& scene : LoadedScenes()) {
         std::ranges::copy(scene.m_state->roots.Items(), std::back_inserter(roots));
+    }
     std::ranges::copy(PersistentScene().m_state->roots.Items(), std::back_inserter(roots));
     return roots;
 }

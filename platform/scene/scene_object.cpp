@@ -56,8 +56,9 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::KeepAcrossScenes() {
     SceneObject& root = Root();
-    if (root.IsTemplate() || root.IsBeingDestroyed() || root.m_scene == SceneManager::PersistentScene())
+    if (root.IsTemplate() || root.IsBeingDestroyed() || root.m_scene == SceneManager::PersistentScene()) {
         return;
+    }
     const Ref<SceneObject> keep(root);
     root.Unlink();
     root.Link(nullptr, SceneManager::PersistentScene());
@@ -209,8 +210,9 @@ Component* SceneObject::Search(Where where, Include include, const Visitor& visi
         }
     } else if (where == Where::Below) {
         for (const Ref<SceneObject>& child : m_children.Items()) {
-            if (Component* found = enters(*child) ? child->Search(where, include, visit) : nullptr)
+            if (Component* found = enters(*child) ? child->Search(where, include, visit) : nullptr) {
                 return found;
+            }
         }
     }
     return nullptr;

@@ -26,8 +26,9 @@ void TickLists::BeginFrame() {
     RunStarts();
     CloseGaps();
     for (const Ref<Behaviour>& behaviour : std::span(m_announced).first(earlier)) {
-        if (behaviour && behaviour->m_running && behaviour->m_started && !behaviour->m_listed)
+        if (behaviour && behaviour->m_running && behaviour->m_started && !behaviour->m_listed) {
             Add(*behaviour);
+        }
     }
     m_announced.erase(m_announced.begin(), m_announced.begin() + earlier);
 }

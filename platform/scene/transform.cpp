@@ -98,8 +98,9 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 void Transform::Invalidate() {
     if (std::exchange(m_stale, true)) return;
     OnMoved();
-    for (const Ref<SceneObject>& child : GetSceneObject().Children().Items())
+    for (const Ref<SceneObject>& child : GetSceneObject().Children().Items()) {
         child->GetTransform().Invalidate();
+    }
 }
 
 void Transform::TakeOver(const Transform& previous) {

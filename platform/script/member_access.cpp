@@ -89,8 +89,9 @@ inline int MemberAccess::ReadArguments(const Invokable& overload, Match match, s
         const int position = static_cast<int>(index) + 1;
         const Parameter& parameter = overload.parameters[std::min(index, overload.parameters.size() - 1)];
         if (parameter.passing == Parameter::Passing::Out) continue;
-        if (position <= m_given && m_translator.Read(L, position, parameter, match, arguments[index]))
+        if (position <= m_given && m_translator.Read(L, position, parameter, match, arguments[index])) {
             continue;
+        }
 
         const Variant* fallback = lua_isnoneornil(L, position) ? overload.DefaultOf(index) : nullptr;
         if (!fallback) return position;

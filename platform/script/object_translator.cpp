@@ -242,8 +242,9 @@ bool ObjectTranslator::ReadNumber(lua_State* L, int index, const Type& type, Mat
     const double number = lua_tonumber(L, index);
     switch (type.GetKind()) {
         case Kind::Integer:
-            if (!type.Holds(std::trunc(number)) || (match == Match::Exact && number != std::trunc(number)))
+            if (!type.Holds(std::trunc(number)) || (match == Match::Exact && number != std::trunc(number))) {
                 return false;
+            }
             value = number < 0 ? Variant(static_cast<int>(number)) : Variant(static_cast<unsigned>(number));
             return true;
         case Kind::Long:

@@ -68,8 +68,9 @@ public:
             return type.Holds(std::construct_at(&value, lua_tonumber(L, index))->Number());
         }
         const Handle* handle = type.GetKind() == Kind::Object ? HandleAt(L, index) : nullptr;
-        if (!handle || !handle->type->IsA(type) || handle->IsNil())
+        if (!handle || !handle->type->IsA(type) || handle->IsNil()) {
             return ReadOther(L, index, parameter, match, value);
+        }
         std::construct_at(&value, Ref<Object>::Unchecked(handle->held->GetLife()));
         return true;
     }

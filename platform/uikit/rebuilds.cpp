@@ -69,8 +69,9 @@ void Rebuilds::Run() {
 }
 
 void Rebuilds::QueueAnnouncement(RectTransform& rect) {
-    if (!std::exchange(rect.m_announcementQueued, true))
+    if (!std::exchange(rect.m_announcementQueued, true)) {
         Global<Queues>().announcements.Waiting().emplace_back(rect);
+    }
 }
 
 void Rebuilds::QueueLayout(RectTransform& root) {

@@ -96,8 +96,9 @@ void MediaTrack::OpenDecoder() {
 }
 
 bool MediaTrack::Feed() {
-    if (av_read_frame(m_format.get(), m_packet.get()) < 0)
+    if (av_read_frame(m_format.get(), m_packet.get()) < 0) {
         return avcodec_send_packet(m_decoder.get(), nullptr) == 0;
+    }
     if (m_packet->stream_index == m_stream->index) avcodec_send_packet(m_decoder.get(), m_packet.get());
     av_packet_unref(m_packet.get());
     return true;

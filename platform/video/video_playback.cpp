@@ -91,8 +91,9 @@ void VideoPlayback::Convert(const AVFrame& picture, Texture2D& texture) {
 
 void VideoPlayback::Queue(const AVFrame& sound) {
     const std::unique_ptr<AVFrame, Free> source(av_frame_clone(&sound)), converted(av_frame_alloc());
-    if (source->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+    if (source->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
         av_channel_layout_default(&source->ch_layout, sound.ch_layout.nb_channels);
+    }
     converted->format = AV_SAMPLE_FMT_S16;
     converted->sample_rate = AudioOutput::kMixRate;
     av_channel_layout_default(&converted->ch_layout, kChannels);

@@ -20,8 +20,9 @@ constexpr curl_off_t kLargestReservation = 64 << 20;
 
 // A line break would let the text write request lines of its own.
 const char* OneLine(const std::string& text, const char* what) {
-    if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+    if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
         throw Error("the request's {} holds a line break or a NUL", what);
+    }
     return text.c_str();
 }
 
@@ -144,10 +145,12 @@ HttpResponse Transfer::Finish(CURLcode result) {
     using enum HttpResponse::Outcome;
     const int status = Status();
     if (!m_failure.empty()) return {NetworkError, status, m_failure};
-    if (result != CURLE_OK)
+    if (result != CURLE_OK) {
         return {NetworkError, status, *m_curlError ? m_curlError : curl_easy_strerror(result)};
-    if (status >= kFirstErrorStatus)
+    }
+    if (status >= kFirstErrorStatus) {
         return {HttpError, status, fmt::format("HTTP status {}", status), std::move(m_body)};
+    }
 
     try {
         if (!m_request.file.empty()) File().Commit();

@@ -71,8 +71,9 @@ Ref<WebRequest> WebRequest::Send() {
     m_transfer =
         TransferThread::Instance().Start(std::move(request), [ticket = m_ticket](HttpResponse response) {
             FrameLoop::Post([ticket, response = std::move(response)]() mutable {
-                if (const auto waiting = Global<InFlight>().requests.extract(ticket))
+                if (const auto waiting = Global<InFlight>().requests.extract(ticket)) {
                     waiting.mapped()->Finish(std::move(response));
+                }
             });
         });
     return this;

@@ -168,8 +168,9 @@ std::string FileUtils::LoadFile(std::optional<std::string_view> fileName) {
 std::string FileUtils::ReadText(std::string_view fileName) {
     const std::string bytes = ReadFile(fileName);
     for (const std::string_view mark : {"\xFF\xFE\0\0"sv, "\0\0\xFE\xFF"sv, "\xFF\xFE"sv, "\xFE\xFF"sv}) {
-        if (bytes.starts_with(mark))
+        if (bytes.starts_with(mark)) {
             return DecodeUnits(bytes.substr(mark.size()), mark.size(), mark[0] != '\xFF');
+        }
     }
     return std::string(WithoutByteOrderMark(bytes));
 }

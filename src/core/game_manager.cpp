@@ -25,8 +25,9 @@ std::string UpdateResults() {
     const VornHashTabelJson::Table results;
     if (VornBundleUpdater::csv_str) results.Set("csv_str", *VornBundleUpdater::csv_str);
     if (VornBundleUpdater::appId) results.Set("appId", *VornBundleUpdater::appId);
-    if (VornBundleUpdater::clientVersionStr)
+    if (VornBundleUpdater::clientVersionStr) {
         results.Set("clientVersion", *VornBundleUpdater::clientVersionStr);
+    }
     return VornHashTabelJson::JsonEncode(Box(results)).value();
 }
 

@@ -134,14 +134,16 @@ Ref<SceneObject> Util::Peer(const SceneObject& go, std::string_view subnode) {
 
 void Util::ClearChild(const Ref<Transform>& go) {
     if (!go) return;
-    for (int index = go->ChildCount() - 1; index >= 0; --index)
+    for (int index = go->ChildCount() - 1; index >= 0; --index) {
         go->GetChild(index).GetSceneObject().Destroy();
+    }
 }
 
 void Util::ClearBtnAllListen(Button& button) {
     EventBase& click = *button.onClick;
-    for (int index = 0; index < click.WiredListenerCount(); ++index)
+    for (int index = 0; index < click.WiredListenerCount(); ++index) {
         click.SetWiredListenerEnabled(index, false);
+    }
     click.RemoveAllListeners();
 }
 

@@ -86,8 +86,9 @@ bool LuaBehaviour::PushSelfTable() const {
 void LuaBehaviour::Reload() {
     everInit = false;
     luaTable = nullptr;
-    if (const Ref<LuaState> state = LuaHelper::GetLuaState())
+    if (const Ref<LuaState> state = LuaHelper::GetLuaState()) {
         ScriptCache::Of(*state).Set(luaFileName, nullptr);
+    }
     Init();
 }
 
@@ -291,8 +292,9 @@ void LuaBehaviour::PushTracked(LuaState& state, const Variant& value) {
 }
 
 void LuaBehaviour::CleanUp() {
-    for (const Ref<Button>& button : GetSceneObject().GetComponentsInChildren<Button>())
+    for (const Ref<Button>& button : GetSceneObject().GetComponentsInChildren<Button>()) {
         Util::ClearBtnAllListen(*button);
+    }
     for (const std::int64_t id : std::exchange(varObjectsLookups, {})) {
         if (luaState) luaState->Translator().Remove(id);
     }

@@ -50,8 +50,9 @@ Ref<LuaManager> LuaManagerOrComplain() {
 std::string MemorySection(std::string_view title, const Type& type, std::int64_t smallest = 0) {
     std::string section = fmt::format("<========================  {}\n", title);
     for (const Ref<Asset>& asset : Asset::FindAll(type)) {
-        if (asset->MemorySize() >= smallest)
+        if (asset->MemorySize() >= smallest) {
             section += fmt::format("{},{}kb\n", asset->Name(), asset->MemorySize() / kKibibyte);
+        }
     }
     return section;
 }

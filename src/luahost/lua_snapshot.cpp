@@ -2,9 +2,9 @@
 
 #include <lua.hpp>
 
-#include "base/text.h"
 #include "base/log.h"
 #include "base/scope_exit.h"
+#include "base/text.h"
 #include "luahost/lua_manager.h"
 #include "script/global_functions.h"
 #include "script/lua_state.h"
@@ -248,8 +248,9 @@ private:
     void MarkUpvalue(int number) {
         const int function = lua_gettop(m_lua);
         try {
-            if (const char* name = lua_getupvalue(m_lua, function, number))
+            if (const char* name = lua_getupvalue(m_lua, function, number)) {
                 Follow(*name ? name : "[upvalue]");
+            }
         } catch (const std::exception& exception) {
             Log::Error("EXCEPTION = {}", exception.what());
             lua_settop(m_lua, function);

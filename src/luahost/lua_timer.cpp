@@ -27,8 +27,9 @@ void LuaTimer::Add(const std::string& timerTag, float delay, LuaFunction& callba
 void LuaTimer::Remove(std::string_view timerTag) {
     const auto index = _timerIndexDict.find(timerTag);
     // The slot may have been freed since, and taken by another tag.
-    if (index != _timerIndexDict.end() && _timers[index->second].timerTag == timerTag)
+    if (index != _timerIndexDict.end() && _timers[index->second].timerTag == timerTag) {
         _timers[index->second] = {};
+    }
 }
 
 void LuaTimer::Expand(int range) {

@@ -57,8 +57,9 @@ void CallWhenComplete(Tween& tween, const Action<>& callback) {
 
 std::vector<Ref<LuaTable>> StepsIn(const LuaTable& list) {
     std::vector<Ref<LuaTable>> steps;
-    for (int index = 1; index <= list.Length(); ++index)
+    for (int index = 1; index <= list.Length(); ++index) {
         steps.emplace_back(list.Get(index).As<Ref<LuaTable>>());
+    }
     return steps;
 }
 

@@ -46,10 +46,12 @@ private:
         if (m_count == 0) return;
         try {
             const std::lock_guard lock(m_oMutex);
-            for (bool wanted = true; wanted && m_count > 0; --m_count)
+            for (bool wanted = true; wanted && m_count > 0; --m_count) {
                 wanted = take(*(m_oQueue.end() - m_count));
-            if (m_count <= std::ssize(m_oQueue) / 2)
+            }
+            if (m_count <= std::ssize(m_oQueue) / 2) {
                 m_oQueue.erase(m_oQueue.begin(), m_oQueue.end() - m_count);
+            }
         } catch (const std::exception& exception) {
             Log::Error("MyThreadSafeQueue.Dequeue exception: {}", exception.what());
         }

@@ -27,8 +27,9 @@ Ref<EngineObject> AsWanted(const Ref<EngineObject>& asset, const Type& wanted) {
         const Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
         return New<Sprite>(*texture, whole, Vector2());
     }
-    if (const auto sprite = wanted == TypeOf<Texture2D>() ? asset.As<Sprite>() : nullptr)
+    if (const auto sprite = wanted == TypeOf<Texture2D>() ? asset.As<Sprite>() : nullptr) {
         return sprite->GetTexture();
+    }
     return ResUtils::MapBundleObject(asset, wanted);
 }
 
@@ -202,8 +203,9 @@ Routine ResLoad::CRLoadAssetEditor(Ref<AsyncLoadResult> request) {
     ResCallBack::CallProgress(*request);
     Objects loaded;
     co_await MyResourcesLoad(request->WantedType(), request->m_strAssetName, loaded, true);
-    if (loaded.empty())
+    if (loaded.empty()) {
         co_return FailRequest(*request, AsyncLoadError::EditorLoadFailed, "editor asset load failed");
+    }
 
     request->m_oAssetObject = loaded.front();
     request->MarkSucceeded();
@@ -217,8 +219,9 @@ Routine ResLoad::Collect() {
     for (const auto& request : parked.m_cacheAssetsReq) {
         ResCoroutine::StartCoroutine(ResLoaderImp::CRLoadAssetImplement(request));
     }
-    for (const auto& request : parked.m_cacheLevelReq)
+    for (const auto& request : parked.m_cacheLevelReq) {
         ResCoroutine::StartCoroutine(ResLevelImp::CRLoadLevel(request));
+    }
     ResLoaderImp::OnFinish();
 }
 

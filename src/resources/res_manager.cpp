@@ -172,8 +172,9 @@ void ResManager::InitAssetDataInfo() {
         VornByteArray list(Inflate(*stored));
         for (int left = list.ReadInt(); left > 0 && list.BytesAvailable() > 0; --left) {
             const AssetInfoData record = AssetInfoData::Read(list);
-            if (!d_AssetInfos.TryAdd(record.name, record))
+            if (!d_AssetInfos.TryAdd(record.name, record)) {
                 throw Error("the bundle list names {} twice", record.name);
+            }
         }
     } catch (const std::exception& exception) {
         EngineLog::Exception("Loader", exception);

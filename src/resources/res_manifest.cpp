@@ -48,8 +48,9 @@ bool ContainsAny(std::string_view name, const std::vector<std::string>& fragment
 }  // namespace
 
 void ResManifest::CreateManifest() {
-    if (!ResUtils::GetRealPath(fmt::format("{}{}", BUNDLE_DIR, BUNDLE_NAME)))
+    if (!ResUtils::GetRealPath(fmt::format("{}{}", BUNDLE_DIR, BUNDLE_NAME))) {
         return Log::Error("manifestPath未找到");
+    }
 
     Catalogue& catalogue = Global<Catalogue>();
     const auto info = LoadCatalogueAsset<AssetInfoScriptable>(ASSETINFO_NAME);

@@ -17,8 +17,9 @@ void ResShader::Initilzie() {
     for (const char* path : INIT_SHADERS) {
         const Ref<Shader> shader = package->Load<Shader>(path);
         if (!shader) throw Error("{} has no shader {}", SHADER_BUNDLE, path);
-        if (!Shaders().emplace(shader->Name(), shader).second)
+        if (!Shaders().emplace(shader->Name(), shader).second) {
             throw Error("the shader {} is loaded already", shader->Name());
+        }
     }
     ResBundleCache::PutToCache(package, SHADER_BUNDLE);
     Shader::WarmUpAll();

@@ -21,8 +21,9 @@ AttributionService& Service() {
 TextPairs ReadTextPairs(std::string_view json) {
     const Json object = Json::Parse(json);
     TextPairs pairs;
-    for (const auto& [name, value] : object.AsMembers())
+    for (const auto& [name, value] : object.AsMembers()) {
         pairs[name] = Naming(name, [&] { return value.AsText(); });
+    }
     return pairs;
 }
 

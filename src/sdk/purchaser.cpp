@@ -75,8 +75,9 @@ void Purchaser::OnInitialized(StoreController& controller, StoreExtensions& exte
     Global<Store>() = {controller, extensions};
     for (const Ref<StoreProduct>& product : controller.products) {
         Log::Info("===> Product {} costs {}", product->id, product->localizedPriceString);
-        if (localizedPriceStringDict)
+        if (localizedPriceStringDict) {
             localizedPriceStringDict.Set(product->id, product->localizedPriceString);
+        }
     }
 }
 

@@ -34,15 +34,17 @@ std::string AssetInfoData::ToString() const {
 }
 
 AssetInfoData MakeAssetInfo(std::string name, std::string_view bytes) {
-    if (bytes.size() > std::numeric_limits<int>::max())
+    if (bytes.size() > std::numeric_limits<int>::max()) {
         throw Error("{} is too large for a bundle list", name);
+    }
     return {std::move(name), static_cast<int>(bytes.size()), ToHex(Md5(bytes))};
 }
 
 std::vector<AssetInfoData> ReadBundleList(VornByteArray& list) {
     const int count = std::max(list.ReadInt(), 0);
-    if (count > list.BytesAvailable() / kSmallestRecord)
+    if (count > list.BytesAvailable() / kSmallestRecord) {
         throw Error("a bundle list of {} bytes cannot hold {} records", list.Capacity(), count);
+    }
     if (count > kMostRecords) throw Error("a bundle list cannot hold more than {} records", kMostRecords);
 
     std::vector<AssetInfoData> records(count);

@@ -21,8 +21,9 @@ const AssetPackRule::Filters& AssetPackRule::getSuffixFilters() {
     if (filter_suffix.empty()) {
         filter_suffix.assign(filter_suffix_gen.begin(), filter_suffix_gen.end());
         // An empty suffix would match every file.
-        if (!filterSuffix.empty())
+        if (!filterSuffix.empty()) {
             std::ranges::move(Split(filterSuffix, ','), std::back_inserter(filter_suffix));
+        }
     }
     return filter_suffix;
 }

@@ -34,8 +34,9 @@ PatcherZip::Names NamesBelow(const ZipArchive& archive, std::string_view directo
     const std::string prefix = fmt::format("{}/", directory);
     PatcherZip::Names names;
     for (const ZipArchive::Entry& entry : archive.Entries()) {
-        if (entry.name.starts_with(prefix) && entry.name != prefix && entry.IsFolder() == folders)
+        if (entry.name.starts_with(prefix) && entry.name != prefix && entry.IsFolder() == folders) {
             names.push_back(entry.name);
+        }
     }
     return names;
 }
@@ -46,8 +47,9 @@ PatcherZip::Names ListDirectory(const char* operation, const ZipArchive* archive
     error->clear();
     Try(operation, Subject(archive ? archive->Name() : "", directory), error, [&] {
         if (!archive) throw Error(kNoArchive);
-        if (archive->Contains(fmt::format("{}/", directory)))
+        if (archive->Contains(fmt::format("{}/", directory))) {
             names = NamesBelow(*archive, directory, folders);
+        }
     });
     return names;
 }
@@ -130,8 +132,9 @@ OrderedMap<std::string, std::string> PatcherZip::ZipFSReadAllTextFromDir(const s
     Try(kOperation, Subject(path, directory), error, [&] {
         const ZipArchive archive(path);
         for (const std::string& name : NamesBelow(archive, directory, false)) {
-            if (name.ends_with(extension))
+            if (name.ends_with(extension)) {
                 Try(kOperation, Subject(path, name), error, [&] { texts.TryAdd(name, archive.Read(name)); });
+            }
         }
     });
     return texts;

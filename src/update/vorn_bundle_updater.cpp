@@ -150,8 +150,9 @@ Routine VornBundleUpdater::StartUpdate() {
 }
 
 Routine VornBundleUpdater::Run() {
-    if (Application::InternetReachability() == NetworkReachability::NotReachable)
+    if (Application::InternetReachability() == NetworkReachability::NotReachable) {
         throw Failed{Failure::Network};
+    }
     CallProgress(0);
     CallMessage(Localized("START_UPDATE"));
     ReadClientConfig();
@@ -247,8 +248,9 @@ Routine VornBundleUpdater::UpdateContent(VersionRecord server) {
     std::vector<NeededFile> files;
     std::int64_t totalSize = 0;
     const int count = api->GetNeedUpdateInfo(newList, oldList, &files, totalSize);
-    if (Application::InternetReachability() != NetworkReachability::ViaLocalNetwork)
+    if (Application::InternetReachability() != NetworkReachability::ViaLocalNetwork) {
         co_await ConfirmDownload(server.serverVersion, totalSize);
+    }
     if (count < 0) throw Failed{Failure::Comparison};
 
     co_await DownloadFiles(updater, std::move(files), totalSize);
@@ -309,8 +311,9 @@ Routine VornBundleUpdater::DownloadFiles(VornUpdater& updater, std::vector<Neede
             std::clamp<std::int64_t>(totalSize - counted, 0, std::numeric_limits<int>::max())));
         counted += file.size;
 
-        if (!IsInPlace(file))
+        if (!IsInPlace(file)) {
             co_await updater.StartUpdate(file.relativeName, file.savePath, file.hash, false);
+        }
         if (updater.hasError) throw Failed{Failure::Download, file.relativeName};
         CallProgress(static_cast<float>(index) / static_cast<float>(files.size()));
     }

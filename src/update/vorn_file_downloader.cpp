@@ -49,8 +49,9 @@ std::string VornFileDownloader::Objection(DownloadedBody& body) const {
 std::string VornFileDownloader::FinalError() const {
     std::string text = fmt::format("尝试下载{0} {1}次仍然失败:\nURL:{2}/{0}\nURL:{3}/{0}", task.relativeUrl,
                                    task.triedCount - 1, task.primaryHost, task.secondHost);
-    if (webRequest && !webRequest->Succeeded())
+    if (webRequest && !webRequest->Succeeded()) {
         text += fmt::format("\n最后一次下载web的返回错误:{}", webRequest->ErrorText());
+    }
     return text;
 }
 

@@ -17,8 +17,9 @@ public:
     explicit IndexedList(std::vector<AssetInfoData> records) : m_records(std::move(records)) {
         m_hashes.reserve(m_records.size());
         for (const AssetInfoData& record : m_records) {
-            if (!m_hashes.emplace(record.name, record.hash).second)
+            if (!m_hashes.emplace(record.name, record.hash).second) {
                 throw Error("the bundle list names {} twice", record.name);
+            }
         }
     }
     IndexedList(const IndexedList&) = delete;
@@ -50,11 +51,13 @@ private:
 
 // The name becomes a path to write to, and the hash is all that vouches for a downloaded script.
 void CheckSafeToFollow(const AssetInfoData& record) {
-    if (!IsContainedPath(record.name))
+    if (!IsContainedPath(record.name)) {
         throw Error("the bundle list names \"{}\", which is not inside the content folder", record.name);
+    }
     if (record.hash.size() != kMd5Digits ||
-        !std::ranges::all_of(record.hash, [](unsigned char digit) { return std::isxdigit(digit); }))
+        !std::ranges::all_of(record.hash, [](unsigned char digit) { return std::isxdigit(digit); })) {
         throw Error("the bundle list gives no MD5 for {}", record.name);
+    }
 }
 
 bool LoggingFailure(const std::function<void()>& work) {
@@ -108,8 +111,9 @@ int VornUpdaterRefector::GetNeedDeleteInfo(VornByteArray& newList, VornByteArray
                                            std::vector<std::string>* paths) {
     paths->clear();
     LoggingFailure([&] {
-        for (const AssetInfoData& record : IndexedList::Old(oldList).Without(IndexedList::New(newList)))
+        for (const AssetInfoData& record : IndexedList::Old(oldList).Without(IndexedList::New(newList))) {
             paths->push_back(ContentPath(record.name));
+        }
     });
     return static_cast<int>(paths->size());
 }
@@ -137,8 +141,9 @@ void VornUpdaterRefector::OverrideLocalBundleInfo(const VornByteArray& newList) 
 void VornUpdaterRefector::DeleteAllThingsInUpdateFolder() {
     LoggingFailure([] {
         for (const char* name :
-             {PatcherConst::BUNDLE, PatcherConst::SCRIPT, PatcherConst::AUDIO, PatcherConst::BUNDLELIST})
+             {PatcherConst::BUNDLE, PatcherConst::SCRIPT, PatcherConst::AUDIO, PatcherConst::BUNDLELIST}) {
             std::filesystem::remove_all(ContentPath(name));
+        }
     });
 }
 

@@ -71,8 +71,9 @@ TEST(Maths, CurvesAndColours) {
     EXPECT_FLOAT_EQ(AnimationCurve::EaseInOut(0, 0, 1, 1)->Evaluate(0.25f), 0.15625f);
     EXPECT_EQ(AnimationCurve::EaseInOut(0, 0, 1, 1)->Evaluate(7), 1);
     EXPECT_EQ(Color::Parse("#f008"), Color::Parse("#FF000088"));
-    for (const char* bad : {"", "#", "#12345", "#ggg", "#-1-1-1", "mauve"})
+    for (const char* bad : {"", "#", "#12345", "#ggg", "#-1-1-1", "mauve"}) {
         EXPECT_FALSE(Color::Parse(bad)) << bad;
+    }
 }
 
 TEST(Texts, MalformedUtf8BecomesReplacementCharacters) {

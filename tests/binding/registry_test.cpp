@@ -126,8 +126,9 @@ private:
         const std::string table = (std::ranges::count(m_classes, &type) > 0 ? type : **registered).Name();
         const std::string place = fmt::format("{}['{}']", member.isStatic ? table : "self", member.name);
         const std::string self = member.isStatic ? "" : "self, ";
-        if (member.sort == Member::Sort::Function)
+        if (member.sort == Member::Sort::Function) {
             return Eval(fmt::format("return {}['{}']", table, member.name));
+        }
         if (&invokable == &*member.getter) {
             return Eval(fmt::format("return function({}...) assert({} ~= io.stdout) return {} end", self,
                                     member.isStatic ? "1" : "self", place));

@@ -27,8 +27,9 @@ TEST(ScriptingGuide, ListsEveryMemberOfTheEngineModule) {
     const std::string guide = ReadFile(ProjectFile("docs/scripting.md"));
     std::string missing;
     for (const Type* type : LuaBinder::RegisteredClasses()) {
-        if (type->Name().starts_with(kModule) && guide.find(RowOf(*type)) == std::string::npos)
+        if (type->Name().starts_with(kModule) && guide.find(RowOf(*type)) == std::string::npos) {
             missing += RowOf(*type);
+        }
     }
     EXPECT_TRUE(missing.empty()) << "docs/scripting.md needs these rows:\n" << missing;
 }

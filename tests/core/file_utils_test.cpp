@@ -85,8 +85,9 @@ TEST_F(FileHelpers, NamesAreSplitAsTheirPatternsSay) {
 }
 
 TEST_F(FileHelpers, ListingsFilterAndSkipVersionControl) {
-    for (const char* name : {"t/a.LUA", "t/b.meta", "t/c", "t/sub/skip.lua", "t/.svn/d.lua"})
+    for (const char* name : {"t/a.LUA", "t/b.meta", "t/c", "t/sub/skip.lua", "t/.svn/d.lua"}) {
         folder.Write(name, "");
+    }
     FileUtils::CreateDirectory("t/empty");
     using Names = std::vector<std::string>;
 

@@ -34,8 +34,9 @@ TEST(Packer, ListsEveryFileAndTheMinimalSet) {
 
     const std::vector<AssetInfoData> full = ListIn(packed.content, "bundlelist.binary");
     EXPECT_THAT(full, AllOf(SizeIs(packed.content.size() - 2), Contains(named("bundle/assets/maps.ab"))));
-    for (const AssetInfoData& file : full)
+    for (const AssetInfoData& file : full) {
         EXPECT_EQ(file, MakeAssetInfo(file.name, packed.content.at(file.name)));
+    }
     EXPECT_THAT(
         ListIn(packed.content, "bundlelist.min.binary"),
         ElementsAre(named("audio/click.wav"), named("audio/index.bank"), named("audio/ui.bank"),
@@ -77,8 +78,9 @@ protected:
 
     Files Tree(const std::string& out) const {
         Files files;
-        for (const std::string& name : ListPath(folder / out))
+        for (const std::string& name : ListPath(folder / out)) {
             files[name] = ReadFile(folder / out + "/" + name);
+        }
         return files;
     }
 

@@ -36,8 +36,9 @@ TEST_F(Serve, OffersTheRecordAndTheFolderAndNothingBeyondIt) {
     EXPECT_TRUE(Get("/content/3.4/bundle/a%20b%2Bc.ab") == large);
     EXPECT_EQ(Get("/content/3.4/empty"), "");
     for (const std::string& name :
-         std::vector<std::string>{"missing", "bundle", "%2E%2E%2Fsecret", world.folder / "secret"})
+         std::vector<std::string>{"missing", "bundle", "%2E%2E%2Fsecret", world.folder / "secret"}) {
         EXPECT_THAT([&] { Get("/content/3.4/" + name); }, ThrowsMessage<Error>(HasSubstr("404"))) << name;
+    }
 
     serve.Signal(SIGINT);
     EXPECT_EQ(serve.Wait(), 0);

@@ -64,8 +64,9 @@ struct HotUpdate : testing::Test {
     }
 
     void ExpectInstalled(const Files& content) const {
-        for (const auto& [name, bytes] : content)
+        for (const auto& [name, bytes] : content) {
             EXPECT_TRUE(name == "bundlelist.min.binary" || ReadFile(PathOf(name)) == bytes) << name;
+        }
     }
 
     UpdateServer server;
@@ -103,8 +104,9 @@ TEST_F(HotUpdate, BothRoadsLeadToTheRecordOfVornServe) {
 
 TEST_F(HotUpdate, KilledAnywhereItGoesOnFromWhereItWas) {
     Files source;
-    for (char name = 'a'; name <= 'h'; ++name)
+    for (char name = 'a'; name <= 'h'; ++name) {
         source[fmt::format("video/{}.mp4", name)] = std::string(2 << 20, name);
+    }
     const Files content = InstallThin(source);
     server.Publish(content);
 

@@ -108,8 +108,9 @@ TEST(Device, KnowsItsLanguageAndKeepsItsIdentifier) {
 
 TEST(Application, OpensOnlyAddresses) {
     TestWorld world;
-    for (const char* text : {"", "--help", "-x:y", "/etc/passwd", ":", "https://example.org/?a=$(b)"})
+    for (const char* text : {"", "--help", "-x:y", "/etc/passwd", ":", "https://example.org/?a=$(b)"}) {
         Application::OpenURL(text);
+    }
     EXPECT_EQ(world.log.Warnings().size(), 5);
     EXPECT_THAT(world.log.Lines(), ElementsAre("Open address: https://example.org/?a=$(b)"));
 }

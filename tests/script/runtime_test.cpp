@@ -280,8 +280,9 @@ TEST_F(Runtime, BeatsAndWaitsRunInTheirPhases) {
 TEST_F(Runtime, ScriptsAndModulesAreFound) {
     folder.Write("scripts/a/b.lua", "return ...");
     LuaFileUtils::Current().AddSearchPath(folder / "scripts");
-    for (const char* name : {"lpeg", "bit", "socket.core", "cjson", "cjson.safe"})
+    for (const char* name : {"lpeg", "bit", "socket.core", "cjson", "cjson.safe"}) {
         OpenNativeModule(*lua, name);
+    }
     PreloadNativeModule(*lua, "mime.core");
 
     Eval(R"(print(require 'a.b', require('lpeg').P('a'):match('ab'), require('bit').bor(1, 2),

@@ -7,8 +7,9 @@ namespace vorn {
 void GameWorld::Launch(Files source) const {
     Install(std::move(source));
     RunLauncher();
-    if (Log::HasLoggedException())
+    if (Log::HasLoggedException()) {
         throw Error(fmt::format("the launch failed: {}", fmt::join(log.Errors(), "\n")));
+    }
 }
 
 void GameWorld::LaunchScript(std::string_view script) const {

@@ -14,8 +14,9 @@ HttpServer::Request Summarise(const httplib::Request& received) {
     HttpServer::Request request{received.method, received.path,       received.target, {},
                                 received.body,   received.remote_port};
     for (const auto& [name, value] : received.headers) request.headers[ToLower(name)] = value;
-    for (const auto& [name, section] : received.files)
+    for (const auto& [name, section] : received.files) {
         request.body += fmt::format("{}:{}={}\n", name, section.filename, section.content);
+    }
     return request;
 }
 

@@ -75,8 +75,9 @@ std::string Program::Errors() const {
 void Program::WaitForOutput(std::string_view text) {
     const auto written = [&] { return Output().find(text) != std::string::npos; };
     WaitUntil(text, [&] { return HasEnded() || written(); });
-    if (!written())
+    if (!written()) {
         throw Error("it ended with {} before writing \"{}\":\n{}{}", *m_status, text, Output(), Errors());
+    }
 }
 
 int Program::Wait() {
@@ -99,8 +100,9 @@ void Program::WaitUntil(std::string_view what, const std::function<bool()>& happ
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 2min;
     while (!happened()) {
-        if (std::chrono::steady_clock::now() > deadline)
+        if (std::chrono::steady_clock::now() > deadline) {
             throw Error("still waiting for \"{}\":\n{}{}", what, Output(), Errors());
+        }
         std::this_thread::sleep_for(2ms);
     }
 }

@@ -55,8 +55,9 @@ void TestInput::Hold(Vector2 point, float seconds) {
 
 void TestInput::Drag(Vector2 from, Vector2 to, int frames) {
     Press(from);
-    for (int frame = 1; frame <= frames; ++frame)
+    for (int frame = 1; frame <= frames; ++frame) {
         MoveTo(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    }
     Release(to);
 }
 

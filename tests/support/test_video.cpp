@@ -89,8 +89,9 @@ void WritePictures(Encoder& encoder, const std::vector<int>& greys) {
             const int luma = 16 + (row < kHeight / 2 ? grey * 219 / 255 : 0);
             std::fill_n(frame.data[0] + row * frame.linesize[0], kWidth, luma);
         }
-        for (const int plane : {1, 2})
+        for (const int plane : {1, 2}) {
             std::fill_n(frame.data[plane], frame.linesize[plane] * kHeight / 2, 128);
+        }
         encoder.Write(&frame);
     }
     encoder.Write(nullptr);

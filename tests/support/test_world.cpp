@@ -31,8 +31,9 @@ void TestWorld::StepUntil(const std::function<bool()>& happened) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 1min;
     while (!happened()) {
-        if (std::chrono::steady_clock::now() > deadline)
+        if (std::chrono::steady_clock::now() > deadline) {
             throw Error("what the test waits for did not happen");
+        }
         Step();
         std::this_thread::sleep_for(200us);
     }

@@ -33,8 +33,9 @@ public:
 private:
     template <class T>
     static std::string Shown([[maybe_unused]] const T& argument) {
-        if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>)
+        if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
             return fmt::format("({})", argument);
+        }
         return {};
     }
 

@@ -20,8 +20,9 @@ void UpdateServer::Publish(const Files& content) {
         Answer(PathOf(name), bytes);
         records.push_back(MakeAssetInfo(name, bytes));
     }
-    if (!content.contains(PatcherConst::BUNDLELIST))
+    if (!content.contains(PatcherConst::BUNDLELIST)) {
         Answer(PathOf(PatcherConst::BUNDLELIST), Deflate(WriteBundleList(records).Buffer()));
+    }
 }
 
 std::string UpdateServer::PathOf(std::string_view name) {
@@ -31,8 +32,9 @@ std::string UpdateServer::PathOf(std::string_view name) {
 std::vector<std::string> UpdateServer::Fetched() const {
     std::vector<std::string> names;
     for (const std::string& path : Paths()) {
-        if (path.starts_with(PathOf("")) && !path.starts_with(PathOf("bundlelist.")))
+        if (path.starts_with(PathOf("")) && !path.starts_with(PathOf("bundlelist."))) {
             names.push_back(path.substr(PathOf("").size()));
+        }
     }
     return names;
 }

@@ -69,8 +69,9 @@ protected:
 
 TEST_F(CanvasTest, DrawsAPanelABarWrappedTextAndAMaskedScrollView) {
     Texture2D frame(6, 6);
-    for (int at = 0; at < 36; ++at)
+    for (int at = 0; at < 36; ++at) {
         frame.SetPixel32(at % 6, at / 6, at % 6 / 2 == 1 && at / 12 == 1 ? kDark : kBlue);
+    }
     Install({{"Resources/Frame.png", frame.EncodeToPNG()},
              {"Resources/Frame.png.import", R"({"border": [2, 2, 2, 2], "filterMode": "Point"})"},
              {"Resources/Panel.prefab", R"({"components": {
@@ -247,8 +248,9 @@ TEST_F(CanvasTest, TheAlphaHitTestMissesTransparentPixels) {
 
 TEST_F(CanvasTest, GraphicsShareABatchUnlessSomethingBetweenOverlapsThem) {
     const Ref<Texture> texture = Texture2D::Decode(SolidPng(1, 1, kBlue));
-    for (const float row : {0, 20, 40})
+    for (const float row : {0, 20, 40}) {
         AddWidget<RawImage>(*AddBox(*canvas, {0, row, 50, 20}, kRed), {0, 0, 10, 10})->SetTexture(texture);
+    }
     EXPECT_EQ(Drawn(5, 45), kBlue);
     EXPECT_EQ(canvas->BatchCount(), 2);
 

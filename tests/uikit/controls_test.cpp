@@ -182,8 +182,9 @@ TEST_F(Controls, ADropdownOpensBelowAndClosesOnAChoiceAClickOutsideOrEscape) {
     Tap({250, 50});
     EXPECT_FALSE(dropdown->IsOpen());
     for (const KeyCode key :
-         {KeyCode::Return, KeyCode::UpArrow, KeyCode::Return, KeyCode::Return, KeyCode::Escape})
+         {KeyCode::Return, KeyCode::UpArrow, KeyCode::Return, KeyCode::Return, KeyCode::Escape}) {
         Key(key);
+    }
     EXPECT_EQ(TakeNotes(), "value(1)");
     StepSeconds(0.3f);
     EXPECT_FALSE(dropdown->GetSceneObject().FindChild("Dropdown List"));

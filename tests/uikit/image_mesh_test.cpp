@@ -19,8 +19,9 @@ bool Covers(const VertexList& mesh, Vector3 point) {
     for (std::size_t at = 0; at < mesh.Indices().size(); at += 3) {
         const auto corner = [&](int which) { return mesh.Vertices()[mesh.Indices()[at + which]].position; };
         if (std::max({Turn(corner(0), corner(1), point), Turn(corner(1), corner(2), point),
-                      Turn(corner(2), corner(0), point)}) < 0)
+                      Turn(corner(2), corner(0), point)}) < 0) {
             return true;
+        }
     }
     return false;
 }
@@ -56,8 +57,9 @@ TEST(ImageMeshTest, EachFillCoversItsPart) {
         VertexList mesh;
         AddFilledImage(mesh, kArea, {}, fill);
         EXPECT_EQ(Coverage(mesh), expected) << static_cast<int>(fill.method) << " from " << fill.origin;
-        for (const Vertex& vertex : mesh.Vertices())
+        for (const Vertex& vertex : mesh.Vertices()) {
             EXPECT_LT(Distance(vertex.uv0 * 100, ToVector2(vertex.position)), 0.001f);
+        }
     }
 }
 

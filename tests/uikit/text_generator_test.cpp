@@ -20,8 +20,9 @@ protected:
     std::string QuadsOf(std::string_view text) {
         generator.Populate(text, settings);
         std::string quads;
-        for (int index = 0; index < std::ssize(generator.Vertices()) / 4; ++index)
+        for (int index = 0; index < std::ssize(generator.Vertices()) / 4; ++index) {
             quads += QuadAt(index).width > 0.01f ? '#' : '.';
+        }
         return quads;
     }
 

@@ -80,10 +80,12 @@ TEST_F(BundleList, AMalformedOrUnsafeListFailsTheComparison) {
         VornByteArray("\1\0\0\0\xFF\xFF\xFF\x7F"s + whole.substr(8)),
         ListOf({good, good}),
     };
-    for (const std::string& name : {""s, "/etc/x"s, "../x"s, "a/../../x"s, "a\\b"s, "a\0b"s})
+    for (const std::string& name : {""s, "/etc/x"s, "../x"s, "a/../../x"s, "a\\b"s, "a\0b"s}) {
         bad.push_back(ListOf({{name, 1, kHashA}}));
-    for (const std::string& hash : {""s, kHashA + "a", std::string(32, 'g')})
+    }
+    for (const std::string& hash : {""s, kHashA + "a", std::string(32, 'g')}) {
         bad.push_back(ListOf({{"a", 1, hash}}));
+    }
 
     for (const VornByteArray& list : bad) EXPECT_EQ(Compare(list, {}), -1) << list.Buffer();
     EXPECT_THAT(world.log.Errors(), SizeIs(bad.size()));

@@ -116,8 +116,9 @@ TEST_F(Download, TheRequestHelperReportsAcrossSceneChanges) {
 
     EXPECT_THAT(heard, UnorderedElementsAre("GET ", "POST b:=2\n", "POST a=1", "", "True", "False"));
     EXPECT_EQ(ReadFile(world.folder / "file"), "GET ");
-    for (const HttpServer::Request& request : server.Requests())
+    for (const HttpServer::Request& request : server.Requests()) {
         EXPECT_EQ(request.headers.contains("content-type"), request.method == "POST");
+    }
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ struct UpdateScreen : testing::Test {
         TestWorld::StepUntil([] { return InDialog("Title") != nullptr; });
         TestWorld::Step();
         std::vector<std::string> texts;
-        for (const Ref<Text>& text : SceneManager::Find("Dialog")->GetComponentsInChildren<Text>())
+        for (const Ref<Text>& text : SceneManager::Find("Dialog")->GetComponentsInChildren<Text>()) {
             texts.push_back(text->GetText());
+        }
         return texts;
     }
 
@@ -51,8 +52,9 @@ struct UpdateScreen : testing::Test {
     static std::string Markers() {
         std::string markers;
         for (const std::string& call : PhoneSimulation::Calls()) {
-            if (const std::size_t at = call.find("T011"); at != std::string::npos)
+            if (const std::size_t at = call.find("T011"); at != std::string::npos) {
                 markers += call[at + 4] == '"' ? '-' : call[at + 4];
+            }
         }
         return markers;
     }

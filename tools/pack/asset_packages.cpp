@@ -122,8 +122,9 @@ std::set<std::string> AssetPackages::BeyondMinimal() const {
 // All end alike, so no two share a hash file, whose name replaces the extension.
 std::string AssetPackages::PackageOf(std::string_view path) const {
     std::string_view place = path;
-    if (!EqualsIgnoringCase(ExtensionOf(path), SceneLoader::kExtension))
+    if (!EqualsIgnoringCase(ExtensionOf(path), SceneLoader::kExtension)) {
         place = path.substr(0, path.rfind('/'));
+    }
     for (const std::string& folder : m_settings.whole) {
         if (IsAtOrBelow(place, folder)) place = place.substr(0, folder.size() - folder.ends_with('/'));
     }

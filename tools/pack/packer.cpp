@@ -125,8 +125,9 @@ std::string Ship(const Files& source, const Files& content, Shipping shipping) {
         if (path.starts_with(Resources::kFolder)) package.Add(path, bytes, ZipWriter::Method::Deflate);
     }
     if (shipping == Shipping::Full) {
-        for (const auto& [path, bytes] : content)
+        for (const auto& [path, bytes] : content) {
             package.Add(kShippedFolder + path, bytes, ZipWriter::Method::Store);
+        }
     }
     return package.Finish();
 }

@@ -33,8 +33,9 @@ ContentServer::ContentServer(std::filesystem::path folder, int port, int gamePor
         Answer(request.path, response);
     });
     if (port == 0) m_port = m_server->bind_to_any_port(kHost);
-    if (m_port < 0 || (port != 0 && !m_server->bind_to_port(kHost, port)))
+    if (m_port < 0 || (port != 0 && !m_server->bind_to_port(kHost, port))) {
         throw Error("cannot listen on port {}", port);
+    }
 }
 
 ContentServer::~ContentServer() = default;

@@ -11,8 +11,9 @@ namespace vorn {
 template <Components T>
 std::string ComponentsText(const T& value) {
     std::string text;
-    for (int axis = 0; axis < T::kSize; ++axis)
+    for (int axis = 0; axis < T::kSize; ++axis) {
         text += fmt::format("{}{}", axis == 0 ? "(" : ", ", value[axis]);
+    }
     return text + ")";
 }
 

@@ -39,8 +39,9 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     forward = vorn::Normalized(forward);
     if (forward == Vector3()) return {};
     Vector3 right = vorn::Normalized(Cross(up, forward));
-    if (right == Vector3())
+    if (right == Vector3()) {
         right = vorn::Normalized(Cross(std::abs(forward.y) < 0.9f ? kUp : kForward * -forward.y, forward));
+    }
     return FromGlm(glm::quat_cast(glm::mat3(ToGlm(right), ToGlm(Cross(forward, right)), ToGlm(forward))));
 }
 
@@ -57,8 +58,9 @@ Vector3 Quaternion::EulerAngles() const {
     const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(w, x, y, z)));
     const double sinX = -m[2][1];
     // Looking straight up or down, y and z turn about the same axis, and y takes it all.
-    if (std::abs(sinX) > 0.9999999)
+    if (std::abs(sinX) > 0.9999999) {
         return {sinX > 0 ? 90.0f : 270.0f, ToDegrees(std::atan2(-m[0][2], m[0][0])), 0};
+    }
     return {ToDegrees(std::asin(sinX)), ToDegrees(std::atan2(m[2][0], m[2][2])),
             ToDegrees(std::atan2(m[0][1], m[1][1]))};
 }

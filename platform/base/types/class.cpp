@@ -9,8 +9,9 @@ void ClassBuilder::AddFunction(const char* name, unsigned flags, const detail::B
     Invokable overload = Resolve(function, flags);
     if (defaults) {
         const std::vector<Variant>& values = defaults->Values();
-        if (values.size() > overload.parameters.size())
+        if (values.size() > overload.parameters.size()) {
             throw Error("{} has more defaults than parameters", name);
+        }
         auto parameter = overload.parameters.end() - std::ssize(values);
         for (const Variant& value : values) {
             overload.defaults.push_back(

@@ -240,8 +240,9 @@ class DescribedEnum {
 public:
     DescribedEnum(std::string_view name, std::initializer_list<std::pair<const char*, T>> values) {
         std::vector<Type::EnumValue> named;
-        for (const auto& [valueName, value] : values)
+        for (const auto& [valueName, value] : values) {
             named.push_back({valueName, static_cast<std::int64_t>(value)});
+        }
         TypeBuilder builder(TypeOf<T>());
         builder.SetName(name);
         builder.SetEnumValues(std::move(named));

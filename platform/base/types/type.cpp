@@ -142,8 +142,9 @@ const std::string& Type::Name() const {
     // Not before it is asked for: the arguments may get their names after this type was made.
     if (m_genericName.empty()) {
         m_genericName = m_stem;
-        for (const Type* argument : m_arguments)
+        for (const Type* argument : m_arguments) {
             m_genericName += "_" + ReplaceAll(argument->Name(), ".", "_");
+        }
     }
     return m_genericName;
 }

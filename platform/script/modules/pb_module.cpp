@@ -123,8 +123,9 @@ int Encode(lua_State* L) {
 int Decode(lua_State* L) {
     protobuf::Arena arena;
     protobuf::Message& message = SchemaOf(L).NewMessage(CheckBytes(L, 1), arena);
-    if (!ParseQuietly(message, CheckBytes(L, 2)))
+    if (!ParseQuietly(message, CheckBytes(L, 2))) {
         throw Error("the bytes are not a {}", message.GetTypeName());
+    }
     CheckRequiredFields(message);
     PushProtoTable(L, message);
     return 1;

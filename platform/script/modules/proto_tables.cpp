@@ -106,8 +106,9 @@ private:
 
     // The index counts only in a repeated field.
     void PushValue(const Message& message, const Field& field, int index, int depth) {
-        if (field.cpp_type() != Field::CPPTYPE_MESSAGE)
+        if (field.cpp_type() != Field::CPPTYPE_MESSAGE) {
             return m_translator.Push(L, Scalar(message, field, index));
+        }
         const Reflection& reflection = *message.GetReflection();
         PushMessage(field.is_repeated() ? reflection.GetRepeatedMessage(message, &field, index)
                                         : reflection.GetMessage(message, &field),

@@ -84,8 +84,9 @@ void Batcher::Refresh() {
     m_worldToCanvas = m_canvas.Root().GetTransform().WorldToLocal();
 
     const Ref<SceneObject> above = m_canvas.GetSceneObject().Parent();
-    if (m_canvas.IsVisible())
+    if (m_canvas.IsVisible()) {
         AddObject(m_canvas.GetSceneObject(), {above ? CanvasGroup::EffectOn(*above) : CanvasGroup::Effect()});
+    }
 
     std::vector<int>& indices = m_mesh->EditIndices();
     for (Batch& batch : std::span(m_batches).first(m_count)) {
@@ -100,8 +101,9 @@ void Batcher::Refresh() {
 }
 
 void Batcher::AddObject(const SceneObject& object, Inherited inherited) {
-    if (const auto* group = FindEnabled<CanvasGroup>(object))
+    if (const auto* group = FindEnabled<CanvasGroup>(object)) {
         inherited.groups = group->AppliedTo(inherited.groups);
+    }
 
     const Mask* mask = inherited.maskDepth < kDeepestMask ? FindEnabled<Mask>(object) : nullptr;
     Graphic* stencil = mask ? FindEnabled<Graphic>(object) : nullptr;
@@ -114,8 +116,9 @@ void Batcher::AddObject(const SceneObject& object, Inherited inherited) {
     if (stencil) ++inherited.maskDepth;
 
     Inherited below = inherited;
-    if (const auto* clip = FindEnabled<RectMask>(object))
+    if (const auto* clip = FindEnabled<RectMask>(object)) {
         below.clip = ClipOf(clip->GetRectTransform(), inherited.clip);
+    }
     for (const Ref<SceneObject>& child : object.Children().Items()) {
         if (Canvas::Reaches(*child)) AddObject(*child, below);
     }

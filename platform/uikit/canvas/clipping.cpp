@@ -45,14 +45,16 @@ Polygon Cut(const Polygon& polygon, int axis, float edge, float inwards) {
 void AppendClipped(const std::array<Vertex, 3>& triangle, const Rect& clip, std::vector<Vertex>& vertices,
                    std::vector<int>& indices) {
     Polygon polygon{{triangle[0], triangle[1], triangle[2]}, 3};
-    for (const int axis : {0, 1})
+    for (const int axis : {0, 1}) {
         polygon = Cut(Cut(polygon, axis, clip.Min()[axis], 1), axis, clip.Max()[axis], -1);
+    }
     if (polygon.count < 3) return;
 
     const int first = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-    for (int corner = 2; corner < polygon.count; ++corner)
+    for (int corner = 2; corner < polygon.count; ++corner) {
         indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+    }
 }
 
 }  // namespace vorn

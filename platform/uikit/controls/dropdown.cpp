@@ -58,8 +58,9 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::Show() {
     const Ref<Canvas> canvas = Canvas::Around(GetSceneObject());
-    if (!TakesInput() || IsOpen() || !canvas || !PrepareListTemplate(listTemplate, itemText, itemImage))
+    if (!TakesInput() || IsOpen() || !canvas || !PrepareListTemplate(listTemplate, itemText, itemImage)) {
         return;
+    }
 
     Discard(m_fadingList);
     const Ref<RectTransform> list = Instantiate(*listTemplate, listTemplate->Parent());
@@ -70,8 +71,9 @@ void Dropdown::Show() {
     const Ref<DropdownItem> model = m_list->GetComponentInChildren<DropdownItem>(Include::Inactive);
     model->GetSceneObject().SetActive(false);
     std::vector<Ref<DropdownItem>> items;
-    for (int index = 0, count = m_options.Count(); index < count; ++index)
+    for (int index = 0, count = m_options.Count(); index < count; ++index) {
         items.push_back(AddItem(*model, index));
+    }
     LayOutList(*list, *model, items, canvas->Root());
 
     Fade(*m_list, 0, 1);
@@ -98,8 +100,9 @@ void Dropdown::Awake() {
 }
 
 void Dropdown::OnDisable() {
-    for (Ref<SceneObject>* part : {&m_list, &m_fadingList, &m_blocker})
+    for (Ref<SceneObject>* part : {&m_list, &m_fadingList, &m_blocker}) {
         Discard(std::exchange(*part, nullptr));
+    }
     Selectable::OnDisable();
 }
 

@@ -21,10 +21,12 @@ const char* FaultOf(const SceneObject& list, const Ref<Toggle>& toggle, const Re
     if (!RectTransform::Of(*item.Parent())) {
         return "The child object with a Toggle component (the item) must have a rect node on its parent.";
     }
-    if (text && !text->GetSceneObject().IsWithin(item))
+    if (text && !text->GetSceneObject().IsWithin(item)) {
         return "The Item Text must be on the item object or children of it.";
-    if (image && !image->GetSceneObject().IsWithin(item))
+    }
+    if (image && !image->GetSceneObject().IsWithin(item)) {
         return "The Item Image must be on the item object or children of it.";
+    }
     return nullptr;
 }
 

@@ -184,9 +184,10 @@ void InputField::Paste(const std::string& text) {
 void InputField::UpdateLabel() {
     if (IsOnTemplate()) return;
     const std::u16string text = DisplayedText();
-    if (m_label)
+    if (m_label) {
         m_viewport.Show(*m_label, text, m_editor.Caret() + static_cast<int>(m_composition.size()),
                         IsMultiLine());
+    }
     if (placeholder) placeholder->SetEnabled(text.empty());
 }
 

@@ -95,8 +95,9 @@ void ScrollRect::OnDrag(PointerEvent& event) {
     Vector2 position = m_grip->content + *point - m_grip->pointer;
     const Vector2 overshoot = Overshoot(position);
     position -= overshoot;
-    if (movementType == MovementType::Elastic)
+    if (movementType == MovementType::Elastic) {
         position += Combine(overshoot, ViewRect().GetRect().Size(), &Stretched);
+    }
     for (const int axis : {0, 1}) {
         if (!Scrolls(axis)) position[axis] = content->AnchoredPosition()[axis];
     }

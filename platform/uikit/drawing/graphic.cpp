@@ -19,8 +19,9 @@ struct SharedMaterial {
 bool FiltersAccept(const SceneObject& object, Vector2 screenPoint, const Ref<Camera>& camera, bool maskable) {
     bool accepted = true;
     ForEachEnabled<RaycastFilter>(object, [&](RaycastFilter& filter) {
-        if (accepted && (maskable || !dynamic_cast<MaskBase*>(&filter)))
+        if (accepted && (maskable || !dynamic_cast<MaskBase*>(&filter))) {
             accepted = filter.AcceptsHit(screenPoint, camera);
+        }
     });
     if (!accepted) return false;
     const Canvas* canvas = FindEnabled<Canvas>(object);

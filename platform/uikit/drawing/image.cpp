@@ -25,8 +25,9 @@ std::optional<Vector2> UvAt(const VertexList& mesh, Vector2 point) {
         if (area == 0) continue;
         const Vector2 toPoint = point - ToVector2(a.position);
         const float ofB = Cross(toPoint, toC) / area, ofC = Cross(toB, toPoint) / area;
-        if (ofB >= 0 && ofC >= 0 && ofB + ofC <= 1)
+        if (ofB >= 0 && ofC >= 0 && ofB + ofC <= 1) {
             return a.uv0 + (b.uv0 - a.uv0) * ofB + (c.uv0 - a.uv0) * ofC;
+        }
     }
     return std::nullopt;
 }

@@ -122,8 +122,9 @@ Vector2 Direction(int quarterTurns) {
 Dial DialOf(const ImageFill& fill) {
     constexpr Vector2 kMiddle{0.5f, 0.5f};
     const int origin = fill.origin & 3;
-    if (fill.method == FillMethod::Radial90)
+    if (fill.method == FillMethod::Radial90) {
         return {CornersBetween({0, 0}, {1, 1})[origin], {1, 1}, 1, origin};
+    }
     if (fill.method == FillMethod::Radial360) return {kMiddle, kMiddle, 4, 2 - origin};
     return {kMiddle - Direction(origin) / 2, origin % 2 == 0 ? Vector2{0.5f, 1} : Vector2{1, 0.5f}, 2,
             origin - 1};

@@ -29,8 +29,9 @@ void Apply(const PointerInput& input) {
         case PointerPhase::Move: pointer.MoveTo(input.position);
     }
     if (input.id != PointerInput::kMouse) return;
-    for (const int id : {PointerInput::kRightButton, PointerInput::kMiddleButton})
+    for (const int id : {PointerInput::kRightButton, PointerInput::kMiddleButton}) {
         dispatch.PointerOf(id).MoveTo(input.position);
+    }
 }
 
 // A mouse reports many moves in a frame, and the last of a run stands for them all.

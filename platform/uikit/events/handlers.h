@@ -97,8 +97,9 @@ Handler* AsHandler(const Ref<Component>& component) {
 // The object itself, or the nearest above it, that has such a handler.
 template <class Handler>
 Ref<SceneObject> FindHandler(Ref<SceneObject> object) {
-    while (object && std::ranges::none_of(object->Components(), &AsHandler<Handler>))
+    while (object && std::ranges::none_of(object->Components(), &AsHandler<Handler>)) {
         object = object->Parent();
+    }
     return object;
 }
 

@@ -68,12 +68,14 @@ void Pointer::Hover(const Ref<SceneObject>& object) {
     const std::vector<Ref<SceneObject>> before = std::exchange(m_entered, {});
     for (Ref<SceneObject> link = object; link; link = link->Parent()) m_entered.push_back(link);
     for (const Ref<SceneObject>& link : before) {
-        if (std::ranges::count(m_entered, link) == 0)
+        if (std::ranges::count(m_entered, link) == 0) {
             Deliver(link, &PointerExitHandler::OnPointerExit, *m_event);
+        }
     }
     for (const Ref<SceneObject>& link : m_entered) {
-        if (std::ranges::count(before, link) == 0)
+        if (std::ranges::count(before, link) == 0) {
             Deliver(link, &PointerEnterHandler::OnPointerEnter, *m_event);
+        }
     }
 }
 
@@ -82,8 +84,9 @@ void Pointer::Drag() {
     if (!event.dragTarget) return;
     if (!event.dragging) {
         if (event.useDragThreshold &&
-            Distance(event.pressPosition, event.position) < EventSystem::DragThreshold())
+            Distance(event.pressPosition, event.position) < EventSystem::DragThreshold()) {
             return;
+        }
         event.dragging = true;
         Deliver(event.dragTarget, &BeginDragHandler::OnBeginDrag, event);
     }

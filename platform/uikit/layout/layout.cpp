@@ -38,8 +38,9 @@ void ForEachPlacedChild(const RectTransform& rect, int axis, void (*visit)(RectT
     const ChildList& children = rect.GetSceneObject().Children();
     for (int index = 0; index < children.Count(); ++index) {
         const SceneObject& child = *children.Items()[index];
-        if (RectTransform* childRect = RectTransform::Of(child); childRect && child.ActiveInHierarchy())
+        if (RectTransform* childRect = RectTransform::Of(child); childRect && child.ActiveInHierarchy()) {
             visit(*childRect, axis);
+        }
     }
 }
 

@@ -61,8 +61,9 @@ void LinearLayoutGroup::Arrange(int axis) {
 LayoutSizes LinearLayoutGroup::SizesOf(const RectTransform& child, int axis) const {
     const float own = child.SizeDelta()[axis];
     LayoutSizes sizes = ControlsSize(axis) ? Layout::Measure(child, axis) : LayoutSizes{own, own, 0};
-    if (axis == 0 ? childForceExpandWidth : childForceExpandHeight)
+    if (axis == 0 ? childForceExpandWidth : childForceExpandHeight) {
         sizes.flexible = std::max(sizes.flexible, 1.0f);
+    }
     return sizes;
 }
 

@@ -30,8 +30,9 @@ void Paint(Texture2D& texture, Vector2 corner, const FontFace::Bitmap& bitmap) {
     const int left = ToInt(corner.x) + kRim, top = ToInt(corner.y) + kRim + bitmap.height - 1;
     for (int row = 0; row < bitmap.height; ++row) {
         const std::uint8_t* coverage = bitmap.pixels + row * bitmap.pitch;
-        for (int column = 0; column < bitmap.width; ++column)
+        for (int column = 0; column < bitmap.width; ++column) {
             texture.SetPixel32(left + column, top - row, {255, 255, 255, coverage[column]});
+        }
     }
     texture.Apply();
 }

@@ -47,8 +47,9 @@ FontFace OpenSystemFace(const char* description) {
 
     FcChar8* path = nullptr;
     int index = 0;
-    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &path) != FcResultMatch)
+    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &path) != FcResultMatch) {
         throw Error("the system has no font");
+    }
     FcPatternGetInteger(found.get(), FC_INDEX, 0, &index);
     return FontFace(ReadFile(reinterpret_cast<const char*>(path)), index);
 }
@@ -87,8 +88,9 @@ FontFace::Bitmap FontFace::Draw(GlyphKey key) {
     if (!Load(key)) return {};
     FT_GlyphSlot glyph = m_face->glyph;
     if (IsBold(key.style)) FT_Outline_EmboldenXY(&glyph->outline, BoldStroke(key), 0);
-    if (key.style == FontStyle::Italic || key.style == FontStyle::BoldAndItalic)
+    if (key.style == FontStyle::Italic || key.style == FontStyle::BoldAndItalic) {
         FT_Outline_Transform(&glyph->outline, &kSlant);
+    }
     if (FT_Render_Glyph(glyph, FT_RENDER_MODE_LIGHT) != 0) return {};
     const FT_Bitmap& bitmap = glyph->bitmap;
     return {

@@ -68,8 +68,9 @@ private:
         if (!isQuad && !(tag.starts_with('/') ? Close(tag.substr(1)) : Open(tag))) return false;
 
         const std::size_t first = m_units.size();
-        for (std::string_view source = text.substr(0, end + 1); !source.empty();)
+        for (std::string_view source = text.substr(0, end + 1); !source.empty();) {
             Add(UnitKind::Hidden, TakeCodePoint(source));
+        }
         if (isQuad) MakeBox(m_units[first], tag);
         text.remove_prefix(end + 1);
         return true;
@@ -111,8 +112,9 @@ private:
     // The size is its height, and the width a multiple of that.
     void MakeBox(TextUnit& unit, std::string_view tag) const {
         unit.kind = UnitKind::Box;
-        if (const auto size = Attribute(tag, "size="); size && *size > 0)
+        if (const auto size = Attribute(tag, "size="); size && *size > 0) {
             unit.glyph.size = PixelSize(*size, m_settings);
+        }
         unit.advance =
             static_cast<float>(unit.glyph.size) * Clamp(Attribute(tag, "width=").value_or(1), 0, kWidestBox);
     }

@@ -41,8 +41,9 @@ void Text::TellUsersOf(const Ref<Font>& font) {
     for (const Ref<Canvas>& canvas : Canvas::All()) {
         if (&canvas->SortingCanvas() != canvas.Get()) continue;
         for (const Ref<Graphic>& graphic : canvas->Graphics()) {
-            if (const Ref<Text> text = graphic.As<Text>(); text && text->GetFont() == font)
+            if (const Ref<Text> text = graphic.As<Text>(); text && text->GetFont() == font) {
                 users.push_back(text);
+            }
         }
     }
     for (const Ref<Text>& text : users) {

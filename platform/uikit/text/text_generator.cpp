@@ -27,8 +27,9 @@ std::span<const Paragraphs::Line> VisibleLines(const Paragraphs& paragraphs, con
     std::span<const Paragraphs::Line> lines = paragraphs.Lines();
     if (settings.verticalOverflow == VerticalOverflow::Overflow) return lines;
     const float room = std::round(settings.extents.y * settings.scaleFactor);
-    while (lines.size() > 1 && lines.back().offset + lines.back().Height() > room)
+    while (lines.size() > 1 && lines.back().offset + lines.back().Height() > room) {
         lines = lines.first(lines.size() - 1);
+    }
     return lines;
 }
 

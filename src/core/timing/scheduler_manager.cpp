@@ -58,8 +58,9 @@ Ref<ScheduledEvent> SchedulerManager::Schedule(float delay, const Action<Variant
 }
 
 void SchedulerManager::Cancel(Ref<ScheduledEvent>& handle) {
-    if (handle && s_Instance && s_Instance->m_ActiveEvents.Remove(handle))
+    if (handle && s_Instance && s_Instance->m_ActiveEvents.Remove(handle)) {
         Recycle(std::exchange(handle, nullptr));
+    }
 }
 
 Ref<ScheduledEvent> SchedulerManager::AddEvent(float delay) {

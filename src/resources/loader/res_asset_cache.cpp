@@ -41,8 +41,9 @@ void ResAssetCache::RemoveCache(const std::string& name, bool unloadAll) {
     if (!DictStrongCache().contains(name)) {
         DictWeakRefCache().erase(name);
     } else if (const auto package = ResManifest::GetBundlePath(name)) {
-        for (const std::string& needed : *ResManifest::GetDeps(package))
+        for (const std::string& needed : *ResManifest::GetDeps(package)) {
             ResBundleCache::RemoveCache(needed, unloadAll);
+        }
         DictStrongCache().erase(name);
     }
 }

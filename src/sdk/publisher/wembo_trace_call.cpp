@@ -101,8 +101,9 @@ void WemboTraceCall::portalLogin(OptionalText playerId, OptionalText portalId) c
 }
 
 void WemboTraceCall::commonLogin(OptionalText loginType, OptionalText playerId, OptionalText token) const {
-    if (!AreGiven("commonLogin", {{"loginType", loginType}, {"playerId", playerId}, {"token", token}}))
+    if (!AreGiven("commonLogin", {{"loginType", loginType}, {"playerId", playerId}, {"token", token}})) {
         return;
+    }
     Call("commonLogin", loginType, playerId, token);
 }
 

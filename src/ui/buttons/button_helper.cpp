@@ -22,8 +22,9 @@ void Play(const std::string& path) {
 
 void ButtonHelper::PlaySound(ButtonEvent eventType) {
     const int row = static_cast<int>(eventType);
-    if (row < 0 || row >= std::ssize(kSoundNames))
+    if (row < 0 || row >= std::ssize(kSoundNames)) {
         throw Error("the key {} is not in the table of click sounds", row);
+    }
     Play(fmt::format("{}{}", kSoundFolder, kSoundNames[row]));
 }
 

@@ -11,8 +11,9 @@ void VornTabGroup::UnregisterTab(VornTab& tab) {
 }
 
 void VornTabGroup::NotifyTabOn(const Ref<VornTab>& tab) {
-    if (!m_Tabs.Contains(tab))
+    if (!m_Tabs.Contains(tab)) {
         throw Error("Tab {0} is not part of TabGroup {1}", tab ? tab->ToString() : "", ToString());
+    }
     m_Tabs.ForEach([&](VornTab& member, int position) {
         if (tab != &member) return member.Set(false);
         m_index = position;

@@ -114,8 +114,9 @@ void VornToggle::PlayEffect(bool instant) const {
     if (!graphic) return;
     if (anim_toggle) anim_toggle->Play(m_IsOn ? ANIM_STATENAME_OPEN : ANIM_STATENAME_CLOSE);
     SetCanvasRenderAlpha(graphic->GetTransform(), instant, m_IsOn, false);
-    if (TargetGraphic() && HideTargetGraphic)
+    if (TargetGraphic() && HideTargetGraphic) {
         SetCanvasRenderAlpha(TargetGraphic()->GetTransform(), instant, !m_IsOn, false);
+    }
 }
 
 void VornToggle::Describe(Class<VornToggle, Selectable>& type) {

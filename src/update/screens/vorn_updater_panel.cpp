@@ -58,8 +58,9 @@ void VornUpdaterPanel::CallProgress(float progress) {
 }
 
 void VornUpdaterPanel::TraceMarker(std::size_t marker) {
-    if (!std::exchange(traceFlags[marker], true))
+    if (!std::exchange(traceFlags[marker], true)) {
         WemboTraceApi::traceKey(fmt::format("T011{}", "ABCDE"[marker]));
+    }
 }
 
 void VornUpdaterPanel::CallMessage(const std::string& message) {
