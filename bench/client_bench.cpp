@@ -39,7 +39,11 @@ const Suite kMemory("client/memory", [] {
     const auto openAndClose = [&](int frames) {
         constexpr int kFramesOpen = 20;
         for (int frame = 0; frame < frames; frame += kFramesOpen) {
-            game.Step(kFramesOpen);
+            for (int step = 0; step < kFramesOpen; ++step) {
+                game.Step();
+                // Waits for the picture, as a window does. Otherwise the driver queues frames by the dozen.
+                screen.Pixel(0, 0);
+            }
             game.Eval("Engine.Object.Destroy(assert(Engine.SceneObject.Find('Lobby(Clone)'))); OpenLobby()");
             game.log.Clear();
         }

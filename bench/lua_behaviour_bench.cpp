@@ -7,7 +7,7 @@ namespace {
 
 const Suite kFrame("luahost/behaviours", [] {
     const GameWorld game;
-    game.Launch({{"Lua/counter.lua", R"(
+    game.Launch({{"Lua/main.lua", "function main() end"}, {"Lua/counter.lua", R"(
         local Counter = {count = 0, OnEnable = type, OnDisable = type, OnDestroy = type}
         function Counter:Update() self.count = self.count + 1 end
         return Counter)"}});

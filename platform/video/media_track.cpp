@@ -1,12 +1,8 @@
 #include "video/media_track.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include "base/error.h"
 #include "graphics/texture.h"
+#include "video/av_libraries.h"
 
 namespace vorn {
 namespace {
@@ -20,18 +16,18 @@ constexpr const char* kContainers = "mov,matroska,ogg,avi";
 void Check(int result) {
     if (result >= 0) return;
     std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-    av_strerror(result, text.data(), text.size());
+    Av().av_strerror(result, text.data(), text.size());
     throw Error(text.data());
 }
 
 }  // namespace
 
 MediaTrack::MediaTrack(std::shared_ptr<const std::string> file, Sort sort)
-    : m_file(std::move(file)), m_packet(av_packet_alloc()), m_frame(av_frame_alloc()) {
-    av_log_set_level(AV_LOG_QUIET);
+    : m_file(std::move(file)), m_packet(Av().av_packet_alloc()), m_frame(Av().av_frame_alloc()) {
+    Av().av_log_set_level(AV_LOG_QUIET);
     OpenFile();
     const AVMediaType type = sort == Sort::Pictures ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
-    const int index = av_find_best_stream(m_format.get(), type, -1, -1, nullptr, 0);
+    const int index = Av().av_find_best_stream(m_format.get(), type, -1, -1, nullptr, 0);
     if (index < 0) return;
     m_stream = m_format->streams[index];
     OpenDecoder();
@@ -41,7 +37,7 @@ MediaTrack::MediaTrack(std::shared_ptr<const std::string> file, Sort sort)
 void MediaTrack::Advance() {
     int result = 0;
     do {
-        result = avcodec_receive_frame(m_decoder.get(), m_frame.get());
+        result = Av().avcodec_receive_frame(m_decoder.get(), m_frame.get());
     } while (result < 0 && result != AVERROR_EOF && Feed());
 
     m_ended = result < 0;
@@ -54,8 +50,8 @@ void MediaTrack::Advance() {
 void MediaTrack::Seek(double seconds) {
     if (!m_stream) return;
     const double stamp = (seconds + StartTime()) / av_q2d(m_stream->time_base);
-    Check(av_seek_frame(m_format.get(), m_stream->index, std::llround(stamp), AVSEEK_FLAG_BACKWARD));
-    avcodec_flush_buffers(m_decoder.get());
+    Check(Av().av_seek_frame(m_format.get(), m_stream->index, std::llround(stamp), AVSEEK_FLAG_BACKWARD));
+    Av().avcodec_flush_buffers(m_decoder.get());
     Advance();
 }
 
@@ -64,43 +60,43 @@ double MediaTrack::Length() const {
 }
 
 double MediaTrack::FrameRate() const {
-    const AVRational rate = av_guess_frame_rate(m_format.get(), m_stream, nullptr);
+    const AVRational rate = Av().av_guess_frame_rate(m_format.get(), m_stream, nullptr);
     return rate.num > 0 && rate.den > 0 ? av_q2d(rate) : kUsualFrameRate;
 }
 
 void MediaTrack::OpenFile() {
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kInputBuffer));
-    m_input.reset(avio_alloc_context(buffer, kInputBuffer, false, this, &Read, nullptr, &Reposition));
+    auto* buffer = static_cast<unsigned char*>(Av().av_malloc(kInputBuffer));
+    m_input.reset(Av().avio_alloc_context(buffer, kInputBuffer, false, this, &Read, nullptr, &Reposition));
 
     // A failure to open frees the context.
-    AVFormatContext* format = avformat_alloc_context();
+    AVFormatContext* format = Av().avformat_alloc_context();
     format->pb = m_input.get();
-    format->format_whitelist = av_strdup(kContainers);
-    Check(avformat_open_input(&format, nullptr, nullptr, nullptr));
+    format->format_whitelist = Av().av_strdup(kContainers);
+    Check(Av().avformat_open_input(&format, nullptr, nullptr, nullptr));
     m_format.reset(format);
-    Check(avformat_find_stream_info(format, nullptr));
+    Check(Av().avformat_find_stream_info(format, nullptr));
 }
 
 void MediaTrack::OpenDecoder() {
     for (AVStream* stream : std::span(m_format->streams, m_format->nb_streams)) {
         if (stream != m_stream) stream->discard = AVDISCARD_ALL;
     }
-    const AVCodec* codec = avcodec_find_decoder(m_stream->codecpar->codec_id);
+    const AVCodec* codec = Av().avcodec_find_decoder(m_stream->codecpar->codec_id);
     if (!codec) Check(AVERROR_DECODER_NOT_FOUND);
-    m_decoder.reset(avcodec_alloc_context3(codec));
-    Check(avcodec_parameters_to_context(m_decoder.get(), m_stream->codecpar));
+    m_decoder.reset(Av().avcodec_alloc_context3(codec));
+    Check(Av().avcodec_parameters_to_context(m_decoder.get(), m_stream->codecpar));
     m_decoder->pkt_timebase = m_stream->time_base;
     m_decoder->thread_count = kDecodingThreads;
     m_decoder->max_pixels = Texture::kLargestSide * Texture::kLargestSide;
-    Check(avcodec_open2(m_decoder.get(), codec, nullptr));
+    Check(Av().avcodec_open2(m_decoder.get(), codec, nullptr));
 }
 
 bool MediaTrack::Feed() {
-    if (av_read_frame(m_format.get(), m_packet.get()) < 0) {
-        return avcodec_send_packet(m_decoder.get(), nullptr) == 0;
+    if (Av().av_read_frame(m_format.get(), m_packet.get()) < 0) {
+        return Av().avcodec_send_packet(m_decoder.get(), nullptr) == 0;
     }
-    if (m_packet->stream_index == m_stream->index) avcodec_send_packet(m_decoder.get(), m_packet.get());
-    av_packet_unref(m_packet.get());
+    if (m_packet->stream_index == m_stream->index) Av().avcodec_send_packet(m_decoder.get(), m_packet.get());
+    Av().av_packet_unref(m_packet.get());
     return true;
 }
 
@@ -126,24 +122,24 @@ std::int64_t MediaTrack::Reposition(void* track, std::int64_t offset, int from) 
 }
 
 void MediaTrack::Free::operator()(AVIOContext* input) const {
-    av_free(input->buffer);
-    avio_context_free(&input);
+    Av().av_free(input->buffer);
+    Av().avio_context_free(&input);
 }
 
 void MediaTrack::Free::operator()(AVFormatContext* format) const {
-    avformat_close_input(&format);
+    Av().avformat_close_input(&format);
 }
 
 void MediaTrack::Free::operator()(AVCodecContext* decoder) const {
-    avcodec_free_context(&decoder);
+    Av().avcodec_free_context(&decoder);
 }
 
 void MediaTrack::Free::operator()(AVPacket* packet) const {
-    av_packet_free(&packet);
+    Av().av_packet_free(&packet);
 }
 
 void MediaTrack::Free::operator()(AVFrame* frame) const {
-    av_frame_free(&frame);
+    Av().av_frame_free(&frame);
 }
 
 }  // namespace vorn

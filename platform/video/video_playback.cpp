@@ -1,13 +1,8 @@
 #include "video/video_playback.h"
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include "audio/audio_output.h"
 #include "base/error.h"
+#include "video/av_libraries.h"
 
 namespace vorn {
 namespace {
@@ -21,7 +16,7 @@ constexpr double kTolerance = 1e-4;
 VideoPlayback::VideoPlayback(const std::shared_ptr<const std::string>& file)
     : m_pictures(file, MediaTrack::Sort::Pictures),
       m_sound(file, MediaTrack::Sort::Sound),
-      m_soundConverter(swr_alloc()) {
+      m_soundConverter(Av().swr_alloc()) {
     if (!m_pictures.Next()) throw Error("it has no pictures");
 }
 
@@ -41,7 +36,7 @@ void VideoPlayback::Seek(double seconds) {
 bool VideoPlayback::Show(Texture2D& texture) {
     std::unique_ptr<AVFrame, Free> due;
     for (; m_pictures.Next() && m_pictures.NextTime() <= m_now + kTolerance; m_pictures.Advance()) {
-        due.reset(av_frame_clone(m_pictures.Next()));
+        due.reset(Av().av_frame_clone(m_pictures.Next()));
         m_shownAt = m_pictures.NextTime();
     }
     if (due) Convert(*due, texture);
@@ -66,19 +61,21 @@ void VideoPlayback::PauseSound() {
 void VideoPlayback::Convert(const AVFrame& picture, Texture2D& texture) {
     const int width = picture.width, height = picture.height;
     if (texture.Width() != width || texture.Height() != height) texture.Resize(width, height);
-    m_pictureConverter.reset(sws_getCachedContext(m_pictureConverter.release(), width, height,
-                                                  static_cast<AVPixelFormat>(picture.format), width, height,
-                                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    const int* colors = sws_getCoefficients(picture.colorspace);
+    m_pictureConverter.reset(Av().sws_getCachedContext(
+        m_pictureConverter.release(), width, height, static_cast<AVPixelFormat>(picture.format), width,
+        height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const int* colors = Av().sws_getCoefficients(picture.colorspace);
     constexpr int kUnchanged = 1 << 16;
     if (m_pictureConverter) {
-        sws_setColorspaceDetails(m_pictureConverter.get(), colors, picture.color_range == AVCOL_RANGE_JPEG,
-                                 colors, true, 0, kUnchanged, kUnchanged);
+        Av().sws_setColorspaceDetails(m_pictureConverter.get(), colors,
+                                      picture.color_range == AVCOL_RANGE_JPEG, colors, true, 0, kUnchanged,
+                                      kUnchanged);
     }
 
     // The converter writes past the end of a row, so it gets a padded frame and not the texture.
-    const std::unique_ptr<AVFrame, Free> converted(av_frame_alloc());
-    if (!m_pictureConverter || sws_scale_frame(m_pictureConverter.get(), converted.get(), &picture) < 0) {
+    const std::unique_ptr<AVFrame, Free> converted(Av().av_frame_alloc());
+    if (!m_pictureConverter ||
+        Av().sws_scale_frame(m_pictureConverter.get(), converted.get(), &picture) < 0) {
         throw Error("its pictures cannot be converted");
     }
     const std::size_t rowBytes = width * sizeof(Color32);
@@ -90,14 +87,15 @@ void VideoPlayback::Convert(const AVFrame& picture, Texture2D& texture) {
 }
 
 void VideoPlayback::Queue(const AVFrame& sound) {
-    const std::unique_ptr<AVFrame, Free> source(av_frame_clone(&sound)), converted(av_frame_alloc());
+    const std::unique_ptr<AVFrame, Free> source(Av().av_frame_clone(&sound)),
+        converted(Av().av_frame_alloc());
     if (source->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-        av_channel_layout_default(&source->ch_layout, sound.ch_layout.nb_channels);
+        Av().av_channel_layout_default(&source->ch_layout, sound.ch_layout.nb_channels);
     }
     converted->format = AV_SAMPLE_FMT_S16;
     converted->sample_rate = AudioOutput::kMixRate;
-    av_channel_layout_default(&converted->ch_layout, kChannels);
-    if (swr_convert_frame(m_soundConverter.get(), converted.get(), source.get()) < 0) {
+    Av().av_channel_layout_default(&converted->ch_layout, kChannels);
+    if (Av().swr_convert_frame(m_soundConverter.get(), converted.get(), source.get()) < 0) {
         throw Error("its sound cannot be converted");
     }
 
@@ -107,15 +105,15 @@ void VideoPlayback::Queue(const AVFrame& sound) {
 }
 
 void VideoPlayback::Free::operator()(SwsContext* converter) const {
-    sws_freeContext(converter);
+    Av().sws_freeContext(converter);
 }
 
 void VideoPlayback::Free::operator()(SwrContext* converter) const {
-    swr_free(&converter);
+    Av().swr_free(&converter);
 }
 
 void VideoPlayback::Free::operator()(AVFrame* frame) const {
-    av_frame_free(&frame);
+    Av().av_frame_free(&frame);
 }
 
 }  // namespace vorn
