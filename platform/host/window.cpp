@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include <SDL.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "base/game_time.h"
 #include "host/application.h"
@@ -83,6 +84,10 @@ Window::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Left to itself, SDL falls back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+#ifdef __SANITIZE_ADDRESS__
+    // The message bus and the display libraries that SDL loads here never free what they set up.
+    const __lsan::ScopedDisabler unreported;
+#endif
     Checked(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
 }
 
@@ -161,12 +166,3 @@ void Window::FollowCaret() {
 }
 
 }  // namespace vorn
-
-// SDL leaves its connection to the message bus open at quit.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}

@@ -184,6 +184,20 @@ void LuaState::Index(std::string_view key) {
     Index();
 }
 
+bool LuaState::PushMethod(std::string_view name) {
+    lua_State* L = m_handle;
+    lua_pushlstring(L, name.data(), name.size());
+    lua_rawget(L, -2);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushvalue(L, -1);
+        Index(name);
+        if (!lua_isfunction(L, -1)) return false;
+    }
+    lua_insert(L, -2);
+    return true;
+}
+
 void LuaState::Assign() {
     CallProtected(&SetField, 3, 0);
 }

@@ -94,8 +94,9 @@ public:
     }
     // Replaces the container and the key on top of the stack by the value. Metamethods count.
     void Index();
-    // Likewise, with only the container on the stack.
-    void Index(std::string_view key);
+    // Puts a function of the table on top of the stack below that table, ready for a call with it as self.
+    // False when it has, or inherits, no such function.
+    bool PushMethod(std::string_view name);
     // Assigns the value on top of the stack to the key and container below it, and pops all three.
     void Assign();
 
@@ -111,6 +112,7 @@ private:
     void FreeHandle();
     [[noreturn]] void RefuseEntry() const;
     [[noreturn]] void ThrowError();
+    void Index(std::string_view key);
     void PushPath(std::string_view path);
     bool PushFunction(std::string_view path, bool logMissing);
     void CallProtected(lua_CFunction function, int arguments, int results);

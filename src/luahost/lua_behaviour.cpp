@@ -265,16 +265,13 @@ bool LuaBehaviour::CanInvoke(std::string_view methodName) const {
 bool LuaBehaviour::Invoke(std::string_view methodName, Arguments args, int results) {
     LuaState& state = *luaState;
     lua_State* L = state.Handle();
-    const int table = luaTable->Slot();
     state.PushErrorHandler();
-    lua_rawgeti(L, LUA_REGISTRYINDEX, table);
-    state.Index(methodName);
-    if (!lua_isfunction(L, -1)) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, luaTable->Slot());
+    if (!state.PushMethod(methodName)) {
         Log::Error("cannot find lua method [{}] in script {}", methodName, luaFileName);
         return false;
     }
 
-    lua_rawgeti(L, LUA_REGISTRYINDEX, table);
     try {
         for (const Variant& argument : args) PushTracked(state, argument);
     } catch (const std::exception& exception) {
