@@ -166,3 +166,11 @@ void Window::FollowCaret() {
 }
 
 }  // namespace vorn
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL unloads the graphics driver with the window, and the leak checker would then miss the driver's statics
+// and report what they hold.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
