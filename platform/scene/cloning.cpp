@@ -126,8 +126,4 @@ Ref<EngineObject> Clone(const EngineObject& original, const Placement& placement
     return cloner.CounterpartOf(original);
 }
 
-Ref<SceneObject> CloneAsTemplate(const SceneObject& original) {
-    return Cloner().CopyHierarchy(original);
-}
-
 }  // namespace vorn

@@ -23,9 +23,6 @@ struct Placement {
 // The copy is in its place before it wakes, and is empty if it destroyed itself in waking.
 Ref<EngineObject> Clone(const EngineObject& original, const Placement& placement);
 
-// A copy of a scene object that is in no scene, under the original's own name.
-Ref<SceneObject> CloneAsTemplate(const SceneObject& original);
-
 template <class T>
 Ref<T> Instantiate(const T& original, const Ref<Transform>& parent = nullptr,
                    bool worldPositionStays = false) {

@@ -3,11 +3,13 @@
 #include "base/embedded_files.h"
 #include "base/text.h"
 #include "script/class_tables.h"
-#include "script/lua_file_utils.h"
+#include "script/file_loader.h"
 #include "script/lua_state.h"
 
 namespace vorn {
 namespace {
+
+constexpr const char* kChecking = "vorn.checking";
 
 int Print(lua_State* L) {
     std::string line;
@@ -35,7 +37,7 @@ enum class Loaded { Function, Missing, Faulty };
 
 // Pushes the script's function, or else what is wrong with it.
 Loaded LoadScript(lua_State* L, const std::string& fileName) {
-    const std::optional<std::string> chunk = LuaFileUtils::Current().ReadFile(fileName);
+    const std::optional<std::string> chunk = FileLoader::Current().ReadFile(fileName);
     if (chunk) return LoadChunk(L, *chunk, fileName) ? Loaded::Function : Loaded::Faulty;
     lua_pushfstring(L, "no script '%s'", fileName.c_str());
     return Loaded::Missing;
@@ -87,7 +89,8 @@ void BoundNesting(lua_State* L) {
     LoadChunk(L, EmbeddedFiles::Read("lua/nesting.lua"), "runtime/nesting.lua");
     lua_pushlightuserdata(L, __builtin_frame_address(0));
     lua_pushcclosure(L, &CheckCStack, 1);
-    lua_call(L, 1, 0);
+    lua_call(L, 1, 1);
+    lua_setfield(L, LUA_REGISTRYINDEX, kChecking);
 }
 
 }  // namespace
@@ -101,6 +104,13 @@ void OpenGlobalFunctions(lua_State* L) {
     lua_register(L, "dofile", &Catching<DoFile>);
     ReplaceSearchers(L);
     BoundNesting(L);
+}
+
+void BoundNestingOf(lua_State* L, const char* function) {
+    lua_getfield(L, LUA_REGISTRYINDEX, kChecking);
+    lua_getfield(L, -2, function);
+    lua_call(L, 1, 1);
+    lua_setfield(L, -2, function);
 }
 
 bool LoadChunk(lua_State* L, std::string_view chunk, std::string_view fileName) {

@@ -8,8 +8,8 @@
 #include "base/immortal.h"
 #include "base/types/class.h"
 #include "script/class_tables.h"
+#include "script/file_loader.h"
 #include "script/global_functions.h"
-#include "script/lua_file_utils.h"
 
 namespace vorn {
 namespace {
@@ -110,7 +110,7 @@ std::vector<Variant> LuaState::DoString(std::string_view chunk, std::string_view
 }
 
 std::vector<Variant> LuaState::DoFile(std::string_view fileName) {
-    const std::optional<std::string> chunk = LuaFileUtils::Current().ReadFile(fileName);
+    const std::optional<std::string> chunk = FileLoader::Current().ReadFile(fileName);
     if (!chunk) throw LuaError(fmt::format("cannot open {}: no such script", fileName));
     return DoString(*chunk, fileName);
 }

@@ -56,7 +56,7 @@ public:
     void Start();
     void Close();
 
-    // Both give what the chunk returns. The file is read through the current LuaFileUtils.
+    // Both give what the chunk returns. The file is read through the current FileLoader.
     std::vector<Variant> DoString(std::string_view chunk, std::string_view chunkName = "LuaState");
     std::vector<Variant> DoFile(std::string_view fileName);
     // Compiles source or loads bytecode, as the named file.

@@ -294,7 +294,7 @@ std::vector<Registered> Classes() {
         "Engine.Phone.PushNotification",
 
         // The binding runtime.
-        "Script.LuaFileUtils",
+        "Script.FileLoader",
     };
     // clang-format on
 }

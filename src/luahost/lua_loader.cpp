@@ -27,7 +27,7 @@ void LuaLoader::AddLuaBundle(const Ref<Package>& package) {
 }
 
 std::optional<std::string> LuaLoader::ReadFile(std::string_view fileName) {
-    return packaged ? ReadFileInBundle(fileName) : LuaFileUtils::ReadFile(fileName);
+    return packaged ? ReadFileInBundle(fileName) : FileLoader::ReadFile(fileName);
 }
 
 std::optional<std::string> LuaLoader::ReadFileInBundle(std::string_view fileName) const {
@@ -51,7 +51,7 @@ List<std::string> LuaLoader::GetLuaFiles(std::string_view directory) const {
     return nullptr;
 }
 
-void LuaLoader::Describe(Class<LuaLoader, LuaFileUtils>& type) {
+void LuaLoader::Describe(Class<LuaLoader, FileLoader>& type) {
     type.Method("AddLuaBundle", &LuaLoader::AddLuaBundle)
         .Method("GetLuaFiles", &LuaLoader::GetLuaFiles)
         .Method("ReadFile", &LuaLoader::ReadFile)

@@ -4,13 +4,13 @@
 #include <unordered_set>
 
 #include "base/types/collections.h"
-#include "script/lua_file_utils.h"
+#include "script/file_loader.h"
 
 namespace vorn {
 
 class Package;
 
-class LuaLoader final : public LuaFileUtils {
+class LuaLoader final : public FileLoader {
 public:
     // The new loader becomes the current one.
     static Ref<LuaLoader> Create();
@@ -23,7 +23,7 @@ public:
     // Loose scripts only.
     List<std::string> GetLuaFiles(std::string_view directory) const;
 
-    static void Describe(Class<LuaLoader, LuaFileUtils>& type);
+    static void Describe(Class<LuaLoader, FileLoader>& type);
 
 private:
     Ref<Package> m_luaBundle;

@@ -3,7 +3,7 @@
 #include "base/types/class.h"
 #include "core/engine_log.h"
 #include "luahost/lua_loader.h"
-#include "script/lua_looper.h"
+#include "script/beat_driver.h"
 #include "script/lua_module.h"
 #include "script/lua_waits.h"
 
@@ -16,12 +16,12 @@ void LuaManager::InitStart() {
     LuaWaits::Register(*State(), *this);
     AddScripts();
     RunMain();
-    StartLooper();
+    StartBeats();
 }
 
-void LuaManager::StartLooper() {
+void LuaManager::StartBeats() {
     const Ref<LuaState> state = OpenState();
-    if (!m_looper) m_looper = GetSceneObject().AddComponent<LuaLooper>();
+    if (!m_looper) m_looper = GetSceneObject().AddComponent<BeatDriver>();
     m_looper->Drive(*state);
 }
 

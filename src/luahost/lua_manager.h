@@ -6,7 +6,7 @@
 
 namespace vorn {
 
-class LuaLooper;
+class BeatDriver;
 
 class LuaManager final : public Manager, public LuaHost {
 public:
@@ -21,11 +21,11 @@ public:
 private:
     void Awake() override { s_Instance = this; }
 
-    void StartLooper();
+    void StartBeats();
 
     static inline Ref<LuaManager> s_Instance;
 
-    Ref<LuaLooper> m_looper;
+    Ref<BeatDriver> m_looper;
 };
 
 }  // namespace vorn

@@ -97,8 +97,13 @@ void LuaTweens::DoFade(CanvasGroup& canvasGroup, float val, float dur) {
 
 List<Ref<Tween>> LuaTweens::SelTween(Transform& trans, const LuaTable& args) {
     const List<Ref<Tween>> tweens;
-    for (const Ref<LuaTable>& step : StepsIn(args)) {
-        if (const Ref<Tweener> tween = TweenOf(trans, *step)) tweens.Add(tween);
+    try {
+        for (const Ref<LuaTable>& step : StepsIn(args)) {
+            if (const Ref<Tweener> tween = TweenOf(trans, *step)) tweens.Add(tween);
+        }
+    } catch (const std::exception&) {
+        for (const Ref<Tween>& tween : tweens) tween->Kill();
+        throw;
     }
     return tweens;
 }

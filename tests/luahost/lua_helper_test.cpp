@@ -54,6 +54,7 @@ TEST_F(Locator, ABadDescriptionIsALuaErrorAndStartsNothing) {
         const std::string steps =
             fmt::format("{{{{ID = 'Move', to = V.up, duration = 1}}, {{ID = 'Move', {}}}}}", fields);
         EXPECT_NE(ErrorOf(fmt::format("LuaHelper.SeqTween(thing.transform, {}, nil)", steps)), "") << fields;
+        EXPECT_NE(ErrorOf(fmt::format("LuaHelper.SelTween(thing.transform, {})", steps)), "") << fields;
     }
     Step(5);
     EXPECT_EQ(Thing().Position(), Vector3());

@@ -4,7 +4,7 @@
 #include "base/types/class.h"
 #include "base/types/collections.h"
 #include "binding/delegate_factory.h"
-#include "script/lua_file_utils.h"
+#include "script/file_loader.h"
 #include "script/lua_module.h"
 #include "script/modules/native_modules.h"
 #include "support/script_world.h"
@@ -279,7 +279,7 @@ TEST_F(Runtime, BeatsAndWaitsRunInTheirPhases) {
 
 TEST_F(Runtime, ScriptsAndModulesAreFound) {
     folder.Write("scripts/a/b.lua", "return ...");
-    LuaFileUtils::Current().AddSearchPath(folder / "scripts");
+    FileLoader::Current().AddSearchPath(folder / "scripts");
     for (const char* name : {"lpeg", "bit", "socket.core", "cjson", "cjson.safe"}) {
         OpenNativeModule(*lua, name);
     }
@@ -289,6 +289,9 @@ TEST_F(Runtime, ScriptsAndModulesAreFound) {
                  (require('mime.core').b64('hi')), require('cjson').encode({1}), (require('cjson.safe').decode('{')),
                  type(require('socket.core').tcp())))");
     EXPECT_THAT(log.Lines(), ElementsAre("a.b\t2\t3\taGk=\t[1]\tnil\tuserdata"));
+    EXPECT_THAT(
+        ErrorOf("local p; p = require('lpeg').P(true) / function() return (p:match('')) end; p:match('')"),
+        HasSubstr("stack overflow"));
     EXPECT_THAT(ErrorOf("require 'a.c'"), HasSubstr("no script 'a/c'"));
 }
 

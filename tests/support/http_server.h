@@ -46,8 +46,6 @@ public:
     void Answer(const std::string& path, std::string body, int status = 200);
     // Takes the request and says nothing for as long as the server lives.
     void StaySilent(const std::string& path);
-    // For every path that has nothing set.
-    void HandleOthers(Handler handler) { Handle("", std::move(handler)); }
 
     std::vector<Request> Requests() const;
     std::vector<std::string> Paths() const;

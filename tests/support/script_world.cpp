@@ -2,7 +2,7 @@
 
 #include "binding/delegate_factory.h"
 #include "binding/lua_binder.h"
-#include "script/lua_looper.h"
+#include "script/beat_driver.h"
 #include "script/lua_waits.h"
 
 namespace vorn {
@@ -12,10 +12,10 @@ ScriptWorld::ScriptWorld() {
     DelegateFactory::Init();
     lua->Start();
 
-    const Ref<LuaLooper> looper = SceneObject::Create("Scripts")->AddComponent<LuaLooper>();
-    looper->GetSceneObject().KeepAcrossScenes();
-    looper->Drive(*lua);
-    LuaWaits::Register(*lua, *looper);
+    const Ref<BeatDriver> driver = SceneObject::Create("Scripts")->AddComponent<BeatDriver>();
+    driver->GetSceneObject().KeepAcrossScenes();
+    driver->Drive(*lua);
+    LuaWaits::Register(*lua, *driver);
     log.Clear();
 }
 

@@ -3,17 +3,17 @@
 local checkCStack = ...
 local resume, wrap, gsub, type = coroutine.resume, coroutine.wrap, string.gsub, type
 
-function coroutine.resume(...)
-    checkCStack()
-    return resume(...)
-end
-
-function coroutine.wrap(fn)
-    local step = wrap(fn)
+local function checking(fn)
     return function(...)
         checkCStack()
-        return step(...)
+        return fn(...)
     end
+end
+
+coroutine.resume = checking(resume)
+
+function coroutine.wrap(fn)
+    return checking(wrap(fn))
 end
 
 function string.gsub(text, pattern, replacement, most)
@@ -22,3 +22,6 @@ function string.gsub(text, pattern, replacement, most)
     end
     return gsub(text, pattern, replacement, most)
 end
+
+-- For the native modules that call back into Lua.
+return checking

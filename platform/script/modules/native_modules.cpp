@@ -1,5 +1,6 @@
 #include "script/modules/native_modules.h"
 
+#include "script/global_functions.h"
 #include "script/lua_state.h"
 #include "script/modules/pb_module.h"
 
@@ -15,8 +16,14 @@ int luaopen_compat53_string(lua_State* L);
 namespace vorn {
 namespace {
 
+int OpenLpeg(lua_State* L) {
+    luaopen_lpeg(L);
+    BoundNestingOf(L, "match");
+    return 1;
+}
+
 constexpr std::pair<std::string_view, lua_CFunction> kOpeners[] = {
-    {"lpeg", &luaopen_lpeg},
+    {"lpeg", &OpenLpeg},
     {"bit", &luaopen_bit},
     {"socket.core", &luaopen_socket_core},
     {"mime.core", &luaopen_mime_core},

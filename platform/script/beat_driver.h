@@ -7,7 +7,7 @@
 
 namespace vorn {
 
-class LuaLooper final : public Behaviour {
+class BeatDriver final : public Behaviour {
 public:
     // The state must have been started.
     void Drive(LuaState& state);

@@ -1,4 +1,4 @@
-#include "script/lua_file_utils.h"
+#include "script/file_loader.h"
 
 #include "base/files.h"
 #include "base/immortal.h"
@@ -8,31 +8,31 @@ namespace vorn {
 namespace {
 
 struct Loaders {
-    Ref<LuaFileUtils> current = New<LuaFileUtils>();
+    Ref<FileLoader> current = New<FileLoader>();
 };
 
 }  // namespace
 
-LuaFileUtils& LuaFileUtils::Current() {
+FileLoader& FileLoader::Current() {
     return *Global<Loaders>().current;
 }
 
-void LuaFileUtils::MakeCurrent() {
+void FileLoader::MakeCurrent() {
     Global<Loaders>().current = this;
 }
 
-bool LuaFileUtils::AddSearchPath(const std::string& folder, bool front) {
+bool FileLoader::AddSearchPath(const std::string& folder, bool front) {
     if (std::ranges::count(m_searchPaths, folder) > 0) return false;
     m_searchPaths.insert(front ? m_searchPaths.begin() : m_searchPaths.end(), folder);
     return true;
 }
 
-std::optional<std::string> LuaFileUtils::ReadFile(std::string_view fileName) {
+std::optional<std::string> FileLoader::ReadFile(std::string_view fileName) {
     const std::optional<std::string> path = FindFile(fileName);
     return path ? std::optional(vorn::ReadFile(*path)) : std::nullopt;
 }
 
-std::optional<std::string> LuaFileUtils::FindFile(std::string_view fileName) const {
+std::optional<std::string> FileLoader::FindFile(std::string_view fileName) const {
     for (const std::string& folder : m_searchPaths) {
         const std::string path = folder + "/" + WithEnding(fileName);
         if (IsFile(path)) return path;
@@ -40,18 +40,18 @@ std::optional<std::string> LuaFileUtils::FindFile(std::string_view fileName) con
     return std::nullopt;
 }
 
-std::string LuaFileUtils::WithEnding(std::string_view fileName) {
+std::string FileLoader::WithEnding(std::string_view fileName) {
     return std::string(fileName).append(fileName.ends_with(".lua") ? "" : ".lua");
 }
 
-void LuaFileUtils::Describe(Class<LuaFileUtils>& type) {
+void FileLoader::Describe(Class<FileLoader>& type) {
     type.Variable("Instance", &Current)
-        .Method("AddSearchPath", &LuaFileUtils::AddSearchPath, Defaults(false))
-        .Method("FindFile", &LuaFileUtils::FindFile)
-        .Method("ReadFile", &LuaFileUtils::ReadFile)
-        .Field("packaged", &LuaFileUtils::packaged);
+        .Method("AddSearchPath", &FileLoader::AddSearchPath, Defaults(false))
+        .Method("FindFile", &FileLoader::FindFile)
+        .Method("ReadFile", &FileLoader::ReadFile)
+        .Field("packaged", &FileLoader::packaged);
 }
 
-const Described<LuaFileUtils> kLuaFileUtils("Script.LuaFileUtils");
+const Described<FileLoader> kFileLoader("Script.FileLoader");
 
 }  // namespace vorn

@@ -10,9 +10,9 @@
 
 namespace vorn {
 
-class LuaFileUtils : public Object {
+class FileLoader : public Object {
 public:
-    static LuaFileUtils& Current();
+    static FileLoader& Current();
     void MakeCurrent();
 
     // False, and nothing changes, when the folder is there already.
@@ -27,7 +27,7 @@ public:
     // Whether the scripts come from a package.
     bool packaged = false;
 
-    static void Describe(Class<LuaFileUtils>& type);
+    static void Describe(Class<FileLoader>& type);
 
 protected:
     static std::string WithEnding(std::string_view fileName);
