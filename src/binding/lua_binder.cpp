@@ -169,6 +169,13 @@ std::vector<Registered> Classes() {
         "Engine.CameraClear",
         "Engine.Renderer",
         "Engine.MeshRenderer",
+        "Engine.Collider",
+        "Engine.BoxCollider",
+        "Engine.SphereCollider",
+        "Engine.CapsuleCollider",
+        "Engine.MeshCollider",
+        "Engine.Physics",
+        "Engine.RaycastHit",
 
         // Web requests.
         "Engine.Networking.WebRequest",
@@ -245,6 +252,7 @@ std::vector<Registered> Classes() {
         "Engine.UIEvents.MoveEvent",
         "Engine.UIEvents.MoveDirection",
         "Engine.UIEvents.Raycaster",
+        "Engine.UIEvents.PhysicsRaycaster",
 
         // Events.
         "Engine.Events.EventBase",
