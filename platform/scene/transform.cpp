@@ -66,7 +66,9 @@ void Transform::Rotate(Vector3 angles, Space space) {
 }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {
-    SetRotation(Quaternion::LookRotation(target - Position(), up));
+    const Vector3 direction = target - Position();
+    // Looking at where it stands gives no direction to turn to.
+    if (Normalized(direction) != Vector3()) SetRotation(Quaternion::LookRotation(direction, up));
 }
 
 Ref<Transform> Transform::Parent() const {
