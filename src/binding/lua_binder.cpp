@@ -176,10 +176,25 @@ std::vector<Registered> Classes() {
         "Engine.MeshCollider",
         "Engine.Physics",
         "Engine.RaycastHit",
+        "Engine.ParticleSystem",
+        "Engine.ParticleSystemRenderer",
 
         // Web requests.
         "Engine.Networking.WebRequest",
         "Engine.Networking.WebForm",
+
+        // The particle systems' settings.
+        "Engine.Particles.MainModule",
+        "Engine.Particles.EmissionModule",
+        "Engine.Particles.ShapeModule",
+        "Engine.Particles.VelocityOverLifetimeModule",
+        "Engine.Particles.ForceOverLifetimeModule",
+        "Engine.Particles.MinMaxCurve",
+        "Engine.Particles.CurveMode",
+        "Engine.Particles.SimulationSpace",
+        "Engine.Particles.ScalingMode",
+        "Engine.Particles.ShapeType",
+        "Engine.Particles.StopBehavior",
 
         // The UI toolkit and its event system.
         "Engine.UI.Widget",
