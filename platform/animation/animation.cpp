@@ -40,7 +40,7 @@ bool Animation::Begin(const Ref<AnimationClip>& clip) {
     m_playback = std::make_shared<Playback>(clip, BoundClip(*clip, GetSceneObject()), clip->Length());
 
     Players& players = Global<Players>();
-    if (!std::exchange(players.hooked, true)) FrameLoop::At(Stage::Animation) += &AdvanceAll;
+    if (!std::exchange(players.hooked, true)) FrameLoop::At(Slot::Animations) += &AdvanceAll;
     if (!std::exchange(m_advancing, true)) players.advancing.push_back(this);
     return true;
 }

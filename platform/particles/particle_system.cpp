@@ -296,7 +296,6 @@ const DescribedEnum<StopBehavior> kStopBehavior("Engine.Particles.StopBehavior",
                                                 {{"StopEmittingAndClear", StopBehavior::StopEmittingAndClear},
                                                  {"StopEmitting", StopBehavior::StopEmitting}});
 
-// After Update and the routines, so that what they moved and started is seen in this frame.
-const bool kHooked = (FrameLoop::At(Stage::Animation) += &ParticleSystem::AdvanceAll, true);
+const bool kHooked = (FrameLoop::At(Slot::Particles) += &ParticleSystem::AdvanceAll, true);
 
 }  // namespace vorn

@@ -95,6 +95,6 @@ void PhysicsWorld::Pose(PhysicsBody& body, bool reshape) {
 // The physics stage brings the world up to date once a step, so that what moved in Update is where the next
 // queries look.
 const bool kHooked = (
-    FrameLoop::At(Stage::Physics) += [] { PhysicsWorld::Get().Sync(); }, true);
+    FrameLoop::At(Slot::PhysicsWorld) += [] { PhysicsWorld::Get().Sync(); }, true);
 
 }  // namespace vorn

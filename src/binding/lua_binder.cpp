@@ -178,6 +178,8 @@ std::vector<Registered> Classes() {
         "Engine.RaycastHit",
         "Engine.ParticleSystem",
         "Engine.ParticleSystemRenderer",
+        "Engine.TrailRenderer",
+        "Engine.LineRenderer",
 
         // Web requests.
         "Engine.Networking.WebRequest",
