@@ -3,6 +3,7 @@
 #include "audio/sound_instance.h"
 #include "base/maths/vector.h"
 #include "base/operation.h"
+#include "gestures/touch_input.h"
 #include "resources/async_load_result.h"
 #include "scene/scene_manager.h"
 #include "sdk/kepra_sdk_helper.h"
@@ -57,6 +58,10 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Action<int, Ref<SceneObject>>>(),
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),
+        &TypeOf<Action<gestures::FingerList>>(),
+        &TypeOf<Action<Ref<gestures::Finger>>>(),
+        &TypeOf<Predicate<Ref<gestures::Finger>>>(),
+        &TypeOf<Comparison<Ref<gestures::Finger>>>(),
         &TypeOf<SoundCallback>(),
         &TypeOf<Action<int, bool>>(),
         &TypeOf<Listener<unsigned>>(),

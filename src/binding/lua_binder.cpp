@@ -4,6 +4,7 @@
 #include "base/maths/vector.h"
 #include "base/types/collections.h"
 #include "binding/callback_types.h"
+#include "gestures/touch_input.h"
 #include "scene/event.h"
 #include "script/lua_module.h"
 #include "uikit/events/event_data.h"
@@ -276,6 +277,13 @@ std::vector<Registered> Classes() {
         // The base library.
         "Base.Type",
         TypeOf<Map<std::string, Variant>>(),
+        TypeOf<gestures::FingerList>(),
+
+        // Touch gestures.
+        "Engine.Gestures.Finger",
+        "Engine.Gestures.TouchInput",
+        "Engine.Gestures.Gesture",
+        "Engine.Gestures.FingerFilter",
 
         // Sound.
         "Engine.Audio.SoundInstance",
