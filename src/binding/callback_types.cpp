@@ -4,6 +4,7 @@
 #include "base/maths/vector.h"
 #include "base/operation.h"
 #include "gestures/touch_input.h"
+#include "lists/cell_scroller.h"
 #include "resources/async_load_result.h"
 #include "scene/scene_manager.h"
 #include "sdk/kepra_sdk_helper.h"
@@ -55,6 +56,15 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<VideoPlayer::ErrorHandler>(),
         &TypeOf<VideoPlayer::TimeHandler>(),
         &TypeOf<VideoPlayer::FrameHandler>(),
+        &TypeOf<Action<Ref<lists::CellScroller>, Ref<lists::CellView>>>(),
+        &TypeOf<Action<Ref<lists::CellScroller>, Ref<lists::GridCellView>>>(),
+        &TypeOf<lists::CellViewVisibilityChangedDelegate>(),
+        &TypeOf<lists::CellViewWillRecycleDelegate>(),
+        &TypeOf<lists::CellViewRecycledDelegate>(),
+        &TypeOf<lists::ScrolledDelegate>(),
+        &TypeOf<lists::SnappedDelegate>(),
+        &TypeOf<lists::ScrollingChangedDelegate>(),
+        &TypeOf<lists::TweeningChangedDelegate>(),
         &TypeOf<Action<int, Ref<SceneObject>>>(),
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),

@@ -279,6 +279,12 @@ std::vector<Registered> Classes() {
         TypeOf<Map<std::string, Variant>>(),
         TypeOf<gestures::FingerList>(),
 
+        // The cell-view scroller.
+        "Engine.CellViews.CellScroller",
+        "Engine.CellViews.CellView",
+        "Engine.CellViews.GridCellView",
+        "Engine.CellViews.CellScroller.ScrollDirection",
+
         // Touch gestures.
         "Engine.Gestures.Finger",
         "Engine.Gestures.TouchInput",
