@@ -28,13 +28,47 @@ ScrollRect& CellScroller::GetScrollRect() const {
 }
 
 void CellScroller::ReloadData(float scrollPositionFactor) {
-    m_tween.reset();
+    MeasureCells();
+    Reload(std::isfinite(scrollPositionFactor) ? scrollPositionFactor * ScrollSize() : 0);
+}
+
+void CellScroller::ReloadDataKeepingPosition() {
+    const float position = ScrollPosition();
+    MeasureCells();
+    Reload(std::clamp(position, 0.0f, ScrollSize()));
+}
+
+void CellScroller::Reload(float position) {
+    if (m_tween) {
+        m_tween.reset();
+        scrollerTweeningChanged.InvokeGuarded(this, false);
+    }
     for (const Ref<CellView>& view : std::exchange(m_active, {})) Recycle(view);
     m_first = m_last = -1;
-    MeasureCells();
     ShapeContent();
     GetScrollRect().StopMovement();
-    ApplyPosition(std::isfinite(scrollPositionFactor) ? scrollPositionFactor * ScrollSize() : 0);
+    ApplyPosition(position);
+}
+
+void CellScroller::SetCellSize(int dataIndex, float size) {
+    if (dataIndex < 0 || dataIndex >= NumberOfCells()) return;
+    const float change = SafeSize(size) - m_sizes[dataIndex];
+    if (change == 0) return;
+    const bool above = CellStart(dataIndex) + m_sizes[dataIndex] <= ScrollPosition();
+    m_sizes[dataIndex] += change;
+    for (std::size_t index = dataIndex + 1; index < m_starts.size(); ++index) m_starts[index] += change;
+    ShapeContent();
+    if (const Ref<RectTransform>& content = GetScrollRect().content; content && above) {
+        Vector2 anchored = content->AnchoredPosition();
+        anchored[Axis()] += Axis() == 1 ? change : -change;
+        content->SetAnchoredPosition(anchored);
+        m_lastPosition = ScrollPosition();
+    }
+    for (const Ref<CellView>& view : m_active) {
+        if (view) Place(*view);
+    }
+    m_resized = true;
+    if (!m_showing) ShowCellsInView();
 }
 
 void CellScroller::RefreshActiveCellViews() {
@@ -251,7 +285,15 @@ void CellScroller::ShowCellsInView() {
     if (m_showing) return;
     m_showing = true;
     const ScopeExit done([&] { m_showing = false; });
+    // Sizes that the views correct change what is in view; a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        ShowOnce();
+        if (!m_resized) break;
+    }
+    m_resized = false;
+}
 
+void CellScroller::ShowOnce() {
     CellDataSource* source = DataSource();
     const float from = ScrollPosition() - lookAheadBefore;
     const float to = ScrollPosition() + ViewSize() + lookAheadAfter;
@@ -261,7 +303,8 @@ void CellScroller::ShowCellsInView() {
         last = GetDataIndexAtPosition(to);
         if (CellStart(last) >= to && last > first) --last;
     }
-    if (first == m_first && last == m_last) return;
+    if (first == m_first && last == m_last && !m_resized) return;
+    m_resized = false;
 
     m_kept.clear();
     for (const Ref<CellView>& view : m_active) {
@@ -296,9 +339,10 @@ void CellScroller::ShowCellsInView() {
     m_active.swap(m_kept);
     m_kept.clear();
     for (const Ref<CellView>& view : m_active) {
-        if (!view || view->active) continue;
-        view->active = true;
+        if (!view) continue;
         Place(*view);
+        if (view->active) continue;
+        view->active = true;
         view->GetSceneObject().SetActive(true);
         cellViewVisibilityChanged.InvokeGuarded(view);
     }

@@ -50,8 +50,14 @@ public:
 
     // Asks the data source anew for everything, and scrolls to that fraction of the scroll size.
     void ReloadData(float scrollPositionFactor = 0);
+    // The same, but staying where it is scrolled to, as far as the new content allows.
+    void ReloadDataKeepingPosition();
     // Puts back the views in view, and asks the data source for them again, where it is scrolled to.
     void RefreshActiveCellViews();
+    // The cell has been found to be of another size than its source said. The cells after it move, and so
+    // does the content when the cell is above the view, so that what is in view stays where it is. The data
+    // source may call this while it makes a view.
+    void SetCellSize(int dataIndex, float size);
     // A recycled view of the template, or else a new copy of it in the content.
     Ref<CellView> GetCellView(const Ref<CellView>& cellTemplate);
     // The view shown for that cell, or none.
@@ -134,10 +140,12 @@ private:
     float CellStart(int dataIndex) const;
     float ContentSize() const;
 
+    void Reload(float position);
     void MeasureCells();
     void ShapeContent() const;
     // Shows the cells in view, and puts back those that left it.
     void ShowCellsInView();
+    void ShowOnce();
     void Recycle(const Ref<CellView>& view);
     void Place(CellView& view) const;
     void ApplyPosition(float position);
@@ -151,7 +159,7 @@ private:
     std::vector<double> m_starts;  // after the padding, so that long lists keep their places exact
     std::vector<Ref<CellView>> m_active, m_kept, m_recycled;  // the active ones by data index
     int m_first = -1, m_last = -1;
-    bool m_showing = false;
+    bool m_showing = false, m_resized = false;
     bool m_dragging = false, m_scrolling = false, m_snapDue = false;
     std::optional<Tween> m_tween;
     std::optional<float> m_lastPosition;

@@ -5,6 +5,7 @@
 #include "base/operation.h"
 #include "gestures/touch_input.h"
 #include "lists/cell_scroller.h"
+#include "lists/list_view.h"
 #include "resources/async_load_result.h"
 #include "scene/scene_manager.h"
 #include "sdk/kepra_sdk_helper.h"
@@ -47,6 +48,9 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Vector2>>(),
         &TypeOf<Canvas::RenderCallback>(),
         &TypeOf<Action<Variant>>(),
+        &TypeOf<Action<Ref<lists::ListView>, Ref<lists::ListItem>>>(),
+        &TypeOf<lists::ItemProvider>(),
+        &TypeOf<Action<Ref<lists::ListItem>, Variant>>(),
         &TypeOf<SocialLoginSDK::LoginResultDelegate>(),
         &TypeOf<KepraSDKHelper::KepraSDKLoginResultDelegate>(),
         &TypeOf<Listener<Ref<PointerEvent>>>(),

@@ -274,6 +274,11 @@ std::vector<Registered> Classes() {
         "InputEventListener.InputEvent",
         "LongPressEventListener.InputEvent",
 
+        // The indexed list view.
+        "Engine.IndexedList.ListView",
+        "Engine.IndexedList.ListItem",
+        "Engine.IndexedList.ListView.InitParam",
+
         // The base library.
         "Base.Type",
         TypeOf<Map<std::string, Variant>>(),
