@@ -274,6 +274,10 @@ std::vector<Registered> Classes() {
         "InputEventListener.InputEvent",
         "LongPressEventListener.InputEvent",
 
+        // Hypertext.
+        "Engine.Hypertext.HypertextLabel",
+        "Engine.Hypertext.HypertextLink",
+
         // The indexed list view.
         "Engine.IndexedList.ListView",
         "Engine.IndexedList.ListItem",
