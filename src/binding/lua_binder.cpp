@@ -316,6 +316,11 @@ std::vector<Registered> Classes() {
         "Engine.Phone.PushMessage",
         "Engine.Phone.PushNotification",
 
+        // Camera shake.
+        "Engine.CameraShake.CameraShaker",
+        "Engine.CameraShake.ShakeInstance",
+        "Engine.CameraShake.ShakePresets",
+
         // The binding runtime.
         "Script.FileLoader",
     };
