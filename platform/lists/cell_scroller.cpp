@@ -323,19 +323,17 @@ void CellScroller::ShowOnce() {
     // The views that stay are in data order; the new ones go before and after them.
     const int keptFirst = m_active.empty() ? last + 1 : m_active.front()->dataIndex;
     const int keptLast = m_active.empty() ? last : m_active.back()->dataIndex;
-    for (int index = first; index < keptFirst; ++index) {
-        if (Ref<CellView> view = source->GetCellView(*this, index, index)) {
-            view->dataIndex = view->cellIndex = index;
-            m_kept.push_back(std::move(view));
+    const auto ask = [&](int from, int to) {
+        for (int index = from; index < to; ++index) {
+            if (Ref<CellView> view = source->GetCellView(*this, index, index)) {
+                view->dataIndex = view->cellIndex = index;
+                m_kept.push_back(std::move(view));
+            }
         }
-    }
+    };
+    ask(first, keptFirst);
     m_kept.insert(m_kept.end(), m_active.begin(), m_active.end());
-    for (int index = keptLast + 1; index <= last; ++index) {
-        if (Ref<CellView> view = source->GetCellView(*this, index, index)) {
-            view->dataIndex = view->cellIndex = index;
-            m_kept.push_back(std::move(view));
-        }
-    }
+    ask(keptLast + 1, last + 1);
     m_active.swap(m_kept);
     m_kept.clear();
     for (const Ref<CellView>& view : m_active) {

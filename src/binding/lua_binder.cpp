@@ -271,8 +271,6 @@ std::vector<Registered> Classes() {
         "VornButton.ButtonClickedEvent",
         "GameApp.Pool.Pool",
         "GameApp.Pool.ObjectPool",
-        "InputEventListener.InputEvent",
-        "LongPressEventListener.InputEvent",
 
         // Hypertext.
         "Engine.Hypertext.HypertextLabel",
@@ -282,6 +280,10 @@ std::vector<Registered> Classes() {
         "Engine.IndexedList.ListView",
         "Engine.IndexedList.ListItem",
         "Engine.IndexedList.ListView.InitParam",
+
+        // The framework's nested types, again.
+        "InputEventListener.InputEvent",
+        "LongPressEventListener.InputEvent",
 
         // The base library.
         "Base.Type",

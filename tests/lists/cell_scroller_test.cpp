@@ -102,6 +102,22 @@ TEST_F(CellScrollers, SizesSpacingAndPaddingPlaceTheRows) {
     EXPECT_FLOAT_EQ(scroller->ScrollPosition(), scroller->GetScrollPositionForDataIndex(10) + 50 - 200);
 }
 
+TEST_F(CellScrollers, AHorizontalScrollerRunsFromTheLeft) {
+    scroller->scrollDirection = CellScroller::ScrollDirection::Horizontal;
+    scroller->GetScrollRect().horizontal = true;
+    scroller->GetScrollRect().vertical = false;
+    scroller->padding.left = 10;
+    scroller->ReloadData();
+    EXPECT_FLOAT_EQ(scroller->ScrollSize(), 10 + 100 * 50 - 200);
+    scroller->SetScrollPosition(100);
+    EXPECT_EQ(RowsInView(), (std::vector<int>{2, 3, 4, 5}));
+    const auto left = [](const Component& widget) {
+        return RectTransform::Of(widget.GetSceneObject())->WorldCorners()[0];
+    };
+    EXPECT_FLOAT_EQ(left(*scroller->GetCellViewAtDataIndex(2)).x - left(*scroller).x, 10);
+    EXPECT_FLOAT_EQ(left(*scroller->GetCellViewAtDataIndex(2)).y, left(*scroller).y);
+}
+
 TEST_F(CellScrollers, AWrongDataSourceIsHarmless) {
     rows.count = -5;
     scroller->ReloadData();
