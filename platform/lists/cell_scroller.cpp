@@ -14,6 +14,11 @@ float SafeSize(float size) {
 
 }  // namespace
 
+void CellScroller::CheckCount(int count) {
+    if (count > kMostCells)
+        throw Error("a list of {} cells is more than the {} that it can hold", count, kMostCells);
+}
+
 void CellScroller::SetDataSource(CellDataSource* source) {
     m_source = source;
     m_sourceObject = dynamic_cast<Object*>(source);
@@ -245,6 +250,7 @@ void CellScroller::MeasureCells() {
     m_starts.clear();
     CellDataSource* source = DataSource();
     const int count = source ? std::max(source->GetNumberOfCells(*this), 0) : 0;
+    CheckCount(count);
     m_sizes.reserve(count);
     m_starts.reserve(count + 1);
     double start = 0;
@@ -357,7 +363,9 @@ void CellScroller::Recycle(const Ref<CellView>& view) {
     cellViewRecycled.InvokeGuarded(view);
 }
 
+// A script may have changed the view's index meanwhile.
 void CellScroller::Place(CellView& view) const {
+    if (view.dataIndex < 0 || view.dataIndex >= NumberOfCells()) return;
     const Ref<RectTransform>& content = GetScrollRect().content;
     RectTransform& rect = view.GetRectTransform();
     if (content && rect.Parent() != content) rect.SetParent(content, false);

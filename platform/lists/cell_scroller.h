@@ -44,6 +44,10 @@ class CellScroller final : public Widget, public BeginDragHandler, public EndDra
 public:
     enum class ScrollDirection { Vertical, Horizontal };
 
+    // It keeps the size of every cell. A source that counts more is an error.
+    static constexpr int kMostCells = 10'000'000;
+    static void CheckCount(int count);
+
     // The source must stay alive while it is set, or be an Object, whose destruction unsets it.
     void SetDataSource(CellDataSource* source);
     CellDataSource* DataSource() const;

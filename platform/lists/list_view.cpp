@@ -26,6 +26,7 @@ Ref<ListItem> ListView::NewListViewItem(const std::string& templateName) {
 }
 
 void ListView::SetListItemCount(int count, bool resetPosition) {
+    CellScroller::CheckCount(count);
     m_count = std::max(count, 0);
     m_sizes.resize(m_count);
     if (resetPosition) {

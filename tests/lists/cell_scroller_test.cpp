@@ -136,6 +136,10 @@ TEST_F(CellScrollers, AWrongDataSourceIsHarmless) {
     scroller->SetScrollPosition(std::nanf(""));
     EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 0);
 
+    rows.count = 2'000'000'000;
+    EXPECT_THROW(scroller->ReloadData(), Error);
+    EXPECT_EQ(scroller->NumberOfCells(), 0);
+
     scroller->SetDataSource(nullptr);
     scroller->ReloadData();
     EXPECT_EQ(scroller->ActiveCellViewCount(), 0);

@@ -118,6 +118,8 @@ TEST_F(ListViews, AFailingProviderLeavesGaps) {
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("no item for 2"),
                                                    testing::HasSubstr("no item template named \"Huge\"")));
     EXPECT_THAT(ErrorOf("list:NewListViewItem('Huge')"), testing::HasSubstr("\"Huge\""));
+    EXPECT_THAT(ErrorOf("list:SetListItemCount(2^31 - 1)"), testing::HasSubstr("more than"));
+    EXPECT_EQ(list->ItemTotalCount(), 10);
 }
 
 }  // namespace
