@@ -76,11 +76,13 @@ float ListView::GetCellViewSize(CellScroller& /*scroller*/, int dataIndex) {
 // A provider that fails, or gives no item, leaves the place empty.
 Ref<CellView> ListView::GetCellView(CellScroller& scroller, int dataIndex, int /*cellIndex*/) {
     Ref<ListItem> item;
-    if (m_provider) Guarded([&] { item = m_provider(this, dataIndex); });
-    if (!item) return nullptr;
-    const Ref<ListItem>* made = FindTemplate(item->m_templateName);
-    m_sizes[dataIndex] = SizeOf(made ? **made : *item);
-    scroller.SetCellSize(dataIndex, m_sizes[dataIndex]);
+    Guarded([&] {
+        if (m_provider) item = m_provider(this, dataIndex);
+        if (!item) return;
+        const Ref<ListItem>* made = FindTemplate(item->m_templateName);
+        m_sizes[dataIndex] = SizeOf(made ? **made : *item);
+    });
+    if (item) scroller.SetCellSize(dataIndex, m_sizes[dataIndex]);
     return item;
 }
 

@@ -45,8 +45,10 @@ protected:
 };
 
 TEST_F(Hypertext, ATapOnALinkCallsItsCallbackWithTheLinksText) {
-    label->SetText("Read https://vorn.test/help now");
-    Eval(R"lua(label:AddLink("https?://\\S+", Clicked))lua");
+    Eval(R"lua(
+        label:AddLink("https?://\\S+", Clicked)
+        label.text = "Read https://vorn.test/help now"
+    )lua");
     Step();
     Tap(PointOn(14));
     EXPECT_EQ(TakeClicks(), "https://vorn.test/help");
