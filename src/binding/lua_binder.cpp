@@ -4,6 +4,7 @@
 #include "base/maths/vector.h"
 #include "base/types/collections.h"
 #include "binding/callback_types.h"
+#include "gestures/touch_input.h"
 #include "scene/event.h"
 #include "script/lua_module.h"
 #include "uikit/events/event_data.h"
@@ -270,12 +271,36 @@ std::vector<Registered> Classes() {
         "VornButton.ButtonClickedEvent",
         "GameApp.Pool.Pool",
         "GameApp.Pool.ObjectPool",
+
+        // Hypertext.
+        "Engine.Hypertext.HypertextLabel",
+        "Engine.Hypertext.HypertextLink",
+
+        // The indexed list view.
+        "Engine.IndexedList.ListView",
+        "Engine.IndexedList.ListItem",
+        "Engine.IndexedList.ListView.InitParam",
+
+        // The framework's nested types, again.
         "InputEventListener.InputEvent",
         "LongPressEventListener.InputEvent",
 
         // The base library.
         "Base.Type",
         TypeOf<Map<std::string, Variant>>(),
+        TypeOf<gestures::FingerList>(),
+
+        // The cell-view scroller.
+        "Engine.CellViews.CellScroller",
+        "Engine.CellViews.CellView",
+        "Engine.CellViews.GridCellView",
+        "Engine.CellViews.CellScroller.ScrollDirection",
+
+        // Touch gestures.
+        "Engine.Gestures.Finger",
+        "Engine.Gestures.TouchInput",
+        "Engine.Gestures.Gesture",
+        "Engine.Gestures.FingerFilter",
 
         // Sound.
         "Engine.Audio.SoundInstance",
@@ -292,6 +317,11 @@ std::vector<Registered> Classes() {
         "Engine.Phone.PurchaseEvent",
         "Engine.Phone.PushMessage",
         "Engine.Phone.PushNotification",
+
+        // Camera shake.
+        "Engine.CameraShake.CameraShaker",
+        "Engine.CameraShake.ShakeInstance",
+        "Engine.CameraShake.ShakePresets",
 
         // The binding runtime.
         "Script.FileLoader",
