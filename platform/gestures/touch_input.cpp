@@ -150,7 +150,7 @@ void Forget() {
 }
 
 const bool kHooked = (
-    FrameLoop::At(Stage::Events) += [] { Tracked().Step(); }, FrameLoop::At(Stage::Shutdown) += &Forget,
+    FrameLoop::At(Slot::Fingers) += [] { Tracked().Step(); }, FrameLoop::At(Slot::EndFingers) += &Forget,
     true);
 
 }  // namespace

@@ -36,6 +36,7 @@ enum class Slot : std::uint16_t {
 
     Pointers = FirstSlot(Stage::Events),
     Keys,
+    Fingers,  // after the pointers, so that a finger knows whether it is over the interface
 
     PhysicsWorld = FirstSlot(Stage::Physics),  // next: queries and triggers
 
@@ -59,6 +60,7 @@ enum class Slot : std::uint16_t {
     EndRequests,  // before the thread that carries them
     EndTransfers,
     EndPreferences,
+    EndFingers,
 };
 
 constexpr Stage StageOf(Slot slot) {
