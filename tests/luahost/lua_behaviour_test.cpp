@@ -6,8 +6,8 @@
 #include "host/screen.h"
 #include "scene/frame_loop.h"
 #include "support/game_world.h"
-#include "support/test_screen.h"
 #include "support/test_input.h"
+#include "support/test_screen.h"
 #include "uikit/controls/button.h"
 
 namespace vorn {

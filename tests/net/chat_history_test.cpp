@@ -64,7 +64,8 @@ TEST_F(ChatHistory, ADamagedEndKeepsTheRecordsBeforeIt) {
 TEST_F(ChatHistory, WhatIsWrittenAfterACutOffWriteStillReadsBack) {
     const auto writeOverTheLimit = [&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        Eval("CChatMsgStorage.CreateFolder(7); CChatMsgStorage.WriteFile(9, CChatMsg.New(1, 7, 9, 'before'))");
+        Eval(
+            "CChatMsgStorage.CreateFolder(7); CChatMsgStorage.WriteFile(9, CChatMsg.New(1, 7, 9, 'before'))");
         const rlimit limit{.rlim_cur = 50, .rlim_max = RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
         const bool failed = Eval(R"(
