@@ -66,6 +66,18 @@ TEST_F(Registry, EveryClassIsWhereItsNameSaysAndEveryCallbackTypeIsKnown) {
     }
 }
 
+TEST_F(Registry, AClassThatAddsNothingIsMadeAsItsBaseIs) {
+    Eval(R"(local button = Engine.SceneObject('button'):AddComponent(typeof(VornButton))
+            button.onClick = nil
+            button.onClick = VornButton.ButtonClickedEvent.New()
+            button.onClick:AddListener(function() print('clicked') end)
+            button.onClick:Invoke()
+            for _, class in ipairs {InputEventListener.InputEvent, LongPressEventListener.InputEvent, Engine.UI.Button.ClickedEvent} do
+                print(typeof(class) == class.New():GetType())
+            end)");
+    EXPECT_THAT(log.Lines(), testing::ElementsAre("clicked", "true", "true", "true"));
+}
+
 // Calls a member with fitting arguments, and then with each of them in turn replaced by each wrong one. Gives
 // the position at which a foreign userdata was accepted, if there is one.
 constexpr std::string_view kAttack = R"(
