@@ -1,5 +1,6 @@
 #include "script/lua_delegate.h"
 
+#include <cmath>
 #include <map>
 
 #include "base/immortal.h"

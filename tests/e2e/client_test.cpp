@@ -162,6 +162,17 @@ TEST_F(ClientProgram, ADeflateBombIsRefusedWithinBoundedMemory) {
     EXPECT_LT(unpacking - idle, 200 << 10) << "KiB above an idle run";
 }
 
+TEST_F(ClientProgram, ASignalQuitsAlsoWhenTheDisplayHangs) {
+    VirtualDisplay display(1280, 1024);
+    Program client(vorn,
+                   Game("UpdateBeat:Add(function() print('frame') end)", {"--set", "audio.output=none"}),
+                   display.Environment());
+    client.WaitForOutput("frame");
+    display.Freeze();
+    client.Signal(SIGINT);
+    EXPECT_EQ(client.Wait(), 128 + SIGINT) << client.Errors();
+}
+
 TEST_F(ClientProgram, AWindowTakesRealClicksAndKeys) {
     const VirtualDisplay display(200, 300);
     Program client(vorn,
