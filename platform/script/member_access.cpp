@@ -80,9 +80,8 @@ inline int MemberAccess::TryOverload(const Invokable& overload, Match match, int
     const ArgumentBuffer buffer(std::max(given, named));
     misfit = ReadArguments(overload, match, buffer.Values());
     if (misfit != 0) return kNoFit;
-    const Variant result = overload.Invoke(buffer.Values());
-    FillTables(overload, buffer.Values());
-    return PushResults(overload, result, buffer.Values());
+    if (m_translator.TakeListsFromTables()) return CallFillingTables(overload, buffer.Values());
+    return PushResults(overload, overload.Invoke(buffer.Values()), buffer.Values());
 }
 
 // Gives the position of the first argument that does not fit, or 0. A script holds an out parameter's place
@@ -105,7 +104,13 @@ inline int MemberAccess::ReadArguments(const Invokable& overload, Match match, s
 
 // A member may fill a list that it is given. Where a script gave its own table, the member had a copy, so
 // the table takes the list's elements back.
-inline void MemberAccess::FillTables(const Invokable& overload, Arguments arguments) {
+int MemberAccess::CallFillingTables(const Invokable& overload, std::span<Variant> arguments) {
+    const Variant result = overload.Invoke(arguments);
+    FillTables(overload, arguments);
+    return PushResults(overload, result, arguments);
+}
+
+void MemberAccess::FillTables(const Invokable& overload, Arguments arguments) {
     const std::size_t given = std::min(static_cast<std::size_t>(m_given), arguments.size());
     for (std::size_t index = 0; index < given; ++index) {
         const Parameter& parameter = overload.parameters[std::min(index, overload.parameters.size() - 1)];
