@@ -182,6 +182,14 @@ std::vector<Registered> Classes() {
         "Engine.CameraClear",
         "Engine.Renderer",
         "Engine.MeshRenderer",
+        "Engine.SkinnedMeshRenderer",
+        "Engine.MeshSkin",
+        "Engine.BoneWeight",
+        "Engine.Light",
+        "Engine.LightType",
+        "Engine.RenderSettings",
+        "Engine.AmbientMode",
+        "Engine.FogMode",
 
         // Web requests.
         "Engine.Networking.WebRequest",
