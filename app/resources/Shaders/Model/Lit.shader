@@ -32,7 +32,7 @@ VARYING vec4 v_tangent;
 VARYING vec4 v_color;
 VARYING vec2 v_uv0;
 VARYING vec2 v_uv1;
-VARYING float v_distance;
+VARYING vec3 v_seen;  // in the view, for the fog's distance, which is not linear across a triangle
 
 #pass Forward
 #vertex
@@ -49,7 +49,7 @@ void main() {
     v_uv0 = a_uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
     v_uv1 = a_uv1;
     vec4 seen = _View * world;
-    v_distance = length(seen.xyz);
+    v_seen = seen.xyz;
     gl_Position = _Projection * seen;
 }
 
@@ -99,7 +99,7 @@ vec3 Local(vec4 position, vec4 color, vec4 direction, vec3 normal, vec3 toEye, v
 }
 
 float Fog() {
-    float d = v_distance;
+    float d = length(v_seen);
     if (_FogMode < 0.5) return 1.0;
     if (_FogMode < 1.5) return clamp((_FogParams.z - d) / max(_FogParams.z - _FogParams.y, 1e-4), 0.0, 1.0);
     float x = _FogParams.x * d;
