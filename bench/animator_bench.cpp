@@ -62,8 +62,12 @@ const Suite kAnimators("animation/animators", [] {
     // In pairs, one after the other, so that the machine's moods fall on both alike.
     double fewSeconds = 1e9, manySeconds = 1e9;
     for (int pair = 0; pair < 40; ++pair) {
-        fewSeconds = std::min(fewSeconds, SecondsOf([&] { for (int run = 0; run < 20; ++run) step(few)(); }));
-        manySeconds = std::min(manySeconds, SecondsOf([&] { for (int run = 0; run < 2; ++run) step(many)(); }));
+        fewSeconds = std::min(fewSeconds, SecondsOf([&] {
+                                  for (int run = 0; run < 20; ++run) step(few)();
+                              }));
+        manySeconds = std::min(manySeconds, SecondsOf([&] {
+                                   for (int run = 0; run < 2; ++run) step(many)();
+                               }));
     }
     // Twenty frames of the few against two of the many: the same number of animator steps.
     Report("100 animators of 30 bones a frame, to 10", (manySeconds / 2) / (fewSeconds / 20), 11);

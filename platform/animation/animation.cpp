@@ -71,11 +71,12 @@ void Animation::Advance() {
 
     playback->pose.Begin();
     playback->pose.BeginLayer();
-    playback->pose.Add(playback->curves, loops ? Repeat(playback->time, playback->length) : playback->time, 1);
+    playback->pose.Add(playback->curves, loops ? Repeat(playback->time, playback->length) : playback->time,
+                       1);
     playback->pose.EndLayer(1);
     playback->pose.Apply();
-    SendClipEvents(*playback->clip, GetSceneObject(), from, playback->time, std::exchange(playback->fresh, false),
-                   playback->due);
+    SendClipEvents(*playback->clip, GetSceneObject(), from, playback->time,
+                   std::exchange(playback->fresh, false), playback->due);
 
     if (ends && m_playback == playback) Stop();
     // Counted from the start of the pass it is in, so that a long loop keeps its precision.

@@ -49,9 +49,11 @@ std::int64_t AnimationClip::MemorySize() const {
 
 void SendClipEvent(SceneObject& target, const AnimationEvent& event) {
     const Variant given[2] = {event.intParameter, event.stringParameter};
-    for (const Ref<Component>& component : std::vector(target.Components().begin(), target.Components().end())) {
-        const Member* member =
-            component && target.ActiveInHierarchy() ? component->GetType().FindMember(event.functionName) : nullptr;
+    for (const Ref<Component>& component :
+         std::vector(target.Components().begin(), target.Components().end())) {
+        const Member* member = component && target.ActiveInHierarchy()
+                                   ? component->GetType().FindMember(event.functionName)
+                                   : nullptr;
         if (!member || member->isStatic || member->sort != Member::Sort::Function) continue;
         if (const std::optional<Arguments> arguments = ArgumentsFor(*member, given)) {
             Guarded([&] { member->Call(component, *arguments); });

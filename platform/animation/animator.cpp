@@ -106,15 +106,23 @@ Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& playe
         parameters.push_back({parameter.name, parameter.type, number});
     }
 
-    const auto bindState = [&](Layer& layer, const std::string& prefix, const AnimatorState& state, int machine) {
+    const auto bindState = [&](Layer& layer, const std::string& prefix, const AnimatorState& state,
+                               int machine) {
         const Ref<AnimationClip>& clip = state.clip;
         std::vector<Ref<StateMachineBehaviour>> behaviours;
         for (const Ref<StateMachineBehaviour>& behaviour : state.behaviours) {
             if (behaviour) behaviours.push_back(behaviour->Copy());
         }
-        layer.states.push_back({&state, machine, pose.Bind(clip), clip ? clip->Length() : kEmptyStateLength,
-                                clip && clip->Loops(), StringToHash(prefix + state.name), StringToHash(state.name),
-                                StringToHash(state.tag), std::move(behaviours), {}});
+        layer.states.push_back({&state,
+                                machine,
+                                pose.Bind(clip),
+                                clip ? clip->Length() : kEmptyStateLength,
+                                clip && clip->Loops(),
+                                StringToHash(prefix + state.name),
+                                StringToHash(state.name),
+                                StringToHash(state.tag),
+                                std::move(behaviours),
+                                {}});
         if (layer.states.back().length <= 0) layer.states.back().length = kEmptyStateLength;
     };
     for (const AnimatorControllerLayer& data : source) {
@@ -160,11 +168,12 @@ Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& playe
 }
 
 int Animator::Playing::FindParameter(std::string_view name, AnimatorControllerParameterType type) const {
-    const auto found = std::ranges::find_if(
-        parameters, [&](const Parameter& parameter) { return parameter.name == name && parameter.type == type; });
+    const auto found = std::ranges::find_if(parameters, [&](const Parameter& parameter) {
+        return parameter.name == name && parameter.type == type;
+    });
     if (found != parameters.end()) return static_cast<int>(found - parameters.begin());
-    Log::Warning("the animator of {} has no parameter \"{}\" of that type", animator.GetSceneObject().ToString(),
-                 name);
+    Log::Warning("the animator of {} has no parameter \"{}\" of that type",
+                 animator.GetSceneObject().ToString(), name);
     return -1;
 }
 
@@ -226,7 +235,8 @@ void Animator::Playing::AdvanceLayer(int index, float seconds) {
         run->time += seconds * info.speed * info.speedMultiplier;
         const State& state = layer.states[run->state];
         if (state.clip.Clip()) {
-            SendClipEvents(*state.clip.Clip(), target, from, run->time, std::exchange(run->fresh, false), due);
+            SendClipEvents(*state.clip.Clip(), target, from, run->time, std::exchange(run->fresh, false),
+                           due);
         }
     }
     // What an event has done may have changed what plays.
@@ -237,11 +247,11 @@ void Animator::Playing::AdvanceLayer(int index, float seconds) {
         if (layer.faded >= layer.fade) Finish(index);
     } else {
         const State& state = layer.states[layer.current.state];
-        for (const std::vector<Transition>* transitions : {&std::as_const(layer.anyState), &state.transitions}) {
-            const auto taken = std::ranges::find_if(
-                *transitions, [&](const Transition& transition) {
-                    return Allows(transition, layer.current, before, state.length);
-                });
+        for (const std::vector<Transition>* transitions :
+             {&std::as_const(layer.anyState), &state.transitions}) {
+            const auto taken = std::ranges::find_if(*transitions, [&](const Transition& transition) {
+                return Allows(transition, layer.current, before, state.length);
+            });
             if (taken != transitions->end()) {
                 Take(index, *taken);
                 break;
@@ -252,13 +262,15 @@ void Animator::Playing::AdvanceLayer(int index, float seconds) {
     Notify(index, &StateMachineBehaviour::OnStateUpdate, layer.next);
 }
 
-bool Animator::Playing::Allows(const Transition& transition, const Run& from, float before, float length) const {
+bool Animator::Playing::Allows(const Transition& transition, const Run& from, float before,
+                               float length) const {
     const AnimatorStateTransition& data = *transition.data;
     if (transition.destination == from.state && data.conditions.empty() && !data.hasExitTime) return false;
     if (data.hasExitTime) {
         const float now = from.time / length, then = before / length;
-        const bool passed = data.exitTime >= 1 ? now >= data.exitTime
-                                               : std::floor(now - data.exitTime) > std::floor(then - data.exitTime);
+        const bool passed = data.exitTime >= 1
+                                ? now >= data.exitTime
+                                : std::floor(now - data.exitTime) > std::floor(then - data.exitTime);
         if (!passed) return false;
     }
     for (const auto& [parameter, condition] : transition.conditions) {
@@ -281,11 +293,13 @@ bool Animator::Playing::Allows(const Transition& transition, const Run& from, fl
 
 void Animator::Playing::Take(int index, const Transition& transition) {
     for (const auto& [parameter, condition] : transition.conditions) {
-        if (parameters[parameter].type == AnimatorControllerParameterType::Trigger) parameters[parameter].number = 0;
+        if (parameters[parameter].type == AnimatorControllerParameterType::Trigger)
+            parameters[parameter].number = 0;
     }
     const Layer& layer = layers[index];
     const AnimatorStateTransition& data = *transition.data;
-    const float fade = data.hasFixedDuration ? data.duration : data.duration * layer.states[layer.current.state].length;
+    const float fade =
+        data.hasFixedDuration ? data.duration : data.duration * layer.states[layer.current.state].length;
     Enter(index, transition.destination, data.offset, fade);
 }
 
@@ -324,10 +338,12 @@ void Animator::Playing::Sample() {
     for (Layer& layer : layers) {
         pose.BeginLayer();
         const float blend = layer.next.state >= 0 && layer.fade > 0 ? Clamp01(layer.faded / layer.fade) : 0;
-        for (const auto& [run, weight] : {std::pair{&layer.current, 1 - blend}, std::pair{&layer.next, blend}}) {
+        for (const auto& [run, weight] :
+             {std::pair{&layer.current, 1 - blend}, std::pair{&layer.next, blend}}) {
             if (run->state < 0) continue;
             const State& state = layer.states[run->state];
-            const float time = state.loops ? Repeat(run->time, state.length) : Clamp(run->time, 0, state.length);
+            const float time =
+                state.loops ? Repeat(run->time, state.length) : Clamp(run->time, 0, state.length);
             pose.Add(state.clip, time, weight);
         }
         pose.EndLayer(layer.weight);
@@ -336,7 +352,8 @@ void Animator::Playing::Sample() {
 }
 
 void Animator::Playing::Notify(int index,
-                               void (StateMachineBehaviour::*notice)(Animator&, const AnimatorStateInfo&, int),
+                               void (StateMachineBehaviour::*notice)(Animator&, const AnimatorStateInfo&,
+                                                                     int),
                                const Run& run) {
     if (run.state < 0) return;
     const Layer& layer = layers[index];
@@ -381,7 +398,8 @@ void Animator::Rebind() {
 }
 
 Animator::Playing* Animator::Live() const {
-    if (!m_playing && m_controller) m_playing = std::make_shared<Playing>(const_cast<Animator&>(*this), m_controller);
+    if (!m_playing && m_controller)
+        m_playing = std::make_shared<Playing>(const_cast<Animator&>(*this), m_controller);
     return m_playing.get();
 }
 
@@ -440,7 +458,8 @@ void Animator::CrossFade(std::string_view state, float duration, int layer, floa
     const int index = layer >= 0 ? layer : (Live() ? m_playing->FindState(state, -1).first : -1);
     const Playing::Run* current =
         m_playing && index >= 0 && index < LayerCount() ? &m_playing->layers[index].current : nullptr;
-    const float length = current && current->state >= 0 ? m_playing->layers[index].states[current->state].length : 0;
+    const float length =
+        current && current->state >= 0 ? m_playing->layers[index].states[current->state].length : 0;
     CrossFadeInFixedTime(state, duration * length, layer, normalizedTime);
 }
 
@@ -525,8 +544,9 @@ void Animator::AdvanceAll() {
     for (std::size_t index = 0; index < animators.advancing.size(); ++index) {
         Animator* animator = animators.advancing[index];
         if (!animator) continue;
-        const float seconds =
-            animator->m_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        const float seconds = animator->m_updateMode == AnimatorUpdateMode::UnscaledTime
+                                  ? Time::UnscaledDeltaTime()
+                                  : Time::DeltaTime();
         Guarded([&] { animator->Step(seconds); });
     }
     animators.walking = false;
@@ -562,9 +582,9 @@ void Animator::Describe(Class<Animator, Behaviour>& type) {
         .Method("Update", &Animator::Step);
 }
 
-const DescribedEnum<AnimatorUpdateMode> kAnimatorUpdateMode("Engine.AnimatorUpdateMode",
-                                                            {{"Normal", AnimatorUpdateMode::Normal},
-                                                             {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
+const DescribedEnum<AnimatorUpdateMode> kAnimatorUpdateMode(
+    "Engine.AnimatorUpdateMode",
+    {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
 const Described<Animator> kAnimator("Engine.Animator");
 
 }  // namespace vorn

@@ -46,7 +46,8 @@ public:
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
     // The duration is a fraction of the current state's length; in fixed time it is in seconds.
     void CrossFade(std::string_view state, float duration, int layer = -1, float normalizedTime = 0);
-    void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1, float normalizedTime = 0);
+    void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1,
+                              float normalizedTime = 0);
 
     int LayerCount() const;
     float GetLayerWeight(int layer) const;

@@ -23,7 +23,8 @@ public:
         std::set<std::string_view> names;
         for (const AnimatorControllerParameter& parameter : m_controller.Parameters()) {
             if (parameter.name.empty()) throw Error("a parameter has no name");
-            if (!names.insert(parameter.name).second) throw Error("there are two parameters \"{}\"", parameter.name);
+            if (!names.insert(parameter.name).second)
+                throw Error("there are two parameters \"{}\"", parameter.name);
             CheckNumber(parameter.defaultFloat, fmt::format("the default of \"{}\"", parameter.name));
         }
         for (const AnimatorControllerLayer& layer : m_controller.Layers()) {
@@ -42,7 +43,8 @@ private:
         };
         for (const AnimatorState& state : layer.states) add(state, layer.name + ".");
         for (const AnimatorSubStateMachine& machine : layer.stateMachines) {
-            for (const AnimatorState& state : machine.states) add(state, layer.name + "." + machine.name + ".");
+            for (const AnimatorState& state : machine.states)
+                add(state, layer.name + "." + machine.name + ".");
         }
         if (!layer.defaultState.empty() && !states.contains(layer.defaultState)) {
             throw Error("its default state \"{}\" is not one of its states", layer.defaultState);
@@ -52,7 +54,8 @@ private:
             Naming(fmt::format("the state \"{}\"", state.name), [&] {
                 CheckNumber(state.speed, "its speed");
                 if (!state.speedParameter.empty()) Find(state.speedParameter, {ParameterType::Float});
-                for (const AnimatorStateTransition& transition : state.transitions) CheckTransition(transition, states);
+                for (const AnimatorStateTransition& transition : state.transitions)
+                    CheckTransition(transition, states);
             });
         };
         for (const AnimatorState& state : layer.states) checkState(state);
@@ -64,7 +67,8 @@ private:
         }
     }
 
-    void CheckTransition(const AnimatorStateTransition& transition, const std::set<std::string>& states) const {
+    void CheckTransition(const AnimatorStateTransition& transition,
+                         const std::set<std::string>& states) const {
         if (!states.contains(transition.destinationState)) {
             throw Error("a transition goes to \"{}\", which is not one of the layer's states",
                         transition.destinationState);
@@ -191,11 +195,11 @@ void AnimatorController::Describe(Class<AnimatorController, Asset>& type) {
 }
 
 const Importer kControllers({".controller"}, &ImportController);
-const DescribedEnum<AnimatorControllerParameterType> kParameterType(
-    "Engine.AnimatorControllerParameterType", {{"Float", ParameterType::Float},
-                                               {"Int", ParameterType::Int},
-                                               {"Bool", ParameterType::Bool},
-                                               {"Trigger", ParameterType::Trigger}});
+const DescribedEnum<AnimatorControllerParameterType> kParameterType("Engine.AnimatorControllerParameterType",
+                                                                    {{"Float", ParameterType::Float},
+                                                                     {"Int", ParameterType::Int},
+                                                                     {"Bool", ParameterType::Bool},
+                                                                     {"Trigger", ParameterType::Trigger}});
 const DescribedEnum<AnimatorConditionMode> kConditionMode("Engine.AnimatorConditionMode",
                                                           {{"If", AnimatorConditionMode::If},
                                                            {"IfNot", AnimatorConditionMode::IfNot},

@@ -31,8 +31,8 @@ float NumberOf(const Variant& value) {
 
 // The transform's own vectors are written without a detour through their descriptions.
 std::optional<std::pair<int, int>> TransformPart(std::string_view property) {
-    static constexpr std::array<std::string_view, 4> kVectors = {"localPosition", "localRotation", "localScale",
-                                                                 "localEulerAngles"};
+    static constexpr std::array<std::string_view, 4> kVectors = {"localPosition", "localRotation",
+                                                                 "localScale", "localEulerAngles"};
     const std::size_t dot = property.find('.');
     if (dot == std::string_view::npos || dot + 2 != property.size()) return std::nullopt;
     const auto vector = std::ranges::find(kVectors, property.substr(0, dot));
@@ -96,7 +96,8 @@ int Pose::ChannelOfMember(const Ref<EngineObject>& target, std::string_view prop
     const std::size_t dot = property.find('.');
     const Member* member = FindWritable(target->GetType(), property.substr(0, dot));
     const Member* leaf = member;
-    if (member && dot != std::string_view::npos) leaf = FindWritable(member->ValueType(), property.substr(dot + 1));
+    if (member && dot != std::string_view::npos)
+        leaf = FindWritable(member->ValueType(), property.substr(dot + 1));
     if (!leaf || ValueFor(*leaf, 0).IsNil()) return -1;
 
     const Member* part = leaf == member ? nullptr : leaf;
@@ -142,9 +143,8 @@ void Pose::EndLayer(float weight) {
     for (Channel& channel : m_channels) {
         if (channel.layerWeight <= 0) continue;
         const float below = channel.driven ? channel.value : channel.rest;
-        const float layer = channel.layerWeight >= 1
-                                ? channel.layerSum / channel.layerWeight
-                                : channel.layerSum + (1 - channel.layerWeight) * below;
+        const float layer = channel.layerWeight >= 1 ? channel.layerSum / channel.layerWeight
+                                                     : channel.layerSum + (1 - channel.layerWeight) * below;
         channel.value = LerpUnclamped(below, layer, Clamp01(weight));
         channel.driven = true;
     }
@@ -153,9 +153,8 @@ void Pose::EndLayer(float weight) {
 void Pose::Apply() {
     bool wrote = false;
     for (const Writer& writer : m_writers) {
-        const bool driven = std::ranges::any_of(writer.channels, [&](int channel) {
-            return channel >= 0 && m_channels[channel].driven;
-        });
+        const bool driven = std::ranges::any_of(
+            writer.channels, [&](int channel) { return channel >= 0 && m_channels[channel].driven; });
         if (!driven || !writer.object) continue;
         writer.Write(m_channels);
         wrote |= writer.target == Target::Member;
@@ -184,7 +183,8 @@ float Pose::Writer::Read(int index) const {
 void Pose::Writer::Write(const std::vector<Channel>& values) const {
     const auto update = [&](auto vector) {
         for (int index = 0; index < 3; ++index) {
-            if (channels[index] >= 0 && values[channels[index]].driven) vector[index] = values[channels[index]].value;
+            if (channels[index] >= 0 && values[channels[index]].driven)
+                vector[index] = values[channels[index]].value;
         }
         return vector;
     };
@@ -198,7 +198,8 @@ void Pose::Writer::Write(const std::vector<Channel>& values) const {
             if (channels[3] >= 0 && values[channels[3]].driven) parts.w = values[channels[3]].value;
             const float length = std::sqrt(Dot(parts, parts));
             if (length < 1e-6f || !std::isfinite(length)) return;
-            return transform->SetLocalRotation({parts.x / length, parts.y / length, parts.z / length, parts.w / length});
+            return transform->SetLocalRotation(
+                {parts.x / length, parts.y / length, parts.z / length, parts.w / length});
         }
         case Target::Member: break;
     }

@@ -16,7 +16,8 @@ bool AnimatorStateInfo::IsTag(std::string_view tag) const {
 
 Ref<StateMachineBehaviour> StateMachineBehaviour::Copy() const {
     const Variant copy = GetType().Create();
-    for (const Member* member : GetType().StoredMembers()) member->Set(copy, member->Get(Variant(Ref<const Object>(this))));
+    for (const Member* member : GetType().StoredMembers())
+        member->Set(copy, member->Get(Variant(Ref<const Object>(this))));
     return copy.As<Ref<StateMachineBehaviour>>();
 }
 

@@ -123,7 +123,8 @@ void Camera::DrawSky(const View& view) const {
     const Color light = sun ? sun->color : kBlack;
     const float intensity = sun && sun->IsActiveAndEnabled() ? sun->intensity : 0;
     values.SetVector(kSunColor, {light.r * intensity, light.g * intensity, light.b * intensity, 1});
-    Graphics::Draw(view, {.mesh = &Mesh::UnitQuad(), .material = sky.Get(), .model = {}, .overrides = &values});
+    Graphics::Draw(view,
+                   {.mesh = &Mesh::UnitQuad(), .material = sky.Get(), .model = {}, .overrides = &values});
 }
 
 void Camera::OnEnable() {

@@ -36,7 +36,8 @@ Vector4 With(Vector3 vector, float w) {
 const PropertyId kMainDirection("_MainLightDirection"), kMainColor("_MainLightColor");
 
 Vector4 Strength(const Light& light, float kind) {
-    return {light.color.r * light.intensity, light.color.g * light.intensity, light.color.b * light.intensity, kind};
+    return {light.color.r * light.intensity, light.color.g * light.intensity, light.color.b * light.intensity,
+            kind};
 }
 
 float Brightness(const Light& light) {
@@ -59,7 +60,8 @@ void Build(ShaderProperties& values, int layer) {
             main = light;
             continue;
         }
-        if (main && light->type == LightType::Directional && main != sun.Get() && Brightness(*light) > Brightness(*main)) {
+        if (main && light->type == LightType::Directional && main != sun.Get() &&
+            Brightness(*light) > Brightness(*main)) {
             others.push_back(std::exchange(main, light));
             continue;
         }
@@ -121,8 +123,8 @@ void Light::Describe(Class<Light, Behaviour>& type) {
 }
 
 const DescribedEnum<LightType> kLightType("Engine.LightType", {{"Spot", LightType::Spot},
-                                                              {"Directional", LightType::Directional},
-                                                              {"Point", LightType::Point}});
+                                                               {"Directional", LightType::Directional},
+                                                               {"Point", LightType::Point}});
 const Described<Light> kLight("Engine.Light");
 
 }  // namespace vorn

@@ -106,11 +106,12 @@ void RenderSettings::Describe(Class<RenderSettings>& type) {
 }
 
 const DescribedEnum<AmbientMode> kAmbientModeEnum("Engine.AmbientMode", {{"Skybox", AmbientMode::Skybox},
-                                                                        {"Trilight", AmbientMode::Trilight},
-                                                                        {"Flat", AmbientMode::Flat}});
-const DescribedEnum<FogMode> kFogModeEnum("Engine.FogMode", {{"Linear", FogMode::Linear},
-                                                            {"Exponential", FogMode::Exponential},
-                                                            {"ExponentialSquared", FogMode::ExponentialSquared}});
+                                                                         {"Trilight", AmbientMode::Trilight},
+                                                                         {"Flat", AmbientMode::Flat}});
+const DescribedEnum<FogMode> kFogModeEnum("Engine.FogMode",
+                                          {{"Linear", FogMode::Linear},
+                                           {"Exponential", FogMode::Exponential},
+                                           {"ExponentialSquared", FogMode::ExponentialSquared}});
 const Described<RenderSettings> kRenderSettings("Engine.RenderSettings");
 
 }  // namespace vorn

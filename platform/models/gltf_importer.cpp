@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "animation/animation_clip.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "base/types/class.h"
 #include "content/importer.h"
@@ -58,8 +59,8 @@ bool WriteWholeFile(std::string* error, const std::string&, const std::vector<un
 }
 
 // The encoded image, which Texture2D decodes when the model is built.
-bool KeepImage(tinygltf::Image* image, const int, std::string*, std::string*, int, int, const unsigned char* bytes,
-               int size, void*) {
+bool KeepImage(tinygltf::Image* image, const int, std::string*, std::string*, int, int,
+               const unsigned char* bytes, int size, void*) {
     image->image.assign(bytes, bytes + size);
     image->as_is = true;
     return true;
@@ -79,7 +80,7 @@ tinygltf::Model Parse(Import& import) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const bool binary = bytes.size() >= 4 && bytes.compare(0, 4, "glTF") == 0;
     const bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, data,
-                                                              static_cast<unsigned>(bytes.size()), folder)
+                                                             static_cast<unsigned>(bytes.size()), folder)
                                : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(),
                                                             static_cast<unsigned>(bytes.size()), folder);
     if (!loaded) throw Error("{}", Trim(error.empty() ? std::string("it is no glTF") : error));
@@ -120,9 +121,11 @@ public:
         m_objects.resize(m_model.nodes.size());
         for (const int node : RootNodes()) BuildNode(node, root);
         for (std::size_t node = 0; node < m_model.nodes.size(); ++node) {
-            if (m_objects[node]) Naming(Where(static_cast<int>(node)), [&] { AddRenderers(static_cast<int>(node)); });
+            if (m_objects[node])
+                Naming(Where(static_cast<int>(node)), [&] { AddRenderers(static_cast<int>(node)); });
         }
-        for (std::size_t index = 0; index < m_model.animations.size(); ++index) BuildClip(static_cast<int>(index));
+        for (std::size_t index = 0; index < m_model.animations.size(); ++index)
+            BuildClip(static_cast<int>(index));
         for (const auto& asset : m_assets) m_import.Add(asset);
     }
 
@@ -159,8 +162,8 @@ private:
             for (const int child : m_model.nodes[node].children) {
                 if (child < 0 || child >= count) throw Error("{}: there is no node {}", Where(node), child);
                 if (parent[child] >= 0 || child == node) {
-                    throw Error("{}: the node \"{}\" is under more than one parent, or in a cycle", Where(node),
-                                NodeName(m_model, child));
+                    throw Error("{}: the node \"{}\" is under more than one parent, or in a cycle",
+                                Where(node), NodeName(m_model, child));
                 }
                 parent[child] = node;
             }
@@ -183,9 +186,11 @@ private:
         Transform& transform = object->GetTransform();
         if (node.matrix.size() == 16) {
             Matrix4x4 matrix;
-            for (int cell = 0; cell < 16; ++cell) matrix.columns[cell / 4][cell % 4] = static_cast<float>(node.matrix[cell]);
+            for (int cell = 0; cell < 16; ++cell)
+                matrix.columns[cell / 4][cell % 4] = static_cast<float>(node.matrix[cell]);
             matrix = Mirrored(matrix);
-            const Vector3 x = DropW(matrix.columns[0]), y = DropW(matrix.columns[1]), z = DropW(matrix.columns[2]);
+            const Vector3 x = DropW(matrix.columns[0]), y = DropW(matrix.columns[1]),
+                          z = DropW(matrix.columns[2]);
             transform.SetLocalPosition(DropW(matrix.columns[3]));
             transform.SetLocalScale({Magnitude(x), Magnitude(y), Magnitude(z)});
             transform.SetLocalRotation(Quaternion::LookRotation(z, y));
@@ -226,14 +231,16 @@ private:
         if (size <= 0) throw Error("the accessor {} has an unknown component type", index);
         const std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size) * width;
         const std::size_t start = view.byteOffset + accessor.byteOffset;
-        const std::size_t end = accessor.count == 0 ? start : start + stride * (accessor.count - 1) + size * width;
+        const std::size_t end =
+            accessor.count == 0 ? start : start + stride * (accessor.count - 1) + size * width;
         if (accessor.byteOffset + (end - start) > view.byteLength || end > buffer.data.size()) {
             throw Error("the accessor {} reaches past the end of its buffer", index);
         }
         for (std::size_t element = 0; element < accessor.count; ++element) {
             const unsigned char* at = buffer.data.data() + start + element * stride;
             for (int part = 0; part < width; ++part) {
-                values[element * width + part] = Component(at + part * size, accessor.componentType, accessor.normalized);
+                values[element * width + part] =
+                    Component(at + part * size, accessor.componentType, accessor.normalized);
             }
         }
         return values;
@@ -244,7 +251,8 @@ private:
             T value;
             std::memcpy(&value, at, sizeof value);
             if (!normalized || std::is_floating_point_v<T>) return static_cast<float>(value);
-            return std::max(static_cast<float>(value) / static_cast<float>(std::numeric_limits<T>::max()), -1.0f);
+            return std::max(static_cast<float>(value) / static_cast<float>(std::numeric_limits<T>::max()),
+                            -1.0f);
         };
         switch (type) {
             case TINYGLTF_COMPONENT_TYPE_BYTE: return read(std::int8_t());
@@ -256,7 +264,8 @@ private:
         }
     }
 
-    const Floats* Attribute(const tinygltf::Primitive& primitive, const char* name, int width, Floats& store) const {
+    const Floats* Attribute(const tinygltf::Primitive& primitive, const char* name, int width,
+                            Floats& store) const {
         const auto found = primitive.attributes.find(name);
         if (found == primitive.attributes.end()) return nullptr;
         store = Naming(fmt::format("its {}", name), [&] { return ReadFloats(found->second, width); });
@@ -270,7 +279,8 @@ private:
             if (source >= 0 && source < std::ssize(m_model.images)) {
                 const tinygltf::Image& image = m_model.images[source];
                 const std::vector<unsigned char>& bytes = image.image;
-                texture = Texture2D::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                texture = Texture2D::Decode(
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
                 if (texture) {
                     texture->SetName(image.name.empty() ? fmt::format("texture{}", index) : image.name);
                     m_assets.push_back(texture);
@@ -293,8 +303,9 @@ private:
             material->SetName(source.name.empty() ? fmt::format("material{}", index) : source.name);
             const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
             const auto& base = pbr.baseColorFactor;
-            material->SetColor(PropertyId("_Color"), Color{static_cast<float>(base[0]), static_cast<float>(base[1]),
-                                                           static_cast<float>(base[2]), static_cast<float>(base[3])});
+            material->SetColor(PropertyId("_Color"),
+                               Color{static_cast<float>(base[0]), static_cast<float>(base[1]),
+                                     static_cast<float>(base[2]), static_cast<float>(base[3])});
             material->SetFloat(PropertyId("_Metallic"), static_cast<float>(pbr.metallicFactor));
             material->SetFloat(PropertyId("_Glossiness"), 1 - static_cast<float>(pbr.roughnessFactor));
             if (const Ref<Texture> texture = TextureOf(pbr.baseColorTexture.index)) {
@@ -307,15 +318,17 @@ private:
             }
             if (const Ref<Texture> texture = TextureOf(source.occlusionTexture.index)) {
                 material->SetTexture(PropertyId("_OcclusionMap"), texture);
-                material->SetFloat(PropertyId("_OcclusionStrength"), static_cast<float>(source.occlusionTexture.strength));
-                material->SetFloat(PropertyId("_OcclusionUV"), static_cast<float>(source.occlusionTexture.texCoord));
+                material->SetFloat(PropertyId("_OcclusionStrength"),
+                                   static_cast<float>(source.occlusionTexture.strength));
+                material->SetFloat(PropertyId("_OcclusionUV"),
+                                   static_cast<float>(source.occlusionTexture.texCoord));
             }
             const auto& glow = source.emissiveFactor;
             const Ref<Texture> emission = TextureOf(source.emissiveTexture.index);
             if (emission || glow[0] > 0 || glow[1] > 0 || glow[2] > 0) {
-                material->SetColor(PropertyId("_EmissionColor"), Color{static_cast<float>(glow[0]),
-                                                                       static_cast<float>(glow[1]),
-                                                                       static_cast<float>(glow[2]), 1});
+                material->SetColor(PropertyId("_EmissionColor"),
+                                   Color{static_cast<float>(glow[0]), static_cast<float>(glow[1]),
+                                         static_cast<float>(glow[2]), 1});
                 if (emission) material->SetTexture(PropertyId("_EmissionMap"), emission);
                 material->EnableKeyword(PropertyId("_EMISSION"));
             }
@@ -369,18 +382,25 @@ private:
         const Floats* normal = Attribute(primitive, "NORMAL", 3, normals);
         const Floats* tangent = Attribute(primitive, "TANGENT", 4, tangents);
         const Floats* colour = Attribute(primitive, "COLOR_0", 4, colours);
-        if (!colour && primitive.attributes.contains("COLOR_0")) colour = Attribute(primitive, "COLOR_0", 3, colours);
+        if (!colour && primitive.attributes.contains("COLOR_0"))
+            colour = Attribute(primitive, "COLOR_0", 3, colours);
         const Floats* first = Attribute(primitive, "TEXCOORD_0", 2, uv0);
         const Floats* second = Attribute(primitive, "TEXCOORD_1", 2, uv1);
         const Floats* joint = Attribute(primitive, "JOINTS_0", 4, joints);
         const Floats* weight = Attribute(primitive, "WEIGHTS_0", 4, weights);
         for (const Floats* attribute : {normal, tangent, first, second, joint, weight}) {
-            if (attribute && attribute->size() / (attribute == tangent || attribute == joint || attribute == weight ? 4 : attribute == normal ? 3 : 2) != count) {
+            if (attribute &&
+                attribute->size() / (attribute == tangent || attribute == joint || attribute == weight ? 4
+                                     : attribute == normal                                             ? 3
+                                                                                                       : 2) !=
+                    count) {
                 throw Error("its attributes do not all have {} elements", count);
             }
         }
-        const int colourWidth = colour ? static_cast<int>(colour->size() / std::max<std::size_t>(count, 1)) : 0;
-        if (colour && colourWidth * count != colour->size()) throw Error("its COLOR_0 does not have {} elements", count);
+        const int colourWidth =
+            colour ? static_cast<int>(colour->size() / std::max<std::size_t>(count, 1)) : 0;
+        if (colour && colourWidth * count != colour->size())
+            throw Error("its COLOR_0 does not have {} elements", count);
 
         const Ref<Mesh> mesh = New<Mesh>();
         mesh->SetName(name);
@@ -388,15 +408,19 @@ private:
         vertices.resize(count);
         for (std::size_t index = 0; index < count; ++index) {
             Vertex& vertex = vertices[index];
-            vertex.position = Mirrored(Vector3{positions[3 * index], positions[3 * index + 1], positions[3 * index + 2]});
-            if (normal) vertex.normal = Mirrored(Vector3{normals[3 * index], normals[3 * index + 1], normals[3 * index + 2]});
+            vertex.position =
+                Mirrored(Vector3{positions[3 * index], positions[3 * index + 1], positions[3 * index + 2]});
+            if (normal)
+                vertex.normal =
+                    Mirrored(Vector3{normals[3 * index], normals[3 * index + 1], normals[3 * index + 2]});
             if (tangent) {
                 vertex.tangent = {tangents[4 * index], tangents[4 * index + 1], -tangents[4 * index + 2],
                                   -tangents[4 * index + 3]};
             }
             if (colour) {
                 const float* rgba = &colours[colourWidth * index];
-                vertex.color = Color32::From(Color{rgba[0], rgba[1], rgba[2], colourWidth == 4 ? rgba[3] : 1});
+                vertex.color =
+                    Color32::From(Color{rgba[0], rgba[1], rgba[2], colourWidth == 4 ? rgba[3] : 1});
             }
             if (first) vertex.uv0 = {uv0[2 * index], 1 - uv0[2 * index + 1]};
             if (second) vertex.uv1 = {uv1[2 * index], 1 - uv1[2 * index + 1]};
@@ -404,7 +428,8 @@ private:
 
         std::vector<int>& indices = mesh->EditIndices();
         if (primitive.indices >= 0) {
-            for (const float value : Naming("its indices", [&] { return ReadFloats(primitive.indices, 1); })) {
+            for (const float value :
+                 Naming("its indices", [&] { return ReadFloats(primitive.indices, 1); })) {
                 const auto index = static_cast<long long>(value);
                 if (index < 0 || index >= static_cast<long long>(count)) {
                     throw Error("an index, {}, is past its {} vertices", index, count);
@@ -416,7 +441,8 @@ private:
         }
         if (indices.size() % 3 != 0) throw Error("its {} indices do not make triangles", indices.size());
         // The mirror turns the corners the other way round.
-        for (std::size_t corner = 0; corner < indices.size(); corner += 3) std::swap(indices[corner + 1], indices[corner + 2]);
+        for (std::size_t corner = 0; corner < indices.size(); corner += 3)
+            std::swap(indices[corner + 1], indices[corner + 2]);
         m_assets.push_back(mesh);
 
         Built built{mesh, nullptr, MaterialOf(primitive.material)};
@@ -427,8 +453,14 @@ private:
             for (std::size_t index = 0; index < count; ++index) {
                 const float* j = &joints[4 * index];
                 const float* w = &weights[4 * index];
-                bound[index] = {static_cast<int>(j[0]), static_cast<int>(j[1]), static_cast<int>(j[2]),
-                                static_cast<int>(j[3]), w[0], w[1], w[2], w[3]};
+                bound[index] = {static_cast<int>(j[0]),
+                                static_cast<int>(j[1]),
+                                static_cast<int>(j[2]),
+                                static_cast<int>(j[3]),
+                                w[0],
+                                w[1],
+                                w[2],
+                                w[3]};
             }
             built.skin->SetWeights(std::move(bound));
         }
@@ -442,9 +474,11 @@ private:
         const std::string base = mesh.name.empty() ? fmt::format("mesh{}", node.mesh) : mesh.name;
         for (std::size_t part = 0; part < mesh.primitives.size(); ++part) {
             const std::string name = part == 0 ? base : fmt::format("{}_{}", base, part);
-            Built built = Naming(fmt::format("the mesh \"{}\"", name), [&] { return BuildPrimitive(mesh.primitives[part], name); });
+            Built built = Naming(fmt::format("the mesh \"{}\"", name),
+                                 [&] { return BuildPrimitive(mesh.primitives[part], name); });
             // A mesh of several parts draws each of them from an object of its own.
-            const Ref<SceneObject> holder = part == 0 ? m_objects[index] : SceneObject::Create(name, m_objects[index]);
+            const Ref<SceneObject> holder =
+                part == 0 ? m_objects[index] : SceneObject::Create(name, m_objects[index]);
             if (node.skin >= 0 && built.skin) {
                 AddSkinnedRenderer(*holder, node.skin, built);
             } else {
@@ -460,23 +494,30 @@ private:
         std::vector<Ref<Transform>> bones;
         for (const int joint : skin.joints) {
             if (joint < 0 || joint >= std::ssize(m_objects) || !m_objects[joint]) {
-                throw Error("the skin \"{}\" names a bone, node {}, that is not in the scene", skin.name, joint);
+                throw Error("the skin \"{}\" names a bone, node {}, that is not in the scene", skin.name,
+                            joint);
             }
             bones.push_back(m_objects[joint]->GetTransform());
         }
         std::vector<Matrix4x4> bindposes(bones.size());
         if (skin.inverseBindMatrices >= 0) {
-            const Floats matrices = Naming("its inverse bind matrices", [&] { return ReadFloats(skin.inverseBindMatrices, 16); });
-            if (matrices.size() != 16 * bones.size()) throw Error("the skin \"{}\" has a bind pose for each of {} bones, not {}", skin.name, matrices.size() / 16, bones.size());
+            const Floats matrices =
+                Naming("its inverse bind matrices", [&] { return ReadFloats(skin.inverseBindMatrices, 16); });
+            if (matrices.size() != 16 * bones.size())
+                throw Error("the skin \"{}\" has a bind pose for each of {} bones, not {}", skin.name,
+                            matrices.size() / 16, bones.size());
             for (std::size_t bone = 0; bone < bones.size(); ++bone) {
-                for (int cell = 0; cell < 16; ++cell) bindposes[bone].columns[cell / 4][cell % 4] = matrices[16 * bone + cell];
+                for (int cell = 0; cell < 16; ++cell)
+                    bindposes[bone].columns[cell / 4][cell % 4] = matrices[16 * bone + cell];
                 bindposes[bone] = Mirrored(bindposes[bone]);
             }
         }
         for (const BoneWeight& weight : built.skin->Weights()) {
             for (int slot = 0; slot < 4; ++slot) {
-                if (weight.Weight(slot) > 0 && (weight.Bone(slot) < 0 || weight.Bone(slot) >= std::ssize(bones))) {
-                    throw Error("a vertex names bone {} of the skin \"{}\", which has {}", weight.Bone(slot), skin.name, bones.size());
+                if (weight.Weight(slot) > 0 &&
+                    (weight.Bone(slot) < 0 || weight.Bone(slot) >= std::ssize(bones))) {
+                    throw Error("a vertex names bone {} of the skin \"{}\", which has {}", weight.Bone(slot),
+                                skin.name, bones.size());
                 }
             }
         }
@@ -488,13 +529,15 @@ private:
         renderer->skin = built.skin;
         renderer->bones = std::move(bones);
         const int root = skin.skeleton >= 0 ? skin.skeleton : skin.joints.empty() ? -1 : skin.joints.front();
-        if (root >= 0 && root < std::ssize(m_objects) && m_objects[root]) renderer->rootBone = m_objects[root]->GetTransform();
+        if (root >= 0 && root < std::ssize(m_objects) && m_objects[root])
+            renderer->rootBone = m_objects[root]->GetTransform();
         renderer->SetSharedMaterial(built.material);
     }
 
     std::string PathOf(int node) const {
         std::string path;
-        for (const SceneObject* object = m_objects[node].Get(); object && object->Parent(); object = object->Parent().Get()) {
+        for (const SceneObject* object = m_objects[node].Get(); object && object->Parent();
+             object = object->Parent().Get()) {
             path = path.empty() ? object->Name() : object->Name() + "/" + path;
         }
         return path;
@@ -507,7 +550,8 @@ private:
             std::vector<ClipCurve> curves;
             for (const tinygltf::AnimationChannel& channel : animation.channels) {
                 const int node = channel.target_node;
-                if (node < 0 || node >= std::ssize(m_objects)) throw Error("a channel names no node {}", node);
+                if (node < 0 || node >= std::ssize(m_objects))
+                    throw Error("a channel names no node {}", node);
                 if (!m_objects[node]) continue;
                 Naming(Where(node), [&] { AddCurves(animation, channel, PathOf(node), curves); });
             }
@@ -525,7 +569,8 @@ private:
         const auto& target = channel.target_path;
         const int width = target == "rotation" ? 4 : 3;
         if (target != "translation" && target != "rotation" && target != "scale") {
-            throw Error("its {} cannot be animated", target);
+            return Log::Warning("{}: {}: morph targets are not imported, so its {} are left out",
+                                m_import.Path(), NodeName(m_model, channel.target_node), target);
         }
         const Floats times = ReadFloats(sampler.input, 1);
         const Floats values = ReadFloats(sampler.output, width);
@@ -533,26 +578,32 @@ private:
         if (values.size() != times.size() * width * (cubic ? 3 : 1)) {
             throw Error("its sampler has {} times for {} values", times.size(), values.size() / width);
         }
-        const char* property = target == "translation" ? "localPosition" : target == "rotation" ? "localRotation" : "localScale";
+        const char* property = target == "translation" ? "localPosition"
+                               : target == "rotation"  ? "localRotation"
+                                                       : "localScale";
         // The mirror of z turns the signs of these parts.
         const std::array<float, 4> sign = target == "translation" ? std::array{1.0f, 1.0f, -1.0f, 1.0f}
-                                         : target == "rotation"   ? std::array{-1.0f, -1.0f, 1.0f, 1.0f}
+                                          : target == "rotation"  ? std::array{-1.0f, -1.0f, 1.0f, 1.0f}
                                                                   : std::array{1.0f, 1.0f, 1.0f, 1.0f};
         for (int part = 0; part < width; ++part) {
             std::vector<Keyframe> keys;
             for (std::size_t key = 0; key < times.size(); ++key) {
-                const auto valueAt = [&](std::size_t slot) { return sign[part] * values[(slot * width) + part]; };
+                const auto valueAt = [&](std::size_t slot) {
+                    return sign[part] * values[(slot * width) + part];
+                };
                 if (!std::isfinite(times[key]) || (key > 0 && times[key] < times[key - 1])) {
                     throw Error("its times are not in order");
                 }
                 if (cubic) {
-                    keys.push_back({times[key], valueAt(3 * key + 1), valueAt(3 * key), valueAt(3 * key + 2)});
+                    keys.push_back(
+                        {times[key], valueAt(3 * key + 1), valueAt(3 * key), valueAt(3 * key + 2)});
                 } else {
                     keys.push_back({times[key], valueAt(key)});
                 }
             }
             if (!cubic) Slope(keys, sampler.interpolation == "STEP");
-            curves.push_back({path, "Transform", fmt::format("{}.{}", property, "xyzw"[part]), std::move(keys)});
+            curves.push_back(
+                {path, "Transform", fmt::format("{}.{}", property, "xyzw"[part]), std::move(keys)});
         }
     }
 

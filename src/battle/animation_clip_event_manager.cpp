@@ -48,7 +48,8 @@ void AnimationClipEventManager::AddEvent(const Ref<SceneObject>& rece, const Ref
     if (!rece) throw Error("the object that receives the event is missing");
     if (!clip) throw Error("the clip is missing");
     const int key = KeyOf(fun);
-    if (std::ranges::any_of(clip->Events(), [&](const AnimationEvent& event) { return event.intParameter == key; })) {
+    if (std::ranges::any_of(clip->Events(),
+                            [&](const AnimationEvent& event) { return event.intParameter == key; })) {
         Log::Error("重复添加事件 clip = {} time = {} p = {}", clip->Name(), time, p);
         return;
     }

@@ -28,10 +28,10 @@ public:
     int KeyOf(const Action<std::string>& fun);
     static int NewKey();
 
-    void AddEvent(const Ref<SceneObject>& rece, const Ref<AnimationClip>& clip, const Action<std::string>& fun,
-                  float time, const std::string& p, bool once);
-    void AddEventOnce(const Ref<SceneObject>& rece, const Ref<AnimationClip>& clip, const Action<std::string>& fun,
-                      float time, const std::string& p) {
+    void AddEvent(const Ref<SceneObject>& rece, const Ref<AnimationClip>& clip,
+                  const Action<std::string>& fun, float time, const std::string& p, bool once);
+    void AddEventOnce(const Ref<SceneObject>& rece, const Ref<AnimationClip>& clip,
+                      const Action<std::string>& fun, float time, const std::string& p) {
         AddEvent(rece, clip, fun, time, p, true);
     }
     void RemoveEvent(const Ref<AnimationClip>& clip, const Action<std::string>& fun);

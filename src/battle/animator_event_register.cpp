@@ -83,8 +83,8 @@ void AnimatorEventRegister::Describe(Class<AnimatorEventRegister, Behaviour>& ty
 const Described<AnimatorEventRegister> kAnimatorEventRegister("AnimatorEventRegister");
 const Described<AnimatorEventRegister::AnimatorClipEventData> kAnimatorClipEventData(
     "AnimatorEventRegister.AnimatorClipEventData");
-const DescribedEnum<AnimatorEventRegister::EventType> kEventType("AnimatorEventRegister.EventType",
-                                                                 {{"Start", AnimatorEventRegister::EventType::Start},
-                                                                  {"End", AnimatorEventRegister::EventType::End}});
+const DescribedEnum<AnimatorEventRegister::EventType> kEventType(
+    "AnimatorEventRegister.EventType",
+    {{"Start", AnimatorEventRegister::EventType::Start}, {"End", AnimatorEventRegister::EventType::End}});
 
 }  // namespace vorn

@@ -5,7 +5,8 @@
 namespace vorn {
 
 void AnimatorSpeedup::Describe(Class<AnimatorSpeedup, Behaviour>& type) {
-    type.Field("speed", &AnimatorSpeedup::speed, Stored).Field("animator", &AnimatorSpeedup::animator, Stored);
+    type.Field("speed", &AnimatorSpeedup::speed, Stored)
+        .Field("animator", &AnimatorSpeedup::animator, Stored);
 }
 
 const Described<AnimatorSpeedup> kAnimatorSpeedup("AnimatorSpeedup");

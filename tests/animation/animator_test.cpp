@@ -34,7 +34,8 @@ public:
 
 private:
     void Note(const char* what, const AnimatorStateInfo& state) {
-        Heard().push_back(fmt::format("{} {} {:.2f} {:.2f}", label, what, state.length, state.normalizedTime));
+        Heard().push_back(
+            fmt::format("{} {} {:.2f} {:.2f}", label, what, state.length, state.normalizedTime));
     }
 };
 
@@ -45,7 +46,8 @@ class Counter final : public Behaviour {
 public:
     void Hit(const std::string& text) {
         hits.push_back(text);
-        if (text == "end" && clip) clip->AddEvent({.time = 1, .functionName = "Hit", .stringParameter = "added"});
+        if (text == "end" && clip)
+            clip->AddEvent({.time = 1, .functionName = "Hit", .stringParameter = "added"});
     }
 
     static void Describe(Class<Counter, Behaviour>& type) { type.Method("Hit", &Counter::Hit); }
@@ -98,12 +100,12 @@ protected:
 };
 
 TEST_F(Animators, AFloatParameterCrossFadesBetweenTwoStates) {
-    animator->SetController(Controller({{.name = "Base",
-                                         .states = {{.name = "Idle",
-                                                     .clip = idle,
-                                                     .transitions = {When("Walk", AnimatorConditionMode::Greater,
-                                                                          "speed", 0.5f, 1)}},
-                                                    {.name = "Walk", .clip = walk}}}}));
+    animator->SetController(Controller(
+        {{.name = "Base",
+          .states = {{.name = "Idle",
+                      .clip = idle,
+                      .transitions = {When("Walk", AnimatorConditionMode::Greater, "speed", 0.5f, 1)}},
+                     {.name = "Walk", .clip = walk}}}}));
     Step(3);
     EXPECT_EQ(bone.LocalPosition().x, 0);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
@@ -139,17 +141,22 @@ TEST_F(Animators, ATriggerIsUsedUpAndPlayGoesStraightToAState) {
 
     animator->Play("Nowhere");
     animator->SetBool("speed", true);
-    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("no state \"Nowhere\""), HasSubstr("no parameter \"speed\"")));
+    EXPECT_THAT(log.Warnings(),
+                ElementsAre(HasSubstr("no state \"Nowhere\""), HasSubstr("no parameter \"speed\"")));
     EXPECT_THROW(animator->SetFloat("speed", std::nanf("")), Error);
     EXPECT_THROW(animator->SetSpeed(INFINITY), Error);
 }
 
 TEST_F(Animators, BehavioursHearTheirStateWithItsLengthAndATimeThatPassesOne) {
-    AnimatorStateTransition later{.destinationState = "Walk", .hasExitTime = true, .exitTime = 1.5f, .duration = 0};
+    AnimatorStateTransition later{
+        .destinationState = "Walk", .hasExitTime = true, .exitTime = 1.5f, .duration = 0};
     const Ref<AnimationClip> shortIdle = MakeClip("Idle", {{0, 0}, {0.5f, 0}}, true);
     animator->SetController(Controller(
         {{.name = "Base",
-          .states = {{.name = "Idle", .clip = shortIdle, .behaviours = {Recording("idle")}, .transitions = {later}}},
+          .states = {{.name = "Idle",
+                      .clip = shortIdle,
+                      .behaviours = {Recording("idle")},
+                      .transitions = {later}}},
           .stateMachines = {{.name = "Moving",
                              .states = {{.name = "Walk", .clip = walk, .behaviours = {Recording("walk")}}},
                              .behaviours = {Recording("moving")}}}}}));
@@ -158,7 +165,8 @@ TEST_F(Animators, BehavioursHearTheirStateWithItsLengthAndATimeThatPassesOne) {
     ASSERT_GE(heard.size(), 4u);
     EXPECT_EQ(heard.front(), "idle enter 0.50 0.00");
     EXPECT_THAT(heard, testing::Contains("idle update 0.50 1.40"));
-    EXPECT_THAT(heard, testing::IsSupersetOf({"idle exit 0.50 1.53", "moving machine enter", "walk enter 1.00 0.00"}));
+    EXPECT_THAT(heard, testing::IsSupersetOf(
+                           {"idle exit 0.50 1.53", "moving machine enter", "walk enter 1.00 0.00"}));
     EXPECT_THAT(heard.back(), HasSubstr("walk update 1.00"));
     EXPECT_THAT(heard, testing::Not(testing::Contains(HasSubstr("idle update 0.50 1.5"))));
 }
@@ -179,7 +187,8 @@ TEST_F(Animators, ClipEventsComeOncePerPassAtTheStartAndTheEnd) {
 }
 
 TEST_F(Animators, InTheUnscaledModeTimeScaleZeroStillAdvances) {
-    animator->SetController(Controller({{.name = "Base", .states = {{.name = "Walk", .clip = MakeClip("Rise", {{0, 0}, {1, 1}})}}}}));
+    animator->SetController(Controller(
+        {{.name = "Base", .states = {{.name = "Walk", .clip = MakeClip("Rise", {{0, 0}, {1, 1}})}}}}));
     animator->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
     Time::SetTimeScale(0);
     StepSeconds(0.5f);
@@ -198,15 +207,18 @@ TEST_F(Animators, AControllerThatCannotBePlayedIsRefusedWithWhatIsWrong) {
         }
         return std::string();
     };
-    EXPECT_THAT(refusal({.name = "Base", .states = {{.name = "Idle", .transitions = {{.destinationState = "Run"}}}}}),
-                HasSubstr("the layer \"Base\": the state \"Idle\": a transition goes to \"Run\""));
-    EXPECT_THAT(refusal({.name = "Base",
-                         .states = {{.name = "Idle",
-                                     .transitions = {When("Idle", AnimatorConditionMode::If, "speed", 0, 0)}}}}),
-                HasSubstr("the parameter \"speed\" cannot be used so"));
+    EXPECT_THAT(
+        refusal({.name = "Base", .states = {{.name = "Idle", .transitions = {{.destinationState = "Run"}}}}}),
+        HasSubstr("the layer \"Base\": the state \"Idle\": a transition goes to \"Run\""));
+    EXPECT_THAT(
+        refusal({.name = "Base",
+                 .states = {{.name = "Idle",
+                             .transitions = {When("Idle", AnimatorConditionMode::If, "speed", 0, 0)}}}}),
+        HasSubstr("the parameter \"speed\" cannot be used so"));
     EXPECT_THAT(refusal({.name = "Base", .defaultState = "Run", .states = {{.name = "Idle"}}}),
                 HasSubstr("default state \"Run\""));
-    EXPECT_THAT(refusal({.name = "Base", .states = {{.name = "Idle", .speed = NAN}}}), HasSubstr("its speed is nan"));
+    EXPECT_THAT(refusal({.name = "Base", .states = {{.name = "Idle", .speed = NAN}}}),
+                HasSubstr("its speed is nan"));
     EXPECT_EQ(animator->Controller(), nullptr);
 }
 

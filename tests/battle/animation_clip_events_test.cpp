@@ -75,7 +75,8 @@ TEST_F(ClipEvents, AnEventAddedOnceFiresInOnePassOnly) {
     Eval(R"(manager:AddEvent(hero, wave, Note, 1, "again", false))");
     Eval(R"(manager:AddEvent(hero, wave, Note, 2, "twice", false))");
     EXPECT_THAT(log.Errors(), ElementsAre("重复添加事件 clip = Wave time = 2 p = twice"));
-    EXPECT_THAT(ErrorOf(R"(manager:AddEvent(hero, stand, Note, 1, "elsewhere", false))"), HasSubstr("same key"));
+    EXPECT_THAT(ErrorOf(R"(manager:AddEvent(hero, stand, Note, 1, "elsewhere", false))"),
+                HasSubstr("same key"));
     EXPECT_THAT(ErrorOf("manager:AddEvent(hero, nil, Note, 1, 'x', false)"), HasSubstr("clip"));
 
     // Removed through the wrong clip, the registration goes and its event stays, firing nothing.
@@ -110,8 +111,8 @@ TEST_F(ClipEvents, TheRegisterBroadcastsStartAndEndAndKeepsAuthoredEvents) {
     Eval("heard = {}");
     StepSeconds(2.55f);
     // The other model shares the clips, and its register gave them nothing, so it hears nothing of them.
-    EXPECT_THAT(Strings("heard"), ElementsAre("OnClipEvent Wave Start", "OnClipEvent Wave End",
-                                              "OnClipEvent Wave Start"));
+    EXPECT_THAT(Strings("heard"),
+                ElementsAre("OnClipEvent Wave Start", "OnClipEvent Wave End", "OnClipEvent Wave Start"));
 
     Eval(R"(
         register.enabled = false
@@ -129,7 +130,8 @@ TEST_F(ClipEvents, WithoutAnAnimatorOnlyTheDisablingIsBroadcast) {
         lone.enabled = false
         data = AnimatorEventRegister.AnimatorClipEventData.New("Jump", AnimatorEventRegister.EventType.IntToEnum(2), wave))");
     EXPECT_THAT(Strings("heard"), ElementsAre("OnMainCharDisable"));
-    EXPECT_EQ(Eval("return data.Name .. tostring(data.Type) .. data.Clip.name").As<std::string>(), "JumpEndWave");
+    EXPECT_EQ(Eval("return data.Name .. tostring(data.Type) .. data.Clip.name").As<std::string>(),
+              "JumpEndWave");
     EXPECT_EQ(Eval("return AnimationClipEventManager.DispatcherFunctionName").As<std::string>(),
               "AnimationEventDispatcher");
 }

@@ -82,14 +82,16 @@ TEST_F(Models, AFigureFromAGltfFileWalksMidCrossFade) {
     Step(8);
     ASSERT_TRUE(animator->IsInTransition(0));
     const float walkHalfAngle = 35 * (7.0f / 30) / 0.25f * kRadiansPerDegree / 2, weight = 7.0f / 15;
-    const float blended = 2 * std::atan2(weight * std::sin(walkHalfAngle), 1 - weight + weight * std::cos(walkHalfAngle));
+    const float blended =
+        2 * std::atan2(weight * std::sin(walkHalfAngle), 1 - weight + weight * std::cos(walkHalfAngle));
     const Quaternion turned = leg.LocalRotation();
     EXPECT_NEAR(2 * std::atan2(std::abs(turned.x), turned.w), blended, 1e-3f);
     const Vector3 foot = leg.TransformPoint({0, -0.85f, 0});
     EXPECT_NEAR(std::abs(foot.z), 0.85f * std::sin(blended), 0.01f);
 
     TestScreen::Save("figure-mid-fade.png");
-    const Vector3 chest = camera->WorldToScreenPoint(figure->GetTransform().Find("Hips/Spine")->TransformPoint({0, 0.25f, -0.13f}));
+    const Vector3 chest = camera->WorldToScreenPoint(
+        figure->GetTransform().Find("Hips/Spine")->TransformPoint({0, 0.25f, -0.13f}));
     EXPECT_PRED1(Reddish, TestScreen::Pixel(static_cast<int>(chest.x), static_cast<int>(chest.y)));
     const Color32 sky = TestScreen::Pixel(5, 150);
     EXPECT_GT(sky.b, sky.r);
@@ -105,20 +107,25 @@ TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
         EXPECT_NE(at, std::string::npos) << from;
         return text.replace(at, from.size(), to);
     };
-    EXPECT_THAT(Refusal("Resources/Bad.gltf", replaced("\"name\": \"Head\"", "\"name\": \"Head\", \"children\": [2]")),
+    EXPECT_THAT(Refusal("Resources/Bad.gltf",
+                        replaced("\"name\": \"Head\"", "\"name\": \"Head\", \"children\": [2]")),
                 AllOf(HasSubstr("Bad.gltf"), HasSubstr("more than one parent, or in a cycle")));
-    EXPECT_THAT(Refusal("Resources/Bad.gltf", replaced("\"name\": \"Head\"", "\"name\": \"Head\", \"children\": [99]")),
+    EXPECT_THAT(Refusal("Resources/Bad.gltf",
+                        replaced("\"name\": \"Head\"", "\"name\": \"Head\", \"children\": [99]")),
                 AllOf(HasSubstr("Bad.gltf"), HasSubstr("the node \"Head\": there is no node 99")));
     EXPECT_THAT(Refusal("Resources/Bad.gltf", replaced("\"byteLength\": ", "\"byteLength\": 1")),
                 HasSubstr("Bad.gltf"));
-    EXPECT_THAT(Refusal("Resources/Bad.gltf", replaced("\"skeleton\": 1", "\"skeleton\": 1, \"joints\": [1, 77]")),
-                AllOf(HasSubstr("Bad.gltf"), HasSubstr("the node \"Body\"")));
+    EXPECT_THAT(
+        Refusal("Resources/Bad.gltf", replaced("\"skeleton\": 1", "\"skeleton\": 1, \"joints\": [1, 77]")),
+        AllOf(HasSubstr("Bad.gltf"), HasSubstr("the node \"Body\"")));
     EXPECT_THAT(Refusal("Resources/Bad.gltf", "{\"asset\": {"), HasSubstr("Bad.gltf"));
     EXPECT_THAT(Refusal("Resources/Bad.controller", R"({"layers": [{"name": "Base", "stats": []}]})"),
                 AllOf(HasSubstr("Bad.controller"), HasSubstr("stats")));
-    EXPECT_THAT(Refusal("Resources/Bad.controller",
-                        R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "clip": "Resources/None.anim"}]}]})"),
-                AllOf(HasSubstr("Bad.controller"), HasSubstr("None.anim")));
+    EXPECT_THAT(
+        Refusal(
+            "Resources/Bad.controller",
+            R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "clip": "Resources/None.anim"}]}]})"),
+        AllOf(HasSubstr("Bad.controller"), HasSubstr("None.anim")));
 }
 
 }  // namespace
