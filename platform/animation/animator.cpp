@@ -408,45 +408,48 @@ void Animator::SetSpeed(float speed) {
     m_speed = speed;
 }
 
+float* Animator::FindParameter(std::string_view name, AnimatorControllerParameterType type) const {
+    const int found = Live() ? m_playing->FindParameter(name, type) : -1;
+    return found < 0 ? nullptr : &m_playing->parameters[found].number;
+}
+
 float Animator::GetFloat(std::string_view name) const {
-    const int found = Live() ? m_playing->FindParameter(name, AnimatorControllerParameterType::Float) : -1;
-    return found < 0 ? 0 : m_playing->parameters[found].number;
+    const float* value = FindParameter(name, AnimatorControllerParameterType::Float);
+    return value ? *value : 0;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
     CheckFinite(value, fmt::format("\"{}\"", name));
-    const int found = Live() ? m_playing->FindParameter(name, AnimatorControllerParameterType::Float) : -1;
-    if (found >= 0) m_playing->parameters[found].number = value;
+    if (float* parameter = FindParameter(name, AnimatorControllerParameterType::Float)) *parameter = value;
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    const int found = Live() ? m_playing->FindParameter(name, AnimatorControllerParameterType::Int) : -1;
-    return found < 0 ? 0 : static_cast<int>(m_playing->parameters[found].number);
+    const float* value = FindParameter(name, AnimatorControllerParameterType::Int);
+    return value ? static_cast<int>(*value) : 0;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    const int found = Live() ? m_playing->FindParameter(name, AnimatorControllerParameterType::Int) : -1;
-    if (found >= 0) m_playing->parameters[found].number = static_cast<float>(value);
+    if (float* parameter = FindParameter(name, AnimatorControllerParameterType::Int)) {
+        *parameter = static_cast<float>(value);
+    }
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const int found = Live() ? m_playing->FindParameter(name, AnimatorControllerParameterType::Bool) : -1;
-    return found >= 0 && m_playing->parameters[found].number != 0;
+    const float* value = FindParameter(name, AnimatorControllerParameterType::Bool);
+    return value && *value != 0;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    const int found = Live() ? m_playing->FindParameter(name, AnimatorControllerParameterType::Bool) : -1;
-    if (found >= 0) m_playing->parameters[found].number = value ? 1.0f : 0.0f;
+    if (float* parameter = FindParameter(name, AnimatorControllerParameterType::Bool))
+        *parameter = value ? 1.0f : 0.0f;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    const int found = Live() ? m_playing->FindParameter(name, AnimatorControllerParameterType::Trigger) : -1;
-    if (found >= 0) m_playing->parameters[found].number = 1;
+    if (float* parameter = FindParameter(name, AnimatorControllerParameterType::Trigger)) *parameter = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    const int found = Live() ? m_playing->FindParameter(name, AnimatorControllerParameterType::Trigger) : -1;
-    if (found >= 0) m_playing->parameters[found].number = 0;
+    if (float* parameter = FindParameter(name, AnimatorControllerParameterType::Trigger)) *parameter = 0;
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {

@@ -72,6 +72,8 @@ private:
     static void AdvanceAll();
     // Binds it when it is first needed. Null without a controller.
     Playing* Live() const;
+    // Null, with a warning, when there is none of that name and type.
+    float* FindParameter(std::string_view name, AnimatorControllerParameterType type) const;
 
     Ref<AnimatorController> m_controller;
     float m_speed = 1;
