@@ -4,6 +4,8 @@
 
 #include "base/game_time.h"
 #include "base/types/class.h"
+#include "content/resources.h"
+#include "support/packed_source.h"
 #include "support/test_world.h"
 
 namespace vorn {
@@ -169,6 +171,23 @@ TEST_F(Animators, BehavioursHearTheirStateWithItsLengthAndATimeThatPassesOne) {
                            {"idle exit 0.50 1.53", "moving machine enter", "walk enter 1.00 0.00"}));
     EXPECT_THAT(heard.back(), HasSubstr("walk update 1.00"));
     EXPECT_THAT(heard, testing::Not(testing::Contains(HasSubstr("idle update 0.50 1.5"))));
+}
+
+TEST_F(Animators, AControllerFileFillsItsBehavioursFields) {
+    Install({{"Resources/Rise.anim", R"({"curves": [{"path": "bone", "component": "Transform",
+                 "property": "localPosition.x", "keys": [[0, 0], [1, 1]]}]})"},
+             {"Resources/Hero.controller", R"({"parameters": [{"name": "go", "type": "Bool"}],
+                 "layers": [{"name": "Base", "states": [
+                     {"name": "Wait", "transitions": [{"destinationState": "Rise", "duration": 0,
+                         "conditions": [{"mode": "If", "parameter": "go"}]}]},
+                     {"name": "Rise", "clip": "Resources/Rise.anim",
+                      "behaviours": [{"$type": "Tests.Recorder", "label": "rise"}]}]}]})"}});
+    animator->SetController(Resources::Load<AnimatorController>("Hero"));
+    Step();
+    animator->SetBool("go", true);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(bone.LocalPosition().x, 0.5f, 0.05f);
+    EXPECT_EQ(Recorder::Heard().front(), "rise enter 1.00 0.00");
 }
 
 TEST_F(Animators, ClipEventsComeOncePerPassAtTheStartAndTheEnd) {

@@ -89,7 +89,6 @@ TEST_F(Models, AFigureFromAGltfFileWalksMidCrossFade) {
     const Vector3 foot = leg.TransformPoint({0, -0.85f, 0});
     EXPECT_NEAR(std::abs(foot.z), 0.85f * std::sin(blended), 0.01f);
 
-    TestScreen::Save("figure-mid-fade.png");
     const Vector3 chest = camera->WorldToScreenPoint(
         figure->GetTransform().Find("Hips/Spine")->TransformPoint({0, 0.25f, -0.13f}));
     EXPECT_PRED1(Reddish, TestScreen::Pixel(static_cast<int>(chest.x), static_cast<int>(chest.y)));
