@@ -198,10 +198,11 @@ AnimatorStateInfo Animator::Playing::InfoOf(const Layer& layer, const Run& run) 
         const auto found = std::ranges::find(parameters, state.data->speedParameter, &Parameter::name);
         if (found != parameters.end()) multiplier = found->number;
     }
+    const float pace = std::abs(state.data->speed * multiplier);
     return {.fullPathHash = state.fullPathHash,
             .shortNameHash = state.shortNameHash,
             .tagHash = state.tagHash,
-            .length = state.length,
+            .length = pace > 0 ? state.length / pace : state.length,
             .normalizedTime = run.time / state.length,
             .speed = state.data->speed,
             .speedMultiplier = multiplier,

@@ -18,7 +18,7 @@ struct AnimatorStateInfo {
     int fullPathHash = 0;
     int shortNameHash = 0;
     int tagHash = 0;
-    // In seconds, at speed 1.
+    // In seconds, at the state's speed; at speed 0, those of the clip.
     float length = 0;
     float normalizedTime = 0;
     float speed = 1;
