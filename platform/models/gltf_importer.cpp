@@ -24,6 +24,8 @@ namespace {
 using Floats = std::vector<float>;
 
 constexpr float kStepBefore = 1e-4f;  // how soon before its next key a stepped curve jumps
+constexpr std::size_t kMostElements = 1 << 24;
+constexpr int kDeepestNode = 1000;  // the nodes are built depth first
 
 struct FileAccess {
     Import* import;
@@ -172,6 +174,8 @@ private:
             int steps = 0;
             for (int above = parent[node]; above >= 0; above = parent[above]) {
                 if (++steps > count) throw Error("{}: the nodes above it form a cycle", Where(node));
+                if (steps > kDeepestNode)
+                    throw Error("{}: it is more than {} nodes deep", Where(node), kDeepestNode);
             }
         }
         for (const int root : RootNodes()) {
@@ -223,8 +227,11 @@ private:
         if (components != width) {
             throw Error("the accessor {} holds {} numbers to an element, not {}", index, components, width);
         }
-        Floats values(accessor.count * static_cast<std::size_t>(width));
-        if (accessor.bufferView < 0) return values;  // all zero, as the format says
+        if (accessor.bufferView < 0) {
+            // All zero, as the format says; as many as a buffer could hold at most.
+            if (accessor.count > kMostElements) throw Error("the accessor {} has too many elements", index);
+            return Floats(accessor.count * static_cast<std::size_t>(width));
+        }
         const tinygltf::BufferView& view = At(m_model.bufferViews, accessor.bufferView, "buffer view");
         const tinygltf::Buffer& buffer = At(m_model.buffers, view.buffer, "buffer");
         const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
@@ -233,9 +240,11 @@ private:
         const std::size_t start = view.byteOffset + accessor.byteOffset;
         const std::size_t end =
             accessor.count == 0 ? start : start + stride * (accessor.count - 1) + size * width;
-        if (accessor.byteOffset + (end - start) > view.byteLength || end > buffer.data.size()) {
+        if (accessor.count > buffer.data.size() || accessor.byteOffset + (end - start) > view.byteLength ||
+            end > buffer.data.size()) {
             throw Error("the accessor {} reaches past the end of its buffer", index);
         }
+        Floats values(accessor.count * static_cast<std::size_t>(width));
         for (std::size_t element = 0; element < accessor.count; ++element) {
             const unsigned char* at = buffer.data.data() + start + element * stride;
             for (int part = 0; part < width; ++part) {

@@ -60,6 +60,15 @@ public:
 
 const Described<Counter> kCounter("Tests.Counter");
 
+class Glow final : public Behaviour {
+public:
+    static void Describe(Class<Glow, Behaviour>& type) { type.Field("amount", &Glow::amount, Stored); }
+
+    float amount = 0;
+};
+
+const Described<Glow> kGlow("Tests.Glow");
+
 Ref<AnimationClip> MakeClip(std::string name, std::vector<Keyframe> keys, bool loops = false) {
     const Ref<AnimationClip> clip = New<AnimationClip>();
     clip->SetName(std::move(name));
@@ -122,6 +131,25 @@ TEST_F(Animators, AFloatParameterCrossFadesBetweenTwoStates) {
     EXPECT_FALSE(animator->IsInTransition(0));
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base.Walk"));
     EXPECT_EQ(bone.LocalPosition().x, 10);
+}
+
+TEST_F(Animators, AFieldOfAComponentBlendsLikeABone) {
+    const Ref<Glow> glow = bone.GetSceneObject().AddComponent<Glow>();
+    const auto fixed = [](std::string name, float amount) {
+        const Ref<AnimationClip> clip = New<AnimationClip>();
+        clip->SetName(std::move(name));
+        clip->SetCurves({{"bone", "Glow", "amount", {{0, amount}, {1, amount}}}});
+        return clip;
+    };
+    animator->SetController(Controller(
+        {{.name = "Base",
+          .states = {{.name = "Dim", .clip = fixed("Dim", 0)}, {.name = "Lit", .clip = fixed("Lit", 1)}}}}));
+    Step();
+    animator->CrossFadeInFixedTime("Lit", 1);
+    Step(15);
+    EXPECT_NEAR(glow->amount, 0.5f, 1e-4f);
+    Step(16);
+    EXPECT_EQ(glow->amount, 1);
 }
 
 TEST_F(Animators, ATriggerIsUsedUpAndPlayGoesStraightToAState) {
