@@ -227,6 +227,7 @@ private:
         if (components != width) {
             throw Error("the accessor {} holds {} numbers to an element, not {}", index, components, width);
         }
+        if (accessor.sparse.isSparse) throw Error("the accessor {} is sparse, which is not read", index);
         if (accessor.bufferView < 0) {
             // All zero, as the format says; as many as a buffer could hold at most.
             if (accessor.count > kMostElements) throw Error("the accessor {} has too many elements", index);

@@ -2,6 +2,7 @@
 
 #include "animation/animator.h"
 #include "base/files.h"
+#include "codec/base64.h"
 #include "content/resources.h"
 #include "graphics/camera.h"
 #include "graphics/render_settings.h"
@@ -96,6 +97,19 @@ TEST_F(Models, AFigureFromAGltfFileWalksMidCrossFade) {
     EXPECT_GT(sky.b, sky.r);
     const Vector3 toe = camera->WorldToScreenPoint(foot);
     EXPECT_FALSE(IsNear(TestScreen::Pixel(static_cast<int>(toe.x), static_cast<int>(toe.y)), sky, 10));
+}
+
+TEST_F(Models, ABufferBesideTheFileIsRead) {
+    std::string text = Figure();
+    constexpr std::string_view kData = "data:application/octet-stream;base64,";
+    const std::size_t start = text.find(kData), end = text.find('"', start);
+    const std::string bytes = FromBase64(std::string_view(text).substr(start + kData.size(), end - start - kData.size()));
+    text.replace(start, end - start, "Figure.bin");
+    Install({{"Resources/Models/Figure.gltf", text}, {"Resources/Models/Figure.bin", bytes}});
+    const Ref<SceneObject> figure = Resources::Load<SceneObject>("Models/Figure");
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->GetComponentInChildren<SkinnedMeshRenderer>(Include::Inactive)->sharedMesh->Indices().size(),
+              7u * 36);
 }
 
 TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
