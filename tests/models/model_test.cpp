@@ -103,13 +103,15 @@ TEST_F(Models, ABufferBesideTheFileIsRead) {
     std::string text = Figure();
     constexpr std::string_view kData = "data:application/octet-stream;base64,";
     const std::size_t start = text.find(kData), end = text.find('"', start);
-    const std::string bytes = FromBase64(std::string_view(text).substr(start + kData.size(), end - start - kData.size()));
+    const std::string bytes =
+        FromBase64(std::string_view(text).substr(start + kData.size(), end - start - kData.size()));
     text.replace(start, end - start, "Figure.bin");
     Install({{"Resources/Models/Figure.gltf", text}, {"Resources/Models/Figure.bin", bytes}});
     const Ref<SceneObject> figure = Resources::Load<SceneObject>("Models/Figure");
     ASSERT_TRUE(figure);
-    EXPECT_EQ(figure->GetComponentInChildren<SkinnedMeshRenderer>(Include::Inactive)->sharedMesh->Indices().size(),
-              7u * 36);
+    EXPECT_EQ(
+        figure->GetComponentInChildren<SkinnedMeshRenderer>(Include::Inactive)->sharedMesh->Indices().size(),
+        7u * 36);
 }
 
 TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
