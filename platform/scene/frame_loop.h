@@ -41,7 +41,7 @@ enum class Slot : std::uint16_t {
     PhysicsWorld = FirstSlot(Stage::Physics),  // next: queries and triggers
 
     Timelines = FirstSlot(Stage::Animation),  // next: before what they drive
-    Animator,                                 // next
+    Animator,
     Animations,
     Tweens,
 
