@@ -36,11 +36,12 @@ enum class Slot : std::uint16_t {
 
     Pointers = FirstSlot(Stage::Events),
     Keys,
+    Fingers,  // after the pointers, so that a finger knows whether it is over the interface
 
     PhysicsWorld = FirstSlot(Stage::Physics),  // the colliders' places, for the queries that follow
 
     Timelines = FirstSlot(Stage::Animation),  // next: before what they drive
-    Animator,                                 // next
+    Animator,
     Animations,
     Tweens,
 
@@ -60,6 +61,7 @@ enum class Slot : std::uint16_t {
     EndRequests,  // before the thread that carries them
     EndTransfers,
     EndPreferences,
+    EndFingers,
 };
 
 constexpr Stage StageOf(Slot slot) {
