@@ -122,8 +122,10 @@ TEST_F(UpdateRun, TheVersionRecordDecidesWhetherItGoesOn) {
         {server.Record("9.9", "3"), "maintenance"},
         {server.Record("1.3"), outdated},
         {server.Record("2.0"), outdated},
+        // The numbers are compared each alone.
+        {server.Record("0.5"), outdated},
         // These two get as far as the list, which the server has only for 1.2.
-        {server.Record("0.5"), "UPDATE_ERROR_BUNDLELIST"},
+        {server.Record("1.1"), "UPDATE_ERROR_BUNDLELIST"},
         {server.Record("1.2.7"), "UPDATE_ERROR_BUNDLELIST"},
         {server.Record("1"), "UPDATE_ERROR_CSV"},
         {server.Record("2.x"), "UPDATE_ERROR_CSV"},
