@@ -103,6 +103,7 @@ TEST_F(UpdateScreen, ThePhoneReplacesTheRunOrRefusesPermission) {
     world.Step();
     Phone::SendMessage("Updater", "onStartInit", "0");
     Phone::SendMessage("Updater", "onStartInit", "7");
+    world.StepUntil([&] { return server.Paths().size() == 2; });
     world.StepSeconds(1);
     EXPECT_EQ(Markers(), "--");
     EXPECT_THAT(server.Paths(), Contains(server.kRecordPath).Times(1));

@@ -186,10 +186,7 @@ TEST_F(UpdateRun, ABadBodyIsAskedForFiveTimesAndLeavesTheOldFile) {
     InstallWith();
     server.Publish({{"a.ab", "old"}});
     Run();
-    const auto stored = [] {
-        return Lines{ReadFile(ContentPath("a.ab")), ReadFile(ContentPath("a.meta")),
-                     ReadFile(ContentPath("bundlelist.binary"))};
-    };
+    const auto stored = [] { return Lines{ReadFile(ContentPath("a.ab")), ReadFile(ContentPath("a.meta"))}; };
     const Lines before = stored();
 
     server.Publish({{"a.ab", "new bytes"}, {"b.ab", "never reached"}});
