@@ -20,6 +20,10 @@ struct Suite {
 double SecondsPerRun(const std::function<void()>& run);
 // The time of exactly one run, for work that cannot be repeated as it is.
 double SecondsOf(const std::function<void()>& run);
+// The median of the ratios of one run each, in pairs that alternate which goes first, so that the load of a
+// shared machine falls on both sides alike.
+double InterleavedRatio(const std::function<void()>& measured, const std::function<void()>& baseline,
+                        int pairs = 7);
 // How often the calling thread goes to the C++ heap in one run.
 double AllocationsOf(const std::function<void()>& run);
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -73,6 +74,25 @@ double SecondsOf(const std::function<void()>& run) {
     const auto start = std::chrono::steady_clock::now();
     run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double InterleavedRatio(const std::function<void()>& measured, const std::function<void()>& baseline,
+                        int pairs) {
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        double measuredSeconds = 0;
+        double baselineSeconds = 0;
+        if (pair % 2 == 0) {
+            measuredSeconds = SecondsOf(measured);
+            baselineSeconds = SecondsOf(baseline);
+        } else {
+            baselineSeconds = SecondsOf(baseline);
+            measuredSeconds = SecondsOf(measured);
+        }
+        ratios.push_back(measuredSeconds / baselineSeconds);
+    }
+    std::ranges::nth_element(ratios, ratios.begin() + pairs / 2);
+    return ratios[pairs / 2];
 }
 
 double AllocationsOf(const std::function<void()>& run) {

@@ -77,7 +77,8 @@ void RemoveAbandonedReplacements(const std::filesystem::path& folder,
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         const std::size_t end = name.find_last_not_of('~');
-        if (end == std::string::npos || !std::string_view(name).substr(0, end + 1).ends_with(kPartial)) continue;
+        if (end == std::string::npos || !std::string_view(name).substr(0, end + 1).ends_with(kPartial))
+            continue;
         const std::filesystem::path destination =
             entry.path().parent_path() / name.substr(0, end + 1 - kPartial.size());
         if (entry.is_regular_file() && !keep(destination)) abandoned.push_back(entry.path());

@@ -57,7 +57,8 @@ std::optional<std::string> VornPlayerSettings::GetDataFilePath(std::string_view 
         case WindowsPlayer:
         case MacEditor:
             // The data path may be the package file itself, which a path cannot step out of with "..".
-            return fmt::format("{}/{}/{}", std::filesystem::path(Application::DataPath()).parent_path().string(),
+            return fmt::format("{}/{}/{}",
+                               std::filesystem::path(Application::DataPath()).parent_path().string(),
                                GetRuntimePlatformString(), strFileName);
         default: return std::nullopt;
     }

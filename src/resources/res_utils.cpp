@@ -54,8 +54,9 @@ const std::string& ResUtils::GetRuntimePlatformString() {
 ResUtils::Path ResUtils::GetDataPath() {
     if (!IsPhone() && !IsSupportedDesktop()) return std::nullopt;
     // The data path may be the package file itself, which a path cannot step out of with "..".
-    const std::string root = IsPhone() ? Application::PersistentDataPath()
-                                       : std::filesystem::path(Application::DataPath()).parent_path().string();
+    const std::string root = IsPhone()
+                                 ? Application::PersistentDataPath()
+                                 : std::filesystem::path(Application::DataPath()).parent_path().string();
     return fmt::format("{}/{}/{}", root, GetRuntimePlatformString(), AppConst::BinaryVersion);
 }
 

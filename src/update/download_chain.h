@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "update/downloaded_body.h"
-#include "web/http.h"
 #include "update/vorn_file_downloader.h"
+#include "web/http.h"
 
 namespace vorn {
 

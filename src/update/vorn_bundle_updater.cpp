@@ -205,10 +205,12 @@ VornBundleUpdater::RecordRoad VornBundleUpdater::RoadToRecord() {
     const std::string id = appId.value_or("");
     const std::string platform = PatcherUtils::GetRuntimePlatformString();
     if (std::ranges::count(kTestAppIds, id) > 0) {
-        return {fmt::format("{}/{}/{}/{}", Settings::Text("update.test_endpoint"), version, id, platform), false};
+        return {fmt::format("{}/{}/{}/{}", Settings::Text("update.test_endpoint"), version, id, platform),
+                false};
     }
-    return {fmt::format("{}/entry/{}_{}_{}.csv", Settings::Text("update.entry_endpoint"), version, id, platform),
-            true};
+    return {
+        fmt::format("{}/entry/{}_{}_{}.csv", Settings::Text("update.entry_endpoint"), version, id, platform),
+        true};
 }
 
 std::optional<std::string> VornBundleUpdater::GetCSVData() {
@@ -233,7 +235,8 @@ HttpRequest VornBundleUpdater::RecordRequest(std::string url, const std::shared_
             .receiver =
                 [text](std::string_view piece) {
                     *text += piece;
-                    if (text->size() > kLongestRecord) throw Error("the answer is too long for a version record");
+                    if (text->size() > kLongestRecord)
+                        throw Error("the answer is too long for a version record");
                 },
             .timeout = kRecordTimeout};
 }
@@ -322,11 +325,13 @@ void VornBundleUpdater::ForgetReplaced(VornByteArray& oldList, const std::vector
 // A killed download leaves its partial file, which only a later download of the same name would reuse.
 void VornBundleUpdater::RemoveAbandonedPartials(const std::unordered_set<std::string>& unfinished) {
     Attempt([&] {
-        const std::filesystem::path folder = std::filesystem::path(ContentPath(PatcherConst::BUNDLELIST)).parent_path();
+        const std::filesystem::path folder =
+            std::filesystem::path(ContentPath(PatcherConst::BUNDLELIST)).parent_path();
         RemoveAbandonedReplacements(folder, [&](const std::filesystem::path& destination) {
             const std::string name = destination.lexically_relative(folder).generic_string();
-            return unfinished.contains(name) ||
-                   std::ranges::any_of(unfinished, [&](const std::string& file) { return HashFileOf(file) == name; });
+            return unfinished.contains(name) || std::ranges::any_of(unfinished, [&](const std::string& file) {
+                       return HashFileOf(file) == name;
+                   });
         });
         return true;
     });
@@ -375,7 +380,8 @@ Ref<VornBundleUpdater::SelectDialogOperation> VornBundleUpdater::CallSelectDialo
 }
 
 Routine VornBundleUpdater::DownloadFiles(VornUpdater& updater, std::vector<NeededFile> files,
-                                         std::int64_t totalSize, std::unordered_set<std::string>& unfinished) {
+                                         std::int64_t totalSize,
+                                         std::unordered_set<std::string>& unfinished) {
     std::int64_t counted = 0;
     std::size_t current = 0;
     const auto begun = [&](std::size_t index) {

@@ -7,8 +7,8 @@
 
 #include "net/vorn_hash_tabel_json.h"
 #include "scene/behaviour.h"
-#include "web/http.h"
 #include "update/vorn_updater_refector.h"
+#include "web/http.h"
 
 namespace vorn {
 

@@ -24,9 +24,10 @@ Routine VornUpdater::StartUpdates(std::vector<NeededFile> files, std::function<v
     if (files.empty()) co_return;
     std::vector<DownloadChain::Item> items;
     for (const NeededFile& file : files) {
-        items.push_back({{primaryHost, secondHost, file.relativeName, file.hash, false, tryCount, file.savePath},
-                         true,
-                         file.ownHashFile});
+        items.push_back(
+            {{primaryHost, secondHost, file.relativeName, file.hash, false, tryCount, file.savePath},
+             true,
+             file.ownHashFile});
     }
     const std::shared_ptr<DownloadChain> chain = DownloadChain::Start(std::move(items));
     const auto stop = std::unique_ptr<DownloadChain, void (*)(DownloadChain*)>(

@@ -48,7 +48,8 @@ struct HotUpdate : testing::Test {
                         "--size", "54x96", "--set", setting, "--set", another});
     }
 
-    std::string Run(const std::string& setting, const std::string& another = "network.reachability=lan") const {
+    std::string Run(const std::string& setting,
+                    const std::string& another = "network.reachability=lan") const {
         Program vorn = Start(setting, another);
         EXPECT_EQ(vorn.Wait(), 0) << vorn.Errors();
         return vorn.Output();
@@ -169,7 +170,8 @@ TEST_F(HotUpdate, AsAWindowsPlayerItUpdatesBesideThePackage) {
     server.Answer("/1.2/10000/win", server.Record());
     EXPECT_THAT(Run(atServer, "platform=windows"), HasSubstr(server.Record()));
     for (const auto& [name, bytes] : content) {
-        EXPECT_TRUE(name == "bundlelist.min.binary" || ReadFile(folder / ("out/android/1.2/" + name)) == bytes)
+        EXPECT_TRUE(name == "bundlelist.min.binary" ||
+                    ReadFile(folder / ("out/android/1.2/" + name)) == bytes)
             << name;
     }
     EXPECT_FALSE(IsFolder(folder / "data/android/1.2"));

@@ -4,8 +4,8 @@
 #include "base/settings.h"
 #include "content/zip_archive.h"
 #include "host/application.h"
-#include "support/test_world.h"
 #include "resources/res_utils.h"
+#include "support/test_world.h"
 #include "update/patcher_utils.h"
 #include "update/patcher_zip.h"
 

@@ -206,8 +206,10 @@ TEST_F(UpdateRun, ABadBodyIsAskedForFiveTimesAndLeavesTheOldFile) {
 // The catalogue has no hash file, and a.ab's hash file is also a.txt's; v2's a.ab is v1's a.txt.
 TEST_F(UpdateRun, AfterAFailedRunAServerBackAtTheOldListGetsTheOldFilesBack) {
     InstallWith();
-    const Files v1 = {{"assetinfo", "catalogue 1"}, {"bundle/a.ab", "a 1"}, {"bundle/a.txt", "t 1"}, {"z.ab", "z 1"}};
-    const Files v2 = {{"assetinfo", "catalogue 2"}, {"bundle/a.ab", "t 1"}, {"bundle/a.txt", "t 2"}, {"z.ab", "z 2"}};
+    const Files v1 = {
+        {"assetinfo", "catalogue 1"}, {"bundle/a.ab", "a 1"}, {"bundle/a.txt", "t 1"}, {"z.ab", "z 1"}};
+    const Files v2 = {
+        {"assetinfo", "catalogue 2"}, {"bundle/a.ab", "t 1"}, {"bundle/a.txt", "t 2"}, {"z.ab", "z 2"}};
     server.Publish(v1);
     EXPECT_THAT(Run(), ElementsAre(kSuccess));
 
@@ -237,7 +239,8 @@ TEST_F(UpdateRun, PartialFilesThatNoListedNameWillUseAreRemoved) {
 
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentPath(""))) {
-        if (entry.path().string().find(".partial") != std::string::npos) left.push_back(entry.path().filename());
+        if (entry.path().string().find(".partial") != std::string::npos)
+            left.push_back(entry.path().filename());
     }
     EXPECT_THAT(left, ElementsAre("live.ab.partial"));
 }
