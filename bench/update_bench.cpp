@@ -4,11 +4,16 @@
 
 #include "base/files.h"
 #include "base/game_time.h"
+#include "base/settings.h"
 #include "base/text.h"
 #include "bench.h"
 #include "codec/digest.h"
+#include "scene/scene_object.h"
+#include "support/http_server.h"
+#include "support/packed_source.h"
 #include "support/serve_program.h"
 #include "support/test_world.h"
+#include "update/vorn_bundle_updater.h"
 #include "update/vorn_updater.h"
 #include "update/vorn_updater_refector.h"
 
@@ -156,6 +161,32 @@ const Suite kLargeTree("update/large-tree", [] {
     Report("104 files making 100 MiB, to curl fetching them one by one",
            InterleavedRatio([&] { tree.FetchWithUpdater(); }, [&] { tree.FetchWithCurl(); }), 1.5);
     Report("its peak memory, to its largest file", peak / (16 << 20), 2);
+});
+
+// The server holds each answer for two seconds, while the frames go on at sixty a second or as near as they
+// can.
+const Suite kSlowRecord("update/slow-record", [] {
+    HttpServer server;
+    const TestWorld world;
+    Install({{"Lua/main.lua", "function main() end"}}, Shipping::Thin);
+    Settings::Override("update.test_endpoint", server.Url());
+    server.Handle("/1.2/10000/android", [](auto&) {
+        std::this_thread::sleep_for(2s);
+        return HttpServer::Response{"busy", 503};
+    });
+    const Ref<VornBundleUpdater> updater = SceneObject::Create("Updater")->AddComponent<VornBundleUpdater>();
+    updater->StartRoutine(updater->StartUpdate());
+    TestWorld::StepUntil([&] { return !server.Paths().empty(); });
+
+    int frames = 0;
+    const double seconds = SecondsOf([&] {
+        for (const auto start = std::chrono::steady_clock::now();
+             std::chrono::steady_clock::now() - start < 1s; ++frames) {
+            std::this_thread::sleep_for(16ms);
+            TestWorld::Step();
+        }
+    });
+    Report("seconds a frame while the version server holds its answer", seconds / frames, 0.04);
 });
 
 // Every tenth file has changed.
