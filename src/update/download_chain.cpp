@@ -84,7 +84,9 @@ void DownloadChain::Attempt() {
 
     const std::string address =
         AddressAt(task.triedCount % 2 != 0 ? task.primaryHost : task.secondHost, task) + m_query;
-    auto body = std::make_shared<DownloadedBody>(task.savePath);
+    // A body that is saved is hashed beside the transfer; one that is handed over is hashed as it comes.
+    if (m_items[m_index].save && !m_digest) m_digest = std::make_shared<PipedDigest>();
+    auto body = std::make_shared<DownloadedBody>(task.savePath, m_items[m_index].save ? m_digest : nullptr);
     HttpRequest request{.url = address, .receiver = [body](std::string_view piece) { body->Append(piece); }};
     const TransferThread::Id transfer = TransferThread::Instance().Start(
         std::move(request), [self = shared_from_this(), body, address](const HttpResponse& response) mutable {

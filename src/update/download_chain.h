@@ -67,6 +67,7 @@ private:
     std::size_t m_index = 0;
     std::string m_query;
     std::string m_lastWebError;
+    std::shared_ptr<PipedDigest> m_digest;
 
     std::mutex m_mutex;
     std::vector<Event> m_events;

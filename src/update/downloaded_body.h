@@ -2,24 +2,24 @@
 // transfer thread, so that no frame waits for a large file. Dropped unsaved, it leaves no file behind.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
-#include <vector>
 
 #include "base/files.h"
 #include "codec/digest.h"
+#include "update/piped_digest.h"
 
 namespace vorn {
 
 class DownloadedBody {
 public:
-    // Without a save path the bytes stay in memory.
-    explicit DownloadedBody(std::string savePath) : m_savePath(std::move(savePath)) {}
+    // Without a save path the bytes stay in memory. A piped digest hashes on a thread of its own, and must
+    // serve no other body until this one is gone.
+    explicit DownloadedBody(std::string savePath, std::shared_ptr<PipedDigest> digest = nullptr)
+        : m_savePath(std::move(savePath)), m_pipedDigest(std::move(digest)) {}
+    DownloadedBody(const DownloadedBody&) = delete;
+    ~DownloadedBody();
 
     // A write that fails is no fault of the transfer's, so it is Save that throws.
     void Append(std::string_view piece);
@@ -31,37 +31,12 @@ public:
     void Save(std::string_view hash);
 
 private:
-    // Digests a large body on a thread of its own, so that hashing overlaps the transfer. A bounded amount
-    // waits for it.
-    class DigestBehind {
-    public:
-        explicit DigestBehind(Md5Digest& digest);
-        ~DigestBehind();
-
-        void Add(std::string_view piece);
-        // Waits until all that was added is digested.
-        void Drain();
-
-    private:
-        void Run();
-
-        Md5Digest& m_digest;
-        std::mutex m_mutex;
-        std::condition_variable m_changed;
-        std::deque<std::string> m_pending;
-        // Digested pieces, whose room the next ones reuse.
-        std::vector<std::string> m_spent;
-        std::size_t m_pendingBytes = 0;
-        bool m_ending = false;
-        std::thread m_thread;
-    };
-
     FileReplacement& File();
 
     std::string m_savePath;
     Md5Digest m_digest;
-    bool m_digestedOnePiece = false;
-    std::unique_ptr<DigestBehind> m_digestBehind;
+    std::shared_ptr<PipedDigest> m_pipedDigest;
+    bool m_digested = false;
     std::string m_bytes;
     std::optional<FileReplacement> m_file;
     std::exception_ptr m_writeFailure;
