@@ -11,6 +11,8 @@ namespace {
 using Task = VornFileDownloader::Task;
 using Outcome = DownloadChain::Event::Kind;
 
+constexpr int kPipedFrom = 256 << 10;
+
 std::string AddressAt(std::string host, const Task& task) {
     if (!host.ends_with('/')) host += '/';
     std::string address = host + PercentEncode(task.relativeUrl, "/");
@@ -84,9 +86,7 @@ void DownloadChain::Attempt() {
 
     const std::string address =
         AddressAt(task.triedCount % 2 != 0 ? task.primaryHost : task.secondHost, task) + m_query;
-    // A body that is saved is hashed beside the transfer; one that is handed over is hashed as it comes.
-    if (m_items[m_index].save && !m_digest) m_digest = std::make_shared<PipedDigest>();
-    auto body = std::make_shared<DownloadedBody>(task.savePath, m_items[m_index].save ? m_digest : nullptr);
+    auto body = std::make_shared<DownloadedBody>(task.savePath, DigestFor(m_items[m_index]));
     HttpRequest request{.url = address, .receiver = [body](std::string_view piece) { body->Append(piece); }};
     const TransferThread::Id transfer = TransferThread::Instance().Start(
         std::move(request), [self = shared_from_this(), body, address](const HttpResponse& response) mutable {
@@ -123,6 +123,14 @@ void DownloadChain::Attempted(const std::string& address, const HttpResponse& re
     }
     body.reset();
     if (Report({Outcome::Done, m_index, "", nullptr, item.task.triedCount})) Begin(m_index + 1);
+}
+
+// A large body that is saved is hashed beside its transfer. A small one comes in a piece or two, which would
+// only wait for the other thread to wake.
+std::shared_ptr<PipedDigest> DownloadChain::DigestFor(const Item& item) {
+    if (!item.save || item.size < kPipedFrom) return nullptr;
+    if (!m_digest) m_digest = std::make_shared<PipedDigest>();
+    return m_digest;
 }
 
 bool DownloadChain::IsStopped() {

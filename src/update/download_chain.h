@@ -22,6 +22,8 @@ public:
         bool save = true;
         // Skips the download when the file's hash file is its own and holds its hash.
         bool skipInPlace = false;
+        // As the list gives it; zero when it is not known.
+        int size = 0;
     };
 
     struct Event {
@@ -57,6 +59,7 @@ private:
     void Attempt();
     void Attempted(const std::string& address, const HttpResponse& response,
                    std::shared_ptr<DownloadedBody> body);
+    std::shared_ptr<PipedDigest> DigestFor(const Item& item);
     bool IsStopped();
     void Finish(Event event);
     // False once the chain has been stopped.

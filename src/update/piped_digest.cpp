@@ -22,8 +22,6 @@ PipedDigest::~PipedDigest() {
 
 void PipedDigest::Add(std::string_view bytes) {
     std::unique_lock lock(m_mutex);
-    // A small body comes in one piece, which would only wait for the thread to wake.
-    if (std::exchange(m_firstPiece, false)) return m_digest.Add(bytes);
     m_changed.wait(lock, [&] { return m_pendingBytes < kMostWaiting; });
     std::string piece;
     if (!m_spent.empty()) {
@@ -40,7 +38,6 @@ void PipedDigest::Add(std::string_view bytes) {
 std::string PipedDigest::Finish() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [&] { return m_pendingBytes == 0; });
-    m_firstPiece = true;
     return ToHex(m_digest.Finish());
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "codec/digest.h"
@@ -37,7 +36,6 @@ private:
     // Digested pieces, whose room the next ones reuse.
     std::vector<std::string> m_spent;
     std::size_t m_pendingBytes = 0;
-    bool m_firstPiece = true;
     bool m_ending = false;
     std::thread m_thread;
 };

@@ -27,7 +27,8 @@ Routine VornUpdater::StartUpdates(std::vector<NeededFile> files, std::function<v
         items.push_back(
             {{primaryHost, secondHost, file.relativeName, file.hash, false, tryCount, file.savePath},
              true,
-             file.ownHashFile});
+             file.ownHashFile,
+             file.size});
     }
     const std::shared_ptr<DownloadChain> chain = DownloadChain::Start(std::move(items));
     const auto stop = std::unique_ptr<DownloadChain, void (*)(DownloadChain*)>(
