@@ -8,12 +8,12 @@
 #include "base/text.h"
 #include "bench.h"
 #include "codec/digest.h"
-#include "scene/scene_object.h"
+#include "content/scene_loader.h"
+#include "support/game_world.h"
 #include "support/http_server.h"
 #include "support/packed_source.h"
 #include "support/serve_program.h"
 #include "support/test_world.h"
-#include "update/vorn_bundle_updater.h"
 #include "update/vorn_updater.h"
 #include "update/vorn_updater_refector.h"
 
@@ -163,19 +163,18 @@ const Suite kLargeTree("update/large-tree", [] {
     Report("its peak memory, to its largest file", peak / (16 << 20), 2);
 });
 
-// The server holds each answer for two seconds, while the frames go on at sixty a second or as near as they
-// can.
+// The server holds each answer for two seconds, while the update screen draws at sixty frames a second or as
+// near as it can.
 const Suite kSlowRecord("update/slow-record", [] {
     HttpServer server;
-    const TestWorld world;
+    const GameWorld world;
     Install({{"Lua/main.lua", "function main() end"}}, Shipping::Thin);
     Settings::Override("update.test_endpoint", server.Url());
     server.Handle("/1.2/10000/android", [](auto&) {
         std::this_thread::sleep_for(2s);
         return HttpServer::Response{"busy", 503};
     });
-    const Ref<VornBundleUpdater> updater = SceneObject::Create("Updater")->AddComponent<VornBundleUpdater>();
-    updater->StartRoutine(updater->StartUpdate());
+    SceneLoader::Load("Update");
     TestWorld::StepUntil([&] { return !server.Paths().empty(); });
 
     int frames = 0;
