@@ -96,7 +96,7 @@ void Camera::Render() {
 }
 
 void Camera::RenderInto(RenderTexture& target) {
-    const View view{&target, ViewportIn(target.Size()), WorldToView(), Projection()};
+    const RenderView view{&target, ViewportIn(target.Size()), WorldToView(), Projection()};
     if (clear != CameraClear::Nothing) {
         Graphics::Clear(view, clear == CameraClear::Color ? std::optional(backgroundColor) : std::nullopt);
     }
