@@ -235,9 +235,9 @@ void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destin
     overrides.SetInt(RenderState::kDepthWrite, false);
     overrides.SetInt(RenderState::kCull, CullMode::Off);
     Draw(RenderView::Flat(target, {1, 1}), {.mesh = &Mesh::UnitQuad(),
-                                      .material = material ? material.Get() : &CopyMaterial(),
-                                      .pass = pass,
-                                      .overrides = &overrides});
+                                            .material = material ? material.Get() : &CopyMaterial(),
+                                            .pass = pass,
+                                            .overrides = &overrides});
     RenderTexture::SetActive(destination);
 }
 

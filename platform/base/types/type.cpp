@@ -110,6 +110,12 @@ const Type* Type::FindByAnyName(std::string_view name) {
     return first->second;
 }
 
+std::vector<const Type*> Type::AllNamed() {
+    std::vector<const Type*> types;
+    for (const auto& [name, type] : Global<Registry>().byName) types.push_back(type);
+    return types;
+}
+
 const Type& Type::Collection(Kind kind, std::vector<const Type*> arguments) {
     const Type*& known = Global<Registry>().collections[{kind, arguments}];
     if (known) return *known;

@@ -26,6 +26,8 @@ public:
     static const Type* Find(const std::type_info& id);
     // By full name, else by short name ("Image"). Throws when the short name is that of several types.
     static const Type* FindByAnyName(std::string_view name);
+    // Every type that has a full name of its own, by name.
+    static std::vector<const Type*> AllNamed();
 
     static const Type& ArrayOf(const Type& element);
     static const Type& ListOf(const Type& element);
