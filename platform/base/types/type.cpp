@@ -290,6 +290,10 @@ void TypeBuilder::SetDescription(void (*describe)(Type&), Variant (*create)()) {
     m_type.m_create = create;
 }
 
+void TypeBuilder::SetSourceFile(std::string_view file) {
+    m_type.m_sourceFile = file;
+}
+
 void TypeBuilder::SetEnumValues(std::vector<Type::EnumValue> values) {
     m_type.m_enumValues = std::move(values);
 }

@@ -89,6 +89,10 @@ public:
     std::span<const Parameter> Parameters() const { return m_parameters; }
     const Type& Result() const { return *m_result; }
 
+    // The source file that describes it, as the compiler was given it; empty for a type that no table
+    // describes.
+    std::string_view SourceFile() const { return m_sourceFile; }
+
     std::string ToString() const override { return Name(); }
 
     static void Describe(Class<Type>& type);
@@ -104,6 +108,7 @@ private:
     std::vector<const Type*> m_arguments;
     mutable std::string m_genericName;
     const Type* m_base;
+    std::string_view m_sourceFile;
 
     mutable void (*m_describe)(Type&) = nullptr;  // until it has run
     Variant (*m_create)() = nullptr;
@@ -133,6 +138,7 @@ public:
 
     void SetName(std::string_view name, std::vector<const Type*> arguments = {});
     void SetDescription(void (*describe)(Type&), Variant (*create)());
+    void SetSourceFile(std::string_view file);
     void SetEnumValues(std::vector<Type::EnumValue> values);
     void SetSignature(const std::type_info* signature, std::vector<Parameter> parameters, const Type& result);
     void AddRequirement(const Type& type);
