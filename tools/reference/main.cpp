@@ -13,7 +13,14 @@ int main(int argc, char** argv) {
     command.add_option("PROJECT", project, "The project's folder, whose headers say what each class is for")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();
-    CLI11_PARSE(command, argc, argv);
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return command.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "vorn-reference: {}\n", error.what());
+        return 2;
+    }
 
     try {
         const vorn::ScriptReference reference(project);
