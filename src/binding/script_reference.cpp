@@ -113,6 +113,11 @@ bool IsShown(const Member& member) {
     return member.scripted && !member.name.starts_with("__") && !member.name.starts_with('.');
 }
 
+// A key of templates that scripts do not see.
+bool IsTemplateKey(const Member& member) {
+    return !member.scripted && member.stored && member.sort == Member::Sort::Variable;
+}
+
 std::string DefaultText(const Variant& value) {
     switch (value.GetKind()) {
         case Kind::Nil: return "nil";
@@ -182,9 +187,15 @@ std::vector<std::string> PageLines(const Member& member) {
     if (member.sort == Member::Sort::Constant)
         return {fmt::format("`{}` = {}", name, DefaultText(member.constant))};
     std::vector<std::string> notes;
-    if (!member.setter) notes.emplace_back("read-only");
+    if (!member.scripted) {
+        notes.emplace_back("template only");
+    } else if (member.stored) {
+        notes.emplace_back("stored");
+    }
+    if (member.scripted && !member.setter) notes.emplace_back("read-only");
     if (member.isEvent) notes.emplace_back("event");
-    return {fmt::format("`{}`: {}{}", name, member.ValueType().Name(),
+    const Type& type = member.getter ? member.ValueType() : *member.setter->parameters.back().type;
+    return {fmt::format("`{}`: {}{}", name, type.Name(),
                         notes.empty() ? "" : fmt::format(" ({})", fmt::join(notes, ", ")))};
 }
 
@@ -280,7 +291,8 @@ and the same as Lua annotations into `reference.lua`, which editors' Lua tooling
 A member is shown as scripts call it: `:Method(...)` on an object, `.Function(...)` and `.variable` on the class.
 Parameters are given by type, `T?` also takes nil, `= value` is what a left-out argument is, and `...` takes all
 that remain. A result after the colon; several are several results. Numbers of every size are Lua numbers, and
-a callback type also takes a plain Lua function.
+a callback type also takes a plain Lua function. A stored variable is one that templates fill and clones copy; a
+template-only one is a key of templates that scripts do not see.
 
 ## Classes
 )";
@@ -296,7 +308,7 @@ a callback type also takes a plain Lua function.
             items += fmt::format("- `:ToInt()`: int\n- `.IntToEnum(number)`: {}\n", type.Name());
         }
         for (const Member& member : type.Members()) {
-            if (!IsShown(member)) continue;
+            if (!IsShown(member) && !IsTemplateKey(member)) continue;
             for (const std::string& line : PageLines(member)) items += "- " + line + "\n";
         }
         page += fmt::format("\n### `{}`\n", type.Name());

@@ -67,7 +67,7 @@ TEST_F(ScriptReferenceFiles, ThePageListsEveryRegisteredClassWithItsMembersAndWh
                 << type->Name() << "." << value.name;
         }
         for (const Member& member : type->Members()) {
-            if (IsShown(member)) {
+            if (IsShown(member) || member.stored) {
                 EXPECT_NE(section.find(PageMark(member)), std::string::npos)
                     << type->Name() << "." << member.name;
             }
