@@ -30,6 +30,7 @@ AnimationClipEventManager = {}
 ---@field STORE_URL string read-only
 ---@field FrameworkRoot string read-only
 ---@field New fun(): AppConst
+---@overload fun(): AppConst
 AppConst = {}
 
 ---Helpers with which the scripts free engine objects outside the loader's caches.
@@ -64,6 +65,7 @@ AsyncLoadResult = {}
 ---@field traceKey fun(a1: string)
 ---@field New fun(): AttributionSDK
 ---@field _conversionData string
+---@overload fun(): AttributionSDK
 AttributionSDK = {}
 
 ---Plays the game's sounds and music.
@@ -131,6 +133,8 @@ Base.Type = {}
 ---@field senderID integer
 ---@field receiverID integer
 ---@field content string
+---@overload fun(): CChatMsg
+---@overload fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg
 CChatMsg = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
@@ -191,6 +195,7 @@ Engine.Animation = {}
 ---@field curves Base.Array_Engine_ClipCurve
 ---@field loop boolean
 ---@field length number read-only
+---@overload fun(): Engine.AnimationClip
 Engine.AnimationClip = {}
 
 ---A number as a function of time: cubic pieces between keys, level before the first and after the last.
@@ -201,6 +206,7 @@ Engine.AnimationClip = {}
 ---@field keys Base.Array_Engine_Keyframe
 ---@field AddKey fun(self: Engine.AnimationCurve, a1: Engine.Keyframe)
 ---@field Evaluate fun(self: Engine.AnimationCurve, a1: number): number
+---@overload fun(a1?: Base.Array_Engine_Keyframe): Engine.AnimationCurve
 Engine.AnimationCurve = {}
 
 ---The running application: what it reports itself as, its folders, and its end.
@@ -288,6 +294,7 @@ Engine.Behaviour = {}
 ---@field max Engine.Vector3 read-only
 ---@field Contains fun(self: Engine.Bounds, a1: Engine.Vector3): boolean
 ---@field Encapsulate fun(self: Engine.Bounds, a1: Engine.Vector3)
+---@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
 
 ---Draws the layers that it sees, into the screen or a render texture.
@@ -371,6 +378,7 @@ Engine.CanvasRenderer = {}
 ---@field component string
 ---@field property string
 ---@field keys Base.Array_Engine_Keyframe
+---@overload fun(a1: string, a2: string, a3: string, a4: Base.Array_Engine_Keyframe): Engine.ClipCurve
 Engine.ClipCurve = {}
 
 ---The desktop's clipboard.
@@ -404,6 +412,7 @@ Engine.Clipboard = {}
 ---@field silver Engine.Color
 ---@field white Engine.Color
 ---@field yellow Engine.Color
+---@overload fun(a1: number, a2: number, a3: number, a4?: number): Engine.Color
 Engine.Color = {}
 
 ---A colour of four bytes, as vertices and pixels hold it.
@@ -414,6 +423,8 @@ Engine.Color = {}
 ---@field b integer
 ---@field a integer
 ---@field ToColor fun(self: Engine.Color32): Engine.Color
+---@overload fun(a1: integer, a2: integer, a3: integer, a4?: integer): Engine.Color32
+---@overload fun(a1: Engine.Color): Engine.Color32
 Engine.Color32 = {}
 
 ---A part of a scene object.
@@ -468,6 +479,7 @@ Engine.Events = {}
 ---@field AddListener fun(self: Engine.Events.Event, a1: Engine.Events.Listener|nil)
 ---@field RemoveListener fun(self: Engine.Events.Event, a1: Engine.Events.Listener|nil)
 ---@field Invoke fun(self: Engine.Events.Event)
+---@overload fun(): Engine.Events.Event
 Engine.Events.Event = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
@@ -483,6 +495,7 @@ Engine.Events.EventBase = {}
 ---@field AddListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
 ---@field RemoveListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
 ---@field Invoke fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.UIEvents.PointerEvent|nil)
+---@overload fun(): Engine.Events.Event_Engine_UIEvents_PointerEvent
 Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
@@ -491,6 +504,7 @@ Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 ---@field AddListener fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Events.Listener_Engine_Vector2|nil)
 ---@field RemoveListener fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Events.Listener_Engine_Vector2|nil)
 ---@field Invoke fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Vector2)
+---@overload fun(): Engine.Events.Event_Engine_Vector2
 Engine.Events.Event_Engine_Vector2 = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
@@ -499,6 +513,7 @@ Engine.Events.Event_Engine_Vector2 = {}
 ---@field AddListener fun(self: Engine.Events.Event_bool, a1: Engine.Events.Listener_bool|nil)
 ---@field RemoveListener fun(self: Engine.Events.Event_bool, a1: Engine.Events.Listener_bool|nil)
 ---@field Invoke fun(self: Engine.Events.Event_bool, a1: boolean)
+---@overload fun(): Engine.Events.Event_bool
 Engine.Events.Event_bool = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
@@ -507,6 +522,7 @@ Engine.Events.Event_bool = {}
 ---@field AddListener fun(self: Engine.Events.Event_float, a1: Engine.Events.Listener_float|nil)
 ---@field RemoveListener fun(self: Engine.Events.Event_float, a1: Engine.Events.Listener_float|nil)
 ---@field Invoke fun(self: Engine.Events.Event_float, a1: number)
+---@overload fun(): Engine.Events.Event_float
 Engine.Events.Event_float = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
@@ -515,6 +531,7 @@ Engine.Events.Event_float = {}
 ---@field AddListener fun(self: Engine.Events.Event_int, a1: Engine.Events.Listener_int|nil)
 ---@field RemoveListener fun(self: Engine.Events.Event_int, a1: Engine.Events.Listener_int|nil)
 ---@field Invoke fun(self: Engine.Events.Event_int, a1: integer)
+---@overload fun(): Engine.Events.Event_int
 Engine.Events.Event_int = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
@@ -523,6 +540,7 @@ Engine.Events.Event_int = {}
 ---@field AddListener fun(self: Engine.Events.Event_string, a1: Engine.Events.Listener_string|nil)
 ---@field RemoveListener fun(self: Engine.Events.Event_string, a1: Engine.Events.Listener_string|nil)
 ---@field Invoke fun(self: Engine.Events.Event_string, a1: string)
+---@overload fun(): Engine.Events.Event_string
 Engine.Events.Event_string = {}
 
 ---Anything that a shader can sample.
@@ -669,6 +687,7 @@ Engine.KeyCode = {}
 ---@field value number
 ---@field inTangent number
 ---@field outTangent number
+---@overload fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe
 Engine.Keyframe = {}
 
 ---The console log.
@@ -707,6 +726,8 @@ Engine.LogType = {}
 ---@field renderQueue integer
 ---@field color Engine.Color
 ---@field mainTexture Engine.Texture
+---@overload fun(a1: Engine.Shader): Engine.Material
+---@overload fun(a1: Engine.Material): Engine.Material
 Engine.Material = {}
 
 ---A 4 x 4 matrix that multiplies column vectors, laid out column by column as OpenGL takes it.
@@ -733,6 +754,7 @@ Engine.Matrix4x4 = {}
 ---@field triangles Base.Array_int
 ---@field vertexCount integer read-only
 ---@field bounds Engine.Bounds read-only
+---@overload fun(): Engine.Mesh
 Engine.Mesh = {}
 
 ---Components that draw in the world.
@@ -756,9 +778,10 @@ Engine.Networking = {}
 ---@field New fun(): Engine.Networking.WebForm
 ---@field AddField fun(self: Engine.Networking.WebForm, a1: string, a2: string)
 ---@field AddBinaryData fun(self: Engine.Networking.WebForm, a1: string, a2: string, a3?: string, a4?: string) a3 = "file.dat", a4 = "application/octet-stream"
+---@overload fun(): Engine.Networking.WebForm
 Engine.Networking.WebForm = {}
 
----An HTTP request that runs while the frames go on:
+---An HTTP request that runs while the frames go on.
 ---@class Engine.Networking.WebRequest : Engine.Operation
 ---@field Get fun(a1: string): Engine.Networking.WebRequest
 ---@field GetToFile fun(a1: string, a2: string): Engine.Networking.WebRequest
@@ -824,6 +847,7 @@ Engine.Phone = {}
 ---@class Engine.Phone.PurchaseEvent
 ---@field New fun(a1: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
 ---@field purchasedProduct Engine.Phone.StoreProduct read-only
+---@overload fun(a1: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
 Engine.Phone.PurchaseEvent = {}
 
 ---The phone's store.
@@ -855,6 +879,7 @@ Engine.Phone.PurchaseProcessing = {}
 ---@field from string
 ---@field link string
 ---@field data Base.Collections.Dictionary_string_string read-only
+---@overload fun(): Engine.Phone.PushMessage
 Engine.Phone.PushMessage = {}
 
 ---The vendors' services on the phone: install attribution, social login, push messages and rewarded ads.
@@ -863,6 +888,7 @@ Engine.Phone.PushMessage = {}
 ---@field title string
 ---@field body string
 ---@field channelId string
+---@overload fun(): Engine.Phone.PushNotification
 Engine.Phone.PushNotification = {}
 
 ---What the parts of the simulated phone have in common: the outcome that a setting picks for each, and the list of the calls that they got.
@@ -913,6 +939,7 @@ Engine.Preferences = {}
 ---@field IsKeywordEnabled fun(self: Engine.PropertyBlock, a1: any): boolean
 ---@field New fun(): Engine.PropertyBlock
 ---@field Clear fun(self: Engine.PropertyBlock)
+---@overload fun(): Engine.PropertyBlock
 Engine.PropertyBlock = {}
 
 ---A rotation.
@@ -931,6 +958,7 @@ Engine.PropertyBlock = {}
 ---@field Slerp fun(a1: Engine.Quaternion, a2: Engine.Quaternion, a3: number): Engine.Quaternion
 ---@field Angle fun(a1: Engine.Quaternion, a2: Engine.Quaternion): number
 ---@field Inverse fun(a1: Engine.Quaternion): Engine.Quaternion
+---@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.Quaternion
 Engine.Quaternion = {}
 
 ---Rectangles, boxes and rays.
@@ -939,6 +967,7 @@ Engine.Quaternion = {}
 ---@field origin Engine.Vector3
 ---@field direction Engine.Vector3
 ---@field GetPoint fun(self: Engine.Ray, a1: number): Engine.Vector3
+---@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
 
 ---(x, y) is the corner with the lowest coordinates.
@@ -957,6 +986,7 @@ Engine.Ray = {}
 ---@field Contains fun(self: Engine.Rect, a1: Engine.Vector2): boolean
 ---@field Overlaps fun(self: Engine.Rect, a1: Engine.Rect): boolean
 ---@field ToString fun(self: Engine.Rect): string
+---@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.Rect
 Engine.Rect = {}
 
 ---A transform that is a rectangle, placed by anchors in the rectangle of its parent.
@@ -1006,6 +1036,7 @@ Engine.RenderMode = {}
 ---@field active Engine.RenderTexture
 ---@field hasDepth boolean read-only
 ---@field format Engine.RenderFormat read-only
+---@overload fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture
 Engine.RenderTexture = {}
 
 ---Components that draw in the world.
@@ -1029,7 +1060,7 @@ Engine.Renderer = {}
 ---@field UnloadUnusedAssets fun(): Engine.Operation
 Engine.Resources = {}
 
----Frame-stepped routines, written as coroutines:
+---Frame-stepped routines, written as coroutines.
 ---@class Engine.Routine : Engine.Operation
 ---@field Stop fun(self: Engine.Routine)
 Engine.Routine = {}
@@ -1112,6 +1143,7 @@ Engine.SceneManagement.SceneOperation = {}
 ---@field GetComponentInParent fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
 ---@field GetComponentsInParent fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
 ---@field SendMessage fun(self: Engine.SceneObject, a1: string, ...: any): boolean
+---@overload fun(a1?: string): Engine.SceneObject
 Engine.SceneObject = {}
 
 ---The size of the picture in pixels, with its origin at the bottom left, and whether the display may sleep.
@@ -1148,6 +1180,7 @@ Engine.Space = {}
 ---@field texture Engine.Texture2D read-only
 ---@field textureRect Engine.Rect read-only
 ---@field packed boolean read-only
+---@overload fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite
 Engine.Sprite = {}
 
 ---Sprites packed into shared textures, so that they can be drawn together.
@@ -1228,6 +1261,7 @@ Engine.TextCharacter = {}
 ---@field lines Base.Array_Engine_TextLine read-only
 ---@field visibleCharacterCount integer read-only
 ---@field lineCount integer read-only
+---@overload fun(): Engine.TextGenerator
 Engine.TextGenerator = {}
 
 ---Lays a text out in a rectangle, and makes its glyph quads.
@@ -1252,6 +1286,7 @@ Engine.TextLine = {}
 ---@field extents Engine.Vector2
 ---@field pivot Engine.Vector2
 ---@field scaleFactor number
+---@overload fun(): Engine.TextSettings
 Engine.TextSettings = {}
 
 ---Anything that a shader can sample.
@@ -1280,6 +1315,7 @@ Engine.Texture = {}
 ---@field mipmaps boolean
 ---@field white Engine.Texture2D read-only
 ---@field black Engine.Texture2D read-only
+---@overload fun(a1: integer, a2: integer, a3?: Engine.TextureFormat): Engine.Texture2D
 Engine.Texture2D = {}
 
 ---A texture whose pixels are in memory, row by row from the bottom.
@@ -1424,6 +1460,7 @@ Engine.Tweening.RotateMode = {}
 ---@field New fun(a1?: Base.Object|nil): Engine.Tweening.Sequence a1 = nil
 ---@field Append fun(self: Engine.Tweening.Sequence, a1: Engine.Tweening.Tween): Engine.Tweening.Sequence
 ---@field AppendInterval fun(self: Engine.Tweening.Sequence, a1: number): Engine.Tweening.Sequence
+---@overload fun(a1?: Base.Object|nil): Engine.Tweening.Sequence
 Engine.Tweening.Sequence = {}
 
 ---A change that runs over time.
@@ -1573,6 +1610,7 @@ Engine.UI.Dropdown.DropdownEvent = {}
 ---@field New fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option a1 = "", a2 = nil
 ---@field text string
 ---@field image Engine.Sprite
+---@overload fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
 
 ---A widget that its canvas draws and that pointers can hit.
@@ -1815,6 +1853,7 @@ Engine.UI.MeshEffect = {}
 ---@field up Engine.UI.Selectable
 ---@field right Engine.UI.Selectable
 ---@field down Engine.UI.Selectable
+---@overload fun(): Engine.UI.Navigation
 Engine.UI.Navigation = {}
 
 ---The base of the controls.
@@ -1835,6 +1874,7 @@ Engine.UI.NavigationMode = {}
 ---@field right number
 ---@field top number
 ---@field bottom number
+---@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.UI.Padding
 Engine.UI.Padding = {}
 
 ---Shows a part of any texture.
@@ -1942,6 +1982,7 @@ Engine.UI.Slider = {}
 ---@field selected Engine.Color
 ---@field disabled Engine.Color
 ---@field fadeDuration number
+---@overload fun(): Engine.UI.StateColors
 Engine.UI.StateColors = {}
 
 ---A state without a sprite shows the image's own.
@@ -1951,6 +1992,7 @@ Engine.UI.StateColors = {}
 ---@field pressed Engine.Sprite
 ---@field selected Engine.Sprite
 ---@field disabled Engine.Sprite
+---@overload fun(): Engine.UI.StateSprites
 Engine.UI.StateSprites = {}
 
 ---Shows a text.
@@ -2035,6 +2077,7 @@ Engine.UI.Transition = {}
 ---@field Clear fun(self: Engine.UI.VertexList)
 ---@field AddVertex fun(self: Engine.UI.VertexList, a1: Engine.Vertex)
 ---@field AddTriangle fun(self: Engine.UI.VertexList, a1: integer, a2: integer, a3: integer)
+---@overload fun(): Engine.UI.VertexList
 Engine.UI.VertexList = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
@@ -2052,6 +2095,7 @@ Engine.UIEvents = {}
 ---@class Engine.UIEvents.EventData : Base.Object
 ---@field New fun(): Engine.UIEvents.EventData
 ---@field used boolean
+---@overload fun(): Engine.UIEvents.EventData
 Engine.UIEvents.EventData = {}
 
 ---Takes each frame's input to the handlers: the pointers to what they hit, and the keys to the selected object.
@@ -2076,6 +2120,7 @@ Engine.UIEvents.MoveDirection = {}
 ---@class Engine.UIEvents.MoveEvent : Engine.UIEvents.EventData
 ---@field New fun(a1: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 ---@field direction Engine.UIEvents.MoveDirection
+---@overload fun(a1: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 Engine.UIEvents.MoveEvent = {}
 
 ---What the event system hands to the handlers.
@@ -2104,6 +2149,7 @@ Engine.UIEvents.PointerButton = {}
 ---@field eligibleForClick boolean
 ---@field dragging boolean
 ---@field useDragThreshold boolean
+---@overload fun(a1?: integer): Engine.UIEvents.PointerEvent
 Engine.UIEvents.PointerEvent = {}
 
 ---Something under a pointer.
@@ -2140,6 +2186,8 @@ Engine.UIEvents.Raycaster = {}
 ---@field up Engine.Vector2
 ---@field down Engine.Vector2
 ---@field New fun(a1?: number, a2?: number): Engine.Vector2|fun(a1: Engine.Vector3): Engine.Vector2 a1 = 0, a2 = 0
+---@overload fun(a1?: number, a2?: number): Engine.Vector2
+---@overload fun(a1: Engine.Vector3): Engine.Vector2
 Engine.Vector2 = {}
 
 ---Vectors of two, three and four floats.
@@ -2169,6 +2217,8 @@ Engine.Vector2 = {}
 ---@field forward Engine.Vector3
 ---@field back Engine.Vector3
 ---@field Cross fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
+---@overload fun(a1?: number, a2?: number, a3?: number): Engine.Vector3
+---@overload fun(a1: Engine.Vector2, a2?: number): Engine.Vector3
 Engine.Vector3 = {}
 
 ---Vectors of two, three and four floats.
@@ -2192,6 +2242,7 @@ Engine.Vector3 = {}
 ---@field New fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4 a1 = 0, a2 = 0, a3 = 0, a4 = 0
 ---@field z number
 ---@field w number
+---@overload fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4
 Engine.Vector4 = {}
 
 ---Triangles.
@@ -2205,6 +2256,7 @@ Engine.Vector4 = {}
 ---@field uv1 Engine.Vector2
 ---@field uv2 Engine.Vector2
 ---@field uv3 Engine.Vector2
+---@overload fun(): Engine.Vertex
 Engine.Vertex = {}
 
 ---Lays a text out in a rectangle, and makes its glyph quads.
@@ -2314,6 +2366,7 @@ EventSystemInputSource = {}
 ---@field deflateCompressByte fun(a1: string|nil, a2: integer, a3: integer): string
 ---@field deflateDeCompressByte fun(a1: string|nil, a2: integer, a3: integer): string
 ---@field New fun(): FileUtils
+---@overload fun(): FileUtils
 FileUtils = {}
 
 GameApp = {}
@@ -2328,6 +2381,7 @@ GameApp.Pool = {}
 ---@field RecycleChilds fun(self: GameApp.Pool.ObjectPool, a1: Engine.Transform|nil)
 ---@field Destroy fun(self: GameApp.Pool.ObjectPool)
 ---@field Instantiate fun(self: GameApp.Pool.ObjectPool, a1: integer)
+---@overload fun(a1: Engine.SceneObject|nil, a2: Engine.Transform, a3: string): GameApp.Pool.ObjectPool
 GameApp.Pool.ObjectPool = {}
 
 ---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
@@ -2345,6 +2399,7 @@ GameApp.Pool.Pool = {}
 ---@class GameConst
 ---@field LuaBrocast string read-only
 ---@field New fun(): GameConst
+---@overload fun(): GameConst
 GameConst = {}
 
 ---Finishes start-up, and then links the application's events to the scripts' global functions.
@@ -2404,6 +2459,7 @@ InputEventListener.InputEvent = {}
 ---@field ggidToken string
 ---@field socialToken string
 ---@field loginResultDelegate KepraSDKHelper.KepraSDKLoginResultDelegate
+---@overload fun(): KepraSDKHelper
 KepraSDKHelper = {}
 
 ---Takes neither clicks nor drags, which go on to the objects above it.
@@ -2521,6 +2577,7 @@ LuaHelper = {}
 ---@field GetLuaFiles fun(self: LuaLoader, a1: string): Base.Collections.List_string
 ---@field ReadFile fun(self: LuaLoader, a1: string): string
 ---@field New fun(): LuaLoader
+---@overload fun(): LuaLoader
 LuaLoader = {}
 
 ---The owner of the game's Lua state.
@@ -2687,6 +2744,7 @@ Script.FileLoader = {}
 ---@field loginResultDelegate SocialLoginSDK.LoginResultDelegate
 ---@field userId string read-only
 ---@field token string read-only
+---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
 
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
@@ -2727,6 +2785,7 @@ SocialLoginSDK = {}
 ---@field ExtractAnnoncementTitle fun(a1: string): string
 ---@field ExtractAnnoncementBody fun(a1: string): string
 ---@field New fun(): Util
+---@overload fun(): Util
 Util = {}
 
 ---Gives the video player beside it a video by name: the downloaded copy when there is one, else the shipped one.
@@ -2775,6 +2834,7 @@ VornButton.ButtonClickedEvent = {}
 ---@field SetString fun(a1: string)
 ---@field Instance string read-only
 ---@field New fun(): VornPlayerSettings
+---@overload fun(): VornPlayerSettings
 VornPlayerSettings = {}
 
 ---The scripts' toggle.
@@ -2827,6 +2887,7 @@ VornToggleGroup = {}
 ---@field AsyncGetConversionData fun()
 ---@field AsyncGetPayUserLayer fun()
 ---@field New fun(): WemboSDK
+---@overload fun(): WemboSDK
 WemboSDK = {}
 
 ---@alias AsyncLoadCallback fun(a1: AsyncLoadResult, a2: string)

@@ -40,11 +40,12 @@ std::string Paragraph(const std::vector<std::string>& lines, std::size_t first, 
     return text;
 }
 
-// Up to the first full stop that ends a sentence.
-std::string FirstSentence(const std::string& text) {
+// Up to the first full stop that ends a sentence. A paragraph that led to an example ends in a colon.
+std::string FirstSentence(std::string text) {
     for (std::size_t stop = text.find('.'); stop != std::string::npos; stop = text.find('.', stop + 1)) {
         if (stop + 1 == text.size() || text[stop + 1] == ' ') return text.substr(0, stop + 1);
     }
+    if (text.ends_with(':')) text.back() = '.';
     return text;
 }
 
@@ -360,6 +361,14 @@ std::string ScriptReference::Annotations() const {
         }
         for (const Member& member : type.Members()) {
             if (IsShown(member)) fields += LuaField(type, member, named);
+        }
+        // Calling the class constructs, as "New" does.
+        if (const Member* constructor = type.FindMember("New"); constructor && constructor->owner == &type) {
+            std::vector<std::string> notes;
+            for (const Invokable& overload : constructor->overloads) {
+                fields += fmt::format("---@overload {}\n",
+                                      LuaFunctionType("", Shape(overload, true), notes, named));
+            }
         }
         file += fields + fmt::format("{} = {{}}\n", type.Name());
     }
