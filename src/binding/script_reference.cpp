@@ -101,15 +101,6 @@ std::string PurposeOf(const Type& type, const std::filesystem::path& project) {
     return FirstSentence(text && !text->empty() ? *text : OpeningComment(header));
 }
 
-// The registered classes and their bases, each once.
-std::vector<const Type*> ReachableClasses() {
-    std::vector<const Type*> types;
-    for (const Type* type : LuaBinder::RegisteredClasses()) {
-        for (; type && std::ranges::count(types, type) == 0; type = type->Base()) types.push_back(type);
-    }
-    return types;
-}
-
 bool IsShown(const Member& member) {
     return member.scripted && !member.name.starts_with("__") && !member.name.starts_with('.');
 }
@@ -185,8 +176,9 @@ std::vector<std::string> PageLines(const Member& member) {
         return lines;
     }
     const std::string name = (member.isStatic ? "." : "") + member.name;
-    if (member.sort == Member::Sort::Constant)
+    if (member.sort == Member::Sort::Constant) {
         return {fmt::format("`{}` = {}", name, DefaultText(member.constant))};
+    }
     std::vector<std::string> notes;
     if (!member.scripted) {
         notes.emplace_back("template only");
@@ -274,7 +266,8 @@ std::string LuaField(const Type& owner, const Member& member, std::set<std::stri
 }  // namespace
 
 ScriptReference::ScriptReference(const std::filesystem::path& project) {
-    for (const Type* type : ReachableClasses()) m_classes.push_back({type, PurposeOf(*type, project)});
+    for (const Type* type : LuaBinder::ReachableClasses())
+        m_classes.push_back({type, PurposeOf(*type, project)});
     for (const Type* type : CallbackTypes()) m_callbacks.push_back({type, PurposeOf(*type, project)});
     const auto byName = [](const Entry& left, const Entry& right) {
         return left.type->Name() < right.type->Name();
@@ -291,9 +284,9 @@ and the same as Lua annotations into `reference.lua`, which editors' Lua tooling
 
 A member is shown as scripts call it: `:Method(...)` on an object, `.Function(...)` and `.variable` on the class.
 Parameters are given by type, `T?` also takes nil, `= value` is what a left-out argument is, and `...` takes all
-that remain. A result after the colon; several are several results. Numbers of every size are Lua numbers, and
-a callback type also takes a plain Lua function. A stored variable is one that templates fill and clones copy; a
-template-only one is a key of templates that scripts do not see.
+that remain. A result follows the colon; several are several results. Numbers are Lua numbers, except `long` and
+`ulong`, which are LuaJIT's boxed integers, and a callback type also takes a plain Lua function. A stored variable
+is one that templates fill and clones copy; a template-only one is a key of templates that scripts do not see.
 
 ## Classes
 )";

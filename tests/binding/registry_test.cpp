@@ -128,15 +128,6 @@ const std::set<std::string_view> kRegisteredElsewhere = {"EngineLog"};
 // The tests describe classes of their own.
 constexpr std::array kTestModules = {"Test.", "Zoo."};
 
-// The registered classes and their bases, each once.
-std::vector<const Type*> ReachableClasses() {
-    std::vector<const Type*> types;
-    for (const Type* type : LuaBinder::RegisteredClasses()) {
-        for (; type && std::ranges::count(types, type) == 0; type = type->Base()) types.push_back(type);
-    }
-    return types;
-}
-
 std::vector<const Invokable*> InvokablesOf(const Member& member) {
     std::vector<const Invokable*> invokables;
     for (const Invokable& overload : member.overloads) invokables.push_back(&overload);
@@ -154,7 +145,7 @@ TEST_F(Registry, EveryClassIsWhereItsNameSaysAndEveryCallbackTypeIsKnown) {
     for (const auto& [type, creator] : DelegateFactory::dict) {
         EXPECT_TRUE(Eval(fmt::format("return {}(print)", type->Name())).GetType() == *type) << type->Name();
     }
-    for (const Type* type : ReachableClasses()) {
+    for (const Type* type : LuaBinder::ReachableClasses()) {
         for (const Member& member : type->Members()) {
             for (const Invokable* invokable : InvokablesOf(member)) {
                 for (const Parameter& parameter : invokable->parameters) {
@@ -295,7 +286,7 @@ private:
 };
 
 TEST_F(Walk, NoArgumentsToAnyMemberBreakTheProcess) {
-    for (const Type* type : ReachableClasses()) {
+    for (const Type* type : LuaBinder::ReachableClasses()) {
         for (const Member& member : type->Members()) {
             const std::string name = type->Name() + "." + member.name;
             if (!member.scripted || kLeftOut.contains(type->Name()) || kLeftOut.contains(name)) continue;
