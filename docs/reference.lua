@@ -127,7 +127,7 @@ Base.Type = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsg : Base.Object
----@field New fun(): CChatMsg|fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg
+---@field New (fun(): CChatMsg)|(fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg)
 ---@field timeStamp integer
 ---@field timeStampStr string
 ---@field senderID integer
@@ -185,7 +185,7 @@ EncryptHelper = {}
 ---@field isPlaying boolean read-only
 ---@field AddClip fun(self: Engine.Animation, a1: Engine.AnimationClip)
 ---@field GetClip fun(self: Engine.Animation, a1: string): Engine.AnimationClip
----@field Play fun(self: Engine.Animation): boolean|fun(self: Engine.Animation, a1: string): boolean
+---@field Play (fun(self: Engine.Animation): boolean)|(fun(self: Engine.Animation, a1: string): boolean)
 ---@field Stop fun(self: Engine.Animation)
 Engine.Animation = {}
 
@@ -417,7 +417,7 @@ Engine.Color = {}
 
 ---A colour of four bytes, as vertices and pixels hold it.
 ---@class Engine.Color32
----@field New fun(a1: integer, a2: integer, a3: integer, a4?: integer): Engine.Color32|fun(a1: Engine.Color): Engine.Color32 a4 = 255
+---@field New (fun(a1: integer, a2: integer, a3: integer, a4?: integer): Engine.Color32)|(fun(a1: Engine.Color): Engine.Color32) a4 = 255
 ---@field r integer
 ---@field g integer
 ---@field b integer
@@ -432,7 +432,7 @@ Engine.Color32 = {}
 ---@field gameObject Engine.SceneObject read-only
 ---@field transform Engine.Transform read-only
 ---@field tag string read-only
----@field GetComponent fun(self: Engine.Component, a1: Base.Type): Engine.Component|fun(self: Engine.Component, a1: string): Engine.Component
+---@field GetComponent (fun(self: Engine.Component, a1: Base.Type): Engine.Component)|(fun(self: Engine.Component, a1: string): Engine.Component)
 ---@field GetComponents fun(self: Engine.Component, a1: Base.Type): Base.Array_Engine_Component
 ---@field GetComponentInChildren fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
 ---@field GetComponentsInChildren fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
@@ -719,7 +719,7 @@ Engine.LogType = {}
 ---@field EnableKeyword fun(self: Engine.Material, a1: any)
 ---@field DisableKeyword fun(self: Engine.Material, a1: any)
 ---@field IsKeywordEnabled fun(self: Engine.Material, a1: any): boolean
----@field New fun(a1: Engine.Shader): Engine.Material|fun(a1: Engine.Material): Engine.Material
+---@field New (fun(a1: Engine.Shader): Engine.Material)|(fun(a1: Engine.Material): Engine.Material)
 ---@field FindPass fun(self: Engine.Material, a1: string): integer
 ---@field shader Engine.Shader
 ---@field passCount integer read-only
@@ -811,7 +811,7 @@ Engine.Networking.WebRequest = {}
 ---@field Destroy fun(a1: Engine.Object|nil, a2?: number) a2 = 0
 ---@field DestroyImmediate fun(a1: Engine.Object|nil)
 ---@field KeepAcrossScenes fun(a1: Engine.SceneObject)
----@field Instantiate fun(a1: Engine.Object, a2?: Engine.Transform|nil, a3?: boolean): Engine.Object|fun(a1: Engine.Object, a2: Engine.Vector3, a3: Engine.Quaternion, a4?: Engine.Transform|nil): Engine.Object a2 = nil, a3 = false, a4 = nil
+---@field Instantiate (fun(a1: Engine.Object, a2?: Engine.Transform|nil, a3?: boolean): Engine.Object)|(fun(a1: Engine.Object, a2: Engine.Vector3, a3: Engine.Quaternion, a4?: Engine.Transform|nil): Engine.Object) a2 = nil, a3 = false, a4 = nil
 ---@field FindObjectOfType fun(a1: Base.Type): Engine.Component
 ---@field FindObjectsOfType fun(a1: Base.Type): Base.Array_Engine_Component
 Engine.Object = {}
@@ -952,7 +952,7 @@ Engine.PropertyBlock = {}
 ---@field eulerAngles Engine.Vector3 read-only
 ---@field ToString fun(self: Engine.Quaternion): string
 ---@field identity Engine.Quaternion
----@field Euler fun(a1: Engine.Vector3): Engine.Quaternion|fun(a1: number, a2: number, a3: number): Engine.Quaternion
+---@field Euler (fun(a1: Engine.Vector3): Engine.Quaternion)|(fun(a1: number, a2: number, a3: number): Engine.Quaternion)
 ---@field AngleAxis fun(a1: number, a2: Engine.Vector3): Engine.Quaternion
 ---@field LookRotation fun(a1: Engine.Vector3, a2?: Engine.Vector3): Engine.Quaternion a2 = (0, 1, 0)
 ---@field Slerp fun(a1: Engine.Quaternion, a2: Engine.Quaternion, a3: number): Engine.Quaternion
@@ -1136,7 +1136,7 @@ Engine.SceneManagement.SceneOperation = {}
 ---@field gameObject Engine.SceneObject read-only
 ---@field SetActive fun(self: Engine.SceneObject, a1: boolean)
 ---@field AddComponent fun(self: Engine.SceneObject, a1: Base.Type): Engine.Component
----@field GetComponent fun(self: Engine.SceneObject, a1: Base.Type): Engine.Component|fun(self: Engine.SceneObject, a1: string): Engine.Component
+---@field GetComponent (fun(self: Engine.SceneObject, a1: Base.Type): Engine.Component)|(fun(self: Engine.SceneObject, a1: string): Engine.Component)
 ---@field GetComponents fun(self: Engine.SceneObject, a1: Base.Type): Base.Array_Engine_Component
 ---@field GetComponentInChildren fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
 ---@field GetComponentsInChildren fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
@@ -1479,7 +1479,7 @@ Engine.Tweening.Tween = {}
 ---@field Move fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Space.World
 ---@field Rotate fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Tweening.RotateMode, a5?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Tweening.RotateMode.Shortest, a5 = Engine.Space.World
 ---@field Scale fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number): Engine.Tweening.Tweener
----@field Member fun(a1: Base.Object, a2: string, a3: number, a4: number): Engine.Tweening.Tweener|fun(a1: Base.Object, a2: string, a3: Engine.Vector2, a4: number): Engine.Tweening.Tweener|fun(a1: Base.Object, a2: string, a3: Engine.Vector3, a4: number): Engine.Tweening.Tweener|fun(a1: Base.Object, a2: string, a3: Engine.Color, a4: number): Engine.Tweening.Tweener
+---@field Member (fun(a1: Base.Object, a2: string, a3: number, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector2, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector3, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Color, a4: number): Engine.Tweening.Tweener)
 ---@field SetEase fun(self: Engine.Tweening.Tweener, a1: Engine.Tweening.Ease): Engine.Tweening.Tweener
 Engine.Tweening.Tweener = {}
 
@@ -2185,7 +2185,7 @@ Engine.UIEvents.Raycaster = {}
 ---@field left Engine.Vector2
 ---@field up Engine.Vector2
 ---@field down Engine.Vector2
----@field New fun(a1?: number, a2?: number): Engine.Vector2|fun(a1: Engine.Vector3): Engine.Vector2 a1 = 0, a2 = 0
+---@field New (fun(a1?: number, a2?: number): Engine.Vector2)|(fun(a1: Engine.Vector3): Engine.Vector2) a1 = 0, a2 = 0
 ---@overload fun(a1?: number, a2?: number): Engine.Vector2
 ---@overload fun(a1: Engine.Vector3): Engine.Vector2
 Engine.Vector2 = {}
@@ -2212,7 +2212,7 @@ Engine.Vector2 = {}
 ---@field left Engine.Vector3
 ---@field up Engine.Vector3
 ---@field down Engine.Vector3
----@field New fun(a1?: number, a2?: number, a3?: number): Engine.Vector3|fun(a1: Engine.Vector2, a2?: number): Engine.Vector3 a1 = 0, a2 = 0, a3 = 0, a2 = 0
+---@field New (fun(a1?: number, a2?: number, a3?: number): Engine.Vector3)|(fun(a1: Engine.Vector2, a2?: number): Engine.Vector3) a1 = 0, a2 = 0, a3 = 0, a2 = 0
 ---@field z number
 ---@field forward Engine.Vector3
 ---@field back Engine.Vector3
@@ -2313,7 +2313,7 @@ EnvironmentManager = {}
 ---@class EventDispatcher : Base.Object
 ---@field AddListener fun(self: EventDispatcher, a1: string, a2: Base.Action|nil)
 ---@field RemoveListener fun(self: EventDispatcher, a1: string, a2: Base.Action|nil)
----@field Dispatch fun(self: EventDispatcher, a1: string)|fun(self: EventDispatcher, a1: string, a2: table|nil)|fun(self: EventDispatcher, a1: string, a2: string)
+---@field Dispatch (fun(self: EventDispatcher, a1: string))|(fun(self: EventDispatcher, a1: string, a2: table|nil))|(fun(self: EventDispatcher, a1: string, a2: string))
 ---@field DispatchLua fun(self: EventDispatcher, a1: string, a2?: string|nil) a2 = nil
 ---@field instance EventDispatcher read-only
 EventDispatcher = {}
@@ -2377,7 +2377,7 @@ GameApp.Pool = {}
 ---@class GameApp.Pool.ObjectPool : Base.Object
 ---@field New fun(a1: Engine.SceneObject|nil, a2: Engine.Transform, a3: string): GameApp.Pool.ObjectPool
 ---@field Fetch fun(self: GameApp.Pool.ObjectPool): Engine.SceneObject
----@field Recycle fun(self: GameApp.Pool.ObjectPool, a1: Engine.SceneObject|nil, a2?: boolean)|fun(self: GameApp.Pool.ObjectPool, a1: Base.Array_Engine_SceneObject) a2 = false
+---@field Recycle (fun(self: GameApp.Pool.ObjectPool, a1: Engine.SceneObject|nil, a2?: boolean))|(fun(self: GameApp.Pool.ObjectPool, a1: Base.Array_Engine_SceneObject)) a2 = false
 ---@field RecycleChilds fun(self: GameApp.Pool.ObjectPool, a1: Engine.Transform|nil)
 ---@field Destroy fun(self: GameApp.Pool.ObjectPool)
 ---@field Instantiate fun(self: GameApp.Pool.ObjectPool, a1: integer)
@@ -2717,7 +2717,7 @@ SceneRoot = {}
 
 ---One-shot calls after a delay of game time.
 ---@class SchedulerManager : Manager
----@field Schedule fun(a1: number, a2: Base.Action|nil): ScheduledEvent|fun(a1: number, a2: Base.Action_object|nil, a3: any|nil): ScheduledEvent
+---@field Schedule (fun(a1: number, a2: Base.Action|nil): ScheduledEvent)|(fun(a1: number, a2: Base.Action_object|nil, a3: any|nil): ScheduledEvent)
 ---@field Cancel fun(a1: ScheduledEvent|nil): ScheduledEvent
 ---@field Instance SchedulerManager read-only
 ---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
@@ -2752,7 +2752,7 @@ SocialLoginSDK = {}
 ---@field Int fun(a1: any|nil): integer
 ---@field Float fun(a1: any|nil): number
 ---@field Long fun(a1: any|nil): integer
----@field Random fun(a1: integer, a2: integer): integer|fun(a1: number, a2: number): number
+---@field Random (fun(a1: integer, a2: integer): integer)|(fun(a1: number, a2: number): number)
 ---@field RangeLuaArray fun(a1: integer): integer
 ---@field Uid fun(a1: string): string
 ---@field GetTime fun(): integer
@@ -2761,8 +2761,8 @@ SocialLoginSDK = {}
 ---@field GetFileText fun(a1: string): string
 ---@field SaveLog fun(a1: string, a2: string)
 ---@field CheckerTables fun()
----@field Child fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject|fun(a1: Engine.Transform, a2: string): Engine.SceneObject
----@field Peer fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject|fun(a1: Engine.Transform, a2: string): Engine.SceneObject
+---@field Child (fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject)|(fun(a1: Engine.Transform, a2: string): Engine.SceneObject)
+---@field Peer (fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject)|(fun(a1: Engine.Transform, a2: string): Engine.SceneObject)
 ---@field ClearChild fun(a1: Engine.Transform|nil)
 ---@field ClearBtnAllListen fun(a1: Engine.UI.Button)
 ---@field IsNull fun(a1: any|nil): boolean
@@ -2862,7 +2862,7 @@ VornToggle = {}
 
 ---Switches its toggles by id.
 ---@class VornToggleGroup : Engine.Behaviour
----@field NotifyToggleOn fun(self: VornToggleGroup, a1: integer)|fun(self: VornToggleGroup, a1: VornToggle|nil)
+---@field NotifyToggleOn (fun(self: VornToggleGroup, a1: integer))|(fun(self: VornToggleGroup, a1: VornToggle|nil))
 ---@field UnregisterToggle fun(self: VornToggleGroup, a1: VornToggle|nil)
 ---@field RegisterToggle fun(self: VornToggleGroup, a1: VornToggle)
 ---@field AnyTogglesOn fun(self: VornToggleGroup): boolean

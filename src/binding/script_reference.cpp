@@ -251,6 +251,10 @@ std::string LuaField(const Type& owner, const Member& member, std::set<std::stri
             forms.push_back(LuaFunctionType(member.isStatic ? "" : owner.Name(),
                                             Shape(overload, member.isStatic), notes, named));
         }
+        // Without brackets, a second form would read as a type of the first one's result.
+        if (forms.size() > 1) {
+            for (std::string& form : forms) form = "(" + form + ")";
+        }
         type = fmt::format("{}", fmt::join(forms, "|"));
     } else if (member.sort == Member::Sort::Constant) {
         type = LuaName(member.constant.GetType(), named);
