@@ -105,14 +105,19 @@ TEST_F(ScriptReferenceFiles, TheAnnotationsLoadAsPlainLuaAndAnnotateEveryRegiste
 
     for (const Type* type : LuaBinder::RegisteredClasses()) {
         EXPECT_TRUE(lua.IsTable(type->Name())) << type->Name();
-        const std::size_t start = annotations.find(fmt::format("---@class {}", type->Name()));
+        std::size_t start = annotations.find(fmt::format("---@class {}\n", type->Name()));
+        if (start == std::string::npos) start = annotations.find(fmt::format("---@class {} :", type->Name()));
         ASSERT_NE(start, std::string::npos) << type->Name();
         const std::string block = annotations.substr(start, annotations.find("\n\n", start) - start);
         for (const Member& member : type->Members()) {
             if (!IsShown(member)) continue;
-            const bool isFunction = member.sort == Member::Sort::Function;
-            EXPECT_NE(block.find(fmt::format("---@field {} {}", member.name, isFunction ? "fun(" : "")),
-                      std::string::npos)
+            const std::string field = fmt::format("---@field {} ", member.name);
+            const std::size_t found = block.find(field);
+            ASSERT_NE(found, std::string::npos) << type->Name() << "." << member.name;
+            // A function's forms, each in brackets when there are several.
+            const std::string_view written = std::string_view(block).substr(found + field.size());
+            EXPECT_TRUE(member.sort != Member::Sort::Function || written.starts_with("fun(") ||
+                        written.starts_with("(fun("))
                 << type->Name() << "." << member.name;
         }
     }
