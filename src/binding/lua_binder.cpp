@@ -366,4 +366,12 @@ std::vector<const Type*> LuaBinder::RegisteredClasses() {
     return types;
 }
 
+std::vector<const Type*> LuaBinder::ReachableClasses() {
+    std::vector<const Type*> types;
+    for (const Type* type : RegisteredClasses()) {
+        for (; type && std::ranges::count(types, type) == 0; type = type->Base()) types.push_back(type);
+    }
+    return types;
+}
+
 }  // namespace vorn
