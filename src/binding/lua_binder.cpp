@@ -277,6 +277,11 @@ std::vector<Registered> Classes() {
         "Base.Type",
         TypeOf<Map<std::string, Variant>>(),
 
+        // Skeletons.
+        "Engine.Skeleton.SkeletonRenderer",
+        "Engine.Skeleton.SkeletonAnimation",
+        "Engine.Skeleton.UISkeleton",
+
         // Sound.
         "Engine.Audio.SoundInstance",
         "Engine.Audio.SoundStopMode",
