@@ -3,6 +3,7 @@
 #include "base/game_time.h"
 #include "base/immortal.h"
 #include "skeleton/describe_playback.h"
+#include "skeleton/skeleton_batch.h"
 
 namespace vorn::skeleton {
 namespace {
@@ -24,21 +25,61 @@ void SkeletonRenderer::Awake() {
     Initialize(false);
 }
 
+SkeletonRenderer::~SkeletonRenderer() {
+    SkeletonBatch::Instance().Leave(*this);
+}
+
+void SkeletonRenderer::OnEnable() {
+    Renderer::OnEnable();
+}
+
+void SkeletonRenderer::OnDisable() {
+    SetBatched(false);
+    Renderer::OnDisable();
+}
+
+bool SkeletonRenderer::Batchable() const {
+    PropertyBlock block;
+    GetPropertyBlock(block);
+    return SharedMaterials().size() == 1 && SharedMaterial() && m_page && block.Keywords().empty() &&
+           block.Entries().size() == 1 && block.GetTexture(kMainTexture) == m_page;
+}
+
+void SkeletonRenderer::SetBatched(bool batched) {
+    if (m_batched == batched) return;
+    m_batched = batched;
+    if (batched) {
+        Renderer::OnDisable();
+        SkeletonBatch::Instance().Join(*this);
+    } else {
+        SkeletonBatch::Instance().Leave(*this);
+        if (IsActiveAndEnabled()) Renderer::OnEnable();
+    }
+}
+
 void SkeletonRenderer::LateUpdate() {
     PoseForDrawing();
     const bool listing = static_cast<bool>(OnInstructionsPrepared);
     const SkeletonMesh& made =
         Generate(1 / (GetSkeletonData() ? GetSkeletonData()->PixelsPerUnit() : 1), {}, listing);
     if (listing) OnInstructionsPrepared.InvokeGuarded(made.SharedInstruction());
-    m_mesh->EditVertices().assign(made.Vertices().begin(), made.Vertices().end());
-    m_mesh->EditIndices().assign(made.Indices().begin(), made.Indices().end());
+    // A pose that has not changed is not uploaded again.
+    if (!std::ranges::equal(m_mesh->Vertices(), made.Vertices())) {
+        m_mesh->EditVertices().assign(made.Vertices().begin(), made.Vertices().end());
+    }
+    if (!std::ranges::equal(m_mesh->Indices(), made.Indices())) {
+        m_mesh->EditIndices().assign(made.Indices().begin(), made.Indices().end());
+    }
     UseTexture(made.Instruction().texture);
+    SetBatched(Batchable());
+    if (m_batched) SkeletonBatch::Instance().SetDirty();
     OnRebuild.InvokeGuarded(this);
 }
 
 void SkeletonRenderer::UseTexture(const Ref<Texture2D>& texture) {
     PropertyBlock block;
     GetPropertyBlock(block);
+    if (texture) m_page = texture;
     if (!texture || block.GetTexture(kMainTexture) == texture) return;
     const Ref<PropertyBlock> changed = New<PropertyBlock>();
     GetPropertyBlock(*changed);

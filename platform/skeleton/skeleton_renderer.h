@@ -19,8 +19,15 @@ public:
     // The shared material of skeletons that have none of their own.
     static const Ref<Material>& DefaultMaterial();
 
+    ~SkeletonRenderer() override;
+
     // Remakes the mesh from the pose.
     void LateUpdate() override;
+
+    // The atlas page that it draws; none before its first mesh.
+    const Ref<Texture2D>& PageTexture() const { return m_page; }
+    // Its mesh in its own space, or none.
+    const Mesh* DrawnMesh() const { return Geometry(); }
 
     static void Describe(Class<SkeletonRenderer, Renderer>& type);
 
@@ -30,6 +37,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // Poses the skeleton before the mesh is made.
     virtual void PoseForDrawing() { Pose(*this); }
 
@@ -38,8 +47,13 @@ private:
         return IsValid() && !m_mesh->Indices().empty() ? m_mesh.Get() : nullptr;
     }
     void UseTexture(const Ref<Texture2D>& texture);
+    // With nothing of its own but the page, and one material.
+    bool Batchable() const;
+    void SetBatched(bool batched);
 
     Ref<Mesh> m_mesh = New<Mesh>();
+    Ref<Texture2D> m_page;
+    bool m_batched = false;
 };
 
 class SkeletonAnimation final : public SkeletonRenderer {

@@ -2,6 +2,8 @@
 
 #include "content/resources.h"
 #include "graphics/camera.h"
+#include "graphics/material.h"
+#include "graphics/render_texture.h"
 #include "skeleton/skeleton_renderer.h"
 #include "skeleton/ui_skeleton.h"
 #include "support/packed_source.h"
@@ -192,6 +194,41 @@ TEST_F(Skeletons, ScriptsMoveBonesInTheUpdateAndSeeWhatIsDrawn) {
     EXPECT_EQ(Eval("return drawnList[0] .. ' ' .. drawnList[1]"), Box("floor/floor hand/box"));
     EXPECT_EQ(Eval("return rebuilt == imp"), Box(true));
     EXPECT_EQ(Eval("return imp.Skeleton:GetBoneWorldPosition('arm').y"), Box(80.0));
+}
+
+TEST_F(Skeletons, OverridesMaterialsAndTargetsTakeTheOneDrawPath) {
+    const Ref<SkeletonAnimation> plain = AddToScene(), tinted = AddToScene();
+    tinted->GetTransform().SetPosition({-30, 20, 0});
+    SetGlobal("tinted", Box(tinted));
+    Eval(R"(
+        local block = Engine.PropertyBlock()
+        tinted:GetPropertyBlock(block)
+        block:SetColor('_Color', Engine.Color(0.5, 0.5, 0.5, 1))
+        tinted:SetPropertyBlock(block)
+    )");
+    Step();
+    EXPECT_THAT(BoxAt(50), Near(kRed));
+    EXPECT_THAT(TestScreen::Pixel(20, 70), Near((Color32{128, 0, 0, 255})));
+
+    const Ref<Camera> card = SceneObject::Create("Card")->AddComponent<Camera>();
+    card->orthographic = true;
+    card->orthographicSize = 50;
+    card->GetTransform().SetPosition({50, 50, -10});
+    card->targetTexture = New<RenderTexture>(100, 100);
+    const Ref<UISkeleton> shown = AddToCanvas();
+    shown->SetMaterial(New<Material>(Shader::Require("UI/Default")));
+    shown->GetMaterial()->SetColor(kMainColor, {0, 1, 1, 1});
+    plain->GetSceneObject().SetActive(false);
+    Step();
+    RenderTexture::SetActive(card->targetTexture);
+    Texture2D read(100, 100);
+    read.ReadPixels({0, 0, 100, 100}, 0, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_THAT(read.GetPixel32(20, 70), Near((Color32{128, 0, 0, 255})));
+    EXPECT_THAT(read.GetPixel32(60, 70), Near((Color32{0, 0, 128, 255})));
+    EXPECT_THAT(read.GetPixel32(50, 50), Near(kDark));
+    // The UI's box has a material of its own, which takes the red away.
+    EXPECT_THAT(BoxAt(50), Near(kDark));
 }
 
 TEST_F(Skeletons, AFlippedSkeletonAndAMeshStillShow) {
