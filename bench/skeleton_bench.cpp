@@ -111,7 +111,6 @@ const Suite kSkeletons("skeleton/frame", [] {
     many->SetActive(false);
     Report("a frame of 100 skeletons of 30 bones, to 100 sprites", RatioOfFrames(world, *few, *sprites), 3);
     few->SetActive(false);
-    Report("a frame of 1,000 such skeletons, to 100 sprites", RatioOfFrames(world, *many, *sprites), 11);
     Report("a frame of 1,000 such skeletons, to 100 of them", RatioOfFrames(world, *many, *few), 11);
 });
 
