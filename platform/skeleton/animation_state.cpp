@@ -7,6 +7,8 @@ namespace {
 
 // Events of a looping entry that a single update passes are capped, in case of a huge step.
 constexpr int kMostLoopsInAnUpdate = 100;
+// Tracks are a list; a script that asks for track two billion gets an error, not the list.
+constexpr int kTracks = 64;
 
 // The last key at or before the time; -1 before the first.
 template <class Key>
@@ -115,7 +117,8 @@ float TrackEntry::MixProgress() const {
 AnimationState::AnimationState(const Ref<SkeletonData>& data) : m_data(data) {}
 
 Ref<TrackEntry> AnimationState::NewEntry(int track, std::string_view name, bool loop) const {
-    if (track < 0) throw Error("there is no track {}", track);
+    if (track < 0 || track >= kTracks)
+        throw Error("there is no track {}; they are 0 to {}", track, kTracks - 1);
     const AnimationData* animation = m_data->FindAnimation(name);
     if (!animation) throw Error("the skeleton \"{}\" has no animation \"{}\"", m_data->Name(), name);
     return New<TrackEntry>(*m_data, *animation, track, loop);

@@ -26,7 +26,7 @@ void SkeletonPlayback::SetSkeletonData(const Ref<SkeletonData>& data) {
 }
 
 void SkeletonPlayback::Advance(float seconds, Behaviour& owner) {
-    if (!m_skeleton) return;
+    if (!IsValid()) return;
     const Ref<Skeleton> skeleton = m_skeleton;
     m_state->Update(seconds * timeScale);
     // A handler may have cleared or replaced what it was updating.
@@ -38,13 +38,13 @@ void SkeletonPlayback::Advance(float seconds, Behaviour& owner) {
 }
 
 void SkeletonPlayback::Pose(Behaviour& owner) {
-    if (!m_skeleton) return;
+    if (!IsValid()) return;
     m_skeleton->UpdateWorldTransform();
     UpdateWorld.InvokeGuarded(owner);
 }
 
 const SkeletonMesh& SkeletonPlayback::Generate(float scale, Vector2 offset, bool listAttachments) {
-    if (m_skeleton) {
+    if (IsValid()) {
         m_mesh.Generate(*m_skeleton, scale, offset, listAttachments);
     } else {
         m_mesh = SkeletonMesh();

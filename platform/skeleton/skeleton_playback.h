@@ -18,7 +18,8 @@ public:
     // data lacks throws, and leaves nothing.
     void Initialize(bool overwrite);
     void ClearState();
-    bool IsValid() const { return m_skeleton != nullptr; }
+    // Data that has been unloaded leaves nothing to pose or draw.
+    bool IsValid() const { return m_skeleton && m_data; }
 
     const Ref<SkeletonData>& GetSkeletonData() const { return m_data; }
     // Initializes anew.
