@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "content/resources.h"
 #include "graphics/camera.h"
 #include "graphics/material.h"
@@ -7,6 +8,7 @@
 #include "skeleton/skeleton_renderer.h"
 #include "skeleton/ui_skeleton.h"
 #include "support/packed_source.h"
+#include "support/project_files.h"
 #include "support/script_world.h"
 #include "support/test_screen.h"
 #include "support/widgets.h"
@@ -256,6 +258,38 @@ TEST_F(Skeletons, WithoutDataOrWithWrongNamesNothingIsDrawnAndTheErrorSaysWhy) {
     EXPECT_EQ(Eval("return imp.valid"), Box(false));
     EXPECT_EQ(TestScreen::CountPixels({0, 0, 100, 100}, [](Color32 pixel) { return !IsNear(pixel, kDark); }),
               0);
+}
+
+// The sample's skeleton, as shipped resources.
+TEST(SampleSkeleton, TheLobbysImpDrawsEveryPartAndRaisesItsArmMidMix) {
+    ScriptWorld world;
+    const TestScreen screen(200, 200);
+    Files source;
+    for (const char* name : {"Imp.skeleton", "Imp.spriteatlas", "body.png", "head.png", "arm.png",
+                             "eyes_open.png", "eyes_shut.png", "tail.png"}) {
+        std::string bytes = ReadFile(ProjectFile(fmt::format("sample/Assets/Mascot/{}", name)));
+        for (std::size_t at; (at = bytes.find("Assets/Mascot")) != std::string::npos;) {
+            bytes.replace(at, 6, "Resources");
+        }
+        source[fmt::format("Resources/Mascot/{}", name)] = bytes;
+    }
+    Install(source);
+    const Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    const Ref<UISkeleton> imp = AddWidget<UISkeleton>(*canvas, {100, 40, 0, 0});
+    imp->startingAnimation = "idle";
+    imp->SetSkeletonData(Resources::Load<SkeletonData>("Mascot/Imp"));
+    world.SetGlobal("imp", Box(imp));
+    world.Eval(R"(
+        imp.AnimationState:SetAnimation(0, 'wave', false)
+        imp.AnimationState:AddAnimation(0, 'idle', true, 0)
+    )");
+    // A tenth of a second in, the wave has mixed in 40%: the idle arm is at 21 degrees, the waving one at 67.
+    world.StepSeconds(0.1f);
+    EXPECT_NEAR(imp->GetSkeleton()->GetBoneRotation("armR"), 21 + (67 - 21) * 0.4f, 0.5f);
+    EXPECT_GT(TestScreen::CountPixels({70, 40, 60, 110}, [](Color32 pixel) { return pixel.r > 150; }), 2000);
+    world.StepSeconds(0.2f);
+    EXPECT_NEAR(imp->GetSkeleton()->GetBoneRotation("armR"), 160, 0.5f);
+    EXPECT_EQ(world.log.Errors().size(), 0);
 }
 
 // Each of these is a fault of the source, which the packer names.
