@@ -260,6 +260,16 @@ TEST_F(Skeletons, WithoutDataOrWithWrongNamesNothingIsDrawnAndTheErrorSaysWhy) {
               0);
 }
 
+TEST_F(Skeletons, ScriptsFindThePackageByItsNamespaceAndTheUIGraphicByItsShortName) {
+    SetGlobal("imp", Box(AddToCanvas()));
+    EXPECT_EQ(Eval("return LuaBehaviour.engineSkeletonNameSpaceDotName .. LuaBehaviour.engineSkeletonName"),
+              Box("Engine.Skeleton.UISkeleton"));
+    EXPECT_EQ(Eval("return LuaBehaviour.GetTypeInternal('UISkeleton') == typeof(Engine.Skeleton.UISkeleton)"),
+              Box(true));
+    Eval("AssetsManager.replaceSkeletonData(imp.gameObject)");
+    EXPECT_EQ(Eval("return imp.valid"), Box(true));
+}
+
 // The sample's skeleton, as shipped resources.
 TEST(SampleSkeleton, TheLobbysImpDrawsEveryPartAndRaisesItsArmMidMix) {
     ScriptWorld world;
