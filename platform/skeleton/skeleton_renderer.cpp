@@ -29,10 +29,6 @@ SkeletonRenderer::~SkeletonRenderer() {
     SkeletonBatch::Instance().Leave(*this);
 }
 
-void SkeletonRenderer::OnEnable() {
-    Renderer::OnEnable();
-}
-
 void SkeletonRenderer::OnDisable() {
     SetBatched(false);
     Renderer::OnDisable();

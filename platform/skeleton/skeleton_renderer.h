@@ -37,7 +37,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
     // Poses the skeleton before the mesh is made.
     virtual void PoseForDrawing() { Pose(*this); }

@@ -16,8 +16,10 @@ void UISkeleton::Awake() {
 }
 
 void UISkeleton::Update() {
-    Advance(Time::DeltaTime(), *this);
-    SetVerticesDirty();
+    // One more rebuild once there is nothing to show, to take the last pose away.
+    const bool valid = IsValid();
+    if (valid) Advance(Time::DeltaTime(), *this);
+    if (std::exchange(m_showing, valid) || valid) SetVerticesDirty();
 }
 
 void UISkeleton::PopulateMesh(VertexList& mesh) {

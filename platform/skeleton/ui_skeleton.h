@@ -19,6 +19,9 @@ public:
 protected:
     void Awake() override;
     void PopulateMesh(VertexList& mesh) override;
+
+private:
+    bool m_showing = false;
 };
 
 }  // namespace vorn::skeleton

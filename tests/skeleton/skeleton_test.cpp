@@ -127,6 +127,10 @@ TEST_F(Skeletons, AUISkeletonDrawsThroughTheCanvasMidMix) {
     EXPECT_EQ(RedFrom(50), 40);
     EXPECT_THAT(TestScreen::Pixel(10, 50), Near(kBlue));
     EXPECT_THAT(TestScreen::Pixel(10, 60), Near(kDark));
+
+    Eval("imp.skeletonData = nil");
+    Step();
+    EXPECT_THAT(TestScreen::Pixel(50, 50), Near(kDark));
 }
 
 TEST_F(Skeletons, SlotTimelinesSwapTintAndReorder) {
