@@ -75,6 +75,27 @@ double SecondsOf(const std::function<void()>& run) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double RatioOfPairs(const std::function<void()>& measured, const std::function<void()>& baseline) {
+    constexpr int kPairs = 31;
+    constexpr double kBatchSeconds = 0.005;
+    const auto batch = [](const std::function<void()>& run, int runs) {
+        return SecondsOf([&] {
+            for (int index = 0; index < runs; ++index) run();
+        });
+    };
+    const double once = std::max(batch(baseline, 1), batch(measured, 1));
+    const int runs = std::max(1, static_cast<int>(kBatchSeconds / std::max(once, 1e-9)));
+    std::vector<double> ratios;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        // Each side goes first in every other pair.
+        const double first = batch(pair % 2 ? baseline : measured, runs);
+        const double second = batch(pair % 2 ? measured : baseline, runs);
+        ratios.push_back(pair % 2 ? second / first : first / second);
+    }
+    std::ranges::nth_element(ratios, ratios.begin() + kPairs / 2);
+    return ratios[kPairs / 2];
+}
+
 double AllocationsOf(const std::function<void()>& run) {
     const long before = s_allocations;
     run();
