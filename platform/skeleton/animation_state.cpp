@@ -9,6 +9,8 @@ namespace {
 constexpr int kMostLoopsInAnUpdate = 100;
 // Tracks are a list; a script that asks for track two billion gets an error, not the list.
 constexpr int kTracks = 64;
+// Handlers that start animations from their Start handler without end are cut off.
+constexpr std::size_t kMostNotices = 1000;
 
 // The last key at or before the time; -1 before the first.
 template <class Key>
@@ -200,8 +202,9 @@ void AnimationState::Update(float seconds) {
     RaiseNotices();
 }
 
-void AnimationState::Advance(Ref<TrackEntry>& slot, float seconds) {
-    const Ref<TrackEntry> current = slot;
+void AnimationState::Advance(const Ref<TrackEntry>& track, float seconds) {
+    // Held here: beginning the next entry replaces the track's.
+    const Ref<TrackEntry> current = track;
     TrackEntry& entry = *current;
     entry.m_lastTime = entry.m_trackTime;
     entry.m_trackTime += seconds * entry.timeScale;
@@ -217,8 +220,8 @@ void AnimationState::Advance(Ref<TrackEntry>& slot, float seconds) {
     const Ref<TrackEntry> next = entry.m_next;
     if (next && entry.m_trackTime >= next->delay) {
         // The next one has been running since the moment it was due.
-        next->m_trackTime =
-            (entry.m_trackTime - next->delay) / std::max(entry.timeScale, 1e-6f) * next->timeScale;
+        const float overdue = entry.m_trackTime - next->delay;
+        next->m_trackTime = entry.timeScale > 0 ? overdue / entry.timeScale * next->timeScale : 0;
         next->m_lastTime = -1;
         if (entry.m_mixingFrom) EndEntry(std::exchange(entry.m_mixingFrom, nullptr));
         entry.m_next = nullptr;
@@ -245,6 +248,13 @@ void AnimationState::PassKeys(const TrackEntry& entry) {
 void AnimationState::RaiseNotices() {
     // Handlers may queue more; those are raised in this update too.
     for (std::size_t index = 0; index < m_notices.size(); ++index) {
+        if (index == kMostNotices) {
+            Log::Error(
+                "the handlers of an animation state raised more than {} events in one update; the rest "
+                "are dropped",
+                kMostNotices);
+            break;
+        }
         const Notice notice = m_notices[index];
         const StateDelegate& raised = notice.happening == Happening::Start      ? Start
                                       : notice.happening == Happening::Complete ? Complete

@@ -91,7 +91,7 @@ private:
     Ref<TrackEntry>& Track(int track);
     // Mixes from the entry before it over its mix duration.
     void Begin(int track, const Ref<TrackEntry>& entry, const Ref<TrackEntry>& from);
-    void Advance(Ref<TrackEntry>& slot, float seconds);
+    void Advance(const Ref<TrackEntry>& track, float seconds);
     void PassKeys(const TrackEntry& entry);
     void EndEntry(const Ref<TrackEntry>& entry);
     void Notify(Happening happening, const std::string& name) { m_notices.push_back({happening, name}); }

@@ -184,6 +184,12 @@ TEST_F(Skeletons, TracksRaiseTheirEventsAndPlayWhatIsQueued) {
         std::string(
             "End left, Start fade, Event hit, Event miss, Complete fade, Event hit, Event miss, Complete "
             "fade, Event hit"));
+
+    // A handler that starts an animation on every start is cut off, not followed for ever.
+    Eval("imp.AnimationState.Start = function() imp.AnimationState:SetAnimation(0, 'left', true) end");
+    Eval("imp.AnimationState:SetAnimation(0, 'right', true)");
+    Step();
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("raised more than 1000 events in one update")));
 }
 
 TEST_F(Skeletons, ScriptsMoveBonesInTheUpdateAndSeeWhatIsDrawn) {
