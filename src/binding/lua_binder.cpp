@@ -323,6 +323,11 @@ std::vector<Registered> Classes() {
         "Engine.Gestures.Gesture",
         "Engine.Gestures.FingerFilter",
 
+        // Skeletons.
+        "Engine.Skeleton.SkeletonRenderer",
+        "Engine.Skeleton.SkeletonAnimation",
+        "Engine.Skeleton.UISkeleton",
+
         // Sound.
         "Engine.Audio.SoundInstance",
         "Engine.Audio.SoundStopMode",
