@@ -76,6 +76,7 @@ AppConst = {}
 ---@field loadAsset fun(a1: string): Engine.Object
 ---@field unloadAsset fun(a1: Engine.SceneObject|nil)
 ---@field unloadTexture fun(a1: Engine.Texture|nil)
+---@field replaceSkeletonData fun(a1: Engine.SceneObject|nil)
 AssetsManager = {}
 
 ---One request for an asset or a scene.
@@ -1604,6 +1605,50 @@ Engine.Screen = {}
 ---@field passCount integer read-only
 Engine.Shader = {}
 
+Engine.Skeleton = {}
+
+---Skeletons in the scene.
+---@class Engine.Skeleton.SkeletonAnimation : Engine.Skeleton.SkeletonRenderer
+---@field startingAnimation string
+---@field startingLoop boolean
+---@field timeScale number
+---@field AnimationState Engine.Skeleton.AnimationState read-only
+---@field UpdateLocal Engine.Skeleton.UpdateBonesDelegate event
+---@field UpdateComplete Engine.Skeleton.UpdateBonesDelegate event
+Engine.Skeleton.SkeletonAnimation = {}
+
+---Skeletons in the scene.
+---@class Engine.Skeleton.SkeletonRenderer : Engine.Renderer
+---@field skeletonData Engine.Skeleton.SkeletonData
+---@field initialSkinName string
+---@field Skeleton Engine.Skeleton.Skeleton read-only
+---@field valid boolean read-only
+---@field Initialize fun(self: Engine.Skeleton.SkeletonRenderer, a1: boolean)
+---@field ClearState fun(self: Engine.Skeleton.SkeletonRenderer)
+---@field UpdateWorld Engine.Skeleton.UpdateBonesDelegate event
+---@field OnPostProcessVertices Engine.Skeleton.MeshGeneratorDelegate event
+---@field OnInstructionsPrepared Engine.Skeleton.SkeletonRenderer.InstructionDelegate event
+---@field OnRebuild Engine.Skeleton.SkeletonRenderer.SkeletonRendererDelegate event
+Engine.Skeleton.SkeletonRenderer = {}
+
+---An animated skeleton as a graphic of the UI.
+---@class Engine.Skeleton.UISkeleton : Engine.UI.Graphic
+---@field skeletonData Engine.Skeleton.SkeletonData
+---@field initialSkinName string
+---@field Skeleton Engine.Skeleton.Skeleton read-only
+---@field valid boolean read-only
+---@field Initialize fun(self: Engine.Skeleton.UISkeleton, a1: boolean)
+---@field ClearState fun(self: Engine.Skeleton.UISkeleton)
+---@field UpdateWorld Engine.Skeleton.UpdateBonesDelegate event
+---@field OnPostProcessVertices Engine.Skeleton.MeshGeneratorDelegate event
+---@field startingAnimation string
+---@field startingLoop boolean
+---@field timeScale number
+---@field AnimationState Engine.Skeleton.AnimationState read-only
+---@field UpdateLocal Engine.Skeleton.UpdateBonesDelegate event
+---@field UpdateComplete Engine.Skeleton.UpdateBonesDelegate event
+Engine.Skeleton.UISkeleton = {}
+
 ---Draws a mesh whose vertices follow bones.
 ---@class Engine.SkinnedMeshRenderer : Engine.Renderer
 ---@field sharedMesh Engine.Mesh
@@ -3002,6 +3047,10 @@ LongPressEventListener.InputEvent = {}
 ---@field engineUIAssembly string
 ---@field engineUINameSpaceName string
 ---@field engineUINameSpaceDotName string
+---@field engineSkeletonAssembly string
+---@field engineSkeletonName string
+---@field engineSkeletonNameSpaceName string
+---@field engineSkeletonNameSpaceDotName string
 ---@field SupportEngineObjectIndex integer
 ---@field SupportEnumIndex integer
 ---@field SupportArrayIndex integer
@@ -3477,6 +3526,16 @@ WemboSDK = {}
 
 ---@alias Engine.Font.RebuildCallback fun()
 
+---@alias Engine.Skeleton.MeshGeneratorDelegate fun(a1: Engine.Skeleton.MeshGeneratorBuffers)
+
+---@alias Engine.Skeleton.SkeletonRenderer.InstructionDelegate fun(a1: Engine.Skeleton.SkeletonRendererInstruction)
+
+---@alias Engine.Skeleton.SkeletonRenderer.SkeletonRendererDelegate fun(a1: Engine.Skeleton.SkeletonRenderer)
+
+---@alias Engine.Skeleton.UISkeleton.AnimationStateDelegate fun(a1: string)
+
+---@alias Engine.Skeleton.UpdateBonesDelegate fun(a1: Engine.Behaviour)
+
 ---@alias Engine.Tweening.TweenCallback fun()
 
 ---@alias Engine.Tweening.TweenCallback_int fun(a1: integer)
@@ -3545,6 +3604,11 @@ WemboSDK = {}
 ---@class Engine.Phone.StoreController
 ---@class Engine.Phone.StoreExtensions
 ---@class Engine.Phone.StoreProduct
+---@class Engine.Skeleton.AnimationState
+---@class Engine.Skeleton.MeshGeneratorBuffers
+---@class Engine.Skeleton.Skeleton
+---@class Engine.Skeleton.SkeletonData
+---@class Engine.Skeleton.SkeletonRendererInstruction
 ---@class Engine.UI.ButtonHelper.ButtonEvent
 ---@class IEngineNetwork
 ---@class IMessage

@@ -86,6 +86,24 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "Packer.Work.AssetsCombine",
     "Packer.Work.NameRuleEnum",
     "Tools.PackSettings",
+    // What a skeleton file holds.
+    "Engine.Skeleton.AngleKey",
+    "Engine.Skeleton.AnimationData",
+    "Engine.Skeleton.AttachmentData",
+    "Engine.Skeleton.AttachmentKey",
+    "Engine.Skeleton.AttachmentType",
+    "Engine.Skeleton.BoneData",
+    "Engine.Skeleton.BoneTimelines",
+    "Engine.Skeleton.ColorKey",
+    "Engine.Skeleton.DrawOrderKey",
+    "Engine.Skeleton.EventKey",
+    "Engine.Skeleton.MixData",
+    "Engine.Skeleton.PairKey",
+    "Engine.Skeleton.SkeletonData",
+    "Engine.Skeleton.SkeletonFile",
+    "Engine.Skeleton.SkinData",
+    "Engine.Skeleton.SlotData",
+    "Engine.Skeleton.SlotTimelines",
 };
 const std::set<std::string_view> kKeptFromScripts = {
     // The runtime's own bases, and the stems of generic types, whose instances go by their own names.
@@ -98,6 +116,12 @@ const std::set<std::string_view> kKeptFromScripts = {
     "Script.LuaFunction",
     "Script.LuaOpaque",
     "Script.LuaReference",
+    // The skeletons' working state, which scripts reach through the three components.
+    "Engine.Skeleton.AnimationState",
+    "Engine.Skeleton.MeshGeneratorBuffers",
+    "Engine.Skeleton.Skeleton",
+    "Engine.Skeleton.SkeletonRendererInstruction",
+    "Engine.Skeleton.TrackEntry",
     "Script.LuaState",
     "Script.LuaTable",
     "Script.LuaWaits",
