@@ -1,9 +1,11 @@
 // vorn-bench [PREFIX]: runs the suites whose names start with PREFIX. Exits with 1 when one misses a target.
+#include <CLI/CLI.hpp>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -75,8 +77,7 @@ double SecondsOf(const std::function<void()>& run) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double RatioOfPairs(const std::function<void()>& measured, const std::function<void()>& baseline) {
-    constexpr int kPairs = 31;
+double RatioOfPairs(const std::function<void()>& measured, const std::function<void()>& baseline, int pairs) {
     constexpr double kBatchSeconds = 0.005;
     const auto batch = [](const std::function<void()>& run, int runs) {
         return SecondsOf([&] {
@@ -86,14 +87,14 @@ double RatioOfPairs(const std::function<void()>& measured, const std::function<v
     const double once = std::max(batch(baseline, 1), batch(measured, 1));
     const int runs = std::max(1, static_cast<int>(kBatchSeconds / std::max(once, 1e-9)));
     std::vector<double> ratios;
-    for (int pair = 0; pair < kPairs; ++pair) {
+    for (int pair = 0; pair < pairs; ++pair) {
         // Each side goes first in every other pair.
         const double first = batch(pair % 2 ? baseline : measured, runs);
         const double second = batch(pair % 2 ? measured : baseline, runs);
         ratios.push_back(pair % 2 ? second / first : first / second);
     }
-    std::ranges::nth_element(ratios, ratios.begin() + kPairs / 2);
-    return ratios[kPairs / 2];
+    std::ranges::nth_element(ratios, ratios.begin() + pairs / 2);
+    return ratios[pairs / 2];
 }
 
 double AllocationsOf(const std::function<void()>& run) {
@@ -128,9 +129,29 @@ void Report(std::string_view what, double measured, double atMost) {
 }
 
 int main(int argc, char** argv) {
+    const vorn::Suites& suites = vorn::Global<vorn::Suites>();
+    std::vector<std::string_view> names;
+    for (const auto& [name, run] : suites) names.push_back(name);
+
+    std::string prefix;
+    CLI::App command(
+        "Runs the benchmark suites whose names start with PREFIX, each in a process of its own, and "
+        "prints each measure beside its target. Exits with 1 when one misses its target.",
+        "vorn-bench");
+    command.add_option("PREFIX", prefix, "The start of the suites' names; all of them when it is left out");
+    command.footer(fmt::format("Suites: {}", fmt::join(names, ", ")));
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return command.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "vorn-bench: {}\n", error.what());
+        return 2;
+    }
+
     bool met = true;
-    for (const auto& [name, run] : vorn::Global<vorn::Suites>()) {
-        if (name.starts_with(argc > 1 ? argv[1] : "")) met &= vorn::RunInOwnProcess(name, run);
+    for (const auto& [name, run] : suites) {
+        if (name.starts_with(prefix)) met &= vorn::RunInOwnProcess(name, run);
     }
     return met ? 0 : 1;
 }

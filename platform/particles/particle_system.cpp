@@ -12,6 +12,11 @@ namespace {
 // A cycle shorter than this would emit its bursts without end.
 constexpr float kShortestCycle = 0.05f;
 constexpr float kShortestRepeat = 0.0001f;
+// However many a system asks for, so that no setting can take all the memory.
+constexpr int kMostParticles = 1'000'000;
+// Whole cycles further back than this are passed over when a system is advanced by a long time at once: what
+// they emitted would have died.
+constexpr float kLongestKept = 1000;
 
 struct Running {
     std::vector<Ref<ParticleSystem>> systems;
@@ -171,6 +176,9 @@ void ParticleSystem::EmitOver(float seconds) {
         seconds -= wait;
     }
     const float duration = std::max(main.duration, kShortestCycle);
+    if (main.loop && seconds > kLongestKept + 2 * duration) {
+        seconds -= std::floor((seconds - kLongestKept) / duration) * duration;
+    }
     while (seconds > 0 && m_emitting) {
         const float step = std::min(seconds, duration - m_time);
         seconds -= step;
@@ -195,8 +203,9 @@ void ParticleSystem::EmitWithin(float from, float to, float after) {
 
     m_carry += std::max(emission.rateOverTime.Evaluate(from / duration, Random01()), 0.0f) * (to - from);
     // A rate that fills whole particles does so in spite of rounding.
-    const int count = static_cast<int>(m_carry + 1e-4f);
-    m_carry -= static_cast<float>(count);
+    const float whole = std::floor(m_carry + 1e-4f);
+    m_carry = std::isfinite(m_carry) ? m_carry - whole : 0;
+    const int count = static_cast<int>(std::min(whole, static_cast<float>(Room())));
     for (int index = 0; index < count; ++index)
         bornAt(from + (to - from) * (static_cast<float>(index) + 0.5f) / count);
 
@@ -204,19 +213,29 @@ void ParticleSystem::EmitWithin(float from, float to, float after) {
     for (std::size_t index = 0; index < emission.bursts.size(); ++index) {
         const Burst& burst = emission.bursts[index];
         int& fired = m_burstsFired[index];
-        while (burst.cycleCount <= 0 || fired < burst.cycleCount) {
-            const float at =
-                burst.time + static_cast<float>(fired) * std::max(burst.repeatInterval, kShortestRepeat);
-            if (at >= to) break;
-            ++fired;
+        // The burst's fires before `to` are those numbered below `until`; it looks at no more of them than it
+        // could emit, however short its interval.
+        const double interval = std::max(burst.repeatInterval, kShortestRepeat);
+        double due = std::ceil((to - burst.time) / interval);
+        due = due > 0 ? std::min(due, 1e9) : 0;
+        const int until =
+            burst.cycleCount > 0 ? std::min(burst.cycleCount, static_cast<int>(due)) : static_cast<int>(due);
+        for (int fire = fired; fire < until && fire - fired < kMostParticles; ++fire) {
             if (Random01() > burst.probability) continue;
-            for (int particle = 0; particle < burst.count; ++particle) bornAt(std::max(at, from));
+            const float at = burst.time + static_cast<float>(fire * interval);
+            const int count = std::min(burst.count, Room());
+            for (int particle = 0; particle < count; ++particle) bornAt(std::max(at, from));
         }
+        fired = std::max(fired, until);
     }
 }
 
+int ParticleSystem::Room() const {
+    return std::max(std::min(main.maxParticles, kMostParticles) - ParticleCount(), 0);
+}
+
 void ParticleSystem::Spawn(float cycle, float age) {
-    if (std::ssize(m_particles) >= main.maxParticles) return;
+    if (Room() == 0) return;
     Vector3 point, direction = kForward;
     if (shape.enabled) {
         const float turn = 2 * kPi * Random01();

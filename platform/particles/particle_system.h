@@ -87,6 +87,8 @@ private:
     Vector3 InSimulation(Vector3 vector, SimulationSpace space) const;
     void EmitOver(float seconds);
     void EmitWithin(float from, float to, float after);
+    // How many more it may hold.
+    int Room() const;
     // At that fraction of the cycle, already that many seconds old.
     void Spawn(float cycle, float age);
     Matrix4x4 ObjectMatrix() const;

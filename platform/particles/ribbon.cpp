@@ -15,7 +15,8 @@ void BuildRibbon(std::span<const RibbonPoint> points, bool loop, Mesh& mesh) {
         const RibbonPoint& point = points[index % count];
         // The direction at a point runs from the one before it to the one after it, where there are both.
         const RibbonPoint& before = points[index == 0 ? (loop ? count - 1 : 0) : index - 1];
-        const RibbonPoint& after = points[index + 1 < count ? index + 1 : (loop ? (index + 1) % count : count - 1)];
+        const RibbonPoint& after =
+            points[index + 1 < count ? index + 1 : (loop ? (index + 1) % count : count - 1)];
         const Vector3 direction = Normalized(after.position - before.position);
         const float u = loop && index == count ? 1 : point.along;
         for (const float side : {-0.5f, 0.5f}) {

@@ -1,6 +1,7 @@
-// A strip through points that faces each camera, as wide at each point as it says: what trails and lines draw.
-// Every point gives two vertices at its position, which the shader spreads apart across the strip's direction
-// on the screen: the direction to the next point is in the normal, the half width, signed, in the tangent's x.
+// A strip through points that faces each camera, as wide at each point as it says: what trails and lines
+// draw. Every point gives two vertices at its position, which the shader spreads apart across the strip's
+// direction on the screen: the direction to the next point is in the normal, the half width, signed, in the
+// tangent's x.
 #pragma once
 
 #include "graphics/mesh.h"

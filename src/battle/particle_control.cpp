@@ -46,6 +46,10 @@ void ParticleController::SetUnscaleTime(bool unscaled) {
         }
     }
     isUnscale = unscaled;
+    for (const Ref<Animator>& animator : animList) {
+        if (animator)
+            animator->SetUpdateMode(unscaled ? AnimatorUpdateMode::UnscaledTime : AnimatorUpdateMode::Normal);
+    }
 }
 
 void ParticleController::SetUpdateRotation(float angle, float distance, float lift) {
@@ -59,12 +63,18 @@ void ParticleController::SetKeepInitRotation(bool keep) {
     keepInitRotaion = keep;
 }
 
-// The own system stands first and again among the hierarchy's, as the designers' lists expect.
+// The own system and animator stand first and again among the hierarchy's, as the designers' lists expect.
 void ParticleController::Awake() {
     particleSystem = GetComponent<ParticleSystem>();
     psList.clear();
     if (particleSystem) psList.push_back(particleSystem);
     for (Ref<ParticleSystem>& system : SystemsOf(GetSceneObject())) psList.push_back(std::move(system));
+    anim = GetComponent<Animator>();
+    animList.clear();
+    if (anim) animList.push_back(anim);
+    for (Ref<Animator>& animator : GetSceneObject().GetComponentsInChildren<Animator>(Include::Inactive)) {
+        animList.push_back(std::move(animator));
+    }
 }
 
 void ParticleController::Start() {
@@ -74,7 +84,8 @@ void ParticleController::Start() {
 
 void ParticleController::Update() {
     if (isUnscale) {
-        for (const Ref<ParticleSystem>& system : Stepped()) system->Simulate(Time::UnscaledDeltaTime(), false, false);
+        for (const Ref<ParticleSystem>& system : Stepped())
+            system->Simulate(Time::UnscaledDeltaTime(), false, false);
     }
     if (updateRotation) {
         FaceCamera();
@@ -166,7 +177,8 @@ void ParticleSizeScaler::Rescale() {
         system->Play(true);
         system->shape.scale *= factor;
     }
-    for (const Ref<TrailRenderer>& trail : GetSceneObject().GetComponentsInChildren<TrailRenderer>(Include::Inactive)) {
+    for (const Ref<TrailRenderer>& trail :
+         GetSceneObject().GetComponentsInChildren<TrailRenderer>(Include::Inactive)) {
         trail->startWidth *= factor;
         trail->endWidth *= factor;
     }

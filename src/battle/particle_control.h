@@ -3,6 +3,7 @@
 // lengthen a death burst, and feed a dissolving material.
 #pragma once
 
+#include "animation/animator.h"
 #include "base/maths/animation_curve.h"
 #include "graphics/material.h"
 #include "graphics/renderer.h"
@@ -16,7 +17,7 @@ public:
     // Destroys the effect once its longest system has run its course, unless one of them loops.
     void AutoDestroy();
     void SetPlaySpeed(float speed);
-    // Leaving unscaled time, every system plays on as usual.
+    // Leaving unscaled time, every system plays on as usual. The animators follow.
     void SetUnscaleTime(bool unscaled);
     // From now on it faces the camera across the ground, standing `radius` from its parent, on the camera's
     // side or, with an angle near 180, the far side, `height` above it.
@@ -30,6 +31,8 @@ public:
     bool withChildren = true;
     Ref<ParticleSystem> particleSystem;
     std::vector<Ref<ParticleSystem>> psList;
+    Ref<Animator> anim;
+    std::vector<Ref<Animator>> animList;
     bool updateRotation = false;
     float eulerAngle = 0, radius = 0, height = 0;
     bool keepInitRotaion = false;
