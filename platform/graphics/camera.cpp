@@ -2,6 +2,7 @@
 
 #include "base/immortal.h"
 #include "base/types/class.h"
+#include "graphics/pipeline/render_pipeline.h"
 #include "host/screen.h"
 
 namespace vorn {
@@ -96,12 +97,7 @@ void Camera::Render() {
 }
 
 void Camera::RenderInto(RenderTexture& target) {
-    const View view{&target, ViewportIn(target.Size()), WorldToView(), Projection()};
-    if (clear != CameraClear::Nothing) {
-        Graphics::Clear(view, clear == CameraClear::Color ? std::optional(backgroundColor) : std::nullopt);
-    }
-    m_queue.Collect(this);
-    m_queue.Draw(view);
+    RenderPipeline::Render(*this, target, m_queue);
 }
 
 void Camera::OnEnable() {
@@ -136,6 +132,11 @@ void Camera::Describe(Class<Camera, Behaviour>& type) {
         .Field("backgroundColor", &Camera::backgroundColor, Stored)
         .Field("rect", &Camera::rect, Stored)
         .Field("targetTexture", &Camera::targetTexture, Stored)
+        .Field("allowHDR", &Camera::allowHDR, Stored)
+        .Field("allowMSAA", &Camera::allowMSAA, Stored)
+        .Field("postProcessing", &Camera::postProcessing, Stored)
+        .Field("useOcclusionCulling", &Camera::useOcclusionCulling, Stored)
+        .Field("renderType", &Camera::renderType, Stored)
         .Property("pixelRect", &Camera::PixelRect)
         .Property("aspect", &Camera::Aspect)
         .Property("worldToView", &Camera::WorldToView)
@@ -148,5 +149,8 @@ const Described<Camera> kCamera("Engine.Camera");
 const DescribedEnum<CameraClear> kCameraClear("Engine.CameraClear", {{"Color", CameraClear::Color},
                                                                      {"Depth", CameraClear::Depth},
                                                                      {"Nothing", CameraClear::Nothing}});
+const DescribedEnum<CameraRenderType> kCameraRenderType("Engine.CameraRenderType",
+                                                        {{"Base", CameraRenderType::Base},
+                                                         {"Overlay", CameraRenderType::Overlay}});
 
 }  // namespace vorn

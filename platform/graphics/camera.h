@@ -8,6 +8,8 @@
 namespace vorn {
 
 enum class CameraClear { Color, Depth, Nothing };
+// An overlay draws over the image of the cameras below it, and gets no post-processing.
+enum class CameraRenderType { Base, Overlay };
 
 class Camera final : public Behaviour {
 public:
@@ -42,6 +44,9 @@ public:
     // From the near plane.
     Ray ScreenPointToRay(Vector2 point) const;
 
+    // Its part of a target of that size, in pixels.
+    Rect ViewportIn(Vector2 size) const;
+
     // Draws now, whether it is enabled or not.
     void Render();
     void RenderInto(RenderTexture& target);
@@ -58,11 +63,17 @@ public:
     Color backgroundColor = kBlack;
     Rect rect{0, 0, 1, 1};  // as fractions of the target
     Ref<RenderTexture> targetTexture;
+    // HDR and multisampling apply where the quality level's pipeline settings have them. Occlusion culling is
+    // a wish that this renderer, which culls nothing, keeps for the scripts.
+    bool allowHDR = false;
+    bool allowMSAA = true;
+    bool postProcessing = false;
+    bool useOcclusionCulling = true;
+    CameraRenderType renderType = CameraRenderType::Base;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    Rect ViewportIn(Vector2 size) const;
 
     DrawQueue m_queue;
 };

@@ -32,6 +32,7 @@ constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, 
 constexpr GLenum kCulledFaces[] = {GL_NONE, GL_FRONT, GL_BACK};
 
 const PropertyId kModel("_Model"), kView("_View"), kProjection("_Projection");
+const PropertyId kMainTextureArea("_MainTex_ST");
 const PropertyId kModelViewProjection("_ModelViewProjection"), kTargetSize("_TargetSize"), kTime("_Time");
 
 struct DrawingState {
@@ -226,19 +227,28 @@ void Graphics::Clear(const View& view, std::optional<Color> color) {
 void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
                     const Ref<Material>& material, int pass) {
     RenderTexture& target = destination ? *destination : RenderTexture::OfScreen();
-    if (source == &target) throw Error("a texture cannot be blitted onto itself");
+    BlitArea(source, {0, 0, 1, 1}, target, Rect::Between({}, target.Size()), material, pass);
+    RenderTexture::SetActive(destination);
+}
+
+void Graphics::BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& destination, Rect to,
+                        const Ref<Material>& material, int pass) {
+    if (source == &destination) throw Error("a texture cannot be blitted onto itself");
 
     ShaderProperties& overrides = Global<DrawingState>().blit;
     const ScopeExit letGo([&] { overrides.Clear(); });
     overrides.SetTexture(kMainTexture, source);
+    if (from != Rect{0, 0, 1, 1})
+        overrides.SetVector(kMainTextureArea, {from.width, from.height, from.x, from.y});
     overrides.SetInt(RenderState::kDepthTest, Compare::Always);
     overrides.SetInt(RenderState::kDepthWrite, false);
     overrides.SetInt(RenderState::kCull, CullMode::Off);
-    Draw(View::Flat(target, {1, 1}), {.mesh = &Mesh::UnitQuad(),
-                                      .material = material ? material.Get() : &CopyMaterial(),
-                                      .pass = pass,
-                                      .overrides = &overrides});
-    RenderTexture::SetActive(destination);
+    View view = View::Flat(destination, {1, 1});
+    view.viewport = to;
+    Draw(view, {.mesh = &Mesh::UnitQuad(),
+                .material = material ? material.Get() : &CopyMaterial(),
+                .pass = pass,
+                .overrides = &overrides});
 }
 
 std::int64_t Graphics::DrawCount() {

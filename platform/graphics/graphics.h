@@ -43,6 +43,9 @@ public:
     // The destination becomes the active render texture.
     static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
                      const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses);
+    // Likewise, from the source's area in texture coordinates into the destination's area in pixels.
+    static void BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& destination, Rect to,
+                         const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses);
 
     // Passes drawn since the process began.
     static std::int64_t DrawCount();

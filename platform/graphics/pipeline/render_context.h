@@ -1,0 +1,46 @@
+// Where a camera's command buffers run: it knows the camera's colour target, what it sees and the temporaries
+// that its buffers have taken by name. Commands run as they are submitted, in order.
+#pragma once
+
+#include "graphics/drawable.h"
+#include "graphics/pipeline/command_buffer.h"
+
+namespace vorn {
+
+class RenderContext {
+public:
+    RenderContext(RenderTexture& cameraTarget, const DrawQueue& visible, const View& view);
+    // Gives back every temporary that is still out, which is logged.
+    ~RenderContext();
+
+    void ExecuteCommandBuffer(const CommandBuffer& commands);
+    // Commands have run by the time they are submitted, so this only marks the end of a pass's work.
+    void Submit() {}
+
+    // The texture that the identifier stands for. Throws for a temporary that has not been taken.
+    RenderTexture& Resolve(const RenderTargetIdentifier& target);
+    Ref<RenderTexture> ResolveRef(const RenderTargetIdentifier& target);
+    RenderTexture& CameraTarget() { return m_cameraTarget; }
+    // Draws the visible renderers that the filter takes into the active target.
+    void DrawRenderers(const DrawFilter& filter);
+    void SetTarget(const RenderTargetIdentifier& target) { m_active = target; }
+
+private:
+    void Run(const CommandBuffer::GetTemporary& command);
+    void Run(const CommandBuffer::ReleaseTemporary& command);
+    void Run(const CommandBuffer::SetTarget& command) { m_active = command.target; }
+    void Run(const CommandBuffer::ClearTarget& command);
+    void Run(const CommandBuffer::BlitStep& command);
+    void Run(const CommandBuffer::DiscardTarget& command) { Resolve(command.target).DiscardContents(); }
+    void Run(const CommandBuffer::SetGlobal& command);
+    void Run(const CommandBuffer::SetMaterialValue& command);
+    void Run(const CommandBuffer::DrawRenderers& command) { DrawRenderers(command.filter); }
+
+    RenderTexture& m_cameraTarget;
+    const DrawQueue& m_visible;
+    View m_view;
+    RenderTargetIdentifier m_active;
+    std::vector<std::pair<int, Ref<RenderTexture>>> m_temporaries;
+};
+
+}  // namespace vorn

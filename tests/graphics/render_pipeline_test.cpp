@@ -1,0 +1,224 @@
+#include "graphics/pipeline/render_pipeline.h"
+
+#include "base/types/class.h"
+#include "graphics/camera.h"
+#include "graphics/pipeline/render_context.h"
+#include "graphics/pipeline/volume.h"
+#include "graphics/renderer.h"
+#include "support/script_world.h"
+#include "support/test_screen.h"
+
+namespace vorn {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+constexpr std::string_view kInvert = R"(#shader Test/Invert
+#pass
+VARYING vec2 v_uv;
+#vertex
+void main() { v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#fragment
+uniform sampler2D _MainTex;
+void main() { o_color = vec4(1.0 - texture(_MainTex, v_uv).rgb, 1.0); }
+)";
+
+std::vector<std::string> s_heard;
+
+// Inverts the camera's image at its point, through a temporary of its own.
+class InvertPass final : public RenderPass {
+public:
+    explicit InvertPass(int point) { renderPassEvent = point; }
+
+    void Configure(CommandBuffer& commands, const RenderTextureDescriptor& target) override {
+        commands.GetTemporaryRT("_Inverted", target.width, target.height);
+        s_heard.push_back(fmt::format("configure {}", renderPassEvent));
+    }
+
+    void Execute(RenderContext& context, const CameraData&) override {
+        s_heard.push_back(fmt::format("execute {}", renderPassEvent));
+        const Ref<CommandBuffer> commands = CommandBuffer::Get("Invert");
+        commands->Blit(RenderTargetIdentifier(), PropertyId("_Inverted"), material);
+        commands->Blit(PropertyId("_Inverted"), RenderTargetIdentifier());
+        context.ExecuteCommandBuffer(*commands);
+        CommandBuffer::Release(commands);
+    }
+
+    void FrameCleanup(CommandBuffer& commands) override {
+        commands.ReleaseTemporaryRT("_Inverted");
+        s_heard.push_back(fmt::format("clean up {}", renderPassEvent));
+    }
+
+    Ref<Material> material = New<Material>(*New<Shader>(kInvert));
+};
+
+struct InvertSettings {
+    static void Describe(Class<InvertSettings>& type) {
+        type.Field("point", &InvertSettings::point, Stored)
+            .Field("cameraName", &InvertSettings::cameraName, Stored);
+    }
+    bool operator==(const InvertSettings&) const = default;
+
+    int point = RenderPassEvent::kAfterTransparents;
+    std::string cameraName;
+};
+
+class InvertFeature final : public FeatureWith<InvertSettings> {
+public:
+    static void Describe(Class<InvertFeature, RendererFeature>& type) {
+        type.Field("settings", &InvertFeature::settings, Stored);
+    }
+
+    void Create() override {
+        s_heard.push_back("create");
+        m_pass = std::make_unique<InvertPass>(settings.point);
+    }
+
+    void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) override {
+        if (camera.camera->GetSceneObject().Name().find(settings.cameraName) == std::string::npos) return;
+        renderer.EnqueuePass(*m_pass);
+    }
+
+private:
+    std::unique_ptr<InvertPass> m_pass;
+};
+
+const Described<InvertSettings> kInvertSettings("Test.InvertSettings");
+const Described<InvertFeature> kInvertFeature("Test.InvertFeature");
+
+// Writes the image with its red and blue swapped, and hears the camera's renders.
+class SwapEffect final : public ImageEffect {
+public:
+    void OnPreRender() override { s_heard.push_back("pre-render"); }
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        s_heard.push_back("image");
+        Graphics::Blit(source, destination, material);
+    }
+
+    Ref<Material> material = New<Material>(*New<Shader>(R"(#shader Test/Swap
+#pass
+VARYING vec2 v_uv;
+#vertex
+void main() { v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#fragment
+uniform sampler2D _MainTex;
+void main() { o_color = texture(_MainTex, v_uv).bgra; }
+)"));
+};
+
+const Described<SwapEffect> kSwapEffect("Test.SwapEffect");
+
+class Pipeline : public testing::Test {
+protected:
+    Pipeline() {
+        s_heard.clear();
+        camera->orthographic = true;
+        camera->orthographicSize = 50;
+        camera->GetTransform().SetPosition({50, 50, -10});
+        QualitySettings::RenderPipeline()->renderer = renderer;
+    }
+
+    static void AddQuad(Rect rect, Color color) {
+        const Ref<Material> material = New<Material>(Shader::Require("Unlit/Texture"));
+        material->SetColor(kMainColor, color);
+        const Ref<MeshRenderer> quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+        quad->mesh = Mesh::UnitQuad();
+        quad->SetSharedMaterial(material);
+        quad->GetTransform().SetPosition(ToVector3(rect.Min(), 0));
+        quad->GetTransform().SetLocalScale(ToVector3(rect.Size(), 1));
+    }
+
+    Ref<InvertFeature> AddFeature(int point, std::string cameraName = "") {
+        const Ref<InvertFeature> feature = New<InvertFeature>();
+        feature->settings = {point, std::move(cameraName)};
+        std::vector<Ref<RendererFeature>> features = renderer->Features();
+        features.push_back(feature);
+        renderer->SetFeatures(features);
+        return feature;
+    }
+
+    ScriptWorld world;
+    TestScreen screen{100, 100};
+    const Ref<Camera> camera = SceneObject::Create("FrontCamera")->AddComponent<Camera>();
+    const Ref<RendererConfiguration> renderer = New<RendererConfiguration>();
+};
+
+MATCHER_P(Shows, color, "") {
+    return IsNear(arg, Color32::From(color));
+}
+
+TEST_F(Pipeline, PassesRunAtTheirPointsAndGiveBackTheirTemporaries) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterTransparents);
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(Color{0, 1, 1, 1}));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kWhite));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_THAT(s_heard, ElementsAre("create", "configure 500", "execute 500", "clean up 500"));
+
+    // Before the opaque renderers, the inverted background is drawn over.
+    s_heard.clear();
+    renderer->Features()[0].As<InvertFeature>()->settings.point = RenderPassEvent::kAfterPrepasses;
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kWhite));
+    EXPECT_EQ(s_heard.front(), "create");
+}
+
+TEST_F(Pipeline, FeaturesAndImageEffectsRunInOneSequence) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterRendering);
+    AddFeature(RenderPassEvent::kBeforePostProcessing);
+    camera->GetSceneObject().AddComponent<SwapEffect>();
+    world.Step();
+    // Inverted, swapped, inverted: red becomes blue.
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kBlue));
+    EXPECT_THAT(s_heard,
+                ElementsAre("pre-render", "create", "create", "configure 550", "configure 1000",
+                            "execute 550", "image", "execute 1000", "clean up 550", "clean up 1000"));
+}
+
+TEST_F(Pipeline, AFeatureChoosesItsCameras) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterTransparents, "Back");
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
+    camera->GetSceneObject().SetName("BackCamera");
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(Color{0, 1, 1, 1}));
+}
+
+TEST_F(Pipeline, AnOverlayDrawsOverTheBaseAndTheRenderScaleKeepsThePicture) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    camera->backgroundColor = kBlue;
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->depth = 1;
+    overlay->cullingMask = 0;
+    overlay->GetSceneObject().AddComponent<SwapEffect>();
+    QualitySettings::RenderPipeline()->SetRenderScale(0.5f);
+    world.Step();
+    EXPECT_THAT(screen.Pixel(20, 50), Shows(kBlue));
+    EXPECT_THAT(screen.Pixel(80, 50), Shows(kRed));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
+TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
+    AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
+    const Ref<VolumeProfile> profile = New<VolumeProfile>();
+    profile->colorAdjustments.postExposure = {true, 1};
+    profile->colorAdjustments.saturation = {true, -100};
+    SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
+    world.Step();
+    EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{0.5f, 0.25f, 0.25f, 1}));
+
+    camera->postProcessing = true;
+    world.Step();
+    const float grey = 2 * (0.2126f * 0.5f + 0.7152f * 0.25f + 0.0722f * 0.25f);
+    EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{grey, grey, grey, 1}));
+}
+
+}  // namespace
+}  // namespace vorn
