@@ -10,6 +10,7 @@
 #include "base/scope_exit.h"
 #include "base/types/class.h"
 #include "graphics/render_state.h"
+#include "host/surface.h"
 
 namespace vorn {
 namespace {
@@ -251,14 +252,23 @@ void Graphics::BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& de
                 .overrides = &overrides});
 }
 
+bool Graphics::HasDevice() {
+    try {
+        Surface::Current();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 std::int64_t Graphics::DrawCount() {
     return Global<DrawingState>().drawCount;
 }
 
 void Graphics::Describe(Class<Graphics>& type) {
-    type.Function("Blit", &Blit, Defaults(nullptr, DrawCall::kAllPasses)).Variable("drawCount", [] {
-        return static_cast<double>(DrawCount());
-    });
+    type.Function("Blit", &Blit, Defaults(nullptr, DrawCall::kAllPasses))
+        .Variable("hasDevice", &HasDevice)
+        .Variable("drawCount", [] { return static_cast<double>(DrawCount()); });
 }
 
 const Described<Graphics> kGraphics("Engine.Graphics");

@@ -47,6 +47,9 @@ public:
     static void BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& destination, Rect to,
                          const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses);
 
+    // Whether there is a device to draw with: a window's, or one that needs no display.
+    static bool HasDevice();
+
     // Passes drawn since the process began.
     static std::int64_t DrawCount();
 

@@ -67,6 +67,7 @@ std::vector<Registered> Classes() {
         "AsyncLoadResult",
         "EventDispatcher",
         "VideoHelper",
+        "PostProcessHanding",
         "EncryptHelper",
         "GameConst",
         "EventSystemInputSource",
