@@ -5,6 +5,7 @@
 #include "base/types/class.h"
 #include "content/resources.h"
 #include "host/screen.h"
+#include "render/post_processing_utils.h"
 
 namespace vorn {
 namespace {
@@ -21,10 +22,6 @@ void DisableItself(const Ref<PostProcessLayer>& layer) {
     s_disablingItself = true;
     const ScopeExit done([] { s_disablingItself = false; });
     layer->SetEnabled(false);
-}
-
-float GammaToLinear(float value) {
-    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
 }
 
 Ref<RenderTexture> TakeDiscarded(int width, int height, RenderFormat format) {

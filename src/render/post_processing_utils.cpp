@@ -23,6 +23,10 @@ RenderTextureDescriptor TrackedDescriptor(int width, int height, RenderTextureRe
 
 }  // namespace
 
+float GammaToLinear(float value) {
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+}
+
 void PostProcessingUtils::InitializeIds() {
     IsInitialized = true;
     if (RenderTexture::SupportsFormat(RenderFormat::PackedFloat)) CurrentRTFormat = RenderFormat::PackedFloat;

@@ -12,6 +12,9 @@ enum class MainThresholdSizeEnum { Full, Half, Quarter };
 // How a target's colours are stored: linear, or sRGB-encoded.
 enum class RenderTextureReadWrite { Default, Linear, sRGB };
 
+// The sRGB transfer function, from gamma-encoded to linear.
+float GammaToLinear(float value);
+
 class PostProcessingUtils {
 public:
     PostProcessingUtils() = delete;
