@@ -176,10 +176,10 @@ void SetCulling(const Layers& layers, const Matrix4x4& model) {
     glCullFace(culled);
 }
 
-void DrawPass(Shader& shader, int pass, const DrawCall& call) {
+bool DrawPass(Shader& shader, int pass, const DrawCall& call) {
     const Layers layers(shader.Source(), pass, call);
     const ShaderProgram* program = shader.Program(pass, layers.MaskOf(shader.Source().keywords));
-    if (!program) return;
+    if (!program) return false;
     program->Use();
     SetUniforms(*program, layers);
     SetBlending(layers);
@@ -187,6 +187,7 @@ void DrawPass(Shader& shader, int pass, const DrawCall& call) {
     SetCulling(layers, call.model);
     call.mesh->Submit(call.indices);
     ++Global<DrawingState>().drawCount;
+    return true;
 }
 
 const Material& CopyMaterial() {
@@ -204,9 +205,9 @@ View View::Flat(RenderTexture& target, Vector2 size) {
             Matrix4x4::TRS({-1, -1, 0}, {}, {2 / size.x, 2 / size.y, 0})};
 }
 
-void Graphics::Draw(const View& view, const DrawCall& call) {
+bool Graphics::Draw(const View& view, const DrawCall& call) {
     Shader* shader = call.material->GetShader().Get();
-    if (!shader) return;
+    if (!shader) return true;
     const bool all = call.pass == DrawCall::kAllPasses;
     if (!all && (call.pass < 0 || call.pass >= shader->PassCount())) {
         throw Error("the shader \"{}\" has no pass {}", shader->Name(), call.pass);
@@ -216,9 +217,11 @@ void Graphics::Draw(const View& view, const DrawCall& call) {
     const PixelArea area = PixelArea::Nearest(view.viewport);
     glViewport(area.x, area.y, area.width, area.height);
     SetBuiltIns(view, call.model);
+    bool drawn = true;
     for (int pass = 0; pass < shader->PassCount(); ++pass) {
-        if (all || pass == call.pass) DrawPass(*shader, pass, call);
+        if (all || pass == call.pass) drawn = DrawPass(*shader, pass, call) && drawn;
     }
+    return drawn;
 }
 
 void Graphics::Clear(const View& view, std::optional<Color> color) {
@@ -246,10 +249,15 @@ void Graphics::BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& de
     overrides.SetInt(RenderState::kCull, CullMode::Off);
     View view = View::Flat(destination, {1, 1});
     view.viewport = to;
-    Draw(view, {.mesh = &Mesh::UnitQuad(),
-                .material = material ? material.Get() : &CopyMaterial(),
-                .pass = pass,
-                .overrides = &overrides});
+    DrawCall call{.mesh = &Mesh::UnitQuad(),
+                  .material = material ? material.Get() : &CopyMaterial(),
+                  .pass = pass,
+                  .overrides = &overrides};
+    if (Draw(view, call) || !material) return;
+    // What does not compile has been named in the log; the picture goes through unchanged.
+    call.material = &CopyMaterial();
+    call.pass = DrawCall::kAllPasses;
+    Draw(view, call);
 }
 
 bool Graphics::HasDevice() {

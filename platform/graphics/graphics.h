@@ -34,13 +34,14 @@ class Graphics {
 public:
     Graphics() = delete;
 
-    // Throws for a pass that the shader lacks.
-    static void Draw(const View& view, const DrawCall& call);
+    // Throws for a pass that the shader lacks. False when a pass drew nothing, since it does not compile.
+    static bool Draw(const View& view, const DrawCall& call);
     // The viewport's depth and stencil, and its colour when one is given.
     static void Clear(const View& view, std::optional<Color> color);
 
-    // Covers the destination, or the screen, with the source as "_MainTex"; without a material it is a copy.
-    // The destination becomes the active render texture.
+    // Covers the destination, or the screen, with the source as "_MainTex"; without a material it is a copy,
+    // and so it is through a material that does not compile. The destination becomes the active render
+    // texture.
     static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
                      const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses);
     // Likewise, from the source's area in texture coordinates into the destination's area in pixels.

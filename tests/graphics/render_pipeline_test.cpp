@@ -220,5 +220,51 @@ TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{grey, grey, grey, 1}));
 }
 
+TEST_F(Pipeline, AnEffectWhoseShaderDoesNotCompileLeavesTheImageAndNamesTheShader) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    const Ref<SwapEffect> effect = camera->GetSceneObject().AddComponent<SwapEffect>();
+    effect->material =
+        New<Material>(*New<Shader>("#shader Test/Broken\n#pass\n#fragment\nvoid main() { wrong; }"));
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
+    EXPECT_THAT(world.log.Errors(), ElementsAre(testing::HasSubstr("Test/Broken")));
+}
+
+TEST_F(Pipeline, MultisamplingSmoothsEdgesAndHDRKeepsValuesAboveOne) {
+    AddQuad({0, 0, 100, 100}, kRed);
+    camera->GetTransform().SetEulerAngles({0, 0, 30});
+    world.Step();
+    const auto greys = [&] {
+        return TestScreen::CountPixels({0, 0, 100, 100},
+                                       [](Color32 pixel) { return pixel.r > 20 && pixel.r < 235; });
+    };
+    EXPECT_EQ(greys(), 0);
+    QualitySettings::RenderPipeline()->SetMsaaSampleCount(4);
+    world.Step();
+    EXPECT_GT(greys(), 50);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+
+    // An image halved after the camera keeps a red of 2 only in a float target.
+    QualitySettings::RenderPipeline()->SetMsaaSampleCount(0);
+    camera->GetTransform().SetEulerAngles({});
+    AddQuad({0, 0, 100, 100}, Color{2, 0.5f, 0, 1});
+    camera->GetSceneObject().AddComponent<SwapEffect>()->material =
+        New<Material>(*New<Shader>(R"(#shader Test/Halve
+#pass
+VARYING vec2 v_uv;
+#vertex
+void main() { v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#fragment
+uniform sampler2D _MainTex;
+void main() { o_color = vec4(texture(_MainTex, v_uv).rgb * 0.5, 1.0); }
+)"));
+    world.Step();
+    EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{0.5f, 0.25f, 0, 1}));
+    QualitySettings::RenderPipeline()->supportsHDR = true;
+    camera->allowHDR = true;
+    world.Step();
+    EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{1, 0.25f, 0, 1}));
+}
+
 }  // namespace
 }  // namespace vorn
