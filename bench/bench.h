@@ -20,6 +20,10 @@ struct Suite {
 double SecondsPerRun(const std::function<void()>& run);
 // The time of exactly one run, for work that cannot be repeated as it is.
 double SecondsOf(const std::function<void()>& run);
+// The time of one side over the other's, from pairs of runs taken in turn, so that what else the machine does
+// falls on both alike: the median of the pairs' ratios, each side of a pair being the fastest of a few runs.
+double RatioOfPairs(const std::function<void()>& measured, const std::function<void()>& baseline,
+                    int pairs = 15);
 // How often the calling thread goes to the C++ heap in one run.
 double AllocationsOf(const std::function<void()>& run);
 

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <vector>
 
 #include "base/immortal.h"
 #include "bench.h"
@@ -73,6 +75,24 @@ double SecondsOf(const std::function<void()>& run) {
     const auto start = std::chrono::steady_clock::now();
     run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double RatioOfPairs(const std::function<void()>& measured, const std::function<void()>& baseline, int pairs) {
+    constexpr int kRunsPerSide = 3;
+    const auto fastest = [](const std::function<void()>& run) {
+        double seconds = std::numeric_limits<double>::infinity();
+        for (int time = 0; time < kRunsPerSide; ++time) seconds = std::min(seconds, SecondsOf(run));
+        return seconds;
+    };
+    measured();
+    baseline();
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const double first = fastest(measured);
+        ratios.push_back(first / fastest(baseline));
+    }
+    std::ranges::nth_element(ratios, ratios.begin() + pairs / 2);
+    return ratios[pairs / 2];
 }
 
 double AllocationsOf(const std::function<void()>& run) {

@@ -1,12 +1,31 @@
 #include "graphics/pipeline/render_context.h"
 
 #include "base/error.h"
+#include "base/immortal.h"
 #include "base/log.h"
 
 namespace vorn {
 
+namespace {
+
+using Temporaries = std::vector<std::pair<int, Ref<RenderTexture>>>;
+
+// One list for each context that is open at once: a camera may render another inside its own frame.
+struct TemporaryLists {
+    std::vector<std::unique_ptr<Temporaries>> lists;
+    std::size_t open = 0;
+};
+
+Temporaries& OpenList() {
+    TemporaryLists& all = Global<TemporaryLists>();
+    if (all.open == all.lists.size()) all.lists.push_back(std::make_unique<Temporaries>());
+    return *all.lists[all.open++];
+}
+
+}  // namespace
+
 RenderContext::RenderContext(RenderTexture& cameraTarget, const DrawQueue& visible, const View& view)
-    : m_cameraTarget(cameraTarget), m_visible(visible), m_view(view) {}
+    : m_cameraTarget(cameraTarget), m_visible(visible), m_view(view), m_temporaries(OpenList()) {}
 
 RenderContext::~RenderContext() {
     for (const auto& [nameId, texture] : m_temporaries) {
@@ -14,6 +33,8 @@ RenderContext::~RenderContext() {
                      PropertyId(nameId).Name());
         RenderTexture::ReleaseTemporary(texture);
     }
+    m_temporaries.clear();
+    --Global<TemporaryLists>().open;
 }
 
 void RenderContext::ExecuteCommandBuffer(const CommandBuffer& commands) {
@@ -43,8 +64,7 @@ void RenderContext::DrawRenderers(const DrawFilter& filter) {
 }
 
 void RenderContext::Run(const CommandBuffer::GetTemporary& command) {
-    const auto taken =
-        std::ranges::find(m_temporaries, command.nameId, &decltype(m_temporaries)::value_type::first);
+    const auto taken = std::ranges::find(m_temporaries, command.nameId, &Temporaries::value_type::first);
     if (taken != m_temporaries.end()) {
         if (taken->second->Descriptor() == command.descriptor) return;
         RenderTexture::ReleaseTemporary(taken->second);
@@ -52,13 +72,11 @@ void RenderContext::Run(const CommandBuffer::GetTemporary& command) {
     }
     const Ref<RenderTexture> texture = RenderTexture::GetTemporary(command.descriptor);
     texture->SetFilter(command.filter);
-    texture->SetName(PropertyId(command.nameId).Name());
     m_temporaries.emplace_back(command.nameId, texture);
 }
 
 void RenderContext::Run(const CommandBuffer::ReleaseTemporary& command) {
-    const auto taken =
-        std::ranges::find(m_temporaries, command.nameId, &decltype(m_temporaries)::value_type::first);
+    const auto taken = std::ranges::find(m_temporaries, command.nameId, &Temporaries::value_type::first);
     if (taken == m_temporaries.end()) return;
     RenderTexture::ReleaseTemporary(taken->second);
     m_temporaries.erase(taken);
@@ -75,7 +93,10 @@ void RenderContext::Run(const CommandBuffer::BlitStep& command) {
     const Ref<RenderTexture> source = ResolveRef(command.source);
     const Ref<RenderTexture> destination = ResolveRef(command.destination);
     if (source == destination) {
-        throw Error("the target \"{}\" cannot be blitted onto itself", source->Name());
+        const int nameId = command.source.nameId;
+        throw Error(
+            "the target \"{}\" cannot be blitted onto itself",
+            nameId == RenderTargetIdentifier::kCameraTarget ? source->Name() : PropertyId(nameId).Name());
     }
     Graphics::Blit(source, destination, command.material, command.pass);
 }

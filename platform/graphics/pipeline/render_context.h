@@ -7,6 +7,17 @@
 
 namespace vorn {
 
+// Sorts by the key and keeps the order of ties, without the buffer that std::stable_sort takes: the lists of
+// a frame are short, and a steady frame allocates nothing.
+template <class T, class Key>
+void SortKeepingTies(std::vector<T>& items, Key key) {
+    for (std::size_t next = 1; next < items.size(); ++next) {
+        for (std::size_t at = next; at > 0 && key(items[at]) < key(items[at - 1]); --at) {
+            std::swap(items[at], items[at - 1]);
+        }
+    }
+}
+
 class RenderContext {
 public:
     RenderContext(RenderTexture& cameraTarget, const DrawQueue& visible, const View& view);
@@ -40,7 +51,8 @@ private:
     const DrawQueue& m_visible;
     View m_view;
     RenderTargetIdentifier m_active;
-    std::vector<std::pair<int, Ref<RenderTexture>>> m_temporaries;
+    // Kept from camera to camera for its memory.
+    std::vector<std::pair<int, Ref<RenderTexture>>>& m_temporaries;
 };
 
 }  // namespace vorn

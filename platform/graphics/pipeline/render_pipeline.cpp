@@ -60,7 +60,7 @@ public:
                      camera.Projection()}),
           m_passes(Global<PipelineState>().passes) {
         m_passes = Global<PipelineState>().renderer.Passes();
-        std::ranges::stable_sort(m_passes, {}, [](const RenderPass* pass) { return pass->renderPassEvent; });
+        SortKeepingTies(m_passes, [](const RenderPass* pass) { return pass->renderPassEvent; });
     }
 
     ~CameraFrame() { RenderTexture::ReleaseTemporary(m_colour); }

@@ -69,7 +69,7 @@ bool Volume::AnyActive() {
 
 void Volume::Blend(BloomEffect& bloom, ColorAdjustments& adjustments) {
     std::vector<Volume*>& enabled = Global<Volumes>().enabled;
-    std::ranges::stable_sort(enabled, {}, [](const Volume* volume) { return volume->priority; });
+    SortKeepingTies(enabled, [](const Volume* volume) { return volume->priority; });
     for (const Volume* volume : enabled) {
         if (!volume->profile) continue;
         const float weight = Clamp(volume->weight, 0, 1);

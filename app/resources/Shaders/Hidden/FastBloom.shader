@@ -21,20 +21,16 @@ uniform sampler2D _SourceTex;
 uniform vec4 _Filter;
 uniform float _Intensity;
 
+// A 2 x 2 box as one bilinear tap: in a target half the size, each pixel's middle is a corner of the texels.
 vec3 BoxDown(vec2 uv) {
-    vec4 d = _MainTex_TexelSize.xyxy * vec4(-1.0, -1.0, 1.0, 1.0);
-    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zy).rgb +
-                   texture(_MainTex, uv + d.xw).rgb + texture(_MainTex, uv + d.zw).rgb);
+    return texture(_MainTex, uv).rgb;
 }
 
+// The 3 x 3 tent (1 2 1 over 4 on each axis) as four bilinear taps, each a 2 x 2 box, half a texel out.
 vec3 TentUp(vec2 uv) {
-    vec4 d = _MainTex_TexelSize.xyxy * vec4(1.0, 1.0, -1.0, 0.0);
-    vec3 sum = texture(_MainTex, uv - d.xy).rgb + texture(_MainTex, uv - d.wy).rgb * 2.0 +
-               texture(_MainTex, uv - d.zy).rgb + texture(_MainTex, uv + d.zw).rgb * 2.0 +
-               texture(_MainTex, uv).rgb * 4.0 + texture(_MainTex, uv + d.xw).rgb * 2.0 +
-               texture(_MainTex, uv + d.zy).rgb + texture(_MainTex, uv + d.wy).rgb * 2.0 +
-               texture(_MainTex, uv + d.xy).rgb;
-    return sum / 16.0;
+    vec4 d = _MainTex_TexelSize.xyxy * vec4(0.5, 0.5, -0.5, 0.0) * 1.0;
+    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zy).rgb +
+                   texture(_MainTex, uv - d.xy).rgb + texture(_MainTex, uv - d.zy).rgb);
 }
 
 #pass BoxDownPrefilter
@@ -66,11 +62,12 @@ void main() {
 #fragment
 void main() {
     vec4 source = texture(_SourceTex, v_uv);
-    o_color = vec4(source.rgb + TentUp(v_uv) * _Intensity, source.a);
+    // The first level is already smooth, so one bilinear tap brings it up.
+    o_color = vec4(source.rgb + texture(_MainTex, v_uv).rgb * _Intensity, source.a);
 }
 
 #pass DebugBloom
 #fragment
 void main() {
-    o_color = vec4(TentUp(v_uv) * _Intensity, 1.0);
+    o_color = vec4(texture(_MainTex, v_uv).rgb * _Intensity, 1.0);
 }

@@ -20,10 +20,9 @@ void main() {
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
 
+// A 2 x 2 box as one bilinear tap: in a target half the size, each pixel's middle is a corner of the texels.
 vec3 BoxDown(vec2 uv) {
-    vec4 d = _MainTex_TexelSize.xyxy * vec4(-1.0, -1.0, 1.0, 1.0);
-    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zy).rgb +
-                   texture(_MainTex, uv + d.xw).rgb + texture(_MainTex, uv + d.zw).rgb);
+    return texture(_MainTex, uv).rgb;
 }
 
 #pass Prefilter
@@ -50,13 +49,11 @@ void main() {
 #fixed _DstBlend One
 #fragment
 void main() {
-    vec4 d = _MainTex_TexelSize.xyxy * vec4(1.0, 1.0, -1.0, 0.0);
-    vec3 sum = texture(_MainTex, v_uv - d.xy).rgb + texture(_MainTex, v_uv - d.wy).rgb * 2.0 +
-               texture(_MainTex, v_uv - d.zy).rgb + texture(_MainTex, v_uv + d.zw).rgb * 2.0 +
-               texture(_MainTex, v_uv).rgb * 4.0 + texture(_MainTex, v_uv + d.xw).rgb * 2.0 +
-               texture(_MainTex, v_uv + d.zy).rgb + texture(_MainTex, v_uv + d.wy).rgb * 2.0 +
-               texture(_MainTex, v_uv + d.xy).rgb;
-    o_color = vec4(sum / 16.0, 1.0);
+    // The 3 x 3 tent as four bilinear taps, each a 2 x 2 box, half a texel out.
+    vec4 d = _MainTex_TexelSize.xyxy * vec4(0.5, 0.5, -0.5, 0.0);
+    vec3 sum = texture(_MainTex, v_uv + d.xy).rgb + texture(_MainTex, v_uv + d.zy).rgb +
+               texture(_MainTex, v_uv - d.xy).rgb + texture(_MainTex, v_uv - d.zy).rgb;
+    o_color = vec4(sum * 0.25, 1.0);
 }
 
 #pass Final

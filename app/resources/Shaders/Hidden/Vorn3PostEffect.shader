@@ -26,20 +26,16 @@ uniform vec4 _MainTex_TexelSize;
 uniform sampler2D _BaseTex;
 uniform float _SampleScale;
 
+// A 2 x 2 box as one bilinear tap: in a target half the size, each pixel's middle is a corner of the texels.
 vec3 BoxDown(vec2 uv) {
-    vec4 d = _MainTex_TexelSize.xyxy * vec4(-1.0, -1.0, 1.0, 1.0);
-    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zy).rgb +
-                   texture(_MainTex, uv + d.xw).rgb + texture(_MainTex, uv + d.zw).rgb);
+    return texture(_MainTex, uv).rgb;
 }
 
+// The 3 x 3 tent (1 2 1 over 4 on each axis) as four bilinear taps, each a 2 x 2 box, half a texel out.
 vec3 TentUp(vec2 uv) {
-    vec4 d = _MainTex_TexelSize.xyxy * vec4(1.0, 1.0, -1.0, 0.0) * _SampleScale;
-    vec3 sum = texture(_MainTex, uv - d.xy).rgb + texture(_MainTex, uv - d.wy).rgb * 2.0 +
-               texture(_MainTex, uv - d.zy).rgb + texture(_MainTex, uv + d.zw).rgb * 2.0 +
-               texture(_MainTex, uv).rgb * 4.0 + texture(_MainTex, uv + d.xw).rgb * 2.0 +
-               texture(_MainTex, uv + d.zy).rgb + texture(_MainTex, uv + d.wy).rgb * 2.0 +
-               texture(_MainTex, uv + d.xy).rgb;
-    return sum / 16.0;
+    vec4 d = _MainTex_TexelSize.xyxy * vec4(0.5, 0.5, -0.5, 0.0) * _SampleScale;
+    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zy).rgb +
+                   texture(_MainTex, uv - d.xy).rgb + texture(_MainTex, uv - d.zy).rgb);
 }
 
 #pass Prefilter
@@ -80,7 +76,8 @@ vec3 Filmic(vec3 x) {
 
 void main() {
 #ifdef BLOOM
-    vec3 color = texture(_BaseTex, v_uv).rgb + TentUp(v_uv) * _Intensity;
+    // The last level is already smooth, so one bilinear tap brings it up.
+    vec3 color = texture(_BaseTex, v_uv).rgb + texture(_MainTex, v_uv).rgb * _Intensity;
 #else
     vec3 color = texture(_MainTex, v_uv).rgb;
 #endif
