@@ -1,4 +1,6 @@
+#include "content/asset_source.h"
 #include "graphics/pipeline/quality_settings.h"
+#include "graphics/pipeline/volume.h"
 #include "graphics/renderer.h"
 #include "render/features/depth_normals_feature.h"
 #include "render/features/fast_bloom.h"
@@ -91,7 +93,7 @@ TEST_F(Features, FastBloomHalosTheFrontCameraOnly) {
     QualitySettings::RenderPipeline()->supportsHDR = true;
     AddRenderer(Mesh::UnitQuad(), {-0.1f, -0.1f, 0}, {0.2f, 0.2f, 1}, Color{4, 4, 4, 1});
     world.Step();
-    TestScreen::Save("fast_bloom.png");
+    TestScreen::Keep("fast_bloom.png");
     const int halo = screen.Pixel(640, 374).r;
     EXPECT_GT(halo, 10);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
@@ -140,7 +142,7 @@ void main() { o_color = texture(_CameraDepthNormalsTexture, v_uv); }
     const Ref<MeshRenderer> untagged = AddRenderer(Mesh::UnitQuad(), {-5, -5, 1}, {1, 1, 1}, kRed);
     untagged->SharedMaterial()->SetShader(Shader::Find("Hidden/Copy"));
     world.Step();
-    TestScreen::Save("depth_normals.png");
+    TestScreen::Keep("depth_normals.png");
 
     // Facing the camera: (0, 0, -1) encodes as the middle; depth 7 of 1000 as blue 7/1000 of 255.
     const Color32 middle = screen.Pixel(640, 360);
@@ -161,7 +163,7 @@ TEST_F(Features, TheDepthOutlineFollowsTheSilhouette) {
     camera->backgroundColor = kWhite;
     AddRenderer(Sphere(), {}, {3, 3, 3}, kWhite);
     world.Step();
-    TestScreen::Save("depth_outline.png");
+    TestScreen::Keep("depth_outline.png");
     // The sphere's edge, 3 / 10 of the half-height out at the field of view of 60 degrees.
     const int edge = 360 + RoundToInt(360 * 3 / (10 * std::tan(kPi / 6) * std::sqrt(1 - 0.09f)));
     int dark = 0;
@@ -183,7 +185,7 @@ TEST_F(Features, TheColourOutlineIsForBaseCamerasAndItsMaterialIsChecked) {
     outline->settings.shader = Shader::Find("Hidden/OutlineWithDepthNormalColor");
     outline->settings.outlineColor = kRed;
     world.Step();
-    TestScreen::Save("colour_outline.png");
+    TestScreen::Keep("colour_outline.png");
     // The white edge against black stands out in the colour alone.
     EXPECT_THAT(screen.Pixel(640, 360), Shows(kRed));
     EXPECT_THAT(screen.Pixel(900, 360), Shows(kWhite));
@@ -233,7 +235,7 @@ TEST_F(Features, TheKawaseBlurSpreadsAPoint) {
     camera->orthographicSize = 360;
     AddRenderer(Mesh::UnitQuad(), {-8, -8, 0}, {16, 16, 1}, kWhite);
     world.Step();
-    TestScreen::Save("kawase.png");
+    TestScreen::Keep("kawase.png");
     EXPECT_LT(screen.Pixel(640, 360).r, 200);
     EXPECT_GT(screen.Pixel(640, 380).r, 5);
     EXPECT_EQ(screen.Pixel(640, 460).r, 0);
@@ -252,11 +254,38 @@ TEST_F(Features, TheImageEffectAndTheTemplateRunTheirMaterials) {
     const Ref<TemplateCustomFeature> grey = Add<TemplateCustomFeature>();
     grey->settings.shader = Shader::Find("Hidden/TemplateCustom");
     world.Step();
-    TestScreen::Save("vignette_grey.png");
+    TestScreen::Keep("vignette_grey.png");
     const Color32 middle = screen.Pixel(640, 360);
     EXPECT_NEAR(middle.r, middle.g, 1);
     EXPECT_NEAR(middle.r, 255 * 0.2126f, 2);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
+TEST(PipelineContent, AWrongKeyNamesTheFileAndTheKey) {
+    ScriptWorld world;
+    AssetSource source;
+    const std::pair<std::string, std::string> kFiles[] = {
+        {"Bad.renderer", R"({"features": [{"$type": "FastBloom", "settings": {"iteration": 3}}]})"},
+        {"Bad.volume", R"({"bloom": {"treshold": {"overrideState": true, "value": 1}}})"},
+        {"Bad.quality", R"({"levels": [{"name": "Low", "setings": null}]})"},
+    };
+    for (const auto& [path, text] : kFiles) source.Add(path, [text = text] { return text; });
+    const auto failureOf = [&](std::string_view path, const Type& type) -> std::string {
+        try {
+            source.Load(path, type);
+        } catch (const std::exception& failure) {
+            return failure.what();
+        }
+        return "";
+    };
+    using testing::AllOf;
+    using testing::HasSubstr;
+    EXPECT_THAT(failureOf("Bad.renderer", TypeOf<RendererConfiguration>()),
+                AllOf(HasSubstr("Bad.renderer"), HasSubstr("iteration")));
+    EXPECT_THAT(failureOf("Bad.volume", TypeOf<VolumeProfile>()),
+                AllOf(HasSubstr("Bad.volume"), HasSubstr("treshold")));
+    EXPECT_THAT(failureOf("Bad.quality", TypeOf<QualityTable>()),
+                AllOf(HasSubstr("Bad.quality"), HasSubstr("setings")));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(ScreenEffects, AFadeGoesOutCallsBackOnceWaitsAndComesBack) {
     world.Step(8);
     EXPECT_EQ(screen.Pixel(1, 1).r, 0);
     EXPECT_EQ(screen.Pixel(32, 32).r, 255);
-    TestScreen::Save("fading.png");
+    TestScreen::Keep("fading.png");
     world.Step(8);
     EXPECT_EQ(screen.Pixel(32, 32).r, 0);
     EXPECT_EQ(world.Eval("return called").As<int>(), 1);
@@ -100,7 +100,7 @@ TEST_F(ScreenEffects, TheCameraBlurWorksAtAReducedSize) {
     blur->blurMaterial = New<Material>(Shader::Require("ImageEffect/CameraBlur"));
     blur->iteration = 3;
     world.Step();
-    TestScreen::Save("camera_blur.png");
+    TestScreen::Keep("camera_blur.png");
     EXPECT_LT(screen.Pixel(22, 32).r, edge);
     EXPECT_GT(screen.Pixel(32, 32).r, 0);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);

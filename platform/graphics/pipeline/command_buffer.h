@@ -73,6 +73,7 @@ public:
         RenderTargetIdentifier source, destination;
         Ref<Material> material;  // none for a plain copy
         int pass;
+        Vector2 scale{1, 1}, offset;  // of the source's texture coordinates
     };
     struct DiscardTarget {
         RenderTargetIdentifier target;
@@ -117,6 +118,11 @@ public:
     void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& destination,
               const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses) {
         m_commands.emplace_back(BlitStep{source, destination, material, pass});
+    }
+    // A copy of the source's texture coordinates scaled, then moved.
+    void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& destination, Vector2 scale,
+              Vector2 offset) {
+        m_commands.emplace_back(BlitStep{source, destination, nullptr, DrawCall::kAllPasses, scale, offset});
     }
     void DiscardContents(const RenderTargetIdentifier& target) {
         m_commands.emplace_back(DiscardTarget{target});

@@ -98,7 +98,9 @@ void RenderContext::Run(const CommandBuffer::BlitStep& command) {
             "the target \"{}\" cannot be blitted onto itself",
             nameId == RenderTargetIdentifier::kCameraTarget ? source->Name() : PropertyId(nameId).Name());
     }
-    Graphics::Blit(source, destination, command.material, command.pass);
+    Graphics::BlitArea(source, {command.offset.x, command.offset.y, command.scale.x, command.scale.y},
+                       *destination, Rect::Between({}, destination->Size()), command.material, command.pass);
+    RenderTexture::SetActive(destination);
 }
 
 void RenderContext::Run(const CommandBuffer::SetGlobal& command) {
