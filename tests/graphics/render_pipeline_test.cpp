@@ -205,6 +205,21 @@ TEST_F(Pipeline, AnOverlayDrawsOverTheBaseAndTheRenderScaleKeepsThePicture) {
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 }
 
+TEST_F(Pipeline, ACameraOfNoSizeDrawsNothingAndAnOverlayKeepsWhatIsBelow) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterTransparents, "Front");
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->depth = 1;
+    overlay->cullingMask = 0;
+    overlay->backgroundColor = kBlue;
+    camera->rect = {0.5f, 0.5f, 0, 0};
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kBlack));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_TRUE(world.log.Errors().empty());
+}
+
 TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
     const Ref<VolumeProfile> profile = New<VolumeProfile>();

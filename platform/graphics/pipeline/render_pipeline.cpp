@@ -208,8 +208,8 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
     if (direct) {
         const View view{&target, viewport, camera.WorldToView(), camera.Projection()};
         if (camera.clear != CameraClear::Nothing) {
-            Graphics::Clear(view, camera.clear == CameraClear::Color ? std::optional(camera.backgroundColor)
-                                                                     : std::nullopt);
+            const bool colour = camera.clear == CameraClear::Color && !data.isOverlay;
+            Graphics::Clear(view, colour ? std::optional(camera.backgroundColor) : std::nullopt);
         }
         visible.Draw(view);
         return;
