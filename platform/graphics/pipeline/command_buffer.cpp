@@ -2,6 +2,7 @@
 
 #include "base/immortal.h"
 #include "base/types/class.h"
+#include "graphics/describe_properties.h"
 
 namespace vorn {
 namespace {
