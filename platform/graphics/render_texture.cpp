@@ -56,6 +56,13 @@ int SamplesWithin(int samples) {
     return Clamp(samples, 1, std::max(most, 1));
 }
 
+// What a target is made as: at least one sample, and a depth texture only where it can be.
+RenderTextureDescriptor Normalized(RenderTextureDescriptor descriptor) {
+    descriptor.samples = std::max(descriptor.samples, 1);
+    descriptor.depthTexture = descriptor.depthTexture && descriptor.depthBits > 0 && descriptor.samples == 1;
+    return descriptor;
+}
+
 bool DriverHasExtension(std::string_view name) {
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
@@ -95,9 +102,20 @@ PixelArea PixelArea::Nearest(const Rect& rect) {
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderFormat format)
     : RenderTexture(DescriptorOf(width, height, depthBits, format)) {}
 
+DepthTexture::DepthTexture(int width, int height, int depthBits)
+    : Texture(width, height), m_depthBits(depthBits) {
+    SetName("Depth");
+    SetFilter(FilterMode::Point);
+}
+
+void DepthTexture::Upload() {
+    glTexStorage2D(GL_TEXTURE_2D, 1, DepthStorageOf(m_depthBits).first, Width(), Height());
+}
+
 RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor)
-    : Texture(descriptor.width, descriptor.height), m_descriptor(descriptor) {
-    m_descriptor.samples = std::max(descriptor.samples, 1);
+    : Texture(descriptor.width, descriptor.height), m_descriptor(Normalized(descriptor)) {
+    if (m_descriptor.depthTexture)
+        m_depthTexture = New<DepthTexture>(Width(), Height(), m_descriptor.depthBits);
 }
 
 bool RenderTexture::SupportsFormat(RenderFormat format) {
@@ -118,8 +136,7 @@ Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthB
 }
 
 Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& wanted) {
-    RenderTextureDescriptor descriptor = wanted;
-    descriptor.samples = std::max(descriptor.samples, 1);
+    const RenderTextureDescriptor descriptor = Normalized(wanted);
     std::vector<Spare>& pool = Global<Targets>().pool;
     const auto fitting = std::ranges::find_if(
         pool, [&](const Spare& spare) { return spare.texture && spare.texture->m_descriptor == descriptor; });
@@ -237,7 +254,12 @@ void RenderTexture::Upload() {
     } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Handle(), 0);
     }
-    if (HasDepth()) {
+    if (m_depthTexture) {
+        m_depthTexture->Bind();
+        glBindTexture(GL_TEXTURE_2D, Handle());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, DepthStorageOf(m_descriptor.depthBits).second, GL_TEXTURE_2D,
+                               m_depthTexture->Handle(), 0);
+    } else if (HasDepth()) {
         const auto [depthStorage, attachment] = DepthStorageOf(m_descriptor.depthBits);
         m_depth = GlObject(GlObject::Sort::Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
@@ -281,10 +303,14 @@ void RenderTexture::Describe(Class<RenderTexture, Texture>& type) {
         .Variable("active", &Active, &SetActive)
         .Variable("temporariesInUse", &TemporariesInUse)
         .Property("hasDepth", &RenderTexture::HasDepth)
-        .Property("format", &RenderTexture::Format);
+        .Property("format", &RenderTexture::Format)
+        .Property("depthTexture", &RenderTexture::GetDepthTexture);
 }
 
+void DepthTexture::Describe(Class<DepthTexture, Texture>&) {}
+
 const Described<RenderTexture> kRenderTexture("Engine.RenderTexture");
+const Described<DepthTexture> kDepthTexture("Engine.DepthTexture");
 const DescribedEnum<RenderFormat> kRenderFormat("Engine.RenderFormat",
                                                 {{"RGBA32", RenderFormat::RGBA32},
                                                  {"HalfFloat", RenderFormat::HalfFloat},

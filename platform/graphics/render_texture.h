@@ -19,6 +19,8 @@ struct RenderTextureDescriptor {
     RenderFormat format = RenderFormat::RGBA32;
     bool sRGB = false;
     int samples = 1;
+    // Its depth can be sampled, through DepthTexture. With one sample only.
+    bool depthTexture = false;
 
     bool operator==(const RenderTextureDescriptor&) const = default;
 };
@@ -27,6 +29,22 @@ struct PixelArea {
     static PixelArea Nearest(const Rect& rect);
 
     int x, y, width, height;
+};
+
+// The depth of a render texture, to be sampled: its first channel is the depth from 0 at the near plane to 1
+// at the far, not linear in distance for a perspective camera. It is never filtered.
+class DepthTexture final : public Texture {
+public:
+    DepthTexture(int width, int height, int depthBits);
+
+    static void Describe(Class<DepthTexture, Texture>& type);
+
+private:
+    friend class RenderTexture;
+
+    void Upload() override;
+
+    int m_depthBits;
 };
 
 class RenderTexture final : public Texture {
@@ -60,6 +78,8 @@ public:
     RenderFormat Format() const { return m_descriptor.format; }
     const RenderTextureDescriptor& Descriptor() const { return m_descriptor; }
     bool IsTemporary() const { return m_onLoan; }
+    // None unless it was made with a depth texture.
+    const Ref<DepthTexture>& GetDepthTexture() const { return m_depthTexture; }
 
     // What it holds need not be kept: the next draw may start from anything.
     void DiscardContents();
@@ -84,6 +104,7 @@ private:
     GlObject m_framebuffer, m_depth;
     // With samples: the buffer it draws into, and the framebuffer of the texture that it resolves into.
     GlObject m_samples, m_resolved;
+    Ref<DepthTexture> m_depthTexture;
 };
 
 }  // namespace vorn

@@ -153,6 +153,7 @@ std::vector<Registered> Classes() {
         "Engine.Texture",
         "Engine.Texture2D",
         "Engine.RenderTexture",
+        "Engine.DepthTexture",
         "Engine.FilterMode",
         "Engine.WrapMode",
         "Engine.TextureFormat",

@@ -220,6 +220,25 @@ TEST_F(Pipeline, ACameraOfNoSizeDrawsNothingAndAnOverlayKeepsWhatIsBelow) {
     EXPECT_TRUE(world.log.Errors().empty());
 }
 
+TEST_F(Pipeline, WhatComesAfterTheOpaqueRenderersReadsTheSceneDepth) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    // The image becomes the depth: small where the quad is, 1 where nothing was drawn.
+    camera->GetSceneObject().AddComponent<SwapEffect>()->material =
+        New<Material>(*New<Shader>(R"(#shader Test/Depth
+#pass
+VARYING vec2 v_uv;
+#vertex
+void main() { v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#fragment
+uniform sampler2D _CameraDepthTexture;
+void main() { o_color = vec4(texture(_CameraDepthTexture, v_uv).rrr, 1.0); }
+)"));
+    world.Step();
+    // An orthographic depth is linear: 9.7 of the 999.7 between the planes.
+    EXPECT_NEAR(screen.Pixel(25, 50).r, 255 * 9.7f / 999.7f, 1);
+    EXPECT_EQ(screen.Pixel(75, 50).r, 255);
+}
+
 TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
     const Ref<VolumeProfile> profile = New<VolumeProfile>();

@@ -10,6 +10,9 @@
 namespace vorn {
 namespace {
 
+// The scene's depth, for the passes after the opaque renderers of a camera with one sample.
+const PropertyId kDepth("_CameraDepthTexture");
+
 // Kept from camera to camera for their memory.
 struct PipelineState {
     std::vector<ImageEffect*> effects;
@@ -70,6 +73,8 @@ public:
         Begin();
         RunPassesUntil(RenderPassEvent::kBeforeOpaques);
         visible.DrawOpaque(CameraView());
+        if (const Ref<DepthTexture>& depth = m_colour->GetDepthTexture())
+            Shader::Globals().SetTexture(kDepth, depth);
         RunPassesUntil(RenderPassEvent::kBeforeTransparents);
         visible.DrawTransparent(CameraView());
         RunPassesUntil(RenderPassEvent::kBeforePostProcessing);
@@ -195,7 +200,8 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
                    .height = std::max(RoundToInt(viewport.height * scale), 1),
                    .depthBits = RenderTexture::kDepthBits,
                    .format = hdr ? RenderTexture::Supported(RenderFormat::PackedFloat) : RenderFormat::RGBA32,
-                   .samples = samples},
+                   .samples = samples,
+                   .depthTexture = true},
         .isOverlay = camera.renderType == CameraRenderType::Overlay,
         .postProcessing =
             camera.postProcessing && camera.renderType != CameraRenderType::Overlay && Volume::AnyActive()};
