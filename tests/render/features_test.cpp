@@ -123,6 +123,12 @@ TEST_F(Features, FastBloomStopsItsChainAtFourPixelsHigh) {
     bloom->settings.iterations = 0;
     EXPECT_EQ(DrawsOfAFrame(), plain + kCameraCopy + 1);
     EXPECT_THAT(screen.Pixel(640, 360), Shows(kRed));
+    // The debug pass shows the bloom alone, which a red of 1 under a threshold of 1 barely has.
+    bloom->settings.iterations = 3;
+    bloom->settings.debug = true;
+    world.Step();
+    EXPECT_LT(screen.Pixel(640, 360).r, 128);
+    EXPECT_GT(screen.Pixel(640, 360).r, 0);
 }
 
 TEST_F(Features, TheDepthNormalsPrepassShowsASphereFacingTheCamera) {
