@@ -110,6 +110,19 @@ void main() { o_color = texture(_MainTex, v_uv).bgra; }
 
 const Described<SwapEffect> kSwapEffect("Test.SwapEffect");
 
+// Renders another camera inside its own camera's frame, then passes its image on.
+class NestingEffect final : public ImageEffect {
+public:
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        inner->Render();
+        Graphics::Blit(source, destination);
+    }
+
+    Ref<Camera> inner;
+};
+
+const Described<NestingEffect> kNestingEffect("Test.NestingEffect");
+
 class Pipeline : public testing::Test {
 protected:
     Pipeline() {
@@ -237,6 +250,24 @@ void main() { o_color = vec4(texture(_CameraDepthTexture, v_uv).rrr, 1.0); }
     // An orthographic depth is linear: 9.7 of the 999.7 between the planes.
     EXPECT_NEAR(screen.Pixel(25, 50).r, 255 * 9.7f / 999.7f, 1);
     EXPECT_EQ(screen.Pixel(75, 50).r, 255);
+}
+
+TEST_F(Pipeline, ACameraRendersAnotherInsideItsFrame) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterTransparents);
+    const Ref<Camera> inner = SceneObject::Create("Inner")->AddComponent<Camera>();
+    inner->orthographic = true;
+    inner->orthographicSize = 50;
+    inner->GetTransform().SetPosition({50, 50, -10});
+    inner->targetTexture = New<RenderTexture>(100, 100);
+    inner->GetSceneObject().AddComponent<SwapEffect>();
+    inner->SetEnabled(false);
+    camera->GetSceneObject().AddComponent<NestingEffect>()->inner = inner;
+    world.Step();
+    // Both inverted by the feature; the inner one also swapped red and blue.
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(Color{0, 1, 1, 1}));
+    EXPECT_THAT(inner->targetTexture->Read({25, 50, 1, 1}).front(), Shows(Color{1, 1, 0, 1}));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 }
 
 TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {

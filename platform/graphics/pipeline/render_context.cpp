@@ -10,31 +10,18 @@ namespace {
 
 using Temporaries = std::vector<std::pair<int, Ref<RenderTexture>>>;
 
-// One list for each context that is open at once: a camera may render another inside its own frame.
-struct TemporaryLists {
-    std::vector<std::unique_ptr<Temporaries>> lists;
-    std::size_t open = 0;
-};
-
-Temporaries& OpenList() {
-    TemporaryLists& all = Global<TemporaryLists>();
-    if (all.open == all.lists.size()) all.lists.push_back(std::make_unique<Temporaries>());
-    return *all.lists[all.open++];
-}
-
 }  // namespace
 
 RenderContext::RenderContext(RenderTexture& cameraTarget, const DrawQueue& visible, const View& view)
-    : m_cameraTarget(cameraTarget), m_visible(visible), m_view(view), m_temporaries(OpenList()) {}
+    : m_cameraTarget(cameraTarget), m_visible(visible), m_view(view) {}
 
 RenderContext::~RenderContext() {
-    for (const auto& [nameId, texture] : m_temporaries) {
+    for (const auto& [nameId, texture] : *m_temporaries) {
         Log::Warning("the temporary target \"{}\" was not released by the end of the camera",
                      PropertyId(nameId).Name());
         RenderTexture::ReleaseTemporary(texture);
     }
-    m_temporaries.clear();
-    --Global<TemporaryLists>().open;
+    m_temporaries->clear();
 }
 
 void RenderContext::ExecuteCommandBuffer(const CommandBuffer& commands) {
@@ -46,7 +33,7 @@ void RenderContext::ExecuteCommandBuffer(const CommandBuffer& commands) {
 RenderTexture& RenderContext::Resolve(const RenderTargetIdentifier& target) {
     if (target.texture) return *target.texture;
     if (target.IsCameraTarget()) return m_cameraTarget;
-    for (const auto& [nameId, texture] : m_temporaries) {
+    for (const auto& [nameId, texture] : *m_temporaries) {
         if (nameId == target.nameId) return *texture;
     }
     throw Error("no temporary target \"{}\" has been taken", PropertyId(target.nameId).Name());
@@ -64,22 +51,22 @@ void RenderContext::DrawRenderers(const DrawFilter& filter) {
 }
 
 void RenderContext::Run(const CommandBuffer::GetTemporary& command) {
-    const auto taken = std::ranges::find(m_temporaries, command.nameId, &Temporaries::value_type::first);
-    if (taken != m_temporaries.end()) {
+    const auto taken = std::ranges::find(*m_temporaries, command.nameId, &Temporaries::value_type::first);
+    if (taken != m_temporaries->end()) {
         if (taken->second->Descriptor() == command.descriptor) return;
         RenderTexture::ReleaseTemporary(taken->second);
-        m_temporaries.erase(taken);
+        m_temporaries->erase(taken);
     }
     const Ref<RenderTexture> texture = RenderTexture::GetTemporary(command.descriptor);
     texture->SetFilter(command.filter);
-    m_temporaries.emplace_back(command.nameId, texture);
+    m_temporaries->emplace_back(command.nameId, texture);
 }
 
 void RenderContext::Run(const CommandBuffer::ReleaseTemporary& command) {
-    const auto taken = std::ranges::find(m_temporaries, command.nameId, &Temporaries::value_type::first);
-    if (taken == m_temporaries.end()) return;
+    const auto taken = std::ranges::find(*m_temporaries, command.nameId, &Temporaries::value_type::first);
+    if (taken == m_temporaries->end()) return;
     RenderTexture::ReleaseTemporary(taken->second);
-    m_temporaries.erase(taken);
+    m_temporaries->erase(taken);
 }
 
 void RenderContext::Run(const CommandBuffer::ClearTarget& command) {

@@ -2,6 +2,7 @@
 // that its buffers have taken by name. Commands run as they are submitted, in order.
 #pragma once
 
+#include "base/immortal.h"
 #include "graphics/drawable.h"
 #include "graphics/pipeline/command_buffer.h"
 
@@ -17,6 +18,34 @@ void SortKeepingTies(std::vector<T>& items, Key key) {
         }
     }
 }
+
+// The T of one level of nesting, kept from one use to the next for its memory: a camera may render another
+// inside its own frame, and each needs its own.
+template <class T>
+class Nesting {
+public:
+    Nesting() : m_item(Open()) {}
+    ~Nesting() { --Global<Levels>().open; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+    T& operator*() const { return m_item; }
+    T* operator->() const { return &m_item; }
+
+private:
+    struct Levels {
+        std::vector<std::unique_ptr<T>> items;
+        std::size_t open = 0;
+    };
+
+    static T& Open() {
+        Levels& levels = Global<Levels>();
+        if (levels.open == levels.items.size()) levels.items.push_back(std::make_unique<T>());
+        return *levels.items[levels.open++];
+    }
+
+    T& m_item;
+};
 
 class RenderContext {
 public:
@@ -51,8 +80,7 @@ private:
     const DrawQueue& m_visible;
     View m_view;
     RenderTargetIdentifier m_active;
-    // Kept from camera to camera for its memory.
-    std::vector<std::pair<int, Ref<RenderTexture>>>& m_temporaries;
+    Nesting<std::vector<std::pair<int, Ref<RenderTexture>>>> m_temporaries;
 };
 
 }  // namespace vorn

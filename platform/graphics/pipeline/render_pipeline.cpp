@@ -13,22 +13,22 @@ namespace {
 // The scene's depth, for the passes after the opaque renderers of a camera with one sample.
 const PropertyId kDepth("_CameraDepthTexture");
 
-// Kept from camera to camera for their memory.
-struct PipelineState {
+// Every image effect there is.
+struct ImageEffects {
+    std::vector<ImageEffect*> all;
+};
+
+// What one camera's frame collects.
+struct CameraLists {
     std::vector<ImageEffect*> effects;
-    std::vector<ImageEffect*> cameraEffects;
     CameraRenderer renderer;
     std::vector<RenderPass*> passes;
     Ref<CommandBuffer> setUp = New<CommandBuffer>("Configure");
 };
 
-Ref<PipelineSettings> PresentSettings() {
-    return QualitySettings::RenderPipeline();
-}
-
 void CollectEffects(const Camera& camera, std::vector<ImageEffect*>& effects) {
     effects.clear();
-    for (ImageEffect* effect : Global<PipelineState>().effects) {
+    for (ImageEffect* effect : Global<ImageEffects>().all) {
         if (effect->IsActiveAndEnabled() && &effect->GetSceneObject() == &camera.GetSceneObject()) {
             effects.push_back(effect);
         }
@@ -51,18 +51,19 @@ void AddPasses(const PipelineSettings* settings, CameraRenderer& renderer, const
 class CameraFrame {
 public:
     CameraFrame(Camera& camera, RenderTexture& target, Rect viewport, const DrawQueue& visible,
-                const CameraData& data, std::span<ImageEffect* const> effects)
+                const CameraData& data, CameraLists& lists)
         : m_camera(camera),
           m_target(target),
           m_viewport(viewport),
           m_data(data),
-          m_effects(effects),
+          m_effects(lists.effects),
           m_colour(RenderTexture::GetTemporary(data.target)),
           m_context(*m_colour, visible,
                     {m_colour.Get(), Rect::Between({}, m_colour->Size()), camera.WorldToView(),
                      camera.Projection()}),
-          m_passes(Global<PipelineState>().passes) {
-        m_passes = Global<PipelineState>().renderer.Passes();
+          m_passes(lists.passes),
+          m_commands(*lists.setUp) {
+        m_passes = lists.renderer.Passes();
         SortKeepingTies(m_passes, [](const RenderPass* pass) { return pass->renderPassEvent; });
     }
 
@@ -73,8 +74,9 @@ public:
         Begin();
         RunPassesUntil(RenderPassEvent::kBeforeOpaques);
         visible.DrawOpaque(CameraView());
-        if (const Ref<DepthTexture>& depth = m_colour->GetDepthTexture())
+        if (const Ref<DepthTexture>& depth = m_colour->GetDepthTexture()) {
             Shader::Globals().SetTexture(kDepth, depth);
+        }
         RunPassesUntil(RenderPassEvent::kBeforeTransparents);
         visible.DrawTransparent(CameraView());
         RunPassesUntil(RenderPassEvent::kBeforePostProcessing);
@@ -92,12 +94,10 @@ private:
     }
 
     void ConfigurePasses() {
-        CommandBuffer& commands = *Global<PipelineState>().setUp;
         for (RenderPass* pass : m_passes) {
             pass->ResetTarget();
-            Guarded([&] { pass->Configure(commands, m_data.target); });
-            m_context.ExecuteCommandBuffer(commands);
-            commands.Clear();
+            Guarded([&] { pass->Configure(m_commands, m_data.target); });
+            RunCommands();
         }
     }
 
@@ -119,11 +119,9 @@ private:
             RenderPass& pass = *m_passes[m_next];
             m_context.SetTarget(pass.Target());
             if (const auto& clear = pass.ClearOnStart()) {
-                CommandBuffer& commands = *Global<PipelineState>().setUp;
-                commands.SetRenderTarget(pass.Target());
-                commands.ClearRenderTarget(clear->depth, clear->color, clear->background);
-                m_context.ExecuteCommandBuffer(commands);
-                commands.Clear();
+                m_commands.SetRenderTarget(pass.Target());
+                m_commands.ClearRenderTarget(clear->depth, clear->color, clear->background);
+                RunCommands();
             }
             Guarded([&] { pass.Execute(m_context, m_data); });
             m_context.SetTarget({});
@@ -148,12 +146,16 @@ private:
     }
 
     void CleanUpPasses() {
-        CommandBuffer& commands = *Global<PipelineState>().setUp;
         for (RenderPass* pass : m_passes) {
-            Guarded([&] { pass->FrameCleanup(commands); });
-            m_context.ExecuteCommandBuffer(commands);
-            commands.Clear();
+            Guarded([&] { pass->FrameCleanup(m_commands); });
+            RunCommands();
         }
+    }
+
+    // What the pipeline itself recorded for a pass: its set-up, its clear or its clean-up.
+    void RunCommands() {
+        const ScopeExit empty([&] { m_commands.Clear(); });
+        m_context.ExecuteCommandBuffer(m_commands);
     }
 
     Camera& m_camera;
@@ -164,6 +166,7 @@ private:
     Ref<RenderTexture> m_colour;
     RenderContext m_context;
     std::vector<RenderPass*>& m_passes;
+    CommandBuffer& m_commands;
     std::size_t m_next = 0;
 };
 
@@ -174,21 +177,21 @@ bool DrawsToScreen(const Camera& camera, const RenderTexture& target) {
 }  // namespace
 
 ImageEffect::ImageEffect() {
-    Global<PipelineState>().effects.push_back(this);
+    Global<ImageEffects>().all.push_back(this);
 }
 
 ImageEffect::~ImageEffect() {
-    std::erase(Global<PipelineState>().effects, this);
+    std::erase(Global<ImageEffects>().all, this);
 }
 
 void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& visible) {
-    PipelineState& state = Global<PipelineState>();
-    CollectEffects(camera, state.cameraEffects);
-    for (ImageEffect* effect : state.cameraEffects) Guarded([&] { effect->OnPreRender(); });
+    const Nesting<CameraLists> lists;
+    CollectEffects(camera, lists->effects);
+    for (ImageEffect* effect : lists->effects) Guarded([&] { effect->OnPreRender(); });
     // What a pre-render hook switched off no longer runs.
-    CollectEffects(camera, state.cameraEffects);
+    CollectEffects(camera, lists->effects);
 
-    const Ref<PipelineSettings> settings = PresentSettings();
+    const Ref<PipelineSettings> settings = QualitySettings::RenderPipeline();
     const Rect viewport = camera.ViewportIn(target.Size());
     const bool screen = DrawsToScreen(camera, target);
     const float scale = screen && settings ? settings->RenderScale() : 1;
@@ -205,12 +208,12 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
         .isOverlay = camera.renderType == CameraRenderType::Overlay,
         .postProcessing =
             camera.postProcessing && camera.renderType != CameraRenderType::Overlay && Volume::AnyActive()};
-    AddPasses(settings.Get(), state.renderer, data);
+    AddPasses(settings.Get(), lists->renderer, data);
 
     visible.Collect(&camera);
     if (PixelArea::Nearest(viewport).width < 1 || PixelArea::Nearest(viewport).height < 1) return;
-    const bool direct = state.renderer.Passes().empty() && state.cameraEffects.empty() && !hdr &&
-                        scale == 1 && samples == 1 && !data.postProcessing;
+    const bool direct = lists->renderer.Passes().empty() && lists->effects.empty() && !hdr && scale == 1 &&
+                        samples == 1 && !data.postProcessing;
     if (direct) {
         const View view{&target, viewport, camera.WorldToView(), camera.Projection()};
         if (camera.clear != CameraClear::Nothing) {
@@ -220,17 +223,7 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
         visible.Draw(view);
         return;
     }
-    CameraFrame(camera, target, viewport, visible, data, state.cameraEffects).Run(visible);
-}
-
-float RenderPipeline::RenderScale() {
-    const Ref<PipelineSettings> settings = PresentSettings();
-    return settings ? settings->RenderScale() : 1;
-}
-
-int RenderPipeline::MsaaSampleCount() {
-    const Ref<PipelineSettings> settings = PresentSettings();
-    return settings ? settings->MsaaSampleCount() : 1;
+    CameraFrame(camera, target, viewport, visible, data, *lists).Run(visible);
 }
 
 }  // namespace vorn

@@ -33,11 +33,6 @@ public:
 
     // Collects what the camera sees into the queue, and draws it into the target.
     static void Render(Camera& camera, RenderTexture& target, DrawQueue& visible);
-
-    // The render scale and the multisample count of the present quality level, for the cameras that draw to
-    // the screen.
-    static float RenderScale();
-    static int MsaaSampleCount();
 };
 
 }  // namespace vorn
