@@ -270,6 +270,37 @@ TEST_F(Pipeline, ACameraRendersAnotherInsideItsFrame) {
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 }
 
+TEST_F(Pipeline, TargetsOfEveryDepthHideWhatIsBehindAndSRGBIsEncoded) {
+    AddQuad({0, 0, 100, 100}, kBlue);
+    const Ref<Material> near = New<Material>(Shader::Require("Unlit/Texture"));
+    near->SetColor(kMainColor, kRed);
+    const Ref<MeshRenderer> front = SceneObject::Create("Front")->AddComponent<MeshRenderer>();
+    front->mesh = Mesh::UnitQuad();
+    front->SetSharedMaterial(near);
+    front->GetTransform().SetPosition({0, 0, -1});
+    front->GetTransform().SetLocalScale({50, 100, 1});
+    // Drawn after the far one, in front of it.
+    front->sortingOrder = -1;
+    for (const int depthBits : {16, 24, 32}) {
+        camera->targetTexture =
+            New<RenderTexture>(RenderTextureDescriptor{.width = 100, .height = 100, .depthBits = depthBits});
+        world.Step();
+        EXPECT_THAT(camera->targetTexture->Read({25, 50, 1, 1}).front(), Shows(kRed)) << depthBits;
+        EXPECT_THAT(camera->targetTexture->Read({75, 50, 1, 1}).front(), Shows(kBlue)) << depthBits;
+    }
+
+    const Ref<RenderTexture> grey = New<RenderTexture>(4, 4);
+    grey->Clear({0, 0, 4, 4}, Color{0.5f, 0.5f, 0.5f, 1});
+    const Ref<RenderTexture> encoded =
+        New<RenderTexture>(RenderTextureDescriptor{.width = 4, .height = 4, .sRGB = true});
+    Graphics::Blit(grey, encoded);
+    // A linear 0.5 is stored as 0.735, and sampled as 0.5 again.
+    const Ref<RenderTexture> linear = New<RenderTexture>(4, 4);
+    Graphics::Blit(encoded, linear);
+    EXPECT_NEAR(encoded->Read({1, 1, 1, 1}).front().r, 188, 1);
+    EXPECT_NEAR(linear->Read({1, 1, 1, 1}).front().r, 128, 1);
+}
+
 TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
     const Ref<VolumeProfile> profile = New<VolumeProfile>();
