@@ -80,7 +80,7 @@ public:
         RunPassesUntil(RenderPassEvent::kBeforeTransparents);
         visible.DrawTransparent(CameraView());
         RunPassesUntil(RenderPassEvent::kBeforePostProcessing);
-        if (m_data.postProcessing) Guarded([&] { Volume::Apply(m_context, m_colour); });
+        if (m_data.postProcessing) Guarded([&] { Volume::Apply(m_colour); });
         RunImageEffects();
         RunPassesUntil(std::numeric_limits<int>::max());
         CleanUpPasses();

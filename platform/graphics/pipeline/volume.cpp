@@ -87,7 +87,7 @@ void Volume::Blend(BloomEffect& bloom, ColorAdjustments& adjustments) {
     }
 }
 
-void Volume::Apply(RenderContext&, const Ref<RenderTexture>& image) {
+void Volume::Apply(const Ref<RenderTexture>& image) {
     BloomEffect bloom;
     ColorAdjustments adjustments;
     Blend(bloom, adjustments);

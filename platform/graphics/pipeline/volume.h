@@ -61,7 +61,7 @@ public:
     // The blend of every enabled volume's profile.
     static void Blend(BloomEffect& bloom, ColorAdjustments& adjustments);
     // Post-processes the camera's image in place, for the pipeline.
-    static void Apply(RenderContext& context, const Ref<RenderTexture>& image);
+    static void Apply(const Ref<RenderTexture>& image);
 
     static void Describe(Class<Volume, Behaviour>& type);
 
