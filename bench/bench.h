@@ -20,10 +20,11 @@ struct Suite {
 double SecondsPerRun(const std::function<void()>& run);
 // The time of exactly one run, for work that cannot be repeated as it is.
 double SecondsOf(const std::function<void()>& run);
-// The time of one side over the other's, from pairs of runs taken in turn, so that what else the machine does
-// falls on both alike: the median of the pairs' ratios, each side of a pair being the fastest of a few runs.
+// The time of a run of `measured` over that of `baseline`, from batches of the two run in turn, so that
+// whatever else the machine does slows both alike: the median over the pairs. A batch lasts about 5 ms, or
+// one run where a run takes longer.
 double RatioOfPairs(const std::function<void()>& measured, const std::function<void()>& baseline,
-                    int pairs = 15);
+                    int pairs = 31);
 // How often the calling thread goes to the C++ heap in one run.
 double AllocationsOf(const std::function<void()>& run);
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <vector>
 
 #include "base/immortal.h"
 #include "bench.h"
@@ -78,18 +77,20 @@ double SecondsOf(const std::function<void()>& run) {
 }
 
 double RatioOfPairs(const std::function<void()>& measured, const std::function<void()>& baseline, int pairs) {
-    constexpr int kRunsPerSide = 3;
-    const auto fastest = [](const std::function<void()>& run) {
-        double seconds = std::numeric_limits<double>::infinity();
-        for (int time = 0; time < kRunsPerSide; ++time) seconds = std::min(seconds, SecondsOf(run));
-        return seconds;
+    constexpr double kBatchSeconds = 0.005;
+    const auto batch = [](const std::function<void()>& run, int runs) {
+        return SecondsOf([&] {
+            for (int index = 0; index < runs; ++index) run();
+        });
     };
-    measured();
-    baseline();
+    const double once = std::max(batch(baseline, 1), batch(measured, 1));
+    const int runs = std::max(1, static_cast<int>(kBatchSeconds / std::max(once, 1e-9)));
     std::vector<double> ratios;
     for (int pair = 0; pair < pairs; ++pair) {
-        const double first = fastest(measured);
-        ratios.push_back(first / fastest(baseline));
+        // Each side goes first in every other pair.
+        const double first = batch(pair % 2 ? baseline : measured, runs);
+        const double second = batch(pair % 2 ? measured : baseline, runs);
+        ratios.push_back(pair % 2 ? second / first : first / second);
     }
     std::ranges::nth_element(ratios, ratios.begin() + pairs / 2);
     return ratios[pairs / 2];

@@ -7,7 +7,8 @@
 
 namespace vorn {
 
-enum class CameraClear { Color, Depth, Nothing };
+// Skybox clears to the background colour and draws the sky of the render settings over it.
+enum class CameraClear { Color, Depth, Nothing, Skybox };
 // An overlay draws over the image of the cameras below it, and gets no post-processing.
 enum class CameraRenderType { Base, Overlay };
 
@@ -46,6 +47,8 @@ public:
 
     // Its part of a target of that size, in pixels.
     Rect ViewportIn(Vector2 size) const;
+    // The sky of the render settings, over the whole view at the far plane, as a Skybox clear draws it.
+    void DrawSky(const View& view) const;
 
     // Draws now, whether it is enabled or not.
     void Render();

@@ -135,7 +135,8 @@ std::optional<std::string> ShaderSource::Tag(std::string_view tag) const {
 
 int ShaderSource::TaggedPass(std::string_view tag) const {
     for (int pass = 0; pass < static_cast<int>(passes.size()); ++pass) {
-        if (std::ranges::find(passes[pass].tags, tag, &Tags::value_type::first) != passes[pass].tags.end()) {
+        const Tags& own = passes[pass].tags;
+        if (passes[pass].name == tag || std::ranges::find(own, tag, &Tags::value_type::first) != own.end()) {
             return pass;
         }
     }

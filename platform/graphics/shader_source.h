@@ -31,7 +31,7 @@ struct ShaderSource {
 
     // The shader's tag, or none when it lacks it. An empty text when it has no value.
     std::optional<std::string> Tag(std::string_view tag) const;
-    // The first pass with that tag, or -1.
+    // The first pass with that tag, or that name, or -1.
     int TaggedPass(std::string_view tag) const;
 
     std::string name;

@@ -147,7 +147,14 @@ void main() { o_color = texture(_CameraDepthNormalsTexture, v_uv); }
     // Its shader has no pass tagged "DepthOnly", so it is left out.
     const Ref<MeshRenderer> untagged = AddRenderer(Mesh::UnitQuad(), {-5, -5, 1}, {1, 1, 1}, kRed);
     untagged->SharedMaterial()->SetShader(Shader::Find("Hidden/Copy"));
+    // The models' shader has a pass named so.
+    AddRenderer(Mesh::UnitQuad(), {3, -5, 1}, {1, 1, 1}, kRed)
+        ->SharedMaterial()
+        ->SetShader(Shader::Find("Model/Lit"));
     world.Step();
+    // Each quad's middle is 4.5 units off the axis at 11 units, where 6.35 units fill half the height.
+    EXPECT_EQ(screen.Pixel(385, 105).r, 0);
+    EXPECT_NEAR(screen.Pixel(838, 105).r, 128, 2);
     TestScreen::Keep("depth_normals.png");
 
     // Facing the camera: (0, 0, -1) encodes as the middle; depth 7 of 1000 as blue 7/1000 of 255.

@@ -47,6 +47,18 @@ void AddPasses(const PipelineSettings* settings, CameraRenderer& renderer, const
     }
 }
 
+// An overlay clears only depth, whatever its clear says.
+bool ClearsColour(const Camera& camera, const CameraData& data) {
+    return !data.isOverlay && (camera.clear == CameraClear::Color || camera.clear == CameraClear::Skybox);
+}
+
+void ClearAndDrawSky(const Camera& camera, const CameraData& data, const View& view) {
+    if (camera.clear == CameraClear::Nothing) return;
+    const bool colour = ClearsColour(camera, data);
+    Graphics::Clear(view, colour ? std::optional(camera.backgroundColor) : std::nullopt);
+    if (colour && camera.clear == CameraClear::Skybox) camera.DrawSky(view);
+}
+
 // One camera's frame through its own colour target.
 class CameraFrame {
 public:
@@ -103,15 +115,18 @@ private:
 
     // An overlay draws over what is there, as does a camera that does not clear its colour.
     void Begin() {
-        if (m_data.isOverlay || m_camera.clear != CameraClear::Color) {
+        const bool colour = ClearsColour(m_camera, m_data);
+        if (!colour) {
             const Vector2 size = m_target.Size();
             Graphics::BlitArea(&m_target, Rect::Between(m_viewport.Min() / size, m_viewport.Max() / size),
                                *m_colour, Rect::Between({}, m_colour->Size()));
         }
-        const bool colour = m_camera.clear == CameraClear::Color && !m_data.isOverlay;
-        if (m_camera.clear == CameraClear::Nothing && !m_data.isOverlay) return;
-        m_colour->Clear({0, 0, m_colour->Width(), m_colour->Height()},
-                        colour ? std::optional(m_camera.backgroundColor) : std::nullopt);
+        // What was copied in has no depth, so the depth is cleared whatever the camera says.
+        if (m_camera.clear == CameraClear::Nothing) {
+            m_colour->Clear({0, 0, m_colour->Width(), m_colour->Height()}, std::nullopt);
+        } else {
+            ClearAndDrawSky(m_camera, m_data, CameraView());
+        }
     }
 
     void RunPassesUntil(int point) {
@@ -216,10 +231,7 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
                         samples == 1 && !data.postProcessing;
     if (direct) {
         const View view{&target, viewport, camera.WorldToView(), camera.Projection()};
-        if (camera.clear != CameraClear::Nothing) {
-            const bool colour = camera.clear == CameraClear::Color && !data.isOverlay;
-            Graphics::Clear(view, colour ? std::optional(camera.backgroundColor) : std::nullopt);
-        }
+        ClearAndDrawSky(camera, data, view);
         visible.Draw(view);
         return;
     }
