@@ -120,7 +120,9 @@ RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor)
 
 bool RenderTexture::SupportsFormat(RenderFormat format) {
     if (format == RenderFormat::RGBA32) return true;
-    static const bool floats = Surface::IsOpen() && DriverHasExtension("GL_EXT_color_buffer_float");
+    // Without a surface there is no driver to ask yet.
+    if (!Surface::IsOpen()) return false;
+    static const bool floats = DriverHasExtension("GL_EXT_color_buffer_float");
     return floats;
 }
 
