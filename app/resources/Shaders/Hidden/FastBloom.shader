@@ -61,7 +61,8 @@ void main() {
 #pass ApplyBloom
 #fragment
 void main() {
-    vec4 source = texture(_SourceTex, v_uv);
+    // The copy is the target's size, so each pixel takes its own texel.
+    vec4 source = texelFetch(_SourceTex, ivec2(gl_FragCoord.xy), 0);
     // The first level is already smooth, so one bilinear tap brings it up.
     o_color = vec4(source.rgb + texture(_MainTex, v_uv).rgb * _Intensity, source.a);
 }
