@@ -18,7 +18,8 @@ public:
     static bool hasLayer(const Ref<PostProcessLayer>& layer);
     static void ActiveLayer(const Ref<PostProcessLayer>& layer);
     static void DeActiveLayer(const Ref<PostProcessLayer>& layer);
-    // Writes the destination whatever happens: without bloom, settings or material it is a copy.
+    // Writes the destination whatever happens: with Use off, or without the packed float format, settings or
+    // material, it is a copy.
     static void ProcessCameraImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination);
     static void getRenderTargetResolution(RenderResolution resolution);
     static int getScreenWidth(int width);
