@@ -162,7 +162,7 @@ MATCHER_P(Shows, color, "") {
     return IsNear(arg, Color32::From(color));
 }
 
-TEST_F(Pipeline, PassesRunAtTheirPointsAndGiveBackTheirTemporaries) {
+TEST_F(Pipeline, PassesRunAtTheirPointsAndGiveTemporariesBack) {
     AddQuad({0, 0, 50, 100}, kRed);
     AddFeature(RenderPassEvent::kAfterTransparents);
     world.Step();
