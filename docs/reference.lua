@@ -448,6 +448,13 @@ Engine.Audio.SoundStopMode = {}
 ---@field isActiveAndEnabled boolean read-only
 Engine.Behaviour = {}
 
+---A soft-knee threshold, then a pyramid of box downsamples and tent upsamples, added over the image.
+---@class Engine.BloomEffect
+---@field active boolean
+---@field threshold Engine.FloatParameter
+---@field intensity Engine.FloatParameter
+Engine.BloomEffect = {}
+
 ---Draws a mesh whose vertices follow bones.
 ---@class Engine.BoneWeight
 ---@field New fun(): Engine.BoneWeight
@@ -496,6 +503,11 @@ Engine.Bounds = {}
 ---@field backgroundColor Engine.Color
 ---@field rect Engine.Rect
 ---@field targetTexture Engine.RenderTexture
+---@field allowHDR boolean
+---@field allowMSAA boolean
+---@field postProcessing boolean
+---@field useOcclusionCulling boolean
+---@field renderType Engine.CameraRenderType
 ---@field pixelRect Engine.Rect read-only
 ---@field aspect number read-only
 ---@field worldToView Engine.Matrix4x4 read-only
@@ -513,6 +525,14 @@ Engine.Camera = {}
 ---@field ToInt fun(self: Engine.CameraClear): integer
 ---@field IntToEnum fun(a1: number): Engine.CameraClear
 Engine.CameraClear = {}
+
+---Draws the layers that it sees, into the screen or a render texture.
+---@class Engine.CameraRenderType
+---@field Base Engine.CameraRenderType
+---@field Overlay Engine.CameraRenderType
+---@field ToInt fun(self: Engine.CameraRenderType): integer
+---@field IntToEnum fun(a1: number): Engine.CameraRenderType
+Engine.CameraRenderType = {}
 
 Engine.CameraShake = {}
 
@@ -716,6 +736,35 @@ Engine.Color = {}
 ---@overload fun(a1: Engine.Color): Engine.Color32
 Engine.Color32 = {}
 
+---Exposure in stops, contrast and saturation from -100 to 100, and a colour that multiplies the image.
+---@class Engine.ColorAdjustments
+---@field active boolean
+---@field postExposure Engine.FloatParameter
+---@field contrast Engine.FloatParameter
+---@field colorFilter Engine.ColorParameter
+---@field saturation Engine.FloatParameter
+Engine.ColorAdjustments = {}
+
+---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
+---@class Engine.ColorParameter
+---@field overrideState boolean
+---@field value Engine.Color
+Engine.ColorParameter = {}
+
+---A list of drawing steps that a render pass records and the render context then runs: temporaries by name, the target, clears, blits, global values, material values between blits and draws of the visible renderers.
+---@class Engine.CommandBuffer : Base.Object
+---@field New fun(a1: string): Engine.CommandBuffer
+---@field Get fun(a1: string): Engine.CommandBuffer
+---@field Release fun(a1: Engine.CommandBuffer|nil)
+---@field Clear fun(self: Engine.CommandBuffer)
+---@field ReleaseTemporaryRT fun(self: Engine.CommandBuffer, a1: any)
+---@field SetGlobalFloat fun(self: Engine.CommandBuffer, a1: any, a2: number)
+---@field SetGlobalVector fun(self: Engine.CommandBuffer, a1: any, a2: Engine.Vector4)
+---@field name string read-only
+---@field count integer read-only
+---@overload fun(a1: string): Engine.CommandBuffer
+Engine.CommandBuffer = {}
+
 ---A part of a scene object.
 ---@class Engine.Component : Engine.Object
 ---@field gameObject Engine.SceneObject read-only
@@ -733,6 +782,10 @@ Engine.Component = {}
 ---The base of assets that are nothing but stored members.
 ---@class Engine.DataAsset : Engine.Asset
 Engine.DataAsset = {}
+
+---The depth of a render texture, to be sampled: its first channel is the depth from 0 at the near plane to 1 at the far, not linear in distance for a perspective camera.
+---@class Engine.DepthTexture : Engine.Texture
+Engine.DepthTexture = {}
 
 ---Facts about the machine.
 ---@class Engine.Device
@@ -840,6 +893,12 @@ Engine.Events.Event_string = {}
 ---@field IntToEnum fun(a1: number): Engine.FilterMode
 Engine.FilterMode = {}
 
+---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
+---@class Engine.FloatParameter
+---@field overrideState boolean
+---@field value number
+Engine.FloatParameter = {}
+
 ---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
 ---@class Engine.FogMode
 ---@field Linear Engine.FogMode
@@ -933,6 +992,7 @@ Engine.Gestures.TouchInput = {}
 ---The one path to the driver.
 ---@class Engine.Graphics
 ---@field Blit fun(a1: Engine.Texture|nil, a2: Engine.RenderTexture|nil, a3?: Engine.Material|nil, a4?: integer) a3 = nil, a4 = -1
+---@field hasDevice boolean read-only
 ---@field drawCount number read-only
 Engine.Graphics = {}
 
@@ -1331,6 +1391,14 @@ Engine.Phone.Simulation = {}
 ---@field IntToEnum fun(a1: number): Engine.Phone.StoreFailure
 Engine.Phone.StoreFailure = {}
 
+---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
+---@class Engine.PipelineSettings : Engine.Asset
+---@field supportsHDR boolean
+---@field msaaSampleCount integer
+---@field renderScale number
+---@field renderer Engine.RendererConfiguration
+Engine.PipelineSettings = {}
+
 ---Small values that outlive the run, in the file "preferences" of the persistent data folder.
 ---@class Engine.Preferences
 ---@field GetInt fun(a1: string, a2?: integer): integer a2 = 0
@@ -1367,6 +1435,16 @@ Engine.Preferences = {}
 ---@field Clear fun(self: Engine.PropertyBlock)
 ---@overload fun(): Engine.PropertyBlock
 Engine.PropertyBlock = {}
+
+---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
+---@class Engine.QualitySettings
+---@field GetQualityLevel fun(): integer
+---@field SetQualityLevel fun(a1: integer, a2?: boolean) a2 = true
+---@field GetRenderPipelineAt fun(a1: integer): Engine.PipelineSettings
+---@field names Base.Array_string read-only
+---@field renderPipeline Engine.PipelineSettings read-only
+---@field defaultRenderPipeline Engine.PipelineSettings read-only
+Engine.QualitySettings = {}
 
 ---A rotation.
 ---@class Engine.Quaternion
@@ -1477,8 +1555,10 @@ Engine.RenderSettings = {}
 ---@field GetTemporary fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0, a4 = Engine.RenderFormat.RGBA32
 ---@field ReleaseTemporary fun(a1: Engine.RenderTexture|nil)
 ---@field active Engine.RenderTexture
+---@field temporariesInUse integer read-only
 ---@field hasDepth boolean read-only
 ---@field format Engine.RenderFormat read-only
+---@field depthTexture Engine.DepthTexture read-only
 ---@overload fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture
 Engine.RenderTexture = {}
 
@@ -1494,6 +1574,16 @@ Engine.RenderTexture = {}
 ---@field sortingLayer integer
 ---@field sortingOrder integer
 Engine.Renderer = {}
+
+---What a renderer configuration holds: features that add render passes to the cameras it draws.
+---@class Engine.RendererConfiguration : Engine.Asset
+---@field features Base.Array_Engine_RendererFeature
+Engine.RendererConfiguration = {}
+
+---What a renderer configuration holds: features that add render passes to the cameras it draws.
+---@class Engine.RendererFeature : Base.Object
+---@field isActive boolean
+Engine.RendererFeature = {}
 
 ---The shipped resources: the files below app/resources/, which the application package's "Resources/" adds to and replaces.
 ---@class Engine.Resources
@@ -2813,6 +2903,20 @@ Engine.Video = {}
 ---@field frameReady Engine.Video.VideoPlayer.FrameHandler event
 Engine.Video.VideoPlayer = {}
 
+---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
+---@class Engine.Volume : Engine.Behaviour
+---@field isGlobal boolean
+---@field weight number
+---@field priority number
+---@field profile Engine.VolumeProfile
+Engine.Volume = {}
+
+---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
+---@class Engine.VolumeProfile : Engine.Asset
+---@field bloom Engine.BloomEffect
+---@field colorAdjustments Engine.ColorAdjustments
+Engine.VolumeProfile = {}
+
 ---Anything that a shader can sample.
 ---@class Engine.WrapMode
 ---@field Repeat Engine.WrapMode
@@ -3081,6 +3185,7 @@ LuaBehaviour = {}
 ---@field RotateTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
 ---@field ScaleTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
 ---@field KillTween fun(a1: Engine.Transform|nil, a2: boolean)
+---@field SetBlurOnlyEnable fun(a1: boolean)
 ---@field ResizeBuffers fun(a1: number)
 ---@field IsKeyDown fun(a1: integer): boolean
 ---@field IsEngineEditor fun(): boolean
@@ -3151,6 +3256,15 @@ MyHelvSDK = {}
 ---@field Close fun(self: NetManager, a1: integer)
 ---@field Send fun(self: NetManager, a1: integer, a2: integer, a3: string|nil)
 NetManager = {}
+
+---Bloom and tone mapping of the camera image, for the one current layer among those registered.
+---@class PostProcessHanding
+---@field DeActiveLayer fun(a1: PostProcessLayer|nil)
+---@field getScreenWidth fun(a1: integer): integer
+---@field EnableHDR boolean
+---@field EnableBloom boolean
+---@field Use boolean
+PostProcessHanding = {}
 
 ---Sells the store's products for the scripts.
 ---@class Purchaser : Engine.Behaviour
@@ -3575,6 +3689,7 @@ WemboSDK = {}
 ---@class Base.Array_Engine_Material
 ---@class Base.Array_Engine_Matrix4x4
 ---@class Base.Array_Engine_Object
+---@class Base.Array_Engine_RendererFeature
 ---@class Base.Array_Engine_SceneManagement_Scene
 ---@class Base.Array_Engine_SceneObject
 ---@class Base.Array_Engine_Sprite
@@ -3614,6 +3729,7 @@ WemboSDK = {}
 ---@class IMessage
 ---@class LuaBehaviour.MethodType
 ---@class NetMessage
+---@class PostProcessLayer
 ---@class ScheduledEvent
 ---@class Script.LuaState
 ---@class Script.ObjectTranslator
