@@ -34,7 +34,9 @@ Panels& State() {
 
 void RunHooks() {
     Panels& panels = State();
-    for (std::size_t index = 0; index < panels.inOrder.size(); ++index) {
+    // One made by a hook draws from the next frame.
+    const std::size_t count = panels.inOrder.size();
+    for (std::size_t index = 0; index < count; ++index) {
         GuiBehaviour* panel = panels.inOrder[index];
         if (!panel || !panel->IsActiveAndEnabled()) continue;
         ImGui::PushID(panel);
