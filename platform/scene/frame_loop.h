@@ -49,8 +49,9 @@ enum class Slot : std::uint16_t {
     Sounds,                                // before the canvases, which then show what their callbacks did
     Canvases,
 
-    PostProcessing = FirstSlot(Stage::Draw),  // next: the render pipeline's settings for this frame
-    Cameras,                                  // the cameras and the overlay, then the frame is shown
+    DebugGui = FirstSlot(Stage::Draw),  // the debug windows' hooks, before anything they change is drawn
+    PostProcessing,                     // next: the render pipeline's settings for this frame
+    Cameras,                            // the cameras and the overlay, then the frame is shown
     TexturePool,
     AudioMix,
 

@@ -153,6 +153,8 @@ const std::set<std::string_view> kKeptFromScripts = {
     "Script.LuaFunction",
     "Script.LuaOpaque",
     "Script.LuaReference",
+    // The debug GUI's panels, which no script sees.
+    "Engine.GuiBehaviour",
     // The skeletons' working state, which scripts reach through the three components.
     "Engine.Skeleton.AnimationState",
     "Engine.Skeleton.MeshGeneratorBuffers",

@@ -56,7 +56,7 @@ FontFace OpenSystemFace(const char* description) {
 
 }  // namespace
 
-FontFace::FontFace(std::string bytes, int index) : m_bytes(std::move(bytes)) {
+FontFace::FontFace(std::string bytes, int index) : m_bytes(std::move(bytes)), m_index(index) {
     FT_Face face = nullptr;
     FT_New_Memory_Face(Global<Library>().handle, reinterpret_cast<const FT_Byte*>(m_bytes.data()),
                        std::ssize(m_bytes), index, &face);
