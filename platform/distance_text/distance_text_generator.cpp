@@ -62,8 +62,9 @@ Font& DistanceTextGenerator::FontFor(char32_t character, Font& font) const {
 }
 
 std::vector<Vertex>& DistanceTextGenerator::SubMeshOf(const Ref<Font>& font, const Ref<Texture>& texture) {
-    const auto found = std::ranges::find_if(
-        m_subMeshes, [&](const SubMesh& subMesh) { return subMesh.font == font && subMesh.texture == texture; });
+    const auto found = std::ranges::find_if(m_subMeshes, [&](const SubMesh& subMesh) {
+        return subMesh.font == font && subMesh.texture == texture;
+    });
     if (found != m_subMeshes.end()) return found->vertices;
     return m_subMeshes.emplace_back(font, texture).vertices;
 }

@@ -2,8 +2,8 @@
 // serves every size and a material can dilate, soften and outline them.
 //
 // Its own quads are those of the plain generator, from the text's font. What another font or a sprite set
-// draws has a blank quad there, and its picture in a sub-mesh of its own: a fallback font that the text's font
-// lacks a character of, or the sprite set of the inline icons.
+// draws has a blank quad there, and its picture in a sub-mesh of its own: a fallback font that the text's
+// font lacks a character of, or the sprite set of the inline icons.
 #pragma once
 
 #include "distance_text/sprite_set.h"

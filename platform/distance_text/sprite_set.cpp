@@ -15,9 +15,8 @@ std::string_view Unquoted(std::string_view value) {
 }  // namespace
 
 int SpriteSet::GetSpriteIndex(std::string_view name) const {
-    const auto found = std::ranges::find_if(sprites, [&](const Ref<Sprite>& sprite) {
-        return sprite && sprite->Name() == name;
-    });
+    const auto found = std::ranges::find_if(
+        sprites, [&](const Ref<Sprite>& sprite) { return sprite && sprite->Name() == name; });
     return found == sprites.end() ? -1 : static_cast<int>(found - sprites.begin());
 }
 

@@ -1,5 +1,5 @@
-// A UI text drawn from distance fields, sharp at any size, with inline sprites. It is laid out and edited like
-// the plain text; what another font or its sprite set draws is shown by sub-meshes on its children.
+// A UI text drawn from distance fields, sharp at any size, with inline sprites. It is laid out and edited
+// like the plain text; what another font or its sprite set draws is shown by sub-meshes on its children.
 #pragma once
 
 #include "distance_text/distance_text_generator.h"

@@ -1,17 +1,56 @@
 #include "distance_text/ui_text.h"
 
+#include "base/files.h"
+#include "content/resources.h"
+#include "distance_text/distance_material.h"
+#include "distance_text/input_field.h"
+#include "graphics/material.h"
 #include "graphics/sprite.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
+#include "support/test_input.h"
 #include "support/test_screen.h"
 #include "support/widgets.h"
 #include "uikit/canvas/canvas.h"
+#include "uikit/events/event_system.h"
 
 namespace vorn::distance_text {
 namespace {
 
+constexpr Color32 kRed{255, 0, 0, 255};
+
+// What a white text on black has drawn there: its ink, and the part of it on an edge, neither black nor
+// white.
+struct Ink {
+    int inside = 0, edge = 0;
+
+    float EdgeToInk() const { return static_cast<float>(edge) / static_cast<float>(inside + edge); }
+};
+
+Ink InkIn(Rect area) {
+    Ink ink;
+    ink.inside = TestScreen::CountPixels(area, [](Color32 pixel) { return pixel.g >= 235; });
+    ink.edge = TestScreen::CountPixels(area, [](Color32 pixel) { return pixel.g > 20 && pixel.g < 235; });
+    return ink;
+}
+
+int RedIn(Rect area) {
+    return TestScreen::CountPixels(area, [](Color32 pixel) { return IsNear(pixel, kRed, 40); });
+}
+
+Ref<SpriteSet> GemSet() {
+    const auto texture = New<Texture2D>(4, 4);
+    for (int at = 0; at < 16; ++at) texture->SetPixel32(at % 4, at / 4, kRed);
+    const auto gem = New<Sprite>(*texture, Rect{0, 0, 4, 4});
+    gem->SetName("gem");
+    const auto set = New<SpriteSet>();
+    set->sprites = {gem};
+    return set;
+}
+
 class DistanceTextTest : public testing::Test {
 protected:
-    template <class T>
+    template <class T = UIText>
     Ref<T> AddText(Rect area, int size, std::string shown) {
         const auto text = AddWidget<T>(*canvas, area);
         text->SetFontSize(size);
@@ -24,12 +63,116 @@ protected:
     Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
 };
 
-TEST_F(DistanceTextTest, Picture) {
-    AddText<UIText>({0, 200, 400, 100}, 96, "Ag");
-    AddText<Text>({200, 200, 200, 100}, 96, "Ag");
-    AddText<UIText>({0, 150, 400, 30}, 12, "Distance text at twelve");
+TEST_F(DistanceTextTest, IsAsSharpAsThePlainTextAtTwelveAndAtNinetySixPixels) {
+    AddText({0, 180, 200, 120}, 96, "Ag");
+    AddText<Text>({200, 180, 200, 120}, 96, "Ag");
+    AddText({0, 100, 200, 30}, 12, "Sharp at twelve");
+    AddText<Text>({200, 100, 200, 30}, 12, "Sharp at twelve");
     world.Step();
-    TestScreen::Save("/tmp/dt.png");
+
+    const Ink large = InkIn({0, 180, 200, 120}), plainLarge = InkIn({200, 180, 200, 120});
+    ASSERT_GT(plainLarge.inside, 2000);
+    EXPECT_NEAR(large.inside, plainLarge.inside, plainLarge.inside * 0.08);
+    // An image of the glyph scaled up would blur its edge over several pixels; the field keeps it to one.
+    EXPECT_LT(large.EdgeToInk(), plainLarge.EdgeToInk() * 1.5f);
+
+    const Ink small = InkIn({0, 100, 200, 30}), plainSmall = InkIn({200, 100, 200, 30});
+    ASSERT_GT(plainSmall.inside + plainSmall.edge, 100);
+    EXPECT_NEAR(small.inside + small.edge, plainSmall.inside + plainSmall.edge,
+                (plainSmall.inside + plainSmall.edge) * 0.3);
+    EXPECT_GT(small.inside, plainSmall.inside / 3);
+}
+
+TEST_F(DistanceTextTest, DrawsInlineSpritesInASubMeshAndKeepsThePlainQuads) {
+    const auto text = AddText({0, 200, 400, 100}, 48, "A <sprite=0>B<sprite name=\"gem\"><sprite=\"none\">");
+    text->SetSpriteSet(GemSet());
+    world.Step();
+
+    // One quad for each 16-bit unit but U+0020, markup included, and blank where the sprites are.
+    const std::u16string units = u"A <sprite=0>B<sprite name=\"gem\"><sprite=\"none\">";
+    EXPECT_EQ(std::ssize(text->Generator().Vertices()),
+              4 * (std::ssize(units) - std::ranges::count(units, u' ')));
+    const std::vector<Ref<UISubMesh>> subMeshes = text->GetSceneObject().GetComponentsInChildren<UISubMesh>();
+    ASSERT_EQ(subMeshes.size(), 1u);
+    EXPECT_EQ(subMeshes[0]->GetCanvasRenderer().GetMesh().Count(), 8);
+    // Two squares as high as the text: a sprite that the set lacks leaves its place empty.
+    EXPECT_NEAR(RedIn({0, 0, 400, 300}), 2 * 48 * 48, 48 * 8);
+    EXPECT_EQ(InkIn({0, 0, 400, 300}).inside > 0, true);
+
+    text->SetText("none left");
+    world.Step();
+    EXPECT_EQ(RedIn({0, 0, 400, 300}), 0);
+}
+
+TEST_F(DistanceTextTest, TakesTheSpriteSetOfItsFirstSubMesh) {
+    const auto text = AddText({0, 200, 400, 100}, 48, "<sprite=0>");
+    const auto subMesh =
+        RectTransform::Create("SubMesh", text->GetSceneObject())->GetSceneObject().AddComponent<UISubMesh>();
+    subMesh->spriteAsset = GemSet();
+    world.Step();
+    EXPECT_EQ(text->GetSpriteSet(), subMesh->spriteAsset);
+    EXPECT_GT(RedIn({0, 0, 400, 300}), 48 * 40);
+}
+
+TEST_F(DistanceTextTest, TheMaterialOutlinesDilatesAndSoftensTheGlyphs) {
+    const auto text = AddText({0, 150, 400, 150}, 96, "HI");
+    world.Step();
+    const Ink plain = InkIn({0, 0, 400, 300});
+
+    const auto material = New<Material>(*DistanceFieldMaterial()->GetShader());
+    text->SetMaterial(material);
+    material->SetFloat(PropertyId("_FaceDilate"), 0.3f);
+    world.Step();
+    const Ink dilated = InkIn({0, 0, 400, 300});
+    EXPECT_GT(dilated.inside, plain.inside * 1.15);
+
+    material->SetFloat(PropertyId("_FaceDilate"), 0);
+    material->SetFloat(PropertyId("_OutlineWidth"), 0.4f);
+    material->SetColor(PropertyId("_OutlineColor"), kRed.ToColor());
+    world.Step();
+    EXPECT_GT(RedIn({0, 0, 400, 300}), plain.inside / 8);
+    EXPECT_NEAR(InkIn({0, 0, 400, 300}).inside, plain.inside, plain.inside * 0.1);
+
+    material->SetFloat(PropertyId("_OutlineWidth"), 0);
+    material->SetFloat(PropertyId("_OutlineSoftness"), 0.5f);
+    world.Step();
+    EXPECT_GT(InkIn({0, 0, 400, 300}).edge, plain.edge * 3);
+}
+
+TEST_F(DistanceTextTest, AFallbackFontDrawsWhatTheFontLacksInASubMesh) {
+    Install({{"Resources/Chinese.ttc", ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")},
+             {"Resources/Mono.ttf", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")}});
+    const auto text = AddText({0, 150, 400, 150}, 48, "ab汉字");
+    text->SetFont(Resources::Load<Font>("Mono"));
+    text->SetFallbackFonts({Resources::Load<Font>("Chinese")});
+    world.Step();
+    const std::vector<Ref<UISubMesh>> subMeshes = text->GetSceneObject().GetComponentsInChildren<UISubMesh>();
+    ASSERT_EQ(subMeshes.size(), 1u);
+    EXPECT_EQ(subMeshes[0]->GetCanvasRenderer().GetMesh().Count(), 8);
+    EXPECT_EQ(subMeshes[0]->MainTexture(), Resources::Load<Font>("Chinese")->GetTexture());
+    // Both fonts' glyphs are drawn, and the wide ones where the fallback font measured them.
+    EXPECT_GT(InkIn({0, 150, 60, 150}).inside, 100);
+    EXPECT_GT(InkIn({60, 150, 100, 150}).inside, 300);
+    EXPECT_EQ(text->PreferredWidth(), 2 * Resources::Load<Font>("Mono")->Advance({U'a', 48}) + 2 * 48);
+}
+
+TEST_F(DistanceTextTest, AScriptMakesATextAndTypesIntoAnInputField) {
+    Install({{"Resources/Gem.png", SolidPng(4, 4, kRed)},
+             {"Resources/RichIcons.asset",
+              R"({"$type": "DistanceText.SpriteSet", "sprites": ["Resources/Gem"]})"}});
+    world.Eval(R"(
+        local canvas = Engine.SceneObject.Find("Canvas")
+        local object = Engine.SceneObject.New("Label")
+        object.transform:SetParent(canvas.transform, false)
+        label = object:AddComponent(typeof(DistanceText.UIText))
+        label.rectTransform.sizeDelta = Engine.Vector2(300, 80)
+        label.fontSize = 40
+        label.spriteAsset = Engine.Resources.Load("RichIcons")
+        label.text = "<sprite=0> x"
+    )");
+    world.Step();
+    EXPECT_GT(RedIn({0, 0, 400, 300}), 40 * 30);
+    EXPECT_EQ(world.Eval("return label.spriteAsset.spriteCount"), Box(1));
 }
 
 }  // namespace

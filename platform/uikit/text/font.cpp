@@ -110,7 +110,8 @@ Action<Ref<Font>>& Font::TextureRebuilt() {
 
 std::size_t Font::KeyHash::operator()(GlyphKey key) const {
     return ((std::size_t{key.character} * (kLargestSize + 1) + key.size) * 4 +
-            static_cast<std::size_t>(key.style)) * 2 +
+            static_cast<std::size_t>(key.style)) *
+               2 +
            (key.distanceField ? 1 : 0);
 }
 

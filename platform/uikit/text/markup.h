@@ -26,8 +26,8 @@ struct TextUnit {
     int box = -1;
 };
 
-// What a kind of text adds to the plain markup: tags that stand for an inline box, such as an icon, and fonts of
-// its own for some characters.
+// What a kind of text adds to the plain markup: tags that stand for an inline box, such as an icon, and fonts
+// of its own for some characters.
 class MarkupExtension {
 public:
     struct Box {

@@ -28,7 +28,8 @@ std::span<const Paragraphs::Line> VisibleLines(const Paragraphs& paragraphs, con
 
 }  // namespace
 
-void TextGenerator::AddQuad(std::vector<Vertex>& vertices, Vector2 pen, const GlyphImage& image, Color32 color) {
+void TextGenerator::AddQuad(std::vector<Vertex>& vertices, Vector2 pen, const GlyphImage& image,
+                            Color32 color) {
     for (const Vector2 corner : {Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}}) {
         vertices.push_back({.position = ToVector3(pen + image.area.Min() + image.area.Size() * corner),
                             .color = color,

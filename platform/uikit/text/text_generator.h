@@ -89,8 +89,8 @@ protected:
     virtual const MarkupExtension* Extension() const { return nullptr; }
     // Called before the quads are placed, each time.
     virtual void BeginQuads(const TextSettings&) {}
-    // The picture of a unit's quad, in pixels from its pen, which stands on the baseline. The plain text takes
-    // glyphs from the font, and what has no ink shows the transparent corner of its texture.
+    // The picture of a unit's quad, in pixels from its pen, which stands on the baseline. The plain text
+    // takes glyphs from the font, and what has no ink shows the transparent corner of its texture.
     virtual GlyphImage ImageOf(const TextUnit& unit, Vector2 pen, Font& font);
     // When this changes while the quads are placed, they are placed again.
     virtual int TextureVersion(Font& font) const;
