@@ -175,5 +175,22 @@ TEST_F(DistanceTextTest, AScriptMakesATextAndTypesIntoAnInputField) {
     EXPECT_EQ(world.Eval("return label.spriteAsset.spriteCount"), Box(1));
 }
 
+TEST_F(DistanceTextTest, BadSpriteTagsAndSetsAreHarmless) {
+    const auto text =
+        AddText({0, 200, 400, 100}, 24, "<sprite=><sprite=-1><sprite=99999999999><sprite name=>");
+    world.Step();
+    text->SetSpriteSet(GemSet());
+    world.Step();
+    EXPECT_EQ(RedIn({0, 0, 400, 300}), 0);
+    EXPECT_EQ(InkIn({0, 0, 400, 300}).inside, 0);
+
+    EXPECT_THAT(
+        [] {
+            PackWithScript({{"Assets/Icons.asset", R"({"$type": "DistanceText.SpriteSet", "sprite": []})"}});
+        },
+        testing::ThrowsMessage<Error>(
+            testing::AllOf(testing::HasSubstr("Icons.asset"), testing::HasSubstr("sprite"))));
+}
+
 }  // namespace
 }  // namespace vorn::distance_text
