@@ -12,6 +12,7 @@ namespace {
 struct Waiting {
     bool hooked = false;
     std::vector<Ref<TextMesh>> texts;
+    std::vector<Ref<TextMesh>> enabled;
 };
 
 const PropertyId kMainTexture("_MainTex");
@@ -88,8 +89,18 @@ void TextMesh::ForceMeshUpdate() {
 
 void TextMesh::OnEnable() {
     Renderer::OnEnable();
+    Waiting& waiting = Global<Waiting>();
+    if (waiting.enabled.empty()) Font::TextureRebuilt() += &OnFontRebuilt;
+    waiting.enabled.emplace_back(this);
     m_dirty = false;
     MarkDirty();
+}
+
+void TextMesh::OnDisable() {
+    Renderer::OnDisable();
+    Waiting& waiting = Global<Waiting>();
+    std::erase(waiting.enabled, Ref<TextMesh>(this));
+    if (waiting.enabled.empty()) Font::TextureRebuilt() -= &OnFontRebuilt;
 }
 
 void TextMesh::MarkDirty() {
@@ -140,6 +151,19 @@ void TextMesh::ShowSubMeshes() {
         } else {
             subMesh.Show(vertices, Graphic::DefaultMaterial(), part.texture);
         }
+    }
+}
+
+bool TextMesh::Uses(const Ref<Font>& font) const {
+    return GetFont() == font || std::ranges::find(FallbackFonts(), font) != FallbackFonts().end();
+}
+
+void TextMesh::OnFontRebuilt(const Ref<Font>& font) {
+    const std::vector<Ref<TextMesh>> texts = Global<Waiting>().enabled;
+    for (const Ref<TextMesh>& text : texts) {
+        if (!text || !text->Uses(font)) continue;
+        text->m_dirty = true;
+        Guarded([&] { text->ForceMeshUpdate(); });
     }
 }
 

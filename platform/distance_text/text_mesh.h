@@ -70,6 +70,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     template <class T>
@@ -82,7 +83,10 @@ private:
     TextSettings Settings() const;
     std::vector<Ref<SubMesh>> SubMeshes() const;
     void ShowSubMeshes();
+    bool Uses(const Ref<Font>& font) const;
     static void UpdateDirty();
+    // The glyphs of that font have moved, so those who use it are made again at once.
+    static void OnFontRebuilt(const Ref<Font>& font);
 
     std::string m_text;
     TextSettings m_settings;

@@ -1,6 +1,8 @@
 #include "distance_text/ui_text.h"
 
+#include "base/immortal.h"
 #include "distance_text/distance_material.h"
+#include "uikit/canvas/canvas.h"
 #include "uikit/rect_transform.h"
 
 namespace vorn::distance_text {
@@ -44,6 +46,10 @@ void UIText::SetSpriteSet(const Ref<SpriteSet>& spriteSet) {
 }
 
 void UIText::SetFallbackFonts(std::vector<Ref<Font>> fonts) {
+    struct Hook {
+        Hook() { Font::TextureRebuilt() += &UIText::OnFontRebuilt; }
+    };
+    if (!fonts.empty()) Global<Hook>();
     Fields().SetFallbackFonts(std::move(fonts));
     SetAllDirty();
 }
@@ -102,6 +108,22 @@ void UIText::ShowSubMeshes() {
         } else {
             subMesh.Show(*quads, DefaultMaterial(), part.texture);
         }
+    }
+}
+
+void UIText::OnFontRebuilt(const Ref<Font>& font) {
+    std::vector<Ref<UIText>> users;
+    for (const Ref<Canvas>& canvas : Canvas::All()) {
+        if (&canvas->SortingCanvas() != canvas.Get()) continue;
+        for (const Ref<Graphic>& graphic : canvas->Graphics()) {
+            const Ref<UIText> text = graphic.As<UIText>();
+            if (text && std::ranges::find(text->FallbackFonts(), font) != text->FallbackFonts().end()) {
+                users.push_back(text);
+            }
+        }
+    }
+    for (const Ref<UIText>& text : users) {
+        if (text) text->SetVerticesDirty();
     }
 }
 

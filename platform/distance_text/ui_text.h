@@ -51,6 +51,8 @@ private:
     DistanceTextGenerator& Fields() const { return static_cast<DistanceTextGenerator&>(Generator()); }
     std::vector<Ref<UISubMesh>> SubMeshes() const;
     void ShowSubMeshes();
+    // The plain text tells those whose own font it is; this tells those that fall back on it.
+    static void OnFontRebuilt(const Ref<Font>& font);
 
     Ref<SpriteSet> m_spriteSet;
 };

@@ -6,6 +6,8 @@
 #include "support/test_screen.h"
 #include "support/test_world.h"
 #include "support/touch_panel.h"
+#include "support/widgets.h"
+#include "uikit/canvas/canvas.h"
 
 namespace vorn::distance_text {
 namespace {
@@ -53,6 +55,24 @@ TEST_F(TextMeshes, DrawsItsGlyphsAndSpritesInTheWorldFromTheNextFrame) {
     text->SetCharacterSize(0.05f);
     Step();
     EXPECT_NEAR(WhiteIn({0, 0, 400, 300}), before / 4, before / 10);
+}
+
+TEST_F(TextMeshes, LooksTheSameAfterAnotherTextHasRebuiltTheFontTexture) {
+    text->GetTransform().SetPosition({2, 28, 0});
+    text->SetFontSize(40);
+    text->SetText("Same");
+    Step();
+    const int ink = WhiteIn({0, 150, 400, 150});
+    ASSERT_GT(ink, 300);
+
+    const Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    const auto huge = AddWidget<Text>(*canvas, {0, -600, 5000, 500});
+    huge->SetFontSize(400);
+    huge->SetText("ABCDEFGH");
+    const int version = Font::Default()->TextureVersion();
+    Step();
+    ASSERT_NE(Font::Default()->TextureVersion(), version);
+    EXPECT_EQ(WhiteIn({0, 150, 400, 150}), ink);
 }
 
 TEST_F(TextMeshes, WrapsInItsRectangleAndMeasuresInWorldUnits) {

@@ -63,24 +63,28 @@ protected:
     Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
 };
 
-TEST_F(DistanceTextTest, IsAsSharpAsThePlainTextAtTwelveAndAtNinetySixPixels) {
-    AddText({0, 180, 200, 120}, 96, "Ag");
-    AddText<Text>({200, 180, 200, 120}, 96, "Ag");
-    AddText({0, 100, 200, 30}, 12, "Sharp at twelve");
+TEST_F(DistanceTextTest, IsAsSharpAsThePlainTextAtTwelveAndAtNinetySixPixelsWithAnInlineIcon) {
+    const Ref<SpriteSet> gems = GemSet();
+    AddText({0, 180, 250, 120}, 96, "Ag<sprite=0>")->SetSpriteSet(gems);
+    AddText<Text>({250, 180, 150, 120}, 96, "Ag");
+    AddText({0, 100, 200, 30}, 12, "Sharp at twelve<sprite=0>")->SetSpriteSet(gems);
     AddText<Text>({200, 100, 200, 30}, 12, "Sharp at twelve");
     world.Step();
 
-    const Ink large = InkIn({0, 180, 200, 120}), plainLarge = InkIn({200, 180, 200, 120});
+    // The icons are red, which counts as no ink.
+    const Ink large = InkIn({0, 180, 250, 120}), plainLarge = InkIn({250, 180, 150, 120});
     ASSERT_GT(plainLarge.inside, 2000);
     EXPECT_NEAR(large.inside, plainLarge.inside, plainLarge.inside * 0.08);
     // An image of the glyph scaled up would blur its edge over several pixels; the field keeps it to one.
     EXPECT_LT(large.EdgeToInk(), plainLarge.EdgeToInk() * 1.5f);
+    EXPECT_NEAR(RedIn({0, 180, 250, 120}), 96 * 96, 96 * 8);
 
     const Ink small = InkIn({0, 100, 200, 30}), plainSmall = InkIn({200, 100, 200, 30});
     ASSERT_GT(plainSmall.inside + plainSmall.edge, 100);
     EXPECT_NEAR(small.inside + small.edge, plainSmall.inside + plainSmall.edge,
                 (plainSmall.inside + plainSmall.edge) * 0.3);
     EXPECT_GT(small.inside, plainSmall.inside / 3);
+    EXPECT_NEAR(RedIn({0, 100, 200, 30}), 12 * 12, 12 * 4);
 }
 
 TEST_F(DistanceTextTest, DrawsInlineSpritesInASubMeshAndKeepsThePlainQuads) {
