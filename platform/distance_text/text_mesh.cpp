@@ -1,6 +1,7 @@
 #include "distance_text/text_mesh.h"
 
 #include "base/immortal.h"
+#include "distance_text/children_with.h"
 #include "distance_text/distance_material.h"
 #include "scene/frame_loop.h"
 #include "scene/scene_object.h"
@@ -119,14 +120,7 @@ TextSettings TextMesh::Settings() const {
 }
 
 std::vector<Ref<SubMesh>> TextMesh::SubMeshes() const {
-    std::vector<Ref<SubMesh>> found;
-    const Transform& transform = GetTransform();
-    for (int index = 0; index < transform.ChildCount(); ++index) {
-        if (const auto subMesh = transform.GetChild(index).GetSceneObject().GetComponent<SubMesh>()) {
-            found.push_back(subMesh);
-        }
-    }
-    return found;
+    return ChildrenWith<SubMesh>(GetTransform());
 }
 
 // Each part goes to the sub-mesh of its place, made when there is none; those left over show nothing.

@@ -1,6 +1,7 @@
 #include "distance_text/ui_text.h"
 
 #include "base/immortal.h"
+#include "distance_text/children_with.h"
 #include "distance_text/distance_material.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/rect_transform.h"
@@ -70,14 +71,7 @@ void UIText::UpdateMaterial() {
 }
 
 std::vector<Ref<UISubMesh>> UIText::SubMeshes() const {
-    std::vector<Ref<UISubMesh>> found;
-    const Transform& transform = GetTransform();
-    for (int index = 0; index < transform.ChildCount(); ++index) {
-        if (const auto subMesh = transform.GetChild(index).GetSceneObject().GetComponent<UISubMesh>()) {
-            found.push_back(subMesh);
-        }
-    }
-    return found;
+    return ChildrenWith<UISubMesh>(GetTransform());
 }
 
 // Each part goes to the sub-mesh of its place, made when there is none; those left over show nothing.
