@@ -50,7 +50,7 @@ std::optional<MarkupExtension::Box> DistanceTextGenerator::InlineBox(std::string
     const Ref<Sprite> sprite = m_spriteSet ? m_spriteSet->GetSprite(index) : nullptr;
     if (!sprite) return Box{-1, 1};
     const Rect rect = sprite->GetRect();
-    return Box{index, rect.height > 0 ? m_spriteSet->scale * rect.width / rect.height : 0};
+    return Box{index, rect.height > 0 ? m_spriteSet->Scale() * rect.width / rect.height : 0};
 }
 
 Font& DistanceTextGenerator::FontFor(char32_t character, Font& font) const {
@@ -72,7 +72,7 @@ std::vector<Vertex>& DistanceTextGenerator::SubMeshOf(const Ref<Font>& font, con
 void DistanceTextGenerator::AddSprite(const TextUnit& unit, Vector2 pen) {
     const Ref<Sprite> sprite = m_spriteSet && unit.box >= 0 ? m_spriteSet->GetSprite(unit.box) : nullptr;
     if (!sprite || !sprite->GetTexture()) return;
-    const float height = static_cast<float>(unit.glyph.size) * m_spriteSet->scale;
+    const float height = static_cast<float>(unit.glyph.size) * m_spriteSet->Scale();
     const Vector4 uv = sprite->OuterUv();
     // Icons keep their own colours; the text gives them only its alpha.
     const Color32 tint{255, 255, 255, unit.color.a};

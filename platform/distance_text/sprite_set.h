@@ -13,6 +13,8 @@ public:
     // Null for a place that holds none.
     Ref<Sprite> GetSprite(int index) const;
     int SpriteCount() const { return static_cast<int>(sprites.size()); }
+    // The scale, where one that is not a positive number counts as 1.
+    float Scale() const { return std::isfinite(scale) && scale > 0 ? scale : 1; }
 
     // What a tag, without its brackets, refers to: nothing when it is no sprite tag.
     static std::optional<std::string_view> SpriteTag(std::string_view tag);

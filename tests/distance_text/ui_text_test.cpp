@@ -188,6 +188,16 @@ TEST_F(DistanceTextTest, BadSpriteTagsAndSetsAreHarmless) {
     EXPECT_EQ(RedIn({0, 0, 400, 300}), 0);
     EXPECT_EQ(InkIn({0, 0, 400, 300}).inside, 0);
 
+    // A scale that is no positive number draws the sprites at the text's size.
+    for (const float scale : {std::nanf(""), -2.0f, 0.0f}) {
+        text->GetSpriteSet()->scale = scale;
+        text->SetText("<sprite=0>");
+        world.Step();
+        EXPECT_NEAR(RedIn({0, 0, 400, 300}), 24 * 24, 24 * 4) << scale;
+        text->SetText("");
+        world.Step();
+    }
+
     EXPECT_THAT(
         [] {
             PackWithScript({{"Assets/Icons.asset", R"({"$type": "DistanceText.SpriteSet", "sprite": []})"}});
