@@ -226,6 +226,39 @@ CurveData = {}
 ---@field value2 string
 CustomData = {}
 
+DistanceText = {}
+
+---A box to type in whose text and placeholder are distance-field texts.
+---@class DistanceText.InputField : Engine.UI.InputField
+DistanceText.InputField = {}
+
+---A distance-field text in the world: the glyphs lie in its object's plane, facing along its forward axis, one world unit to `characterSize` pixels of the glyphs' size.
+---@class DistanceText.TextMesh : Engine.Renderer
+---@field text string
+---@field font Engine.Font
+---@field fontSize integer
+---@field fontStyle Engine.FontStyle
+---@field color Engine.Color
+---@field lineSpacing number
+---@field richText boolean
+---@field alignment Engine.TextAnchor
+---@field characterSize number
+---@field rectSize Engine.Vector2
+---@field spriteAsset DistanceText.SpriteSet
+---@field fallbackFonts Base.Array_Engine_Font
+---@field preferredSize Engine.Vector2 read-only
+---@field textGenerator DistanceText.TextGenerator read-only
+---@field mesh Engine.Mesh read-only
+---@field ForceMeshUpdate fun(self: DistanceText.TextMesh)
+DistanceText.TextMesh = {}
+
+---A UI text drawn from distance fields, sharp at any size, with inline sprites.
+---@class DistanceText.UIText : Engine.UI.Text
+---@field spriteAsset DistanceText.SpriteSet
+---@field fallbackFonts Base.Array_Engine_Font
+---@field fontMaterial Engine.Material read-only
+DistanceText.UIText = {}
+
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
 ---@field ArrayEncrypt fun(a1: table): string
@@ -3684,6 +3717,7 @@ WemboSDK = {}
 ---@class Base.Array_Engine_Color
 ---@class Base.Array_Engine_Color32
 ---@class Base.Array_Engine_Component
+---@class Base.Array_Engine_Font
 ---@class Base.Array_Engine_Hypertext_HypertextLink
 ---@class Base.Array_Engine_Keyframe
 ---@class Base.Array_Engine_Material
@@ -3716,6 +3750,8 @@ WemboSDK = {}
 ---@class Base.Collections.List_Engine_UI_Dropdown_Option
 ---@class Base.Collections.List_ScheduledEvent
 ---@class Base.Collections.List_string
+---@class DistanceText.SpriteSet
+---@class DistanceText.TextGenerator
 ---@class Engine.Phone.StoreController
 ---@class Engine.Phone.StoreExtensions
 ---@class Engine.Phone.StoreProduct

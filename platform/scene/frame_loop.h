@@ -47,6 +47,7 @@ enum class Slot : std::uint16_t {
 
     Particles = FirstSlot(Stage::Canvas),  // next: after LateUpdate, so that they start where it left them
     Sounds,                                // before the canvases, which then show what their callbacks did
+    TextMeshes,                            // the meshes of the texts in the world, from their final state
     Canvases,
 
     DebugGui = FirstSlot(Stage::Draw),  // the debug windows' hooks, before anything they change is drawn

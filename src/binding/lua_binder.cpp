@@ -302,6 +302,11 @@ std::vector<Registered> Classes() {
         "Engine.SceneManagement.SceneLoader",
         "Engine.SceneManagement.SceneOperation",
 
+        // Distance-field text.
+        "DistanceText.TextMesh",
+        "DistanceText.UIText",
+        "DistanceText.InputField",
+
         // The framework's modules, and the types nested in its classes.
         "VornButton.ButtonClickedEvent",
         "GameApp.Pool.Pool",

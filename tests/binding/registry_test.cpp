@@ -123,6 +123,11 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "ScreenPostProcess",
     "TemplateCustomFeature",
     "TemplateCustomFeature.Settings",
+    // The distance-field texts' sprite sets and the sub-meshes that they make.
+    "DistanceText.SpriteSet",
+    "DistanceText.SubMesh",
+    "DistanceText.TextGenerator",
+    "DistanceText.UISubMesh",
     // What a skeleton file holds.
     "Engine.Skeleton.AngleKey",
     "Engine.Skeleton.AnimationData",

@@ -91,7 +91,7 @@ FontFace::Bitmap FontFace::Draw(GlyphKey key) {
     if (key.style == FontStyle::Italic || key.style == FontStyle::BoldAndItalic) {
         FT_Outline_Transform(&glyph->outline, &kSlant);
     }
-    if (FT_Render_Glyph(glyph, FT_RENDER_MODE_LIGHT) != 0) return {};
+    if (FT_Render_Glyph(glyph, key.distanceField ? FT_RENDER_MODE_SDF : FT_RENDER_MODE_LIGHT) != 0) return {};
     const FT_Bitmap& bitmap = glyph->bitmap;
     return {
         glyph->bitmap_left, glyph->bitmap_top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
