@@ -330,6 +330,11 @@ std::vector<Registered> Classes() {
         TypeOf<Map<std::string, Variant>>(),
         TypeOf<gestures::FingerList>(),
 
+        // Skeletons.
+        "Engine.Skeleton.SkeletonRenderer",
+        "Engine.Skeleton.SkeletonAnimation",
+        "Engine.Skeleton.UISkeleton",
+
         // The cell-view scroller.
         "Engine.CellViews.CellScroller",
         "Engine.CellViews.CellView",
@@ -341,11 +346,6 @@ std::vector<Registered> Classes() {
         "Engine.Gestures.TouchInput",
         "Engine.Gestures.Gesture",
         "Engine.Gestures.FingerFilter",
-
-        // Skeletons.
-        "Engine.Skeleton.SkeletonRenderer",
-        "Engine.Skeleton.SkeletonAnimation",
-        "Engine.Skeleton.UISkeleton",
 
         // Sound.
         "Engine.Audio.SoundInstance",

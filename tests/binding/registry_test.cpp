@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "base/game_time.h"
@@ -261,6 +262,29 @@ TEST_F(Registry, ACharacterResultIsTheSixteenBitCodeOfTheTruncatedNumber) {
     }
     EXPECT_THAT(ErrorOf("Validated('A')"), HasSubstr("expected from the callback, got string"));
     EXPECT_THAT(ErrorOf("Validated(0/0)"), HasSubstr("expected from the callback, got number"));
+}
+
+// The packages' modules, in the order they are registered, and the classes that each holds at its top.
+TEST(RegistryList, ThePackagesModulesComeInTheirOrderWithTheirClasses) {
+    const std::pair<std::string_view, int> kModules[] = {
+        {"Engine.Hypertext.", 2}, {"Engine.IndexedList.", 2}, {"Engine.Skeleton.", 3},
+        {"Engine.CellViews.", 3}, {"Engine.Gestures.", 4},    {"Engine.CameraShake.", 3}};
+    std::vector<std::string_view> order;
+    std::map<std::string_view, int> counts;
+    for (const Type* type : LuaBinder::RegisteredClasses()) {
+        for (const auto& [module, count] : kModules) {
+            const std::string_view name = type->Name();
+            if (!name.starts_with(module)) continue;
+            if (order.empty() || order.back() != module) order.push_back(module);
+            if (name.find('.', module.size()) == std::string_view::npos) ++counts[module];
+        }
+    }
+    std::vector<std::string_view> expected;
+    for (const auto& [module, count] : kModules) {
+        expected.push_back(module);
+        EXPECT_EQ(counts[module], count) << module;
+    }
+    EXPECT_EQ(order, expected);
 }
 
 TEST(RegistryList, EveryDescribedClassIsRegisteredOrListedAsLeftOut) {
