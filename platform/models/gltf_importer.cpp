@@ -26,6 +26,7 @@ using Floats = std::vector<float>;
 constexpr float kStepBefore = 1e-4f;  // how soon before its next key a stepped curve jumps
 constexpr std::size_t kMostElements = 1 << 24;
 constexpr int kDeepestNode = 1000;  // the nodes are built depth first
+constexpr int kDeepestJson = 100;
 
 struct FileAccess {
     Import* import;
@@ -68,6 +69,38 @@ bool KeepImage(tinygltf::Image* image, const int, std::string*, std::string*, in
     return true;
 }
 
+// The reader takes nested values apart by recursion, so the nesting is measured before it sees the text.
+int Nesting(std::string_view json) {
+    int depth = 0, deepest = 0;
+    bool quoted = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        const char c = json[at];
+        if (quoted) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The text of a ".gltf", or the first chunk of a ".glb".
+std::string_view JsonOf(std::string_view bytes, bool binary) {
+    if (!binary) return bytes;
+    constexpr std::size_t kHeader = 12, kChunkHeader = 8;
+    if (bytes.size() < kHeader + kChunkHeader) return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + kHeader, sizeof length);
+    return bytes.substr(kHeader + kChunkHeader, length);
+}
+
 tinygltf::Model Parse(Import& import) {
     FileAccess access{&import};
     tinygltf::TinyGLTF loader;
@@ -81,6 +114,8 @@ tinygltf::Model Parse(Import& import) {
     const std::string folder = import.Path().substr(0, import.Path().rfind('/') + 1);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const bool binary = bytes.size() >= 4 && bytes.compare(0, 4, "glTF") == 0;
+    if (Nesting(JsonOf(bytes, binary)) > kDeepestJson)
+        throw Error("its values are nested more than {} deep", kDeepestJson);
     const bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, data,
                                                              static_cast<unsigned>(bytes.size()), folder)
                                : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(),
@@ -237,14 +272,19 @@ private:
         const tinygltf::Buffer& buffer = At(m_model.buffers, view.buffer, "buffer");
         const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
         if (size <= 0) throw Error("the accessor {} has an unknown component type", index);
-        const std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size) * width;
-        const std::size_t start = view.byteOffset + accessor.byteOffset;
-        const std::size_t end =
-            accessor.count == 0 ? start : start + stride * (accessor.count - 1) + size * width;
-        if (accessor.count > buffer.data.size() || accessor.byteOffset + (end - start) > view.byteLength ||
-            end > buffer.data.size()) {
+        const std::size_t element = static_cast<std::size_t>(size) * width;
+        const std::size_t stride = view.byteStride ? view.byteStride : element;
+        // Each sum is checked before it is made, so that no offset in the file can wrap round.
+        const std::size_t bytes = buffer.data.size();
+        if (view.byteOffset > bytes || view.byteLength > bytes - view.byteOffset) {
+            throw Error("the buffer view {} reaches past the end of its buffer", accessor.bufferView);
+        }
+        if (accessor.count > bytes || stride > bytes || accessor.byteOffset > view.byteLength ||
+            (accessor.count > 0 &&
+             stride * (accessor.count - 1) + element > view.byteLength - accessor.byteOffset)) {
             throw Error("the accessor {} reaches past the end of its buffer", index);
         }
+        const std::size_t start = view.byteOffset + accessor.byteOffset;
         Floats values(accessor.count * static_cast<std::size_t>(width));
         for (std::size_t element = 0; element < accessor.count; ++element) {
             const unsigned char* at = buffer.data.data() + start + element * stride;

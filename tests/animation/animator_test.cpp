@@ -269,5 +269,18 @@ TEST_F(Animators, AControllerThatCannotBePlayedIsRefusedWithWhatIsWrong) {
     EXPECT_EQ(animator->Controller(), nullptr);
 }
 
+TEST_F(Animators, AGreatSpeedSendsEachEventAtMostTwiceAFrame) {
+    const Ref<Counter> counter = root->AddComponent<Counter>();
+    const Ref<AnimationClip> clip = MakeClip("Wave", {{0, 0}, {1, 1}}, true);
+    clip->SetEvents({{.time = 0.5f, .functionName = "Hit", .stringParameter = "half"}});
+    animator->SetController(Controller({{.name = "Base", .states = {{.name = "Wave", .clip = clip}}}}));
+    animator->SetSpeed(1e30f);
+    Step(3);
+    EXPECT_LE(counter->hits.size(), 6u);
+    animator->Play("Wave", 0, 1e30f);
+    Step(2);
+    EXPECT_LE(counter->hits.size(), 10u);
+}
+
 }  // namespace
 }  // namespace vorn

@@ -134,6 +134,15 @@ TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
         Refusal("Resources/Bad.gltf", replaced("\"skeleton\": 1", "\"skeleton\": 1, \"joints\": [1, 77]")),
         AllOf(HasSubstr("Bad.gltf"), HasSubstr("the node \"Body\"")));
     EXPECT_THAT(Refusal("Resources/Bad.gltf", "{\"asset\": {"), HasSubstr("Bad.gltf"));
+    // Offsets so large that their sum wraps round, and values nested far too deep for the reader.
+    EXPECT_THAT(
+        Refusal("Resources/Bad.gltf",
+                replaced("\"byteOffset\": 0,", "\"byteOffset\": 18446744073709551000,")),
+        AllOf(HasSubstr("Bad.gltf"), HasSubstr("the buffer view 0 reaches past the end of its buffer")));
+    EXPECT_THAT(Refusal("Resources/Bad.gltf",
+                        replaced("\"asset\": {", "\"extras\": " + std::string(100000, '[') +
+                                                     std::string(100000, ']') + ", \"asset\": {")),
+                AllOf(HasSubstr("Bad.gltf"), HasSubstr("nested more than 100 deep")));
     EXPECT_THAT(Refusal("Resources/Bad.controller", R"({"layers": [{"name": "Base", "stats": []}]})"),
                 AllOf(HasSubstr("Bad.controller"), HasSubstr("stats")));
     EXPECT_THAT(

@@ -257,5 +257,15 @@ TEST_F(LifeCycle, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
     EXPECT_THROW(parent->SetParent(child), Error);
 }
 
+TEST_F(LifeCycle, LookingAtItsOwnPlaceKeepsTheRotation) {
+    Transform& transform = SceneObject::Create("eye")->GetTransform();
+    transform.SetPosition({1, 2, 3});
+    transform.SetEulerAngles({10, 20, 0});
+    transform.LookAt({1, 2, 3});
+    EXPECT_LT(Distance(transform.EulerAngles(), {10, 20, 0}), 1e-3);
+    transform.LookAt({1, 2, 13});
+    EXPECT_LT(Distance(transform.Forward(), {0, 0, 1}), 1e-5);
+}
+
 }  // namespace
 }  // namespace vorn
