@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "base/types/class.h"
 #include "content/importer.h"
+#include "content/json.h"
 #include "graphics/material.h"
 #include "graphics/render_state.h"
 #include "graphics/renderer.h"
@@ -26,7 +27,6 @@ using Floats = std::vector<float>;
 constexpr float kStepBefore = 1e-4f;  // how soon before its next key a stepped curve jumps
 constexpr std::size_t kMostElements = 1 << 24;
 constexpr int kDeepestNode = 1000;  // the nodes are built depth first
-constexpr int kDeepestJson = 100;
 
 struct FileAccess {
     Import* import;
@@ -69,26 +69,114 @@ bool KeepImage(tinygltf::Image* image, const int, std::string*, std::string*, in
     return true;
 }
 
-// The reader takes nested values apart by recursion, so the nesting is measured before it sees the text.
-int Nesting(std::string_view json) {
-    int depth = 0, deepest = 0;
-    bool quoted = false;
-    for (std::size_t at = 0; at < json.size(); ++at) {
-        const char c = json[at];
-        if (quoted) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
-                quoted = false;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
+// The keys of each kind of object in the file, and the kind of what each holds when it is checked too.
+struct Key {
+    std::string_view name;
+    std::string_view holds = {};
+    bool list = false;
+};
+
+const std::map<std::string_view, std::vector<Key>>& Shapes() {
+    static const std::map<std::string_view, std::vector<Key>> shapes = {
+        {"file",
+         {{"asset", "asset"},
+          {"scene"},
+          {"scenes", "scene", true},
+          {"nodes", "node", true},
+          {"meshes", "mesh", true},
+          {"accessors", "accessor", true},
+          {"bufferViews", "bufferView", true},
+          {"buffers", "buffer", true},
+          {"materials", "material", true},
+          {"textures", "texture", true},
+          {"images", "image", true},
+          {"samplers", "sampler", true},
+          {"animations", "animation", true},
+          {"skins", "skin", true},
+          {"cameras", "camera", true},
+          {"extensionsUsed"},
+          {"extensionsRequired"}}},
+        {"asset", {{"copyright"}, {"generator"}, {"version"}, {"minVersion"}}},
+        {"scene", {{"nodes"}, {"name"}}},
+        {"node",
+         {{"camera"},
+          {"children"},
+          {"skin"},
+          {"matrix"},
+          {"mesh"},
+          {"rotation"},
+          {"scale"},
+          {"translation"},
+          {"weights"},
+          {"name"}}},
+        {"mesh", {{"primitives", "primitive", true}, {"weights"}, {"name"}}},
+        {"primitive", {{"attributes"}, {"indices"}, {"material"}, {"mode"}, {"targets"}}},
+        {"accessor",
+         {{"bufferView"},
+          {"byteOffset"},
+          {"componentType"},
+          {"normalized"},
+          {"count"},
+          {"type"},
+          {"max"},
+          {"min"},
+          {"sparse"},
+          {"name"}}},
+        {"bufferView", {{"buffer"}, {"byteOffset"}, {"byteLength"}, {"byteStride"}, {"target"}, {"name"}}},
+        {"buffer", {{"uri"}, {"byteLength"}, {"name"}}},
+        {"material",
+         {{"name"},
+          {"pbrMetallicRoughness", "pbrMetallicRoughness"},
+          {"normalTexture", "normalTexture"},
+          {"occlusionTexture", "occlusionTexture"},
+          {"emissiveTexture", "textureInfo"},
+          {"emissiveFactor"},
+          {"alphaMode"},
+          {"alphaCutoff"},
+          {"doubleSided"}}},
+        {"pbrMetallicRoughness",
+         {{"baseColorFactor"},
+          {"baseColorTexture", "textureInfo"},
+          {"metallicFactor"},
+          {"roughnessFactor"},
+          {"metallicRoughnessTexture", "textureInfo"}}},
+        {"textureInfo", {{"index"}, {"texCoord"}}},
+        {"normalTexture", {{"index"}, {"texCoord"}, {"scale"}}},
+        {"occlusionTexture", {{"index"}, {"texCoord"}, {"strength"}}},
+        {"texture", {{"sampler"}, {"source"}, {"name"}}},
+        {"image", {{"uri"}, {"mimeType"}, {"bufferView"}, {"name"}}},
+        {"sampler", {{"magFilter"}, {"minFilter"}, {"wrapS"}, {"wrapT"}, {"name"}}},
+        {"animation", {{"channels", "channel", true}, {"samplers", "animationSampler", true}, {"name"}}},
+        {"channel", {{"sampler"}, {"target", "target"}}},
+        {"target", {{"node"}, {"path"}}},
+        {"animationSampler", {{"input"}, {"interpolation"}, {"output"}}},
+        {"skin", {{"inverseBindMatrices"}, {"skeleton"}, {"joints"}, {"name"}}},
+        {"camera", {{"orthographic"}, {"perspective"}, {"type"}, {"name"}}},
+    };
+    return shapes;
+}
+
+// A misspelt key would be passed over in silence, and the model built without what it meant. Extensions and
+// extras may hold anything. What is not an object here, the reader refuses itself.
+void CheckKeys(const Json& json, std::string_view shape, const std::string& where) {
+    const Json::Members* members = json.If<Json::Members>();
+    if (!members) return;
+    const std::vector<Key>& keys = Shapes().at(shape);
+    for (const auto& [name, value] : *members) {
+        if (name == "extensions" || name == "extras") continue;
+        const auto key = std::ranges::find(keys, name, &Key::name);
+        if (key == keys.end())
+            throw Error("{}: glTF knows no key \"{}\"", where.empty() ? "the file" : where, name);
+        if (key->holds.empty()) continue;
+        const std::string here = where.empty() ? name : fmt::format("{}.{}", where, name);
+        const Json::Items* items = value.If<Json::Items>();
+        if (!key->list) {
+            CheckKeys(value, key->holds, here);
+        } else if (items) {
+            for (std::size_t index = 0; index < items->size(); ++index)
+                CheckKeys((*items)[index], key->holds, fmt::format("{}[{}]", here, index));
         }
     }
-    return deepest;
 }
 
 // The text of a ".gltf", or the first chunk of a ".glb".
@@ -114,8 +202,10 @@ tinygltf::Model Parse(Import& import) {
     const std::string folder = import.Path().substr(0, import.Path().rfind('/') + 1);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const bool binary = bytes.size() >= 4 && bytes.compare(0, 4, "glTF") == 0;
-    if (Nesting(JsonOf(bytes, binary)) > kDeepestJson)
-        throw Error("its values are nested more than {} deep", kDeepestJson);
+    // Also keeps from the reader what is nested too deeply for it. What has no text at all, it refuses
+    // itself.
+    if (const std::string_view json = JsonOf(bytes, binary); !json.empty())
+        CheckKeys(Json::Parse(json), "file", "");
     const bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, data,
                                                              static_cast<unsigned>(bytes.size()), folder)
                                : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(),
