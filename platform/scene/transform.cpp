@@ -65,8 +65,11 @@ void Transform::Rotate(Vector3 angles, Space space) {
     SetRotation(space == Space::Self ? Rotation() * turn : turn * Rotation());
 }
 
+// A target where it stands gives no direction, and the rotation stays as it is.
 void Transform::LookAt(Vector3 target, Vector3 up) {
-    SetRotation(Quaternion::LookRotation(target - Position(), up));
+    const Vector3 direction = target - Position();
+    if (Normalized(direction) == Vector3()) return;
+    SetRotation(Quaternion::LookRotation(direction, up));
 }
 
 Ref<Transform> Transform::Parent() const {
