@@ -3,12 +3,18 @@
 //
 //   const Suite kFrames("scene/frame", [] {
 //       ...
-//       Report("a frame, to a plain loop", SecondsPerRun(frame) / SecondsPerRun(loop), 3);
+//       Report("a frame, to a plain loop", RatioOfPairs(frame, loop), 3);
 //   });
+//
+// The two sides of a ratio run in turns, one sample of each to a pair, and the ratio is the median of the
+// pairs' ratios. What else the machine does at the time then falls on both sides of a pair alike, so the
+// figure holds on a machine that others share.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace vorn {
 
@@ -16,8 +22,22 @@ struct Suite {
     Suite(std::string_view name, void (*run)());
 };
 
-// The time of one run, in the fastest of several series.
-double SecondsPerRun(const std::function<void()>& run);
+// One side of a ratio: what is timed, and what puts the world in that side's state before its sample. After
+// entering, one run that is not timed lets the world settle.
+struct Side {
+    template <std::invocable Run>
+    Side(Run run) : run(std::move(run)) {}
+    template <std::invocable Run, std::invocable Enter>
+    Side(Run run, Enter enter) : run(std::move(run)), enter(std::move(enter)) {}
+
+    std::function<void()> run;
+    std::function<void()> enter;
+};
+
+// How many times longer a run of `measured` takes than one of `baseline`.
+double RatioOfPairs(const Side& measured, const Side& baseline);
+// For a suite that times its pairs itself.
+double Median(std::vector<double> values);
 // The time of exactly one run, for work that cannot be repeated as it is.
 double SecondsOf(const std::function<void()>& run);
 // How often the calling thread goes to the C++ heap in one run.

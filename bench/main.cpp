@@ -1,10 +1,11 @@
 // vorn-bench [PREFIX]: runs the suites whose names start with PREFIX. Exits with 1 when one misses a target.
-#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 
 #include "base/immortal.h"
@@ -14,20 +15,6 @@ namespace vorn {
 namespace {
 
 struct Suites : std::map<std::string_view, void (*)()> {};
-
-class FastestRun final : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                seconds = std::min(seconds, run.real_accumulated_time / run.iterations);
-            }
-        }
-    }
-
-    double seconds = std::numeric_limits<double>::infinity();
-};
 
 thread_local long s_allocations = 0;
 std::string_view s_suite;
@@ -55,18 +42,55 @@ Suite::Suite(std::string_view name, void (*run)()) {
     Global<Suites>().emplace(name, run);
 }
 
-double SecondsPerRun(const std::function<void()>& run) {
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("run",
-                                 [&](benchmark::State& state) {
-                                     for (auto iteration : state) run();
-                                 })
-        ->MinTime(0.05)
-        ->Repetitions(9)
-        ->UseRealTime();
-    FastestRun fastest;
-    benchmark::RunSpecifiedBenchmarks(&fastest);
-    return fastest.seconds;
+namespace {
+
+constexpr double kSampleSeconds = 0.02;
+constexpr int kPairs = 15;
+
+// A sample repeats a run often enough to outlast the clock's and the scheduler's grain.
+struct Sampler {
+    explicit Sampler(const Side& side) : side(side) {
+        Enter();
+        const double once = SecondsOf(side.run);
+        repeats = std::max(1, static_cast<int>(std::ceil(kSampleSeconds / std::max(once, 1e-9))));
+    }
+
+    void Enter() const {
+        if (!side.enter) return;
+        side.enter();
+        side.run();
+    }
+
+    double SecondsPerRun() const {
+        Enter();
+        return SecondsOf([&] {
+                   for (int run = 0; run < repeats; ++run) side.run();
+               }) /
+               repeats;
+    }
+
+    const Side& side;
+    int repeats = 1;
+};
+
+}  // namespace
+
+double RatioOfPairs(const Side& measured, const Side& baseline) {
+    const Sampler top(measured), bottom(baseline);
+    std::vector<double> ratios;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        // Either side goes first as often as the other, so that neither gains by what the other warmed.
+        const double first = pair % 2 == 0 ? top.SecondsPerRun() : bottom.SecondsPerRun();
+        const double second = pair % 2 == 0 ? bottom.SecondsPerRun() : top.SecondsPerRun();
+        ratios.push_back(pair % 2 == 0 ? first / second : second / first);
+    }
+    return Median(std::move(ratios));
+}
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
 }
 
 double SecondsOf(const std::function<void()>& run) {

@@ -83,7 +83,7 @@ const Suite kSmallFiles("update/small-files", [] {
 });
 
 // Every tenth file has changed.
-double SecondsToCompare(int count) {
+Side Comparing(int count) {
     std::vector<AssetInfoData> records;
     for (int index = 0; index < count; ++index) {
         records.push_back(MakeAssetInfo(fmt::format("bundle/heroes/{}.ab", index), "old"));
@@ -92,20 +92,22 @@ double SecondsToCompare(int count) {
     for (int index = 0; index < count; index += 10) {
         records[index] = MakeAssetInfo(records[index].name, "new");
     }
-    VornByteArray newList = WriteBundleList(records);
+    auto lists = std::make_shared<std::pair<VornByteArray, VornByteArray>>(std::move(oldList),
+                                                                           WriteBundleList(records));
 
-    return SecondsPerRun([&] {
+    return [lists] {
         std::vector<NeededFile> needed;
         std::int64_t size = 0;
-        oldList.SetPosition(0);
-        newList.SetPosition(0);
-        VornUpdaterRefector().GetNeedUpdateInfo(newList, oldList, &needed, size);
-    });
+        auto& [oldOne, newOne] = *lists;
+        oldOne.SetPosition(0);
+        newOne.SetPosition(0);
+        VornUpdaterRefector().GetNeedUpdateInfo(newOne, oldOne, &needed, size);
+    };
 }
 
 const Suite kCompare("update/compare", [] {
     const TestWorld world;
-    Report("comparing 100,000 records, to 10,000", SecondsToCompare(100'000) / SecondsToCompare(10'000), 15);
+    Report("comparing 100,000 records, to 10,000", RatioOfPairs(Comparing(100'000), Comparing(10'000)), 15);
 });
 
 }  // namespace
