@@ -111,7 +111,10 @@ std::vector<Variant> LuaState::DoString(std::string_view chunk, std::string_view
 
 std::vector<Variant> LuaState::DoFile(std::string_view fileName) {
     const std::optional<std::string> chunk = FileLoader::Current().ReadFile(fileName);
-    if (!chunk) throw LuaError(fmt::format("cannot open {}: no such script", fileName));
+    if (!chunk) {
+        throw LuaError(fmt::format("cannot open {}: no such script ({})", fileName,
+                                   FileLoader::Current().Searched(fileName)));
+    }
     return DoString(*chunk, fileName);
 }
 

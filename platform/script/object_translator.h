@@ -85,6 +85,9 @@ public:
     }
     // For error messages.
     std::string TypeNameAt(lua_State* L, int index) const;
+    // Why the value there does not fit the parameter: "int expected, got string", "70000 is not within 0 to
+    // 65535".
+    std::string MisfitAt(lua_State* L, int index, const Parameter& parameter) const;
 
     // The id under which Lua holds the object at that place on the stack. No id is ever given out twice.
     std::optional<std::int64_t> IdAt(lua_State* L, int index) const;

@@ -187,7 +187,8 @@ Ref<LuaFunction> LuaBehaviour::Load() const {
 
     const std::optional<std::string> source = LuaHelper::GetLuaLoader()->ReadFile(luaFileName);
     if (!source) {
-        Log::Error("Lua file not find: {}", luaFileName);
+        Log::Error("Lua file not find: {} ({})", luaFileName,
+                   LuaHelper::GetLuaLoader()->Searched(luaFileName));
         LogLoadError("");
         return nullptr;
     }

@@ -130,7 +130,10 @@ TEST_F(ScriptBound, AScriptThatCannotBeLoadedIsLoggedAndLeavesTheObjectWorking) 
             {"Lua/bare.lua", "return {}"}});
     const std::pair<const char*, const char*> cases[] = {
         {"", "Lua file name is empty ::: thing"},
-        {"missing", "Lua file not find: missing"},
+        {"missing",
+         "Lua file not find: missing (looked in the script package for "
+         "assets/lua64stream/app/missing.lua.bytes, "
+         "assets/lua64stream/3rd/missing.lua.bytes, assets/lua64stream/missing.lua.bytes)"},
         {"number", "error occurred while load file: number, error: lua target unsupport: LUA_TNUMBER"},
         {"number", "lua file number not initialized when invoke method Update"},
         {"nothing", "error occurred while load file: nothing, error: lua script file returns nothing: "},
