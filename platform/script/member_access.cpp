@@ -34,8 +34,13 @@ private:
 
 int MemberAccess::Call() {
     m_given = lua_gettop(L);
+    // With one overload there is nothing to choose, so it is read loosely at once.
+    if (m_member.overloads.size() == 1) {
+        const int results = TryOverload(m_member.overloads.front(), Match::Loose);
+        if (results != kNoFit) return results;
+        RefuseArguments();
+    }
     for (const Match match : {Match::Exact, Match::Loose}) {
-        if (match == Match::Exact && m_member.overloads.size() == 1) continue;
         for (const Invokable& overload : m_member.overloads) {
             const int results = TryOverload(overload, match);
             if (results != kNoFit) return results;
@@ -101,6 +106,7 @@ inline int MemberAccess::ReadArguments(const Invokable& overload, Match match, s
 inline int MemberAccess::PushResults(const Invokable& overload, const Variant& result, Arguments arguments) {
     int count = overload.result->GetKind() != Kind::Nil;
     if (count > 0) m_translator.Push(L, result);
+    if (!overload.givesBack) return count;
     for (std::size_t index = 0; index < overload.parameters.size(); ++index) {
         const Parameter::Passing passing = overload.parameters[index].passing;
         if (passing != Parameter::Passing::Out && passing != Parameter::Passing::InOut) continue;

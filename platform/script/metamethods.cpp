@@ -10,15 +10,15 @@
 namespace vorn::metamethods {
 namespace {
 
-constexpr int kMembers = lua_upvalueindex(3);
+constexpr int kMembers = lua_upvalueindex(2);
 
 LuaState& State(lua_State* L) {
-    return *static_cast<LuaState*>(lua_touserdata(L, lua_upvalueindex(1)));
+    return *ClassTables::ClosureOf(L).state;
 }
 
 template <class T>
 const T& Context(lua_State* L) {
-    return *static_cast<const T*>(lua_touserdata(L, lua_upvalueindex(2)));
+    return *static_cast<const T*>(ClassTables::ClosureOf(L).context);
 }
 
 MemberAccess Access(lua_State* L, const Member& member) {
@@ -77,7 +77,8 @@ int Return(lua_State* L, const Callback& callback) {
 }  // namespace
 
 int CallMember(lua_State* L) {
-    return Access(L, Context<Member>(L)).Call();
+    const ClassTables::Closure& closure = ClassTables::ClosureOf(L);
+    return MemberAccess(L, closure.state->Translator(), *static_cast<const Member*>(closure.context)).Call();
 }
 
 int CallUnaryMember(lua_State* L) {

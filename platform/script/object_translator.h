@@ -61,7 +61,8 @@ public:
     std::vector<Variant> ToVariants(lua_State* L, int first);
     // Into a nil variant, as the parameter takes it; false when it does not. Texts and records are borrowed
     // from the stack.
-    bool Read(lua_State* L, int index, const Parameter& parameter, Match match, Variant& value) {
+    [[gnu::always_inline]] bool Read(lua_State* L, int index, const Parameter& parameter, Match match,
+                                     Variant& value) {
         // Nearly every argument is one of these two, and they are worth not making a call for.
         const Type& type = *parameter.type;
         if (type.GetKind() == Kind::Number && lua_type(L, index) == LUA_TNUMBER) {

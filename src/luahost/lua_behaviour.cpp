@@ -64,7 +64,10 @@ struct ScriptCache {
 void LuaBehaviour::InvokeMethodInternal(MethodType methodType, Arguments args) {
     const auto number = static_cast<std::size_t>(methodType);
     if (number >= kMethodTypes) throw Error("{} is no method type", static_cast<int>(methodType));
-    if (!CanInvoke(methodNames[number]) || !(methodFlag & methodFlags[number])) return;
+    // Most behaviours lack most hooks, and every frame asks each one for three of them.
+    const bool isWanted = methodFlag & methodFlags[number];
+    if (!isWanted && luaTable && !onQuit) return;
+    if (!CanInvoke(methodNames[number]) || !isWanted) return;
     const LuaState::Scope scope(*luaState);
     Invoke(methodNames[number], args, 0);
 }
