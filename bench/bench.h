@@ -8,7 +8,8 @@
 //
 // The two sides of a ratio run in turns, one sample of each to a pair, and the ratio is the median of the
 // pairs' ratios. What else the machine does at the time then falls on both sides of a pair alike, so the
-// figure holds on a machine that others share.
+// figure holds on a machine that others share. A sample counts processor time, not the time on the clock,
+// so that the moments when the scheduler runs another program count on neither side.
 #pragma once
 
 #include <concepts>
@@ -32,6 +33,8 @@ struct Side {
 
     std::function<void()> run;
     std::function<void()> enter;
+    // Whose processor time a sample counts: this thread's, or that of the programs that the run waited for.
+    enum class Clock { Thread, Children } clock = Clock::Thread;
 };
 
 // How many times longer a run of `measured` takes than one of `baseline`.

@@ -12,9 +12,11 @@ namespace vorn {
 namespace {
 
 Side Running(std::string_view program, std::vector<std::string> arguments) {
-    return [program, arguments = std::move(arguments)] {
+    Side side = [program, arguments = std::move(arguments)] {
         if (Program(Program::Built(program), arguments).Wait() != 0) throw Error("{} has failed", program);
     };
+    side.clock = Side::Clock::Children;
+    return side;
 }
 
 double ResidentMebibytes() {

@@ -1,11 +1,13 @@
 // vorn-bench [PREFIX]: runs the suites whose names start with PREFIX. Exits with 1 when one misses a target.
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <map>
 
 #include "base/immortal.h"
@@ -47,11 +49,23 @@ namespace {
 constexpr double kSampleSeconds = 0.02;
 constexpr int kPairs = 15;
 
+double ProcessorSeconds(Side::Clock clock) {
+    if (clock == Side::Clock::Children) {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec * 1e-6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 // A sample repeats a run often enough to outlast the clock's and the scheduler's grain.
 struct Sampler {
     explicit Sampler(const Side& side) : side(side) {
         Enter();
-        const double once = SecondsOf(side.run);
+        const double once = ProcessorSecondsOf([&] { side.run(); });
         repeats = std::max(1, static_cast<int>(std::ceil(kSampleSeconds / std::max(once, 1e-9))));
     }
 
@@ -61,9 +75,15 @@ struct Sampler {
         side.run();
     }
 
+    double ProcessorSecondsOf(const std::function<void()>& run) const {
+        const double start = ProcessorSeconds(side.clock);
+        run();
+        return ProcessorSeconds(side.clock) - start;
+    }
+
     double SecondsPerRun() const {
         Enter();
-        return SecondsOf([&] {
+        return ProcessorSecondsOf([&] {
                    for (int run = 0; run < repeats; ++run) side.run();
                }) /
                repeats;

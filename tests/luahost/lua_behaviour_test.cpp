@@ -72,6 +72,17 @@ TEST_F(ScriptBound, ClonesGetTheirOwnTablesFromOneCompileWithTheStoredValues) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The frame loop passes a script over in the phases that it has no function for.
+TEST_F(ScriptBound, APhaseCallsAScriptThatHasItsFunctionAndAReloadedOneAgain) {
+    LaunchWith(R"(function Card:LateUpdate() print('late', self.args.title) end)");
+    Eval("card = Spawn():GetComponent('LuaBehaviour')");
+    Step(2);
+    Eval("card:Reload()");
+    Step();
+    EXPECT_THAT(log.Lines(), ElementsAre("late\tAsh", "late\tAsh", "late\tnil"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(ScriptBound, ATapCallsTheClickFunctionUntilItIsRemovedOrTheComponentGoes) {
     LaunchWith(R"(function Card:Awake() card = self end
                   function Card:Bind() self.args.behaviour:AddClick(self.args.button, function(t) print(t == self) end) end)");
