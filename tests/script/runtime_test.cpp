@@ -44,6 +44,7 @@ struct Dog : Animal {
             .Function(
                 "Pick", [](std::string text, int times) { return text + std::to_string(times); }, Defaults(2))
             .Function("Divide", &Divide)
+            .Function("Listen", [](const std::string&, std::uint16_t port) { return port; })
             .Function("Count",
                       [](int first, Arguments rest) { return first + static_cast<int>(rest.size()); })
             .Function("Hide", [](std::string text) { return Secret{text}; })
@@ -167,6 +168,7 @@ TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
          "invalid arguments to method: Zoo.Dog.Count (argument 1: 2147483648 is not within -2147483648 to "
          "2147483647)"},
         {"Dog.Divide()", "(argument 1: int expected, got no value)"},
+        {"Dog.Listen('localhost', 70000)", "Zoo.Dog.Listen (argument 2: 70000 is not within 0 to 65535)"},
         {"here:SetActive({})", "Engine.SceneObject.SetActive (argument 1: bool expected, got table)"},
         {"here.SetActive(here, {})", "(argument 2: bool expected, got table)"},
         {"here:SetActive(true, 1)", "(takes at most 1 argument, got 2)"},
