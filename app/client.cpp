@@ -1,9 +1,11 @@
 #include "app/client.h"
 
 #include <poll.h>
+#include <semaphore.h>
 
 #include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "base/files.h"
 #include "base/game_time.h"
@@ -22,12 +24,30 @@ namespace {
 
 constexpr int kDefaultFrameRate = 60;
 
-std::atomic<bool> s_signalled = false;
+// Long enough for the scripts' OnApplicationQuit and the saving of what they leave.
+constexpr auto kOrderlyQuitTime = std::chrono::seconds(3);
+
+std::atomic<int> s_signalled = 0;
+sem_t s_quitting;
+
+// The frame loop quits in order at the next frame. A call into the window system may never return, when the
+// display has gone or hangs, so a little later the process ends without it.
+void EndUnlessQuitInOrder() {
+    while (sem_wait(&s_quitting) != 0) {
+    }
+    std::this_thread::sleep_for(kOrderlyQuitTime);
+    std::_Exit(128 + s_signalled);
+}
 
 // A second signal ends the process at once, for when a script never returns.
 void CatchQuitSignals() {
+    sem_init(&s_quitting, 0, 0);
+    std::thread(&EndUnlessQuitInOrder).detach();
     struct sigaction action {};
-    action.sa_handler = [](int) { s_signalled = true; };
+    action.sa_handler = [](int signal) {
+        s_signalled = signal;
+        sem_post(&s_quitting);
+    };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
@@ -109,7 +129,7 @@ void Client::RunFrames() {
     for (std::int64_t frame = 1;; ++frame) {
         if (m_window) m_window->Poll();
         FrameLoop::Step();
-        if (s_signalled || Application::QuitStatus() || frame == m_options.frames) return;
+        if (s_signalled != 0 || Application::QuitStatus() || frame == m_options.frames) return;
         if (!m_options.fixedStep) WaitForNextFrame();
     }
 }

@@ -37,10 +37,12 @@ void Animation::OnEnable() {
 bool Animation::Begin(const Ref<AnimationClip>& clip) {
     if (!clip) return false;
     if (m_playback && m_playback->clip == clip) return true;
-    m_playback = std::make_shared<Playback>(clip, BoundClip(*clip, GetSceneObject()), clip->Length());
+    m_playback = std::make_shared<Playback>(clip, Pose(GetSceneObject()));
+    m_playback->curves = m_playback->pose.Bind(clip);
+    m_playback->length = clip->Length();
 
     Players& players = Global<Players>();
-    if (!std::exchange(players.hooked, true)) FrameLoop::At(Stage::Animation) += &AdvanceAll;
+    if (!std::exchange(players.hooked, true)) FrameLoop::At(Slot::Animations) += &AdvanceAll;
     if (!std::exchange(m_advancing, true)) players.advancing.push_back(this);
     return true;
 }
@@ -61,15 +63,24 @@ void Animation::Advance() {
     const std::shared_ptr<Playback> playback = m_playback;
     if (!playback || !playback->clip || !IsActiveAndEnabled()) return Stop();
 
+    const float from = playback->time;
+    const bool loops = playback->clip->Loops() && playback->length > 0;
     playback->time += Time::DeltaTime();
-    if (playback->time >= playback->length) {
-        if (playback->clip->Loops() && playback->length > 0) {
-            playback->time = Repeat(playback->time, playback->length);
-        } else {
-            Stop();
-        }
-    }
-    playback->curves.Sample(playback->time);
+    const bool ends = !loops && playback->time >= playback->length;
+    if (ends) playback->time = playback->length;
+
+    playback->pose.Begin();
+    playback->pose.BeginLayer();
+    playback->pose.Add(playback->curves, loops ? Repeat(playback->time, playback->length) : playback->time,
+                       1);
+    playback->pose.EndLayer(1);
+    playback->pose.Apply();
+    SendClipEvents(*playback->clip, GetSceneObject(), from, playback->time,
+                   std::exchange(playback->fresh, false), playback->due);
+
+    if (ends && m_playback == playback) Stop();
+    // Counted from the start of the pass it is in, so that a long loop keeps its precision.
+    if (loops) playback->time = Repeat(playback->time, playback->length);
 }
 
 void Animation::Describe(Class<Animation, Behaviour>& type) {

@@ -1,7 +1,8 @@
-// Plays one of its named clips at a time on its scene object, in game time. Disabling it stops the clip.
+// Plays one of its named clips at a time on its scene object, in game time, and sends the clip's events.
+// Disabling it stops the clip.
 #pragma once
 
-#include "animation/animation_clip.h"
+#include "animation/pose.h"
 #include "scene/behaviour.h"
 
 namespace vorn {
@@ -26,9 +27,12 @@ public:
 private:
     struct Playback {
         Ref<AnimationClip> clip;
+        Pose pose;
         BoundClip curves;
         float length;
         float time = 0;
+        bool fresh = true;  // no frame has advanced it yet
+        std::vector<AnimationEvent> due;
     };
 
     void OnEnable() override;

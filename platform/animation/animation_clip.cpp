@@ -8,79 +8,77 @@
 namespace vorn {
 namespace {
 
-const Member* FindWritable(const Type& type, std::string_view name) {
-    const Member* member = type.FindMember(name);
-    return member && member->getter && member->setter ? member : nullptr;
-}
-
-// Nil for a member that no curve can drive.
-Variant ValueFor(const Member& member, float value) {
-    switch (member.ValueType().GetKind()) {
-        case Kind::Number: return value;
-        case Kind::Integer: return RoundToInt(value);
-        case Kind::Bool: return value > 0.5f;
-        default: return {};
+// The parameter that the method takes first, from the event; nothing when it takes another.
+std::optional<Arguments> ArgumentsFor(const Member& member, const Variant (&given)[2]) {
+    for (const Invokable& overload : member.overloads) {
+        if (overload.parameters.size() == 1) return Arguments();
+        const Kind kind = overload.parameters[1].type->GetKind();
+        if (kind == Kind::Integer || kind == Kind::Number) return Arguments(&given[0], 1);
+        if (kind == Kind::Text) return Arguments(&given[1], 1);
     }
+    return std::nullopt;
 }
 
 }  // namespace
 
-float AnimationClip::Length() const {
-    float length = 0;
+void AnimationClip::SetCurves(std::vector<ClipCurve> curves) {
+    m_curves = std::move(curves);
+    m_sampled.clear();
+    m_length = 0;
     for (const ClipCurve& curve : m_curves) {
-        for (const Keyframe& key : curve.keys) length = std::max(length, key.time);
+        m_sampled.push_back(New<AnimationCurve>(curve.keys));
+        for (const Keyframe& key : curve.keys) m_length = std::max(m_length, key.time);
     }
-    return length;
+}
+
+void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
+    m_events = std::move(events);
+    std::ranges::stable_sort(m_events, {}, &AnimationEvent::time);
+}
+
+void AnimationClip::AddEvent(const AnimationEvent& event) {
+    m_events.insert(std::ranges::upper_bound(m_events, event.time, {}, &AnimationEvent::time), event);
 }
 
 std::int64_t AnimationClip::MemorySize() const {
     std::size_t size = sizeof(*this);
-    for (const ClipCurve& curve : m_curves) size += sizeof(curve) + curve.keys.size() * sizeof(Keyframe);
+    for (const ClipCurve& curve : m_curves) size += sizeof(curve) + 2 * curve.keys.size() * sizeof(Keyframe);
+    size += m_events.size() * sizeof(AnimationEvent);
     return static_cast<std::int64_t>(size);
 }
 
-BoundClip::BoundClip(const AnimationClip& clip, const SceneObject& root) {
-    for (const ClipCurve& curve : clip.Curves()) {
-        const Ref<SceneObject> object = root.FindChild(curve.path);
-        Ref<EngineObject> target = object;
-        if (object && !curve.component.empty()) target = object->GetComponent(curve.component);
-        if (target && !Bind(curve, target)) {
-            Log::Warning("the clip \"{}\" cannot animate \"{}\" of {}", clip.Name(), curve.property,
-                         target->ToString());
+void SendClipEvent(SceneObject& target, const AnimationEvent& event) {
+    const Variant given[2] = {event.intParameter, event.stringParameter};
+    for (const Ref<Component>& component :
+         std::vector(target.Components().begin(), target.Components().end())) {
+        const Member* member = component && target.ActiveInHierarchy()
+                                   ? component->GetType().FindMember(event.functionName)
+                                   : nullptr;
+        if (!member || member->isStatic || member->sort != Member::Sort::Function) continue;
+        if (const std::optional<Arguments> arguments = ArgumentsFor(*member, given)) {
+            Guarded([&] { member->Call(component, *arguments); });
         }
     }
 }
 
-bool BoundClip::Bind(const ClipCurve& curve, const Ref<EngineObject>& target) {
-    const std::string_view property = curve.property;
-    const std::size_t dot = property.find('.');
-    const Member* member = FindWritable(target->GetType(), property.substr(0, dot));
-    const Member* leaf = member;
-    if (member && dot != std::string_view::npos) {
-        leaf = FindWritable(member->ValueType(), property.substr(dot + 1));
+void SendClipEvents(const AnimationClip& clip, SceneObject& target, float from, float to, bool began,
+                    std::vector<AnimationEvent>& due) {
+    // A loop shorter than this sends its events in one pass a frame at most.
+    constexpr float kShortestPass = 1e-3f;
+    const float length = clip.Length();
+    if (clip.Events().empty() || to < from) return;
+    due.clear();
+    const bool loops = clip.Loops() && length >= kShortestPass;
+    const int firstPass = loops ? static_cast<int>(std::floor(from / length)) : 0;
+    const int lastPass = loops ? std::max(firstPass, static_cast<int>(std::floor(to / length))) : 0;
+    for (int pass = std::max(firstPass, lastPass - 1); pass <= lastPass; ++pass) {
+        const float start = static_cast<float>(pass) * length;
+        for (const AnimationEvent& event : clip.Events()) {
+            const float at = start + std::clamp(event.time, 0.0f, length);
+            if ((at > from || (began && at == from)) && at <= to) due.push_back(event);
+        }
     }
-    if (!leaf || ValueFor(*leaf, 0).IsNil()) return false;
-
-    m_bindings.push_back({target, member, leaf == member ? nullptr : leaf, New<AnimationCurve>(curve.keys)});
-    const auto listener = target.As<AnimationListener>();
-    if (listener && std::ranges::count(m_listeners, listener) == 0) m_listeners.push_back(listener);
-    return true;
-}
-
-void BoundClip::Sample(float time) const {
-    for (const Binding& binding : m_bindings) {
-        if (binding.target) binding.Write(binding.curve->Evaluate(time));
-    }
-    for (const Ref<AnimationListener>& listener : m_listeners) {
-        if (listener) listener->OnAnimated();
-    }
-}
-
-void BoundClip::Binding::Write(float value) const {
-    if (!part) return member->Set(target, ValueFor(*member, value));
-    const Variant whole = member->Get(target);
-    part->Set(whole, ValueFor(*part, value));
-    member->Set(target, whole);
+    for (const AnimationEvent& event : due) SendClipEvent(target, event);
 }
 
 void ClipCurve::Describe(Class<ClipCurve>& type) {
@@ -91,15 +89,26 @@ void ClipCurve::Describe(Class<ClipCurve>& type) {
         .Field("keys", &ClipCurve::keys, Stored);
 }
 
+void AnimationEvent::Describe(Class<AnimationEvent>& type) {
+    type.Constructor<>()
+        .Field("time", &AnimationEvent::time, Stored)
+        .Field("functionName", &AnimationEvent::functionName, Stored)
+        .Field("intParameter", &AnimationEvent::intParameter, Stored)
+        .Field("stringParameter", &AnimationEvent::stringParameter, Stored);
+}
+
 void AnimationClip::Describe(Class<AnimationClip, Asset>& type) {
     type.Constructor<>()
         .Property("curves", &AnimationClip::Curves, &AnimationClip::SetCurves, Stored)
+        .Property("events", &AnimationClip::Events, &AnimationClip::SetEvents, Stored)
+        .Method("AddEvent", &AnimationClip::AddEvent)
         .Property("loop", &AnimationClip::Loops, &AnimationClip::SetLoops, Stored)
         .Property("length", &AnimationClip::Length);
 }
 
 const Importer kClips({".anim"}, &ImportStored<AnimationClip>);
 const Described<ClipCurve> kClipCurve("Engine.ClipCurve");
+const Described<AnimationEvent> kAnimationEvent("Engine.AnimationEvent");
 const Described<AnimationClip> kAnimationClip("Engine.AnimationClip");
 
 }  // namespace vorn

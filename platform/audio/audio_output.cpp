@@ -52,9 +52,9 @@ std::shared_ptr<AudioOutput> AudioOutput::Acquire() {
     std::shared_ptr<AudioOutput>& output = Global<OutputState>().output;
     if (!output) {
         output = std::make_shared<AudioOutput>();
-        FrameLoop::At(Stage::Draw) += &FinishFrame;
-        FrameLoop::At(Stage::Shutdown) += [] {
-            FrameLoop::At(Stage::Draw) -= &FinishFrame;
+        FrameLoop::At(Slot::AudioMix) += &FinishFrame;
+        FrameLoop::At(Slot::EndAudio) += [] {
+            FrameLoop::At(Slot::AudioMix) -= &FinishFrame;
             Global<OutputState>().output.reset();
         };
     }

@@ -29,8 +29,8 @@ struct Instance {
 
 struct SoundInstance::Table {
     Table() {
-        FrameLoop::At(Stage::Canvas) += [this] { Advance(); };
-        FrameLoop::At(Stage::Shutdown) += [this] {
+        FrameLoop::At(Slot::Sounds) += [this] { Advance(); };
+        FrameLoop::At(Slot::EndSounds) += [this] {
             instances.clear();
             notices.clear();
         };

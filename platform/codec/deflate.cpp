@@ -32,8 +32,11 @@ std::string Drain(z_stream& codec, int (*step)(z_stream*, int), int flush, std::
         status = step(&codec, flush);
         if (status == Z_BUF_ERROR) throw Error("the DEFLATE stream is cut short");
         if (status < Z_OK) throw Error("bad DEFLATE stream: {}", codec.msg ? codec.msg : zError(status));
-        output.append(piece, sizeof piece - codec.avail_out);
-        if (output.size() > limit) throw Error("the DEFLATE stream holds more than {} bytes", limit);
+        // Before the bytes are kept, so that the text never grows past the limit.
+        const std::size_t produced = sizeof piece - codec.avail_out;
+        if (produced > limit - output.size())
+            throw Error("the DEFLATE stream holds more than {} bytes", limit);
+        output.append(piece, produced);
     }
     return output;
 }

@@ -2,6 +2,7 @@
 
 #include "base/immortal.h"
 #include "base/types/class.h"
+#include "graphics/render_settings.h"
 #include "host/screen.h"
 
 namespace vorn {
@@ -10,6 +11,12 @@ namespace {
 struct EnabledCameras {
     std::vector<Ref<Camera>> inOrderOfEnabling;
 };
+
+struct SkyValues {
+    PropertyBlock values;
+};
+
+const PropertyId kSunDirection("_SunDirection"), kSunColor("_SunColor");
 
 }  // namespace
 
@@ -98,10 +105,26 @@ void Camera::Render() {
 void Camera::RenderInto(RenderTexture& target) {
     const View view{&target, ViewportIn(target.Size()), WorldToView(), Projection()};
     if (clear != CameraClear::Nothing) {
-        Graphics::Clear(view, clear == CameraClear::Color ? std::optional(backgroundColor) : std::nullopt);
+        Graphics::Clear(view, clear == CameraClear::Depth ? std::nullopt : std::optional(backgroundColor));
     }
+    if (clear == CameraClear::Skybox) DrawSky(view);
     m_queue.Collect(this);
     m_queue.Draw(view);
+}
+
+// Over the whole viewport, at the far plane; its shader finds the direction of each pixel from the view.
+void Camera::DrawSky(const View& view) const {
+    const Ref<Material> sky = RenderSettings::Skybox();
+    if (!sky || !sky->GetShader()) return;
+    const Ref<Light> sun = RenderSettings::Sun();
+    PropertyBlock& values = Global<SkyValues>().values;
+    const Vector3 toSun = sun ? -sun->GetTransform().Forward() : Vector3{0, 1, 0};
+    values.SetVector(kSunDirection, {toSun.x, toSun.y, toSun.z, 0});
+    const Color light = sun ? sun->color : kBlack;
+    const float intensity = sun && sun->IsActiveAndEnabled() ? sun->intensity : 0;
+    values.SetVector(kSunColor, {light.r * intensity, light.g * intensity, light.b * intensity, 1});
+    Graphics::Draw(view,
+                   {.mesh = &Mesh::UnitQuad(), .material = sky.Get(), .model = {}, .overrides = &values});
 }
 
 void Camera::OnEnable() {
@@ -147,6 +170,7 @@ void Camera::Describe(Class<Camera, Behaviour>& type) {
 const Described<Camera> kCamera("Engine.Camera");
 const DescribedEnum<CameraClear> kCameraClear("Engine.CameraClear", {{"Color", CameraClear::Color},
                                                                      {"Depth", CameraClear::Depth},
-                                                                     {"Nothing", CameraClear::Nothing}});
+                                                                     {"Nothing", CameraClear::Nothing},
+                                                                     {"Skybox", CameraClear::Skybox}});
 
 }  // namespace vorn

@@ -7,7 +7,8 @@
 
 namespace vorn {
 
-enum class CameraClear { Color, Depth, Nothing };
+// Skybox clears to the background colour and draws the sky of the render settings over it.
+enum class CameraClear { Color, Depth, Nothing, Skybox };
 
 class Camera final : public Behaviour {
 public:
@@ -63,6 +64,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Rect ViewportIn(Vector2 size) const;
+    void DrawSky(const View& view) const;
 
     DrawQueue m_queue;
 };

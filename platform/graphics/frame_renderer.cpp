@@ -73,7 +73,7 @@ void DrawFrame() {
     RenderTexture::SetActive(nullptr);
 }
 
-const bool kHooked = (FrameLoop::At(Stage::Draw) += &DrawFrame, true);
+const bool kHooked = (FrameLoop::At(Slot::Cameras) += &DrawFrame, true);
 
 }  // namespace
 

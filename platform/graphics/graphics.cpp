@@ -48,6 +48,7 @@ public:
                    &source.passes[pass].fixed,
                    call.overrides,
                    call.material,
+                   call.lights,
                    &Shader::Globals(),
                    &source.defaults} {}
 
@@ -87,7 +88,7 @@ public:
     }
 
 private:
-    std::array<const ShaderProperties*, 6> m_layers;
+    std::array<const ShaderProperties*, 7> m_layers;
 };
 
 void SetBuiltIns(const View& view, const Matrix4x4& model) {

@@ -28,6 +28,8 @@ struct DrawCall {
     IndexRange indices;
     int pass = kAllPasses;
     const ShaderProperties* overrides = nullptr;
+    // The lights that it sees, below its material and above the globals.
+    const ShaderProperties* lights = nullptr;
 };
 
 class Graphics {

@@ -49,7 +49,7 @@ void ClearBound(std::optional<Color> color) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-const bool kHooked = (FrameLoop::At(Stage::Draw) += &AgePool, true);
+const bool kHooked = (FrameLoop::At(Slot::TexturePool) += &AgePool, true);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "base/types/class.h"
 #include "graphics/camera.h"
+#include "graphics/light.h"
 
 namespace vorn {
 
@@ -50,13 +51,15 @@ void Renderer::Enqueue(DrawQueue& queue) {
     if (!camera || !camera->Sees(GetSceneObject().Layer()) || !Geometry()) return;
     const float distance =
         Dot(GetBounds().center - camera->GetTransform().Position(), camera->GetTransform().Forward());
+    const ShaderProperties& lights = Light::ValuesFor(GetSceneObject().Layer());
     for (const Ref<Material>& material : m_materials) {
         if (!material) continue;
         queue.Add({sortingLayer, sortingOrder, material->RenderQueue(), distance},
                   {.mesh = Geometry(),
                    .material = material.Get(),
                    .model = GetTransform().LocalToWorld(),
-                   .overrides = &m_overrides});
+                   .overrides = &m_overrides,
+                   .lights = &lights});
     }
 }
 

@@ -147,7 +147,7 @@ void DescribeKeyCodes() {
 
 const bool kKeyCode = (DescribeKeyCodes(), true);
 const bool kHooked = (
-    FrameLoop::At(Stage::Input) += [] { State().BeginFrame(); }, true);
+    FrameLoop::At(Slot::Devices) += [] { State().BeginFrame(); }, true);
 
 }  // namespace
 

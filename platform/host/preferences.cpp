@@ -84,7 +84,7 @@ void Close() {
     Global<Store>() = {};
 }
 
-const bool kHooked = (FrameLoop::At(Stage::Shutdown) += &Close, true);
+const bool kHooked = (FrameLoop::At(Slot::EndPreferences) += &Close, true);
 
 }  // namespace
 

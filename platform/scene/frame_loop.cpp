@@ -1,6 +1,8 @@
 #include "scene/frame_loop.h"
 
+#include <array>
 #include <mutex>
+#include <span>
 
 #include "base/game_time.h"
 #include "base/immortal.h"
@@ -11,7 +13,7 @@ namespace vorn {
 namespace {
 
 struct LoopState {
-    std::array<Action<>, static_cast<int>(Stage::Shutdown) + 1> stages;
+    std::array<Action<>, FirstSlot(Stage::Shutdown) + kSlotsPerStage> slots;
     std::mutex postedMutex;
     std::vector<std::function<void()>> posted;
     bool paused = false;
@@ -19,7 +21,10 @@ struct LoopState {
 };
 
 void Run(Stage stage) {
-    FrameLoop::At(stage).InvokeGuarded();
+    const auto first = Global<LoopState>().slots.begin() + FirstSlot(stage);
+    for (const Action<>& work : std::span(first, kSlotsPerStage)) {
+        if (work) work.InvokeGuarded();
+    }
 }
 
 std::vector<std::function<void()>> TakePosted() {
@@ -55,8 +60,8 @@ void FrameLoop::Step() {
     EngineObject::FinishDestruction();
 }
 
-Action<>& FrameLoop::At(Stage stage) {
-    return Global<LoopState>().stages[static_cast<int>(stage)];
+Action<>& FrameLoop::At(Slot slot) {
+    return Global<LoopState>().slots[static_cast<std::size_t>(slot)];
 }
 
 void FrameLoop::Post(std::function<void()> work) {

@@ -1,6 +1,7 @@
 // One frame, and the events of the application as a whole.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "base/delegate.h"
@@ -10,15 +11,61 @@ namespace vorn {
 class Behaviour;
 
 // Where the layers above join the frame, in order. The behaviours' hooks and the routines run between them.
-enum class Stage {
+enum class Stage : std::uint8_t {
     Input,      // the host reads its devices
     Events,     // input reaches the interface; then the posted work
     Physics,    // once per physics step, after FixedUpdate; then Update and the routines
     Animation,  // then LateUpdate
-    Canvas,
-    Draw,      // then the end-of-frame routines, and deferred destruction
-    Shutdown,  // once, after every object has been destroyed
+    Canvas,     // after LateUpdate and the new behaviours' Start: what follows the final positions
+    Draw,       // then the end-of-frame routines, and deferred destruction
+    Shutdown,   // once, after every object has been destroyed
 };
+
+constexpr int kSlotsPerStage = 32;
+
+constexpr std::uint16_t FirstSlot(Stage stage) {
+    return static_cast<std::uint16_t>(static_cast<int>(stage) * kSlotsPerStage);
+}
+
+// The work of every stage, in the order it runs: this list alone orders the frame. A part that joins the
+// frame takes a named slot here (FrameLoop::At(Slot::Canvases) += &PrepareFrame), wherever it is first
+// used; a slot runs its own work in the order it was added. The slots marked "next" are held for parts
+// still to come.
+enum class Slot : std::uint16_t {
+    Devices = FirstSlot(Stage::Input),
+
+    Pointers = FirstSlot(Stage::Events),
+    Keys,
+    Fingers,  // after the pointers, so that a finger knows whether it is over the interface
+
+    PhysicsWorld = FirstSlot(Stage::Physics),  // next: queries and triggers
+
+    Timelines = FirstSlot(Stage::Animation),  // next: before what they drive
+    Animator,
+    Animations,
+    Tweens,
+
+    Particles = FirstSlot(Stage::Canvas),  // next: after LateUpdate, so that they start where it left them
+    Sounds,                                // before the canvases, which then show what their callbacks did
+    Canvases,
+
+    PostProcessing = FirstSlot(Stage::Draw),  // next: the render pipeline's settings for this frame
+    Cameras,                                  // the cameras and the overlay, then the frame is shown
+    TexturePool,
+    AudioMix,
+
+    EndTweens = FirstSlot(Stage::Shutdown),
+    EndSounds,  // before the output that plays them
+    EndAudio,
+    EndRequests,  // before the thread that carries them
+    EndTransfers,
+    EndPreferences,
+    EndFingers,
+};
+
+constexpr Stage StageOf(Slot slot) {
+    return static_cast<Stage>(static_cast<int>(slot) / kSlotsPerStage);
+}
 
 class FrameLoop {
 public:
@@ -26,8 +73,8 @@ public:
 
     static void Step();
 
-    // The stage's work: FrameLoop::At(Stage::Canvas) += &RebuildCanvases.
-    static Action<>& At(Stage stage);
+    // The slot's work: FrameLoop::At(Slot::Canvases) += &PrepareFrame.
+    static Action<>& At(Slot slot);
 
     // Runs the work on the main thread, before the next Update. Any thread may call this; work from another
     // thread must hold no Ref.

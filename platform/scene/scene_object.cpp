@@ -1,5 +1,7 @@
 #include "scene/scene_object.h"
 
+#include "base/immortal.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "scene/behaviour.h"
 #include "scene/describe_lookups.h"
@@ -10,6 +12,13 @@ namespace {
 
 // The hierarchy is walked by recursion, and no script may overflow the stack.
 constexpr int kDeepestHierarchy = 500;
+
+// The lists of behaviours that a change of activity affects, kept for the next change, so that switching
+// objects on and off as lists recycle their rows allocates nothing. A hook may switch others in turn, and
+// takes a list of its own.
+struct AffectedLists {
+    std::vector<std::vector<Ref<Behaviour>>> spare;
+};
 
 }  // namespace
 
@@ -315,7 +324,16 @@ void SceneObject::MoveTo(SceneObject* parent, bool worldPositionStays) {
 
 // All flags are set before the first hook runs, so a hook sees the whole hierarchy as it will be.
 void SceneObject::RefreshActivity() {
+    std::vector<Behaviours>& spare = Global<AffectedLists>().spare;
     Behaviours affected;
+    if (!spare.empty()) {
+        affected.swap(spare.back());
+        spare.pop_back();
+    }
+    const ScopeExit keep([&] {
+        affected.clear();
+        spare.push_back(std::move(affected));
+    });
     RefreshActivity(affected);
     Reconcile(affected);
 }

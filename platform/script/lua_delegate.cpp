@@ -1,5 +1,6 @@
 #include "script/lua_delegate.h"
 
+#include <cmath>
 #include <map>
 
 #include "base/immortal.h"
@@ -86,6 +87,14 @@ bool LuaDelegate::Equals(const Callee& other) const {
 
 Variant LuaDelegate::ReadResult(LuaState& state) const {
     ObjectTranslator& translator = state.Translator();
+    if (m_result == TypeOf<char16_t>() && lua_type(state.Handle(), -1) == LUA_TNUMBER) {
+        // The 16-bit code of the number, truncated, whatever its size.
+        const double number = lua_tonumber(state.Handle(), -1);
+        if (std::isfinite(number)) {
+            const double code = std::fmod(std::trunc(number), 65536);
+            return static_cast<char16_t>(code < 0 ? code + 65536 : code);
+        }
+    }
     Variant borrowed;
     if (!translator.Read(state.Handle(), -1, {&m_result, m_result.IsObject()}, Match::Loose, borrowed)) {
         throw LuaError(fmt::format("{} expected from the callback, got {}", m_result.Name(),

@@ -39,8 +39,15 @@ Ref<RunningRoutine> LuaWaits::Start(LuaFunction& step) {
     return m_host->StartRoutine(Drive(step));
 }
 
+std::string LuaWaits::TypeNameOf(const Variant& value) {
+    return value.IsNil() ? "nil" : value.GetType().Name();
+}
+
 void LuaWaits::Describe(Class<LuaWaits>& type) {
-    type.Method("Start", &LuaWaits::Start);
+    type.Method("Start", &LuaWaits::Start)
+        .Function("IsOperation", &IsOperation)
+        .Function("IsRoutine", &IsRoutine)
+        .Function("TypeNameOf", &TypeNameOf);
 }
 
 const Described<LuaWaits> kLuaWaits("Script.LuaWaits");

@@ -17,6 +17,10 @@ public:
 
 private:
     Ref<RunningRoutine> Start(LuaFunction& step);
+    // For the checks of the arguments.
+    static bool IsOperation(const Variant& value) { return value.Is<Operation>(); }
+    static bool IsRoutine(const Variant& value) { return value.Is<RunningRoutine>(); }
+    static std::string TypeNameOf(const Variant& value);
 
     Ref<Behaviour> m_host;
 };

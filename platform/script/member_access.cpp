@@ -1,6 +1,7 @@
 #include "script/member_access.h"
 
 #include "base/delegate.h"
+#include "base/types/collections.h"
 #include "script/lua_error.h"
 
 namespace vorn {
@@ -82,6 +83,7 @@ inline int MemberAccess::TryOverload(const Invokable& overload, Match match) {
 
     const ArgumentBuffer buffer(std::max(given, named));
     if (ReadArguments(overload, match, buffer.Values()) != 0) return kNoFit;
+    if (m_translator.TakeListsFromTables()) return CallFillingTables(overload, buffer.Values());
     return PushResults(overload, overload.Invoke(buffer.Values()), buffer.Values());
 }
 
@@ -101,6 +103,36 @@ inline int MemberAccess::ReadArguments(const Invokable& overload, Match match, s
         arguments[index] = *fallback;
     }
     return 0;
+}
+
+// A member may fill a list that it is given. Where a script gave its own table, the member had a copy, so
+// the table takes the list's elements back.
+int MemberAccess::CallFillingTables(const Invokable& overload, std::span<Variant> arguments) {
+    const Variant result = overload.Invoke(arguments);
+    FillTables(overload, arguments);
+    return PushResults(overload, result, arguments);
+}
+
+void MemberAccess::FillTables(const Invokable& overload, Arguments arguments) {
+    const std::size_t given = std::min(static_cast<std::size_t>(m_given), arguments.size());
+    for (std::size_t index = 0; index < given; ++index) {
+        const Parameter& parameter = overload.parameters[std::min(index, overload.parameters.size() - 1)];
+        const int position = static_cast<int>(index) + 1;
+        if (parameter.type->GetKind() != Kind::List || !lua_istable(L, position)) continue;
+        const auto list = arguments[index].As<Ref<Sequence>>();
+        ObjectTranslator::MakeRoom(L, 1);
+        int element = 0;
+        for (; element < list->Count(); ++element) {
+            m_translator.Push(L, list->At(element));
+            lua_rawseti(L, position, element + 1);
+        }
+        for (lua_rawgeti(L, position, ++element); !lua_isnil(L, -1); lua_rawgeti(L, position, ++element)) {
+            lua_pop(L, 1);
+            lua_pushnil(L);
+            lua_rawseti(L, position, element);
+        }
+        lua_pop(L, 1);
+    }
 }
 
 inline int MemberAccess::PushResults(const Invokable& overload, const Variant& result, Arguments arguments) {
@@ -128,6 +160,8 @@ void MemberAccess::RefuseArguments() {
             message += fmt::format("\n\t{}: {}", FormOf(overload), MisfitOf(overload));
         }
     }
+    // Reading the arguments again may have read a table as a list, for no call.
+    m_translator.TakeListsFromTables();
     throw Error(message);
 }
 

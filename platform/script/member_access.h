@@ -19,6 +19,8 @@ public:
 private:
     int TryOverload(const Invokable& overload, Match match);
     int ReadArguments(const Invokable& overload, Match match, std::span<Variant> arguments);
+    int CallFillingTables(const Invokable& overload, std::span<Variant> arguments);
+    void FillTables(const Invokable& overload, Arguments arguments);
     int PushResults(const Invokable& overload, const Variant& result, Arguments arguments);
     // What is wrong is worked out only once no overload fits, so that calls that work pay nothing for it.
     [[noreturn]] void RefuseArguments();

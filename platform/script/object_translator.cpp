@@ -339,6 +339,7 @@ bool ObjectTranslator::ReadTable(lua_State* L, int index, const Type& type, Matc
         elements.push_back(entry);
     }
     value = Sequence::Create(type, std::move(elements));
+    m_listsFromTables |= type.GetKind() == Kind::List;
     return true;
 }
 

@@ -75,6 +75,13 @@ public:
         std::construct_at(&value, Ref<Object>::Unchecked(handle->held->GetLife()));
         return true;
     }
+    // Whether a table was read as a list since the last time this was asked. A member may fill the list, and
+    // the table is to take it back then.
+    bool TakeListsFromTables() {
+        if (!m_listsFromTables) return false;
+        m_listsFromTables = false;
+        return true;
+    }
     // A 64-bit integer, signed or not, or nil for any other value.
     Variant ToLong(lua_State* L, int index);
 
@@ -123,6 +130,7 @@ private:
     int m_objects = LUA_NOREF;  // from an object's life to its userdata, weakly
     int m_newLong = LUA_NOREF;
     int m_isUnsigned = LUA_NOREF;
+    bool m_listsFromTables = false;
 };
 
 }  // namespace vorn

@@ -59,8 +59,8 @@ void Tween::Kill(bool complete) {
 void Tween::Launch() {
     Playing& playing = Global<Playing>();
     if (!std::exchange(playing.hooked, true)) {
-        FrameLoop::At(Stage::Animation) += &AdvanceAll;
-        FrameLoop::At(Stage::Shutdown) += [] { Global<Playing>().tweens.clear(); };
+        FrameLoop::At(Slot::Tweens) += &AdvanceAll;
+        FrameLoop::At(Slot::EndTweens) += [] { Global<Playing>().tweens.clear(); };
     }
     m_launchFrame = Time::FrameCount();
     playing.tweens.push_back(this);

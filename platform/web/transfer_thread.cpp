@@ -12,7 +12,7 @@ constexpr int kLongestSleepMs = 1000;
 struct ThreadSlot {
     ThreadSlot() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        FrameLoop::At(Stage::Shutdown) += [this] { thread.reset(); };
+        FrameLoop::At(Slot::EndTransfers) += [this] { thread.reset(); };
     }
 
     std::optional<TransferThread> thread;

@@ -13,7 +13,7 @@ namespace {
 // The transfer thread may hold no Ref, so it knows a request by a ticket, and this keeps the request alive.
 struct InFlight {
     InFlight() {
-        FrameLoop::At(Stage::Shutdown) += [this] { std::exchange(requests, {}); };
+        FrameLoop::At(Slot::EndRequests) += [this] { std::exchange(requests, {}); };
     }
 
     std::unordered_map<std::uint64_t, Ref<WebRequest>> requests;

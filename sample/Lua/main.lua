@@ -3,6 +3,7 @@
 local cjson = require "cjson"
 local Language = require "language"
 local Server = require "server"
+local Stage = require "stage"
 
 function main()
     Language.Restore()
@@ -18,6 +19,7 @@ function OnInit(json)
 end
 
 function OnApplicationLaunched()
+    Stage.Open()
     OpenLobby()
 end
 

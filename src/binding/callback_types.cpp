@@ -3,6 +3,9 @@
 #include "audio/sound_instance.h"
 #include "base/maths/vector.h"
 #include "base/operation.h"
+#include "gestures/touch_input.h"
+#include "lists/cell_scroller.h"
+#include "lists/list_view.h"
 #include "resources/async_load_result.h"
 #include "scene/scene_manager.h"
 #include "sdk/kepra_sdk_helper.h"
@@ -45,6 +48,9 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Vector2>>(),
         &TypeOf<Canvas::RenderCallback>(),
         &TypeOf<Action<Variant>>(),
+        &TypeOf<Action<Ref<lists::ListView>, Ref<lists::ListItem>>>(),
+        &TypeOf<lists::ItemProvider>(),
+        &TypeOf<Action<Ref<lists::ListItem>, Variant>>(),
         &TypeOf<SocialLoginSDK::LoginResultDelegate>(),
         &TypeOf<KepraSDKHelper::KepraSDKLoginResultDelegate>(),
         &TypeOf<Listener<Ref<PointerEvent>>>(),
@@ -54,9 +60,22 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<VideoPlayer::ErrorHandler>(),
         &TypeOf<VideoPlayer::TimeHandler>(),
         &TypeOf<VideoPlayer::FrameHandler>(),
+        &TypeOf<Action<Ref<lists::CellScroller>, Ref<lists::CellView>>>(),
+        &TypeOf<Action<Ref<lists::CellScroller>, Ref<lists::GridCellView>>>(),
+        &TypeOf<lists::CellViewVisibilityChangedDelegate>(),
+        &TypeOf<lists::CellViewWillRecycleDelegate>(),
+        &TypeOf<lists::CellViewRecycledDelegate>(),
+        &TypeOf<lists::ScrolledDelegate>(),
+        &TypeOf<lists::SnappedDelegate>(),
+        &TypeOf<lists::ScrollingChangedDelegate>(),
+        &TypeOf<lists::TweeningChangedDelegate>(),
         &TypeOf<Action<int, Ref<SceneObject>>>(),
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),
+        &TypeOf<Action<gestures::FingerList>>(),
+        &TypeOf<Action<Ref<gestures::Finger>>>(),
+        &TypeOf<Predicate<Ref<gestures::Finger>>>(),
+        &TypeOf<Comparison<Ref<gestures::Finger>>>(),
         &TypeOf<SoundCallback>(),
         &TypeOf<Action<int, bool>>(),
         &TypeOf<Listener<unsigned>>(),

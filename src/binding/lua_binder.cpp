@@ -4,6 +4,7 @@
 #include "base/maths/vector.h"
 #include "base/types/collections.h"
 #include "binding/callback_types.h"
+#include "gestures/touch_input.h"
 #include "scene/event.h"
 #include "script/lua_module.h"
 #include "uikit/events/event_data.h"
@@ -39,6 +40,11 @@ std::vector<Registered> Classes() {
         "LuaBehaviour",
         "LuaManager",
         "AnimationClipEventManager",
+        "AnimationEventReceiver",
+        "AnimatorEventRegister",
+        "AnimatorEventRegister.AnimatorClipEventData",
+        "AnimatorEventRegister.EventType",
+        "AnimatorSpeedup",
         "GameManager",
         "SchedulerManager",
         "LuaTimer",
@@ -114,6 +120,14 @@ std::vector<Registered> Classes() {
         "Engine.ClipCurve",
         "Engine.AnimationClip",
         "Engine.Animation",
+        "Engine.AnimationEvent",
+        "Engine.Animator",
+        "Engine.AnimatorUpdateMode",
+        "Engine.AnimatorController",
+        "Engine.AnimatorControllerParameter",
+        "Engine.AnimatorControllerParameterType",
+        "Engine.AnimatorStateInfo",
+        "Engine.StateMachineBehaviour",
         "Engine.RectTransform",
         "Engine.Canvas",
         "Engine.RenderMode",
@@ -169,6 +183,14 @@ std::vector<Registered> Classes() {
         "Engine.CameraClear",
         "Engine.Renderer",
         "Engine.MeshRenderer",
+        "Engine.SkinnedMeshRenderer",
+        "Engine.MeshSkin",
+        "Engine.BoneWeight",
+        "Engine.Light",
+        "Engine.LightType",
+        "Engine.RenderSettings",
+        "Engine.AmbientMode",
+        "Engine.FogMode",
 
         // Web requests.
         "Engine.Networking.WebRequest",
@@ -270,12 +292,36 @@ std::vector<Registered> Classes() {
         "VornButton.ButtonClickedEvent",
         "GameApp.Pool.Pool",
         "GameApp.Pool.ObjectPool",
+
+        // Hypertext.
+        "Engine.Hypertext.HypertextLabel",
+        "Engine.Hypertext.HypertextLink",
+
+        // The indexed list view.
+        "Engine.IndexedList.ListView",
+        "Engine.IndexedList.ListItem",
+        "Engine.IndexedList.ListView.InitParam",
+
+        // The framework's nested types, again.
         "InputEventListener.InputEvent",
         "LongPressEventListener.InputEvent",
 
         // The base library.
         "Base.Type",
         TypeOf<Map<std::string, Variant>>(),
+        TypeOf<gestures::FingerList>(),
+
+        // The cell-view scroller.
+        "Engine.CellViews.CellScroller",
+        "Engine.CellViews.CellView",
+        "Engine.CellViews.GridCellView",
+        "Engine.CellViews.CellScroller.ScrollDirection",
+
+        // Touch gestures.
+        "Engine.Gestures.Finger",
+        "Engine.Gestures.TouchInput",
+        "Engine.Gestures.Gesture",
+        "Engine.Gestures.FingerFilter",
 
         // Sound.
         "Engine.Audio.SoundInstance",
@@ -292,6 +338,11 @@ std::vector<Registered> Classes() {
         "Engine.Phone.PurchaseEvent",
         "Engine.Phone.PushMessage",
         "Engine.Phone.PushNotification",
+
+        // Camera shake.
+        "Engine.CameraShake.CameraShaker",
+        "Engine.CameraShake.ShakeInstance",
+        "Engine.CameraShake.ShakePresets",
 
         // The binding runtime.
         "Script.FileLoader",

@@ -308,7 +308,8 @@ FileUtils::Bytes FileUtils::deflateCompressByte(std::optional<std::string_view> 
 
 FileUtils::Bytes FileUtils::deflateDeCompressByte(std::optional<std::string_view> arrSrcBuf, int iSrcOffset,
                                                   int iSrcLen) {
-    return Recode([](std::string_view stream) { return Inflate(stream); }, arrSrcBuf, iSrcOffset, iSrcLen);
+    return Recode([](std::string_view stream) { return Inflate(stream, kMostInflatedBytes); }, arrSrcBuf,
+                  iSrcOffset, iSrcLen);
 }
 
 // An encoded copy has no encoding of its own, so it is a plain one.

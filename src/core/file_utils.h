@@ -68,6 +68,9 @@ public:
     static void CopyFilesToLower(std::string_view srcPath, std::string_view dstPath,
                                  const Names& filter = {});
 
+    // A short stream can inflate to far more than there is memory for, so inflating stops there.
+    static constexpr std::size_t kMostInflatedBytes = 64 << 20;
+
     // Raw DEFLATE. A failure gives nothing.
     static Bytes deflateCompress(bool bCompress, std::optional<std::string_view> arrSrcBuf, int iSrcOffset,
                                  int iSrcLen);

@@ -303,9 +303,9 @@ void LuaBehaviour::CleanUp() {
     for (const Ref<Button>& button : GetSceneObject().GetComponentsInChildren<Button>()) {
         Util::ClearBtnAllListen(*button);
     }
-    for (const std::int64_t id : std::exchange(varObjectsLookups, {})) {
-        if (luaState) luaState->Translator().Remove(id);
-    }
+    // What it handed to Lua is not cut loose: another script, or a clone's table, may share it. Lua lets go
+    // of each once nothing holds it any more.
+    varObjectsLookups.clear();
     ClearClick();
     luaTable = nullptr;
     luaState = nullptr;

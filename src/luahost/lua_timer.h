@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/text.h"
+#include "core/timing/timer_slots.h"
 #include "scene/behaviour.h"
 #include "script/lua_reference.h"
 
@@ -9,7 +10,7 @@ namespace vorn {
 
 class LuaTimer final : public Behaviour {
 public:
-    static constexpr int Capacity = 100;
+    static constexpr int Capacity = TimerSlots<TimerSlot>::Capacity;
 
     // Starts the tag's timer anew. With a limit above 0 it calls at most that often.
     void Add(const std::string& timerTag, float delay, LuaFunction& callback, int limit);
@@ -19,19 +20,15 @@ public:
     static void Describe(Class<LuaTimer, Behaviour>& type);
 
 private:
-    struct TimerObj {
+    struct TimerObj : TimerSlot {
         std::string timerTag;
-        float delay = 0;
-        int limit = 0;
         Ref<LuaFunction> luaCallback;
-        int count = 0;
-        float last = 0;
-        bool enabled = false;
     };
 
     void Update() override;
+    void OnDestroy() override;
 
-    std::vector<TimerObj> _timers{Capacity};
+    TimerSlots<TimerObj> _timers;
     TextMap<std::size_t> _timerIndexDict;
 };
 

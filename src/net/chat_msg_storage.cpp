@@ -37,6 +37,28 @@ Ref<CChatMsg> ReadRecord(ByteArray& file) {
     return msg;
 }
 
+// Where the last whole record ends.
+int WholeRecordsEnd(ByteArray& file) {
+    int end = 0;
+    while (file.BytesAvailable() >= kFixedFieldsSize) {
+        file.SetPosition(end + kFixedFieldsSize - 4);
+        const int length = file.ReadInt();
+        if (length < 0 || length > file.BytesAvailable()) break;
+        end = file.Position() + length;
+        file.SetPosition(end);
+    }
+    return end;
+}
+
+// A write that was cut off leaves a torn record at the end. The next one is not appended to it, or a read
+// would take the torn record's length from the bytes of the records after it.
+void CutTornTail(const std::string& path) {
+    if (!IsFile(path)) return;
+    ByteArray file(vorn::ReadFile(path));
+    const int end = WholeRecordsEnd(file);
+    if (end < file.Capacity()) std::filesystem::resize_file(path, end);
+}
+
 }  // namespace
 
 void CChatMsgStorage::CreateFolder(int id) {
@@ -66,7 +88,9 @@ void CChatMsgStorage::WriteFile(int userID, const CChatMsg& msg) {
     record.WriteInt(msg.senderID);
     record.WriteInt(msg.receiverID);
     record.WriteUTF(*msg.content);
-    AppendToFile(HistoryFile(userID), record.Buffer());
+    const std::string path = HistoryFile(userID);
+    CutTornTail(path);
+    AppendToFile(path, record.Buffer());
 }
 
 void CChatMsg::Describe(Class<CChatMsg>& type) {

@@ -13,9 +13,6 @@
 namespace vorn {
 namespace {
 
-// A short text can inflate to more integers than there is memory for as Lua values.
-constexpr std::size_t kMaxPackedBytes = 64 << 20;
-
 std::string_view KeyOrDefault(BlockCipher cipher, EncryptHelper::Key key) {
     if (key && !key->empty()) return *key;
     return Settings::Text(cipher == BlockCipher::Aes ? "cipher.aes_key" : "cipher.des_key");
@@ -63,7 +60,7 @@ std::string EncryptHelper::ArrayEncrypt(const LuaTable& table) {
 
 std::optional<std::vector<int>> EncryptHelper::ArrayDecrypt(std::optional<std::string_view> value) {
     const std::optional<std::string> bytes = Unpacked(value.value_or(""));
-    if (!bytes || bytes->size() > kMaxPackedBytes) return std::nullopt;
+    if (!bytes) return std::nullopt;
     ByteArray packed(*bytes);
     std::vector<int> integers(bytes->size() / sizeof(int));
     for (int& integer : integers) integer = packed.ReadInt();

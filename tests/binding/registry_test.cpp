@@ -12,6 +12,8 @@
 namespace vorn {
 namespace {
 
+using testing::HasSubstr;
+
 // What quits, closes the state, or reaches files, other programs or the network with the texts that it is
 // given.
 const std::set<std::string_view> kLeftOut = {
@@ -64,6 +66,34 @@ TEST_F(Registry, EveryClassIsWhereItsNameSaysAndEveryCallbackTypeIsKnown) {
             }
         }
     }
+}
+
+TEST_F(Registry, AClassThatAddsNothingIsMadeAsItsBaseIs) {
+    Eval(R"(local button = Engine.SceneObject('button'):AddComponent(typeof(VornButton))
+            button.onClick = nil
+            button.onClick = VornButton.ButtonClickedEvent.New()
+            button.onClick:AddListener(function() print('clicked') end)
+            button.onClick:Invoke()
+            for _, class in ipairs {InputEventListener.InputEvent, LongPressEventListener.InputEvent, Engine.UI.Button.ClickedEvent} do
+                print(typeof(class) == class.New():GetType())
+            end)");
+    EXPECT_THAT(log.Lines(), testing::ElementsAre("clicked", "true", "true", "true"));
+}
+
+TEST_F(Registry, ACharacterResultIsTheSixteenBitCodeOfTheTruncatedNumber) {
+    Eval(R"(field = Engine.SceneObject('field'):AddComponent(typeof(Engine.UI.InputField))
+            function Validated(code)
+                field.onValidateInput = Engine.UI.InputField.OnValidateInput(function() return code end)
+                field.text = 'x'
+                return field.text
+            end)");
+    const std::pair<std::string_view, std::string> kCases[] = {
+        {"65", "A"}, {"65601", "A"}, {"66.9", "B"}, {"-65470.5", "B"}, {"0x20AC + 2^20", "€"}};
+    for (const auto& [code, character] : kCases) {
+        EXPECT_EQ(Eval(fmt::format("return Validated({})", code)), character) << code;
+    }
+    EXPECT_THAT(ErrorOf("Validated('A')"), HasSubstr("expected from the callback, got string"));
+    EXPECT_THAT(ErrorOf("Validated(0/0)"), HasSubstr("expected from the callback, got number"));
 }
 
 // Calls a member with fitting arguments, and then with each of them in turn replaced by each wrong one. Gives

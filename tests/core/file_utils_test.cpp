@@ -101,12 +101,24 @@ TEST_F(FileHelpers, ListingsFilterAndSkipVersionControl) {
                 ElementsAre("t/c", "t/.svn", "t/empty", "t/sub"));
     EXPECT_FALSE(FileUtils::GetSubFolders("none"));
 
-    const FileUtils::Texts searched, files, empty;
-    FileUtils::searchAllFiles("t", searched, Names{".lua", "c"});
-    EXPECT_THAT(Relative(searched), ElementsAre("t/.svn/d.lua", "t/sub/skip.lua", "t/c"));
-    FileUtils::getAllFiles("t", files, empty, Names{".lua"});
-    EXPECT_THAT(Relative(files), ElementsAre("t/sub/skip.lua"));
-    EXPECT_THAT(Relative(empty), ElementsAre("t/empty"));
+    // A script's own table receives what a member lists into it, after what it held.
+    const auto listed = [&](std::string_view chunk) {
+        const Variant found = Eval(fmt::format("return table.concat((function() {} end)(), '|')", chunk));
+        return Relative(FileUtils::Texts(Split(found.Text(), '|')));
+    };
+    EXPECT_THAT(
+        listed("local found = {'kept'}; FileUtils.searchAllFiles('t', found, {'.lua', 'c'}); return found"),
+        ElementsAre("kept", "t/.svn/d.lua", "t/sub/skip.lua", "t/c"));
+    Eval("files, empty = {}, {}; FileUtils.getAllFiles('t', files, empty, {'.lua'})");
+    EXPECT_THAT(listed("return files"), ElementsAre("t/sub/skip.lua"));
+    EXPECT_THAT(listed("return empty"), ElementsAre("t/empty"));
+    EXPECT_THAT(
+        Relative(
+            Eval("local all = FileUtils.GetSubFolders('t'); FileUtils.getAllFiles('t/sub', all, nil, nil); "
+                 "return all")
+                .As<FileUtils::Texts>()),
+        ElementsAre("t/.svn", "t/empty", "t/sub", "t/sub/skip.lua"));
+    EXPECT_THAT(ErrorOf("FileUtils.searchAllFiles('t', {true}, nil)"), HasSubstr("searchAllFiles"));
 }
 
 TEST_F(FileHelpers, ACopyStripsOnlyTheLeadingSourceFolder) {

@@ -54,6 +54,15 @@ TEST_F(Timing, ACallMayCancelAndScheduleOthers) {
     EXPECT_THAT(LinesOf(1), ElementsAre("added"));
 }
 
+TEST_F(Timing, ASpentHandleCancelsNothing) {
+    Eval("ran = Schedule(0.1, Say 'ran'); cancelled = Schedule(5, Say 'cancelled')");
+    EXPECT_THAT(LinesOf(1), ElementsAre("ran"));
+    Eval(R"(SchedulerManager.Cancel(cancelled)
+            for _, text in ipairs {'first', 'second'} do Schedule(0.1, Say(text)) end
+            print(SchedulerManager.Cancel(ran) == ran, SchedulerManager.Cancel(cancelled) == cancelled))");
+    EXPECT_THAT(LinesOf(1), ElementsAre("true\ttrue", "second", "first"));
+}
+
 TEST_F(Timing, AFailedCallPutsTheOthersOffByAFrame) {
     Eval("Schedule(0.1, Say 'late') Schedule(0.1, error, 'broken')");
     Step();

@@ -1,7 +1,10 @@
+#include <zlib.h>
+
 #include <csignal>
 
 #include "base/files.h"
 #include "base/text.h"
+#include "codec/base64.h"
 #include "graphics/texture_2d.h"
 #include "support/packed_source.h"
 #include "support/virtual_display.h"
@@ -108,6 +111,66 @@ TEST_F(ClientProgram, KeepsToTheTargetFrameRate) {
     ASSERT_EQ(client.Wait(), 0) << client.Errors();
     const std::string output = client.Output();
     EXPECT_GT(ParseNumber<double>(output.substr(output.rfind(' '))), 0.35);
+}
+
+// A gibibyte of zeros, packed as EncryptHelper packs integers. Each mebibyte ends at a full flush, which
+// forgets what came before, so one of them stands for all.
+std::string PackedBomb() {
+    z_stream codec{};
+    deflateInit2(&codec, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    const auto run = [&](std::string input, int flush) {
+        std::string output(input.size() + 64, '\0');
+        codec.next_in = reinterpret_cast<Bytef*>(input.data());
+        codec.avail_in = static_cast<uInt>(input.size());
+        codec.next_out = reinterpret_cast<Bytef*>(output.data());
+        codec.avail_out = static_cast<uInt>(output.size());
+        deflate(&codec, flush);
+        output.resize(output.size() - codec.avail_out);
+        return output;
+    };
+    const std::string mebibyte = run(std::string(1 << 20, '\0'), Z_FULL_FLUSH);
+    std::string stream;
+    for (int piece = 0; piece < 1024; ++piece) stream += mebibyte;
+    stream += run("", Z_FINISH);
+    deflateEnd(&codec);
+    return ReplaceAll(ToBase64(stream), "=", "#");
+}
+
+TEST_F(ClientProgram, ADeflateBombIsRefusedWithinBoundedMemory) {
+    const std::string packed = folder.Write("bomb.txt", PackedBomb());
+    const auto peakKibibytes = [&](std::string_view unpack) {
+        Program client(vorn, Game(fmt::format(R"(
+            local text = FileUtils.LoadFile("{}")
+            {}
+            for line in io.lines("/proc/self/status") do
+                if line:find("^VmHWM") then print("peak " .. line:match("%d+")) end
+            end
+            Engine.Application.Quit())",
+                                              packed, unpack),
+                                  {"--headless"}));
+        EXPECT_EQ(client.Wait(), 0) << client.Errors();
+        const std::string output = client.Output();
+        if (!unpack.empty()) {
+            EXPECT_THAT(output, HasSubstr("true\n")) << "it gives nil";
+        }
+        const std::size_t peak = output.find("peak ");
+        return peak == output.npos ? 0 : ParseNumber<int>(Split(output.substr(peak + 5), '\n')[0]).value();
+    };
+    const int idle = peakKibibytes("");
+    const int unpacking = peakKibibytes("print(EncryptHelper.ArrayDecrypt(text) == nil)");
+    EXPECT_GT(idle, 0);
+    EXPECT_LT(unpacking - idle, 200 << 10) << "KiB above an idle run";
+}
+
+TEST_F(ClientProgram, ASignalQuitsAlsoWhenTheDisplayHangs) {
+    VirtualDisplay display(1280, 1024);
+    Program client(vorn,
+                   Game("UpdateBeat:Add(function() print('frame') end)", {"--set", "audio.output=none"}),
+                   display.Environment());
+    client.WaitForOutput("frame");
+    display.Freeze();
+    client.Signal(SIGINT);
+    EXPECT_EQ(client.Wait(), 128 + SIGINT) << client.Errors();
 }
 
 TEST_F(ClientProgram, AWindowTakesRealClicksAndKeys) {

@@ -7,6 +7,7 @@
 #include "scene/frame_loop.h"
 #include "support/game_world.h"
 #include "support/test_input.h"
+#include "support/test_screen.h"
 #include "uikit/controls/button.h"
 
 namespace vorn {
@@ -32,7 +33,8 @@ constexpr const char* kMain = R"(
 
 constexpr const char* kCard = R"({
     "components": {"Canvas": {}, "GraphicRaycaster": {}, "LuaBehaviour": {"luaFileName": "card",
-        "values": {"power": 3, "title": "Ash", "costs": [1, 2], "button": {"$ref": "./Button"}}}},
+        "values": {"power": 3, "title": "Ash", "costs": [1, 2], "button": {"$ref": "./Button"},
+        "icon": {"$ref": "Assets/Icon.png"}}}},
     "children": [{"name": "Button", "components": {"Image": {}, "VornButton": {}}}]})";
 
 class ScriptBound : public testing::Test, public GameWorld {
@@ -40,7 +42,8 @@ protected:
     void LaunchWith(const std::string& card) {
         Launch({{"Lua/main.lua", kMain},
                 {"Lua/card.lua", "local Card = setmetatable({args = {}}, Parent)\n" + card + "\nreturn Card"},
-                {"Assets/Card.prefab", kCard}});
+                {"Assets/Card.prefab", kCard},
+                {"Assets/Icon.png", SolidPng(4, 2, {255, 0, 0, 255})}});
         log.Clear();
     }
 
@@ -126,11 +129,27 @@ TEST_F(ScriptBound, AFailingOnDestroyOrQuitStillFinishesItsSteps) {
                   function Card:OnDestroy() error('destroy', 0) end
                   function Card:OnApplicationQuit() error('quit', 0) end)");
     Eval("Spawn(); Engine.Object.DestroyImmediate(card.args.behaviour)");
-    EXPECT_THAT(ErrorOf("return card.args.button.name"), HasSubstr("on a nil value")) << "it was cut loose";
+    EXPECT_EQ(Eval("return card.args.button.name"), "Button") << "it lives on";
 
     Eval("Spawn()");
     FrameLoop::Shutdown();
     EXPECT_THAT(log.Errors(), ElementsAre("destroy", "quit"));
+}
+
+TEST_F(ScriptBound, WhatADestroyedOneHandedToLuaStaysAliveForEveryOtherHolder) {
+    LaunchWith(R"(function Card:Awake() cards = cards or {}; cards[#cards + 1] = self end
+                  function Card:Keep(manager) self.manager = manager end)");
+    Eval(R"(Spawn(); Spawn()
+            manager = LuaHelper.GetResManager()
+            cards[1].args.behaviour:InvokeLuaMethod('Keep', manager)
+            Engine.Object.Destroy(cards[1].args.gameObject))");
+    Step();
+
+    EXPECT_EQ(Eval("return Engine.Object.IsAlive(cards[1].args.gameObject)"), false);
+    EXPECT_EQ(Eval("return cards[2].args.icon == cards[1].args.icon"), true);
+    EXPECT_EQ(Eval("return cards[2].args.icon.width .. 'x' .. cards[2].args.icon:GetPixel(0, 0).r"), "4x1");
+    EXPECT_EQ(Eval("return manager == LuaHelper.GetResManager() and manager.name"), "GameManager");
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(ScriptBound, AScriptThatCannotBeLoadedIsLoggedAndLeavesTheObjectWorking) {

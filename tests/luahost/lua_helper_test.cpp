@@ -94,6 +94,13 @@ TEST_F(Locator, TimersKeepToTheirLimitTheirTagAndTheirSlots) {
 
     Eval("timer:Expand(20); for tag = 1, 121 do timer:Add(tag, 1, print, 0) end");
     EXPECT_THAT(log.Warnings(), ElementsAre("timer count overflow! capacity: 100"));
+
+    log.Clear();
+    Eval(R"(other = thing:AddComponent(typeof(LuaTimer))
+            other:Add('first', 0.09, function() print('destroys'); Engine.Object.DestroyImmediate(other) end, 0)
+            other:Add('second', 0.09, say('second'), 0))");
+    Step(10);
+    EXPECT_THAT(log.Lines(), ElementsAre("destroys")) << "its timers go with it";
 }
 
 }  // namespace

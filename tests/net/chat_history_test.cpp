@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -56,6 +59,27 @@ TEST_F(ChatHistory, ADamagedEndKeepsTheRecordsBeforeIt) {
         folder.Write("data/7/msg_9", fields + "\2\0\0\0hi"s + fields + end);
         EXPECT_EQ(Summary(), "1/2/3/hi;" + more);
     }
+}
+
+TEST_F(ChatHistory, WhatIsWrittenAfterACutOffWriteStillReadsBack) {
+    const auto writeOverTheLimit = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        Eval(
+            "CChatMsgStorage.CreateFolder(7); CChatMsgStorage.WriteFile(9, CChatMsg.New(1, 7, 9, 'before'))");
+        const rlimit limit{.rlim_cur = 50, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool failed = Eval(R"(
+            return not pcall(CChatMsgStorage.WriteFile, 9, CChatMsg.New(2, 7, 9, string.rep('cut', 20))))")
+                                .As<bool>();
+        std::_Exit(failed ? 0 : 1);
+    };
+    EXPECT_EXIT(writeOverTheLimit(), testing::ExitedWithCode(0), "");
+    ASSERT_EQ(ReadFile(file).size(), 50u);
+    EXPECT_EQ(Summary(), "1/7/9/before;2/7/9/cutc;") << "a torn end reads back";
+
+    Eval(R"(CChatMsgStorage.WriteFile(9, CChatMsg.New(3, 9, 7, 'after'))
+            CChatMsgStorage.WriteFile(9, CChatMsg.New(4, 7, 9, 'again')))");
+    EXPECT_EQ(Summary(), "1/7/9/before;3/9/7/after;4/7/9/again;");
 }
 
 TEST_F(ChatHistory, AMistakeIsRaisedBeforeAnyFileIsTouched) {

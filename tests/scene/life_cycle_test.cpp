@@ -64,6 +64,23 @@ TEST_F(LifeCycle, HooksRunInOrderAndQuitComesBeforeDestruction) {
                 ElementsAre("a.Quit", "b.Quit", "a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"));
 }
 
+TEST_F(LifeCycle, EachStageRunsItsSlotsInTheListedOrderWhateverOrderTheyJoined) {
+    Add("a");
+    Settle();
+    const auto note = [](const char* name) { return Action<>([name] { s_calls.emplace_back(name); }); };
+    const std::vector<std::pair<Slot, Action<>>> joined = {
+        {Slot::Canvases, note("Canvases")},     {Slot::Tweens, note("Tweens")},
+        {Slot::Particles, note("Particles")},   {Slot::Timelines, note("Timelines")},
+        {Slot::Animations, note("Animations")}, {Slot::Timelines, note("Timelines again")}};
+    for (const auto& [slot, work] : joined) FrameLoop::At(slot) += work;
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.Update", "Timelines", "Timelines again", "Animations", "Tweens",
+                                         "Particles", "Canvases"));
+    for (const auto& [slot, work] : joined) FrameLoop::At(slot) -= work;
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.Update"));
+}
+
 TEST_F(LifeCycle, AnObjectThatWasNeverActiveGetsNoHook) {
     const Ref<SceneObject> object = SceneObject::Create("a");
     object->SetActive(false);

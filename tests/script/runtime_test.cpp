@@ -309,6 +309,32 @@ TEST_F(Runtime, BeatsAndWaitsRunInTheirPhases) {
     EXPECT_THAT(log.Errors(), ElementsAre("test:4: fails", "test:4: fails"));
 }
 
+TEST_F(Runtime, AWrongArgumentToAWaitIsAnErrorAtTheScriptsLine) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"WaitForSeconds('x')", "bad argument #1 to 'WaitForSeconds' (number expected, got string)"},
+        {"WaitForRealSeconds()", "bad argument #1 to 'WaitForRealSeconds' (number expected, got nil)"},
+        {"WaitFor(5)", "bad argument #1 to 'WaitFor' (Engine.Operation expected, got number)"},
+        {"WaitFor(Engine.Vector3.zero)",
+         "bad argument #1 to 'WaitFor' (Engine.Operation expected, got Engine.Vector3)"},
+        {"StartCoroutine(nil)", "bad argument #1 to 'StartCoroutine' (function expected, got nil)"},
+        {"StopCoroutine({})", "bad argument #1 to 'StopCoroutine' (Engine.Routine expected, got table)"},
+    };
+    for (const auto& [call, message] : kCases) {
+        EXPECT_THAT(ErrorOf(fmt::format("\n{}", call)), HasSubstr(fmt::format("test:2: {}", message)))
+            << call;
+        const std::string caught = fmt::format(R"(
+            StartCoroutine(function()
+                local ok, error = pcall(function() {} end)
+                print(ok, error)
+            end))",
+                                               call);
+        Eval(caught);
+        Step();
+        EXPECT_THAT(log.Lines(), ElementsAre(fmt::format("false\ttest:3: {}", message))) << call;
+        log.Clear();
+    }
+}
+
 TEST_F(Runtime, ScriptsAndModulesAreFound) {
     folder.Write("scripts/a/b.lua", "return ...");
     FileLoader::Current().AddSearchPath(folder / "scripts");

@@ -18,12 +18,17 @@ VirtualDisplay::VirtualDisplay(int width, int height)
 
 // Asked rather than killed, so that it removes its socket.
 VirtualDisplay::~VirtualDisplay() {
+    m_server.Signal(SIGCONT);
     m_server.Signal(SIGTERM);
     Guarded([&] { m_server.Wait(); });
 }
 
 void VirtualDisplay::Click(int x, int y) const {
     Drive({"mousemove", fmt::to_string(x), fmt::to_string(m_height - 1 - y), "click", "1"});
+}
+
+void VirtualDisplay::Freeze() {
+    m_server.Signal(SIGSTOP);
 }
 
 void VirtualDisplay::Drive(const std::vector<std::string>& command) const {

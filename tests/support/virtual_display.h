@@ -23,6 +23,8 @@ public:
     void Click(int x, int y) const;
     // Any command of xdotool: {"type", "hello"}.
     void Drive(const std::vector<std::string>& command) const;
+    // It answers nothing more, as a display that hangs.
+    void Freeze();
 
 private:
     Program m_server;

@@ -222,6 +222,12 @@ private:
         if constexpr (std::same_as<Owner, T>) {
             Class<T, Base> table(type);
             describe(table);
+        } else if constexpr (AnObject<T> && std::is_default_constructible_v<T>) {
+            // "New" is not inherited, but a class that adds nothing is made as its base is without arguments.
+            const Member* made = TypeOf<Owner>().FindMember("New");
+            const auto bare = [](const Invokable& overload) { return overload.parameters.empty(); };
+            if (made && std::ranges::any_of(made->overloads, bare))
+                Class<T, Owner>(type).template Constructor<>();
         }
     }
 

@@ -4,7 +4,16 @@ local host = ...
 
 local create, resume, status, yield = coroutine.create, coroutine.resume, coroutine.status, coroutine.yield
 
+-- A wrong argument is the caller's mistake, raised at its line, where pcall can catch it.
+local function check(fits, position, name, expected, value)
+    if not fits then
+        local got = type(value) == "userdata" and host.TypeNameOf(value) or type(value)
+        error(("bad argument #%d to '%s' (%s expected, got %s)"):format(position, name, expected, got), 3)
+    end
+end
+
 function StartCoroutine(fn, ...)
+    check(type(fn) == "function", 1, "StartCoroutine", "function", fn)
     local thread = create(fn)
 
     -- Gives the host what to wait for, and nothing at the end.
@@ -25,13 +34,25 @@ function StartCoroutine(fn, ...)
 end
 
 function StopCoroutine(routine)
+    check(host.IsRoutine(routine), 1, "StopCoroutine", "Engine.Routine", routine)
     routine:Stop()
 end
 
 function WaitForNextFrame() yield("frame") end
 function WaitForEndOfFrame() yield("endOfFrame") end
-function WaitForSeconds(seconds) yield("seconds", seconds) end
-function WaitForRealSeconds(seconds) yield("realSeconds", seconds) end
+
+function WaitForSeconds(time)
+    check(type(time) == "number", 1, "WaitForSeconds", "number", time)
+    yield("seconds", time)
+end
+
+function WaitForRealSeconds(time)
+    check(type(time) == "number", 1, "WaitForRealSeconds", "number", time)
+    yield("realSeconds", time)
+end
 
 -- An Engine.Operation, or another routine.
-function WaitFor(operation) yield("operation", operation) end
+function WaitFor(operation)
+    check(host.IsOperation(operation), 1, "WaitFor", "Engine.Operation", operation)
+    yield("operation", operation)
+end

@@ -40,7 +40,7 @@ void PrepareFrame() {
     Canvas::ForceUpdateCanvases();
 }
 
-const bool kHooked = (FrameLoop::At(Stage::Canvas) += &PrepareFrame, true);
+const bool kHooked = (FrameLoop::At(Slot::Canvases) += &PrepareFrame, true);
 
 }  // namespace
 

@@ -84,7 +84,8 @@ void DispatchKeys() {
     if (Input::GetKeyDown(KeyCode::Escape)) Deliver(dispatch.selected, &CancelHandler::OnCancel, event);
 }
 
-const bool kHooked = ((FrameLoop::At(Stage::Events) += &DispatchPointers) += &DispatchKeys, true);
+const bool kHooked =
+    (FrameLoop::At(Slot::Pointers) += &DispatchPointers, FrameLoop::At(Slot::Keys) += &DispatchKeys, true);
 
 }  // namespace
 

@@ -7,9 +7,11 @@
 namespace vorn {
 namespace {
 
+// A record that a script or a caller still holds as its handle is not reused, so that the handle goes on
+// naming its own call, which has run or been cancelled, and cancelling it does nothing.
 void Recycle(const Ref<ScheduledEvent>& event) {
     event->Reset();
-    PoolManager::Instance().Return(event);
+    if (event->GetLife().Holders() == 1) PoolManager::Instance().Return(event);
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 
 namespace vorn {
 
-// The handle of a pending call. The record is pooled, so the handle is good only until the call has run or
-// been cancelled.
+// The handle of a pending call. Records are pooled, but one is reused only once nothing holds it.
 class ScheduledEvent final : public Object {
 public:
     void Reset();

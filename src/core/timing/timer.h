@@ -2,29 +2,24 @@
 // delay after its last call.
 #pragma once
 
-#include <vector>
-
 #include "base/delegate.h"
+#include "core/timing/timer_slots.h"
 #include "scene/behaviour.h"
 
 namespace vorn {
 
-struct TimerObj {
+struct TimerObj : TimerSlot {
     TimerObj() = default;
+    // Started now.
     TimerObj(float seconds, Action<> onFire, Action<int> onCount, int calls);
 
-    float delay = 0;
     Action<> callback;
     Action<int> countCallback;  // is given the number of earlier firings
-    int limit = 0;              // none when 0 or less
-    int count = 0;
-    float last = 0;
-    bool enabled = false;
 };
 
 class Timer final : public Behaviour {
 public:
-    static constexpr int Capacity = 100;
+    static constexpr int Capacity = TimerSlots<TimerObj>::Capacity;
 
     // Made on first use. After quit it is empty, and the static Add does nothing.
     static Ref<Timer> Instance();
@@ -40,12 +35,10 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
-    void Expire(std::size_t slot);
-
     static inline Ref<Timer> s_instance;
     static inline bool s_applicationIsQuitting = false;
 
-    std::vector<TimerObj> m_timers;
+    TimerSlots<TimerObj> m_timers;
 };
 
 }  // namespace vorn

@@ -1,0 +1,213 @@
+#include "animation/pose.h"
+
+#include "base/log.h"
+#include "base/maths/scalar.h"
+#include "base/types/value.h"
+
+namespace vorn {
+namespace {
+
+constexpr std::string_view kParts = "xyzw";
+
+const Member* FindWritable(const Type& type, std::string_view name) {
+    const Member* member = type.FindMember(name);
+    return member && member->getter && member->setter ? member : nullptr;
+}
+
+// Nil for a member that no curve can drive.
+Variant ValueFor(const Member& member, float value) {
+    switch (member.ValueType().GetKind()) {
+        case Kind::Number: return value;
+        case Kind::Integer: return RoundToInt(value);
+        case Kind::Bool: return value > 0.5f;
+        default: return {};
+    }
+}
+
+float NumberOf(const Variant& value) {
+    if (value.GetKind() == Kind::Bool) return value.Bool() ? 1.0f : 0.0f;
+    return value.As<float>();
+}
+
+// The transform's own vectors are written without a detour through their descriptions.
+std::optional<std::pair<int, int>> TransformPart(std::string_view property) {
+    static constexpr std::array<std::string_view, 4> kVectors = {"localPosition", "localRotation",
+                                                                 "localScale", "localEulerAngles"};
+    const std::size_t dot = property.find('.');
+    if (dot == std::string_view::npos || dot + 2 != property.size()) return std::nullopt;
+    const auto vector = std::ranges::find(kVectors, property.substr(0, dot));
+    const std::size_t part = kParts.find(property.back());
+    const bool isRotation = vector - kVectors.begin() == 1;
+    if (vector == kVectors.end() || part == std::string_view::npos || (part == 3 && !isRotation)) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(vector - kVectors.begin()), static_cast<int>(part)};
+}
+
+}  // namespace
+
+BoundClip Pose::Bind(const Ref<AnimationClip>& clip) {
+    BoundClip bound;
+    bound.m_clip = clip;
+    if (!clip) return bound;
+    for (std::size_t index = 0; index < clip->Curves().size(); ++index) {
+        const int channel = ChannelFor(clip->Curves()[index], *clip);
+        if (channel >= 0) bound.m_links.push_back({clip->SampledCurves()[index].Get(), channel});
+    }
+    return bound;
+}
+
+void Pose::Clear() {
+    m_channels.clear();
+    m_writers.clear();
+    m_listeners.clear();
+}
+
+int Pose::ChannelFor(const ClipCurve& curve, const AnimationClip& clip) {
+    const Ref<SceneObject> object = m_root->FindChild(curve.path);
+    Ref<EngineObject> target = object;
+    if (object && !curve.component.empty()) target = object->GetComponent(curve.component);
+    if (!target) return -1;
+
+    const std::optional<std::pair<int, int>> transformPart =
+        target.As<Transform>() ? TransformPart(curve.property) : std::nullopt;
+    if (!transformPart) {
+        const int channel = ChannelOfMember(target, curve.property);
+        if (channel < 0) {
+            Log::Warning("the clip \"{}\" cannot animate \"{}\" of {}", clip.Name(), curve.property,
+                         target->ToString());
+        }
+        return channel;
+    }
+
+    Transform* transform = target.As<Transform>().Get();
+    const auto vector = static_cast<Target>(transformPart->first);
+    auto writer = std::ranges::find_if(m_writers, [&](const Writer& known) {
+        return known.transform == transform && known.target == vector;
+    });
+    if (writer == m_writers.end()) {
+        m_writers.push_back({.object = target, .transform = transform, .target = vector});
+        writer = std::prev(m_writers.end());
+    }
+    return AddChannel(*writer, transformPart->second);
+}
+
+int Pose::ChannelOfMember(const Ref<EngineObject>& target, std::string_view property) {
+    const std::size_t dot = property.find('.');
+    const Member* member = FindWritable(target->GetType(), property.substr(0, dot));
+    const Member* leaf = member;
+    if (member && dot != std::string_view::npos)
+        leaf = FindWritable(member->ValueType(), property.substr(dot + 1));
+    if (!leaf || ValueFor(*leaf, 0).IsNil()) return -1;
+
+    const Member* part = leaf == member ? nullptr : leaf;
+    auto writer = std::ranges::find_if(m_writers, [&](const Writer& known) {
+        return known.object == target && known.member == member && known.part == part;
+    });
+    if (writer == m_writers.end()) {
+        m_writers.push_back({.object = target, .member = member, .part = part});
+        writer = std::prev(m_writers.end());
+        const auto listener = target.As<AnimationListener>();
+        if (listener && std::ranges::count(m_listeners, listener) == 0) m_listeners.push_back(listener);
+    }
+    return AddChannel(*writer, 0);
+}
+
+int Pose::AddChannel(Writer& writer, int part) {
+    int& channel = writer.channels[part];
+    if (channel < 0) {
+        channel = static_cast<int>(m_channels.size());
+        m_channels.push_back({.rest = writer.Read(part)});
+    }
+    return channel;
+}
+
+void Pose::Begin() {
+    for (Channel& channel : m_channels) channel.driven = false;
+}
+
+void Pose::BeginLayer() {
+    for (Channel& channel : m_channels) channel.layerSum = channel.layerWeight = 0;
+}
+
+void Pose::Add(const BoundClip& clip, float time, float weight) {
+    if (weight <= 0) return;
+    for (const BoundClip::Link& link : clip.m_links) {
+        Channel& channel = m_channels[link.channel];
+        channel.layerSum += weight * link.curve->Evaluate(time);
+        channel.layerWeight += weight;
+    }
+}
+
+void Pose::EndLayer(float weight) {
+    for (Channel& channel : m_channels) {
+        if (channel.layerWeight <= 0) continue;
+        const float below = channel.driven ? channel.value : channel.rest;
+        const float layer = channel.layerWeight >= 1 ? channel.layerSum / channel.layerWeight
+                                                     : channel.layerSum + (1 - channel.layerWeight) * below;
+        channel.value = LerpUnclamped(below, layer, Clamp01(weight));
+        channel.driven = true;
+    }
+}
+
+void Pose::Apply() {
+    bool wrote = false;
+    for (const Writer& writer : m_writers) {
+        const bool driven = std::ranges::any_of(
+            writer.channels, [&](int channel) { return channel >= 0 && m_channels[channel].driven; });
+        if (!driven || !writer.object) continue;
+        writer.Write(m_channels);
+        wrote |= writer.target == Target::Member;
+    }
+    if (!wrote) return;
+    for (const Ref<AnimationListener>& listener : m_listeners) {
+        if (listener) listener->OnAnimated();
+    }
+}
+
+float Pose::Writer::Read(int index) const {
+    switch (target) {
+        case Target::Position: return transform->LocalPosition()[index];
+        case Target::Scale: return transform->LocalScale()[index];
+        case Target::Euler: return transform->LocalEulerAngles()[index];
+        case Target::Rotation: {
+            const Quaternion rotation = transform->LocalRotation();
+            return std::array{rotation.x, rotation.y, rotation.z, rotation.w}[index];
+        }
+        case Target::Member: break;
+    }
+    const Variant whole = member->Get(object);
+    return NumberOf(part ? part->Get(whole) : whole);
+}
+
+void Pose::Writer::Write(const std::vector<Channel>& values) const {
+    const auto update = [&](auto vector) {
+        for (int index = 0; index < 3; ++index) {
+            if (channels[index] >= 0 && values[channels[index]].driven)
+                vector[index] = values[channels[index]].value;
+        }
+        return vector;
+    };
+    switch (target) {
+        case Target::Position: return transform->SetLocalPosition(update(transform->LocalPosition()));
+        case Target::Scale: return transform->SetLocalScale(update(transform->LocalScale()));
+        case Target::Euler: return transform->SetLocalEulerAngles(update(transform->LocalEulerAngles()));
+        case Target::Rotation: {
+            const Quaternion now = transform->LocalRotation();
+            Vector4 parts = update(Vector4{now.x, now.y, now.z, now.w});
+            if (channels[3] >= 0 && values[channels[3]].driven) parts.w = values[channels[3]].value;
+            const float length = std::sqrt(Dot(parts, parts));
+            if (length < 1e-6f || !std::isfinite(length)) return;
+            return transform->SetLocalRotation(
+                {parts.x / length, parts.y / length, parts.z / length, parts.w / length});
+        }
+        case Target::Member: break;
+    }
+    const float value = values[channels[0]].value;
+    if (!part) return member->Set(object, ValueFor(*member, value));
+    const Variant whole = member->Get(object);
+    part->Set(whole, ValueFor(*part, value));
+    member->Set(object, whole);
+}
+
+}  // namespace vorn

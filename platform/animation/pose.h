@@ -1,0 +1,85 @@
+// What clips drive on one hierarchy, as channels of numbers. In each frame the players add their clips,
+// weighted and in layers, and then the channels are written to their members at once, so that a cross-fade
+// or a layer blends values rather than overwriting them.
+#pragma once
+
+#include "animation/animation_clip.h"
+
+namespace vorn {
+
+class Pose;
+
+// A clip's curves, tied to the channels of one pose. A curve whose object is not there is left out; so is
+// one that names no member to write to, with a warning.
+class BoundClip {
+public:
+    BoundClip() = default;
+
+    const Ref<AnimationClip>& Clip() const { return m_clip; }
+
+private:
+    friend class Pose;
+
+    struct Link {
+        const AnimationCurve* curve;
+        int channel;
+    };
+
+    Ref<AnimationClip> m_clip;
+    std::vector<Link> m_links;
+};
+
+class Pose {
+public:
+    explicit Pose(const SceneObject& root) : m_root(&root) {}
+
+    // The values that the members have now are the rest pose, which the channels start from.
+    BoundClip Bind(const Ref<AnimationClip>& clip);
+    // Forgets every channel; what has been written stays.
+    void Clear();
+
+    // One frame: Begin, then for each layer BeginLayer, Add its clips and EndLayer, then Apply.
+    void Begin();
+    void BeginLayer();
+    void Add(const BoundClip& clip, float time, float weight);
+    // Blends what the layer added over what is below it. Weights that add up to less than 1 leave the rest to
+    // what is below.
+    void EndLayer(float weight);
+    // Writes the channels that were added to in this frame, and tells the listeners.
+    void Apply();
+
+private:
+    // The four parts of a transform's vector that channels may drive, or one member of anything else.
+    enum class Target { Position, Rotation, Scale, Euler, Member };
+
+    struct Channel {
+        float rest = 0;
+        float value = 0;
+        float layerSum = 0;
+        float layerWeight = 0;
+        bool driven = false;
+    };
+
+    struct Writer {
+        void Write(const std::vector<Channel>& channels) const;
+        float Read(int part) const;
+
+        Ref<EngineObject> object;
+        Transform* transform = nullptr;
+        Target target = Target::Member;
+        const Member* member = nullptr;
+        const Member* part = nullptr;
+        std::array<int, 4> channels{-1, -1, -1, -1};
+    };
+
+    int ChannelFor(const ClipCurve& curve, const AnimationClip& clip);
+    int ChannelOfMember(const Ref<EngineObject>& target, std::string_view property);
+    int AddChannel(Writer& writer, int part);
+
+    const SceneObject* m_root;
+    std::vector<Channel> m_channels;
+    std::vector<Writer> m_writers;
+    std::vector<Ref<AnimationListener>> m_listeners;
+};
+
+}  // namespace vorn

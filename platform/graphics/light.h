@@ -1,0 +1,38 @@
+// Lights for the model shaders. A draw sees the lights whose culling mask holds its object's layer: the
+// sun, or else the strongest directional light, as its main light, and up to four others. Shadows are not
+// cast.
+#pragma once
+
+#include "graphics/shader_properties.h"
+#include "scene/behaviour.h"
+
+namespace vorn {
+
+enum class LightType { Spot, Directional, Point };
+
+class Light final : public Behaviour {
+public:
+    static constexpr int kMaxAdditional = 4;
+
+    // The values that the model shaders read for an object of that layer: "_MainLightDirection" (towards the
+    // light) and "_MainLightColor", then for each other light n "_LightPosition<n>" (with the range as w),
+    // "_LightColor<n>" (with the type as w: 0 for none, 1 point, 2 spot, 3 directional) and
+    // "_LightDirection<n>" (towards the light, with the cosine of half the spot angle as w). Good until the
+    // next frame.
+    static const ShaderProperties& ValuesFor(int layer);
+
+    static void Describe(Class<Light, Behaviour>& type);
+
+    LightType type = LightType::Directional;
+    Color color = kWhite;
+    float intensity = 1;
+    float range = 10;
+    float spotAngle = 30;  // in degrees, from edge to edge
+    int cullingMask = -1;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace vorn

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "hypertext/hypertext_label.h"
+#include "support/script_world.h"
+#include "support/test_screen.h"
+#include "support/touch_panel.h"
+#include "support/widgets.h"
+#include "uikit/events/raycaster.h"
+
+namespace vorn {
+namespace {
+
+using hypertext::HypertextLabel;
+
+class Hypertext : public testing::Test, public ScriptWorld, public TouchPanel {
+protected:
+    Hypertext() {
+        label = AddWidget<HypertextLabel>(*canvas->GetComponent<GraphicRaycaster>(), {0, 0, 300, 100});
+        label->SetFontSize(20);
+        SetGlobal("label", label);
+        Eval(R"lua(
+            clicked = {}
+            function Clicked(text) clicked[#clicked + 1] = text end
+            function TakeClicks()
+                local taken = table.concat(clicked, "|")
+                clicked = {}
+                return taken
+            end
+        )lua");
+    }
+
+    // The middle of the unit of the text, on the screen.
+    Vector2 PointOn(int unit) const {
+        const TextGenerator& generator = label->Generator();
+        const TextCharacter& character = generator.Characters()[unit];
+        const auto line = std::ranges::upper_bound(generator.Lines(), unit, {}, &TextLine::start) - 1;
+        const Vector2 pixels{character.cursorPosition.x + character.width / 2, line->top - line->height / 2};
+        const RectTransform& rect = label->GetRectTransform();
+        return ToVector2(rect.TransformPoint(ToVector3(pixels / label->PixelsPerUnit())));
+    }
+
+    std::string TakeClicks() const { return Eval("return TakeClicks()").As<std::string>(); }
+
+    Ref<HypertextLabel> label;
+};
+
+TEST_F(Hypertext, ATapOnALinkCallsItsCallbackWithTheLinksText) {
+    Eval(R"lua(
+        label:AddLink("https?://\\S+", Clicked)
+        label.text = "Read https://vorn.test/help now"
+    )lua");
+    Step();
+    Tap(PointOn(14));
+    EXPECT_EQ(TakeClicks(), "https://vorn.test/help");
+    Tap(PointOn(1));
+    Tap(PointOn(29));
+    EXPECT_EQ(TakeClicks(), "");
+
+    Eval(R"lua(label:RemoveLink("https?://\\S+"))lua");
+    Tap(PointOn(14));
+    EXPECT_EQ(TakeClicks(), "");
+}
+
+TEST_F(Hypertext, ALinkIsOneOnEveryLineThatItSpans) {
+    label->SetText("go to [the shop\nright now] or not");
+    Eval(R"lua(label:AddLink("\\[[^\\]]*\\]", Clicked))lua");
+    Step();
+    ASSERT_EQ(label->Generator().Lines().size(), 2u);
+    Tap(PointOn(11));
+    Tap(PointOn(19));
+    EXPECT_EQ(TakeClicks(), "[the shop\nright now]|[the shop\nright now]");
+    Tap(PointOn(28));
+    EXPECT_EQ(TakeClicks(), "");
+}
+
+TEST_F(Hypertext, LinksCountSixteenBitUnitsAndTheFirstPatternWins) {
+    label->SetText("😀 @ann and @bob_2, #ann");
+    Eval(R"lua(
+        label:AddLink("@\\w+", Clicked)
+        label:AddLink("[@#]ann", function(text) Clicked("tag " .. text) end)
+    )lua");
+    EXPECT_EQ(Eval(R"lua(
+        local shown = {}
+        local links = label:GetLinks()
+        for index = 0, links.Length - 1 do
+            local link = links[index]
+            shown[#shown + 1] = string.format("%s %d %d", link.text, link.start, link.length)
+        end
+        return table.concat(shown, ", ")
+    )lua")
+                  .As<std::string>(),
+              "@ann 3 4, @bob_2 12 6, #ann 20 4");
+    Step();
+    Tap(PointOn(21));
+    EXPECT_EQ(TakeClicks(), "tag #ann");
+}
+
+TEST_F(Hypertext, APatternThatDoesNotCompileIsAnErrorNamingIt) {
+    EXPECT_THAT(ErrorOf(R"lua(label:AddLink("([a-z", Clicked))lua"), testing::HasSubstr("\"([a-z\""));
+    EXPECT_EQ(label->GetLinks().Count(), 0);
+}
+
+TEST_F(Hypertext, AFailingCallbackIsLogged) {
+    label->SetText("[here]");
+    Eval(R"lua(label:AddLink("\\[here\\]", function() error("no page") end))lua");
+    Step();
+    Tap(PointOn(2));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("no page")));
+}
+
+TEST_F(Hypertext, LinksAreDrawnInTheLinkColour) {
+    const TestScreen screen(300, 100);
+    label->SetText("plain [link]");
+    label->AddLink("\\[link\\]", {});
+    label->linkColor = {0, 0, 1, 1};
+    Step();
+    const auto count = [&](int from, int to, Color32 color) {
+        const Vector2 start = PointOn(from), end = PointOn(to);
+        return TestScreen::CountPixels({start.x - 6, start.y - 10, end.x - start.x + 12, 20},
+                                       [&](Color32 pixel) { return IsNear(pixel, color, 40); });
+    };
+    EXPECT_GT(count(7, 10, {0, 0, 255, 255}), 20);
+    EXPECT_EQ(count(7, 10, {255, 255, 255, 255}), 0);
+    EXPECT_GT(count(0, 4, {255, 255, 255, 255}), 20);
+    EXPECT_EQ(count(0, 4, {0, 0, 255, 255}), 0);
+}
+
+}  // namespace
+}  // namespace vorn
