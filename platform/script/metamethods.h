@@ -1,5 +1,5 @@
-// What Lua calls on the values and class tables of described types. Each is a closure: its first upvalue is
-// the LuaState, its second the Member or the Type, and an accessor's third is the type's table of members.
+// What Lua calls on the values and class tables of described types. Each is a closure: its first upvalue
+// holds the LuaState and the Member or the Type, and an accessor's second is the type's table of members.
 #pragma once
 
 #include <lua.hpp>
@@ -12,6 +12,8 @@ int CallUnaryMember(lua_State* L);
 
 int IndexValue(lua_State* L);
 int AssignToValue(lua_State* L);
+// A variable's setter, given the value and what to assign.
+int SetVariable(lua_State* L);
 int Equal(lua_State* L);
 int ToString(lua_State* L);
 int Finalize(lua_State* L);

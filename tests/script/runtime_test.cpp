@@ -173,7 +173,10 @@ TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
         {"here.SetActive(here, {})", "(argument 2: bool expected, got table)"},
         {"here:SetActive(true, 1)", "(takes at most 1 argument, got 2)"},
         {"gone:SetActive(true)", "(self: Engine.SceneObject expected, got a destroyed Engine.SceneObject)"},
-        {"dog.legs = 2^40", "invalid value for Zoo.Animal.legs: 1099511627776 is not within -2147483648 to"},
+        {"local d = dog\nd.legs = 2^40",
+         "test:2: invalid value for Zoo.Animal.legs: 1099511627776 is not within -2147483648 to"},
+        {"local d = dog\n\nd.wings = 2", "test:3: Zoo.Dog has no variable wings"},
+        {"gone.name = 'x'", "test:1: attempt to index name on a nil value"},
         {"Base.Action(print, 1)", "bad argument #2 (table expected, got number)"},
         {"Base.Action_int(print)('x')", "bad argument #1 (int expected, got string)"},
     };
