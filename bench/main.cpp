@@ -1,4 +1,5 @@
 // vorn-bench [PREFIX]: runs the suites whose names start with PREFIX. Exits with 1 when one misses a target.
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -151,9 +152,29 @@ void Report(std::string_view what, double measured, double atMost) {
 }
 
 int main(int argc, char** argv) {
+    const vorn::Suites& suites = vorn::Global<vorn::Suites>();
+    std::vector<std::string_view> names;
+    for (const auto& [name, run] : suites) names.push_back(name);
+
+    std::string prefix;
+    CLI::App command(
+        "Runs the benchmark suites whose names start with PREFIX, each in a process of its own, and "
+        "prints each measure beside its target. Exits with 1 when one misses its target.",
+        "vorn-bench");
+    command.add_option("PREFIX", prefix, "The start of the suites' names; all of them when it is left out");
+    command.footer(fmt::format("Suites: {}", fmt::join(names, ", ")));
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return command.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "vorn-bench: {}\n", error.what());
+        return 2;
+    }
+
     bool met = true;
-    for (const auto& [name, run] : vorn::Global<vorn::Suites>()) {
-        if (name.starts_with(argc > 1 ? argv[1] : "")) met &= vorn::RunInOwnProcess(name, run);
+    for (const auto& [name, run] : suites) {
+        if (name.starts_with(prefix)) met &= vorn::RunInOwnProcess(name, run);
     }
     return met ? 0 : 1;
 }

@@ -36,14 +36,46 @@ function(vorn_layer name)
     endforeach()
     list(REMOVE_DUPLICATES visible)
     set_target_properties(vorn_${name} PROPERTIES VISIBLE_LAYERS "${visible}")
+    set_property(GLOBAL APPEND PROPERTY VORN_LAYERS ${name})
 
-    get_target_property(sources vorn_${name} SOURCES)
-    add_custom_command(OUTPUT includes.checked
-        COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-includes ${CMAKE_CURRENT_SOURCE_DIR} ${visible}
-        COMMAND touch includes.checked
-        DEPENDS ${sources}
-        COMMENT "Checking the includes of platform/${name}")
-    add_custom_target(vorn_${name}_includes ALL DEPENDS includes.checked)
+    vorn_check_includes(platform/${name} ALLOWED ${visible})
+endfunction()
+
+# vorn_check_includes(FOLDER ALLOWED folder... [CALLS folder...]): fails the build when a file below FOLDER, a
+# path from the project's top, includes a project header of a folder that is not ALLOWED. Its .cpp files, and
+# they alone, may also include the folders that it CALLS.
+function(vorn_check_includes folder)
+    cmake_parse_arguments(PARSE_ARGV 1 check "" "" "ALLOWED;CALLS")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
+        ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    string(REPLACE "/" "_" name ${folder})
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.includes.checked)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-includes ${PROJECT_SOURCE_DIR}/${folder} ${check_ALLOWED}
+            --sources ${check_CALLS}
+        COMMAND touch ${stamp}
+        DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/scripts/check-includes
+        COMMENT "Checking the includes of ${folder}")
+    add_custom_target(vorn_${name}_includes ALL DEPENDS ${stamp})
+endfunction()
+
+# vorn_framework_folder(NAME [ON folder...] [CALLS folder...]): a folder of src/. It may include every layer,
+# and the folders that it stands on, and theirs; its .cpp files may also call the folders that stand on it,
+# which docs/architecture.md lists.
+function(vorn_framework_folder name)
+    cmake_parse_arguments(PARSE_ARGV 1 folder "" "" "ON;CALLS")
+    get_property(layers GLOBAL PROPERTY VORN_LAYERS)
+    set(visible ${name})
+    foreach(below IN LISTS folder_ON)
+        get_property(inherited GLOBAL PROPERTY VORN_FRAMEWORK_${below})
+        if(NOT inherited)
+            message(FATAL_ERROR "src/${name} stands on src/${below}, which must come before it")
+        endif()
+        list(APPEND visible ${inherited})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+    set_property(GLOBAL PROPERTY VORN_FRAMEWORK_${name} ${visible})
+    vorn_check_includes(src/${name} ALLOWED ${layers} ${visible} CALLS ${folder_CALLS})
 endfunction()
 
 # vorn_uses(TARGET module...): links installed libraries, by their pkg-config names.

@@ -50,8 +50,10 @@ FileDescriptor::~FileDescriptor() {
     if (m_descriptor >= 0) close(m_descriptor);
 }
 
+constexpr std::string_view kPartial = ".partial";
+
 FileReplacement::FileReplacement(std::filesystem::path destination) : m_destination(std::move(destination)) {
-    m_temporary = m_destination.string() + ".partial";
+    m_temporary = m_destination.string() + std::string(kPartial);
     while (!Claim(m_file = Open(m_temporary, O_WRONLY | O_CREAT), m_temporary)) m_temporary += "~";
 }
 
@@ -66,6 +68,26 @@ void FileReplacement::Write(std::string_view bytes) {
 void FileReplacement::Commit() {
     if (rename(m_temporary.c_str(), m_destination.c_str()) != 0) Fail("replace", m_destination);
     m_file = FileDescriptor();
+}
+
+void RemoveAbandonedReplacements(const std::filesystem::path& folder,
+                                 const std::function<bool(const std::filesystem::path& destination)>& keep) {
+    if (!IsFolder(folder)) return;
+    std::vector<std::filesystem::path> abandoned;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t end = name.find_last_not_of('~');
+        if (end == std::string::npos || !std::string_view(name).substr(0, end + 1).ends_with(kPartial))
+            continue;
+        const std::filesystem::path destination =
+            entry.path().parent_path() / name.substr(0, end + 1 - kPartial.size());
+        if (entry.is_regular_file() && !keep(destination)) abandoned.push_back(entry.path());
+    }
+    // A writer holds its lock until it commits or drops the file.
+    for (const std::filesystem::path& path : abandoned) {
+        const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (file && flock(file.Get(), LOCK_EX | LOCK_NB) == 0) std::filesystem::remove(path);
+    }
 }
 
 bool IsFile(const std::filesystem::path& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,12 @@ private:
     std::filesystem::path m_temporary;
     FileDescriptor m_file;
 };
+
+// Removes, below the folder, what replacements left when their writer was killed before it committed or
+// dropped them, unless `keep` is true for the file that one was meant to replace. Those that a live writer
+// holds stay.
+void RemoveAbandonedReplacements(const std::filesystem::path& folder,
+                                 const std::function<bool(const std::filesystem::path& destination)>& keep);
 
 // Neither throws.
 bool IsFile(const std::filesystem::path& path);

@@ -48,8 +48,9 @@ void Settings::Override(std::string_view key, std::string value) {
     Global<Values>().At(key) = std::move(value);
 }
 
-void Settings::RefuseValue(std::string_view key) {
-    throw Error("the setting \"{}\" cannot be \"{}\"", key, Text(key));
+void Settings::RefuseValue(std::string_view key, std::string_view choices) {
+    if (choices.empty()) throw Error("the setting \"{}\" cannot be \"{}\"", key, Text(key));
+    throw Error("the setting \"{}\" cannot be \"{}\", only one of {}", key, Text(key), choices);
 }
 
 }  // namespace vorn

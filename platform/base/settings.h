@@ -19,16 +19,19 @@ public:
     // The value that the setting's text names.
     template <class T>
     static T Choice(std::string_view key, std::initializer_list<std::pair<std::string_view, T>> choices) {
+        std::string names;
         for (const auto& [name, value] : choices) {
             if (name == Text(key)) return value;
+            names += names.empty() ? name : ", " + std::string(name);
         }
-        RefuseValue(key);
+        RefuseValue(key, names);
     }
 
     static void Override(std::string_view key, std::string value);
 
 private:
-    [[noreturn]] static void RefuseValue(std::string_view key);
+    // The choices, when there are some, are named in the error.
+    [[noreturn]] static void RefuseValue(std::string_view key, std::string_view choices = {});
 };
 
 }  // namespace vorn

@@ -103,7 +103,7 @@ void Camera::Render() {
 }
 
 void Camera::RenderInto(RenderTexture& target) {
-    const View view{&target, ViewportIn(target.Size()), WorldToView(), Projection()};
+    const RenderView view{&target, ViewportIn(target.Size()), WorldToView(), Projection()};
     if (clear != CameraClear::Nothing) {
         Graphics::Clear(view, clear == CameraClear::Depth ? std::nullopt : std::optional(backgroundColor));
     }
@@ -113,7 +113,7 @@ void Camera::RenderInto(RenderTexture& target) {
 }
 
 // Over the whole viewport, at the far plane; its shader finds the direction of each pixel from the view.
-void Camera::DrawSky(const View& view) const {
+void Camera::DrawSky(const RenderView& view) const {
     const Ref<Material> sky = RenderSettings::Skybox();
     if (!sky || !sky->GetShader()) return;
     const Ref<Light> sun = RenderSettings::Sun();

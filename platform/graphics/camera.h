@@ -64,7 +64,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Rect ViewportIn(Vector2 size) const;
-    void DrawSky(const View& view) const;
+    void DrawSky(const RenderView& view) const;
 
     DrawQueue m_queue;
 };

@@ -35,7 +35,7 @@ void DrawQueue::Collect(const Camera* camera) {
     std::ranges::sort(m_places, {}, [](const Place& place) { return SortKey(place.order, place.index); });
 }
 
-void DrawQueue::Draw(const View& view) const {
+void DrawQueue::Draw(const RenderView& view) const {
     for (const Place& place : m_places) Guarded([&] { Graphics::Draw(view, m_calls[place.index]); });
 }
 

@@ -25,7 +25,7 @@ public:
 
     // Depth and stencil are as the caller left them. A draw that fails is logged.
     void Collect(const Camera* camera);
-    void Draw(const View& view) const;
+    void Draw(const RenderView& view) const;
 
 private:
     struct Place {

@@ -22,7 +22,7 @@ struct FrameLists {
 };
 
 void DrawCameras(RenderTexture& buffer) {
-    Graphics::Clear(View::Flat(buffer, {1, 1}), kBlack);
+    Graphics::Clear(RenderView::Flat(buffer, {1, 1}), kBlack);
     std::vector<Ref<Camera>>& cameras = Global<FrameLists>().cameras;
     Camera::CollectAll(cameras);
     for (const Ref<Camera>& camera : cameras) {
@@ -41,7 +41,7 @@ void DrawCamerasScaled(RenderTexture& screen, float scale) {
 }
 
 void DrawOverlay(RenderTexture& screen) {
-    const View view = View::Flat(screen, screen.Size());
+    const RenderView view = RenderView::Flat(screen, screen.Size());
     Graphics::Clear(view, std::nullopt);
     DrawQueue& queue = Global<FrameLists>().overlay;
     queue.Collect(nullptr);

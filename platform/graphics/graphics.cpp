@@ -91,7 +91,7 @@ private:
     std::array<const ShaderProperties*, 7> m_layers;
 };
 
-void SetBuiltIns(const View& view, const Matrix4x4& model) {
+void SetBuiltIns(const RenderView& view, const Matrix4x4& model) {
     ShaderProperties& builtIn = Global<DrawingState>().builtIn;
     builtIn.SetMatrix(kModel, model);
     builtIn.SetMatrix(kView, view.worldToView);
@@ -196,14 +196,14 @@ const Material& CopyMaterial() {
 
 }  // namespace
 
-View View::Flat(RenderTexture& target, Vector2 size) {
+RenderView RenderView::Flat(RenderTexture& target, Vector2 size) {
     return {&target,
             Rect::Between({}, target.Size()),
             {},
             Matrix4x4::TRS({-1, -1, 0}, {}, {2 / size.x, 2 / size.y, 0})};
 }
 
-void Graphics::Draw(const View& view, const DrawCall& call) {
+void Graphics::Draw(const RenderView& view, const DrawCall& call) {
     Shader* shader = call.material->GetShader().Get();
     if (!shader) return;
     const bool all = call.pass == DrawCall::kAllPasses;
@@ -220,7 +220,7 @@ void Graphics::Draw(const View& view, const DrawCall& call) {
     }
 }
 
-void Graphics::Clear(const View& view, std::optional<Color> color) {
+void Graphics::Clear(const RenderView& view, std::optional<Color> color) {
     view.target->Clear(PixelArea::Nearest(view.viewport), color);
 }
 
@@ -235,10 +235,10 @@ void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destin
     overrides.SetInt(RenderState::kDepthTest, Compare::Always);
     overrides.SetInt(RenderState::kDepthWrite, false);
     overrides.SetInt(RenderState::kCull, CullMode::Off);
-    Draw(View::Flat(target, {1, 1}), {.mesh = &Mesh::UnitQuad(),
-                                      .material = material ? material.Get() : &CopyMaterial(),
-                                      .pass = pass,
-                                      .overrides = &overrides});
+    Draw(RenderView::Flat(target, {1, 1}), {.mesh = &Mesh::UnitQuad(),
+                                            .material = material ? material.Get() : &CopyMaterial(),
+                                            .pass = pass,
+                                            .overrides = &overrides});
     RenderTexture::SetActive(destination);
 }
 

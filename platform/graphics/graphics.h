@@ -1,4 +1,4 @@
-// The one path to the driver. Everything that is seen is a DrawCall in a View.
+// The one path to the driver. Everything that is seen is a DrawCall in a RenderView.
 #pragma once
 
 #include "graphics/material.h"
@@ -9,9 +9,9 @@
 namespace vorn {
 
 // Where a draw goes, and how the world is seen there.
-struct View {
+struct RenderView {
     // The whole target, with (0, 0) at its bottom left and `size` at its top right. Depth has no effect.
-    static View Flat(RenderTexture& target, Vector2 size);
+    static RenderView Flat(RenderTexture& target, Vector2 size);
 
     RenderTexture* target;
     Rect viewport;  // in its pixels
@@ -37,9 +37,9 @@ public:
     Graphics() = delete;
 
     // Throws for a pass that the shader lacks.
-    static void Draw(const View& view, const DrawCall& call);
+    static void Draw(const RenderView& view, const DrawCall& call);
     // The viewport's depth and stencil, and its colour when one is given.
-    static void Clear(const View& view, std::optional<Color> color);
+    static void Clear(const RenderView& view, std::optional<Color> color);
 
     // Covers the destination, or the screen, with the source as "_MainTex"; without a material it is a copy.
     // The destination becomes the active render texture.

@@ -33,13 +33,12 @@ bool IsAddress(std::string_view text) {
 
 RuntimePlatform Application::Platform() {
     using enum RuntimePlatform;
+    // The game keeps no content folder on a macOS player or on Linux, so neither is offered.
     return Settings::Choice<RuntimePlatform>("platform", {{"android", Android},
                                                           {"iphone", IPhone},
                                                           {"windows", WindowsPlayer},
                                                           {"windows-editor", WindowsEditor},
-                                                          {"macos", MacPlayer},
-                                                          {"macos-editor", MacEditor},
-                                                          {"linux", LinuxPlayer}});
+                                                          {"macos-editor", MacEditor}});
 }
 
 bool Application::IsEditor() {

@@ -12,8 +12,13 @@
 namespace vorn {
 namespace {
 
+constexpr int kStages = static_cast<int>(Stage::Shutdown) + 1;
+
 struct LoopState {
-    std::array<Action<>, FirstSlot(Stage::Shutdown) + kSlotsPerStage> slots;
+    std::array<Action<>, kStages * kSlotsPerStage> slots;
+    // Each stage's slots joined in order, made again after a change, so that a stage runs as one delegate.
+    std::array<Action<>, kStages> stages;
+    std::array<bool, kStages> changed{};
     std::mutex postedMutex;
     std::vector<std::function<void()>> posted;
     bool paused = false;
@@ -21,10 +26,16 @@ struct LoopState {
 };
 
 void Run(Stage stage) {
-    const auto first = Global<LoopState>().slots.begin() + FirstSlot(stage);
-    for (const Action<>& work : std::span(first, kSlotsPerStage)) {
-        if (work) work.InvokeGuarded();
+    LoopState& state = Global<LoopState>();
+    const auto index = static_cast<std::size_t>(stage);
+    if (std::exchange(state.changed[index], false)) {
+        Action<> joined;
+        for (const Action<>& work : std::span(state.slots.begin() + FirstSlot(stage), kSlotsPerStage)) {
+            joined += work;
+        }
+        state.stages[index] = std::move(joined);
     }
+    state.stages[index].InvokeGuarded();
 }
 
 std::vector<std::function<void()>> TakePosted() {
@@ -61,7 +72,9 @@ void FrameLoop::Step() {
 }
 
 Action<>& FrameLoop::At(Slot slot) {
-    return Global<LoopState>().slots[static_cast<std::size_t>(slot)];
+    LoopState& state = Global<LoopState>();
+    state.changed[static_cast<std::size_t>(slot) / kSlotsPerStage] = true;
+    return state.slots[static_cast<std::size_t>(slot)];
 }
 
 void FrameLoop::Post(std::function<void()> work) {

@@ -63,10 +63,6 @@ enum class Slot : std::uint16_t {
     EndFingers,
 };
 
-constexpr Stage StageOf(Slot slot) {
-    return static_cast<Stage>(static_cast<int>(slot) / kSlotsPerStage);
-}
-
 class FrameLoop {
 public:
     FrameLoop() = delete;

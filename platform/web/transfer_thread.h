@@ -1,7 +1,10 @@
 // The thread that carries out every HTTP transfer, so that the frame rate throttles none and connections are
-// reused. It starts with the first request, and at quit drops whatever is unfinished. Main thread only.
+// reused. It starts with the first request, and at quit drops whatever is unfinished. The main thread starts
+// it; after that a transfer may also be started or cancelled from its own `Finished`, to follow another one
+// at once.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,7 +49,7 @@ private:
     Job Remove(Jobs::iterator job);
 
     void* m_multi;  // libcurl's handle, which holds the open connections
-    Id m_lastId = 0;
+    std::atomic<Id> m_lastId = 0;
     std::mutex m_ordersMutex;
     std::vector<Job> m_orders;
     Jobs m_running;  // the transfer thread's alone

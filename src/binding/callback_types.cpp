@@ -10,6 +10,8 @@
 #include "scene/scene_manager.h"
 #include "sdk/kepra_sdk_helper.h"
 #include "sdk/social_login_sdk.h"
+#include "skeleton/skeleton_renderer.h"
+#include "skeleton/ui_skeleton.h"
 #include "tween/tween.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
@@ -60,6 +62,11 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<VideoPlayer::ErrorHandler>(),
         &TypeOf<VideoPlayer::TimeHandler>(),
         &TypeOf<VideoPlayer::FrameHandler>(),
+        &TypeOf<skeleton::UISkeleton::AnimationStateDelegate>(),
+        &TypeOf<skeleton::UpdateBonesDelegate>(),
+        &TypeOf<skeleton::MeshGeneratorDelegate>(),
+        &TypeOf<skeleton::SkeletonRenderer::SkeletonRendererDelegate>(),
+        &TypeOf<skeleton::SkeletonRenderer::InstructionDelegate>(),
         &TypeOf<Action<Ref<lists::CellScroller>, Ref<lists::CellView>>>(),
         &TypeOf<Action<Ref<lists::CellScroller>, Ref<lists::GridCellView>>>(),
         &TypeOf<lists::CellViewVisibilityChangedDelegate>(),

@@ -323,6 +323,11 @@ std::vector<Registered> Classes() {
         "Engine.Gestures.Gesture",
         "Engine.Gestures.FingerFilter",
 
+        // Skeletons.
+        "Engine.Skeleton.SkeletonRenderer",
+        "Engine.Skeleton.SkeletonAnimation",
+        "Engine.Skeleton.UISkeleton",
+
         // Sound.
         "Engine.Audio.SoundInstance",
         "Engine.Audio.SoundStopMode",
@@ -363,6 +368,14 @@ void LuaBinder::Bind(LuaState& state) {
 std::vector<const Type*> LuaBinder::RegisteredClasses() {
     std::vector<const Type*> types;
     for (const Registered& entry : Classes()) types.push_back(entry.type);
+    return types;
+}
+
+std::vector<const Type*> LuaBinder::ReachableClasses() {
+    std::vector<const Type*> types;
+    for (const Type* type : RegisteredClasses()) {
+        for (; type && std::ranges::count(types, type) == 0; type = type->Base()) types.push_back(type);
+    }
     return types;
 }
 

@@ -17,6 +17,8 @@ public:
 
     // In the order of registration.
     static std::vector<const Type*> RegisteredClasses();
+    // The registered classes and their bases, each once: all that scripts can reach of a class.
+    static std::vector<const Type*> ReachableClasses();
 };
 
 }  // namespace vorn

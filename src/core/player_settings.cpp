@@ -56,8 +56,10 @@ std::optional<std::string> VornPlayerSettings::GetDataFilePath(std::string_view 
         case WindowsEditor:
         case WindowsPlayer:
         case MacEditor:
-            return fmt::format("{}/../{}/{}", Application::DataPath(), GetRuntimePlatformString(),
-                               strFileName);
+            // The data path may be the package file itself, which a path cannot step out of with "..".
+            return fmt::format("{}/{}/{}",
+                               std::filesystem::path(Application::DataPath()).parent_path().string(),
+                               GetRuntimePlatformString(), strFileName);
         default: return std::nullopt;
     }
 }

@@ -57,6 +57,11 @@ struct ValueDeclarations {
     static constexpr const char* engineUIAssembly = "Engine.UI";
     static constexpr const char* engineUINameSpaceName = "Engine.UI";
     static constexpr const char* engineUINameSpaceDotName = "Engine.UI.";
+    // The skeleton package, known by its UI graphic.
+    static constexpr const char* engineSkeletonAssembly = "Engine.Skeleton";
+    static constexpr const char* engineSkeletonName = "UISkeleton";
+    static constexpr const char* engineSkeletonNameSpaceName = "Engine.Skeleton";
+    static constexpr const char* engineSkeletonNameSpaceDotName = "Engine.Skeleton.";
 
     // Null for a name that is no type's.
     static const Type* GetTypeInternal(const std::optional<std::string>& typeString);

@@ -3,6 +3,7 @@
 #include "base/types/class.h"
 #include "content/resources.h"
 #include "graphics/texture.h"
+#include "skeleton/ui_skeleton.h"
 
 namespace vorn {
 
@@ -15,10 +16,15 @@ void AssetsManager::unloadTexture(const Ref<Texture>& texture) {
     Resources::UnloadAsset(texture);
 }
 
+void AssetsManager::replaceSkeletonData(const Ref<SceneObject>& object) {
+    if (object) object->GetComponent<skeleton::UISkeleton>();
+}
+
 void AssetsManager::Describe(Class<AssetsManager>& type) {
     type.Function("loadAsset", &loadAsset)
         .Function("unloadAsset", &unloadAsset)
-        .Function("unloadTexture", &unloadTexture);
+        .Function("unloadTexture", &unloadTexture)
+        .Function("replaceSkeletonData", &replaceSkeletonData);
 }
 
 const Described<AssetsManager> kAssetsManager("AssetsManager");

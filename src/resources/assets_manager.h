@@ -16,6 +16,9 @@ public:
     // Destroys the object, and starts a collection of unused assets.
     static void unloadAsset(const Ref<SceneObject>& object);
     static void unloadTexture(const Ref<Texture>& texture);
+    // Finds the object's UI skeleton, and leaves it as it is: its data is shared, and stays loaded while it
+    // is shown.
+    static void replaceSkeletonData(const Ref<SceneObject>& object);
 
     static void Describe(Class<AssetsManager>& type);
 };

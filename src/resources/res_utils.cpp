@@ -53,7 +53,10 @@ const std::string& ResUtils::GetRuntimePlatformString() {
 
 ResUtils::Path ResUtils::GetDataPath() {
     if (!IsPhone() && !IsSupportedDesktop()) return std::nullopt;
-    const std::string root = IsPhone() ? Application::PersistentDataPath() : Application::DataPath() + "/..";
+    // The data path may be the package file itself, which a path cannot step out of with "..".
+    const std::string root = IsPhone()
+                                 ? Application::PersistentDataPath()
+                                 : std::filesystem::path(Application::DataPath()).parent_path().string();
     return fmt::format("{}/{}/{}", root, GetRuntimePlatformString(), AppConst::BinaryVersion);
 }
 

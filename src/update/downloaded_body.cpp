@@ -5,8 +5,17 @@
 
 namespace vorn {
 
+DownloadedBody::~DownloadedBody() {
+    // What an unfinished body added is no part of the next one's digest.
+    if (m_pipedDigest && !m_digested) m_pipedDigest->Finish();
+}
+
 void DownloadedBody::Append(std::string_view piece) {
-    m_digest.Add(piece);
+    if (m_pipedDigest) {
+        m_pipedDigest->Add(piece);
+    } else {
+        m_digest.Add(piece);
+    }
     if (m_savePath.empty()) {
         m_bytes += piece;
         return;
@@ -19,7 +28,8 @@ void DownloadedBody::Append(std::string_view piece) {
 }
 
 std::string DownloadedBody::FinishMd5() {
-    return ToHex(m_digest.Finish());
+    m_digested = true;
+    return m_pipedDigest ? m_pipedDigest->Finish() : ToHex(m_digest.Finish());
 }
 
 void DownloadedBody::Save(std::string_view hash) {

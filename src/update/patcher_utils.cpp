@@ -9,6 +9,7 @@
 #include "core/player_settings.h"
 #include "host/application.h"
 #include "resources/application_package.h"
+#include "resources/res_utils.h"
 #include "update/patcher_zip.h"
 
 namespace vorn {
@@ -60,8 +61,9 @@ std::string PatcherUtils::GetRuntimePlatformString() {
     return VornPlayerSettings::GetRuntimePlatformString();
 }
 
+// The loader's content folder: on the desktop players that is not where the platform string would put it.
 std::optional<std::string> PatcherUtils::GetPersistentDataPath(std::string_view name) {
-    return VornPlayerSettings::GetDataFilePath(fmt::format("{}/{}", AppConst::BinaryVersion, name));
+    return ResUtils::GetDataFilePath(name);
 }
 
 std::optional<std::string> PatcherUtils::GetStreamingFilePath(std::string_view name) {

@@ -17,6 +17,12 @@ void ResBackgroundUpdater::Begin(Action<bool> callback) {
     Restart();
 }
 
+// The update scene fetched the record already.
+Routine ResBackgroundUpdater::FetchCSVData(std::optional<std::string>& record) {
+    record = GetCSVData();
+    co_return;
+}
+
 std::string ResBackgroundUpdater::GetRemoteBundleInfoFileName() {
     return PatcherConst::BUNDLELIST;
 }

@@ -25,6 +25,7 @@ protected:
 
     std::string GetRemoteBundleInfoFileName() override;
     std::optional<std::string> GetCSVData() override { return csv_str; }
+    Routine FetchCSVData(std::optional<std::string>& record) override;
     void OnError(const std::string&) override { mCallback.InvokeGuarded(false); }
     void CallProgress(float reached) override { progress = reached; }
     void CallLeftSize(int bytes) override { leftSize = bytes; }

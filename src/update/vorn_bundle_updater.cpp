@@ -1,5 +1,7 @@
 #include "update/vorn_bundle_updater.h"
 
+#include <unordered_set>
+
 #include "base/files.h"
 #include "base/settings.h"
 #include "base/text.h"
@@ -12,6 +14,7 @@
 #include "host/application.h"
 #include "host/preferences.h"
 #include "sdk/publisher/wembo_trace_api.h"
+#include "update/asset_info_data.h"
 #include "update/content_folder.h"
 #include "update/drux_app_client_config.h"
 #include "update/patcher_const.h"
@@ -19,6 +22,7 @@
 #include "update/version_record.h"
 #include "update/vorn_updater.h"
 #include "web/http.h"
+#include "web/web_request.h"
 
 namespace vorn {
 namespace {
@@ -74,10 +78,6 @@ std::pair<int, int> MajorAndMinor(std::string_view version) {
 
 std::string SizeText(std::int64_t bytes) {
     return Ext::ToSizeString(static_cast<float>(bytes));
-}
-
-bool IsInPlace(const NeededFile& file) {
-    return Attempt([&] { return HashFileMatches(file.savePath, file.hash); }).value_or(false);
 }
 
 }  // namespace
@@ -186,41 +186,73 @@ void VornBundleUpdater::ReadClientConfig() {
 
 Routine VornBundleUpdater::FetchVersionRecord(std::optional<std::string>& line) {
     for (int attempt = 0; attempt < kRecordAttempts; ++attempt) {
-        if (const auto fetched = Attempt([this] { return GetCSVData(); })) {
-            line = *fetched;
-            co_return;
+        bool fetched = false;
+        try {
+            co_await FetchCSVData(line);
+            fetched = true;
+        } catch (const std::exception& exception) {
+            Log::Warning(exception.what());
         }
+        if (fetched) co_return;
         Report({Failure::Record});
         co_await WaitSeconds(kRetryDelay);
     }
 }
 
-std::optional<std::string> VornBundleUpdater::GetCSVData() {
+// The test application ids ask for the record itself; every other id asks for a file that gives its address.
+VornBundleUpdater::RecordRoad VornBundleUpdater::RoadToRecord() {
     const std::string version = clientVersionStr.value_or("");
     const std::string id = appId.value_or("");
     const std::string platform = PatcherUtils::GetRuntimePlatformString();
     if (std::ranges::count(kTestAppIds, id) > 0) {
-        csv_str = HttpGet(
-            fmt::format("{}/{}/{}/{}", Settings::Text("update.test_endpoint"), version, id, platform));
-    } else {
-        const std::string address = HttpGet(fmt::format(
-            "{}/entry/{}_{}_{}.csv", Settings::Text("update.entry_endpoint"), version, id, platform));
-        csv_str = HttpGet(std::string(Trim(address)));
+        return {fmt::format("{}/{}/{}/{}", Settings::Text("update.test_endpoint"), version, id, platform),
+                false};
     }
+    return {
+        fmt::format("{}/entry/{}_{}_{}.csv", Settings::Text("update.entry_endpoint"), version, id, platform),
+        true};
+}
+
+std::optional<std::string> VornBundleUpdater::GetCSVData() {
+    const RecordRoad road = RoadToRecord();
+    const std::string answer = HttpGet(road.address);
+    csv_str = road.viaEntry ? HttpGet(std::string(Trim(answer))) : answer;
     return csv_str;
 }
 
+Routine VornBundleUpdater::FetchCSVData(std::optional<std::string>& record) {
+    const RecordRoad road = RoadToRecord();
+    std::string answer;
+    co_await HttpGetInBackground(road.address, answer);
+    if (road.viaEntry) co_await HttpGetInBackground(std::string(Trim(answer)), answer);
+    record = csv_str = answer;
+}
+
+// A record is one short line, so a longer answer is cut off.
+HttpRequest VornBundleUpdater::RecordRequest(std::string url, const std::shared_ptr<std::string>& text) {
+    return {.url = std::move(url),
+            .headers = {{"Content-Type", "text/html;charset=UTF-8"}},
+            .receiver =
+                [text](std::string_view piece) {
+                    *text += piece;
+                    if (text->size() > kLongestRecord)
+                        throw Error("the answer is too long for a version record");
+                },
+            .timeout = kRecordTimeout};
+}
+
 std::string VornBundleUpdater::HttpGet(std::string url) {
-    std::string text;
-    const auto receive = [&](std::string_view piece) {
-        text += piece;
-        if (text.size() > kLongestRecord) throw Error("the answer is too long for a version record");
-    };
-    FetchBlocking({.url = std::move(url),
-                   .headers = {{"Content-Type", "text/html;charset=UTF-8"}},
-                   .receiver = receive,
-                   .timeout = kRecordTimeout});
-    return std::string(WithoutByteOrderMark(text));
+    const auto text = std::make_shared<std::string>();
+    FetchBlocking(RecordRequest(std::move(url), text));
+    return std::string(WithoutByteOrderMark(*text));
+}
+
+Routine VornBundleUpdater::HttpGetInBackground(std::string url, std::string& answer) {
+    const auto text = std::make_shared<std::string>();
+    const Ref<WebRequest> request = New<WebRequest>(RecordRequest(std::move(url), text));
+    co_await request->Send();
+    if (!request->Succeeded()) throw Error(request->ErrorText());
+    answer = WithoutByteOrderMark(*text);
 }
 
 bool VornBundleUpdater::Admits(const VersionRecord& server) {
@@ -236,7 +268,10 @@ bool VornBundleUpdater::Admits(const VersionRecord& server) {
 }
 
 bool VornBundleUpdater::checkNeedApkUpdate(std::string_view clientVersion, std::string_view serverVersion) {
-    return MajorAndMinor(serverVersion) > MajorAndMinor(clientVersion);
+    // Each number alone: a server at 1.5 is ahead of a client at 2.0.
+    const auto [serverMajor, serverMinor] = MajorAndMinor(serverVersion);
+    const auto [clientMajor, clientMinor] = MajorAndMinor(clientVersion);
+    return serverMajor > clientMajor || serverMinor > clientMinor;
 }
 
 Routine VornBundleUpdater::UpdateContent(VersionRecord server) {
@@ -253,9 +288,53 @@ Routine VornBundleUpdater::UpdateContent(VersionRecord server) {
     }
     if (count < 0) throw Failed{Failure::Comparison};
 
-    co_await DownloadFiles(updater, std::move(files), totalSize);
+    ForgetReplaced(oldList, files);
+    std::unordered_set<std::string> unfinished;
+    for (const NeededFile& file : files) unfinished.insert(file.relativeName);
+    try {
+        co_await DownloadFiles(updater, std::move(files), totalSize, unfinished);
+    } catch (const Failed&) {
+        RemoveAbandonedPartials(unfinished);
+        throw;
+    }
+    RemoveAbandonedPartials({});
     api->OverrideLocalBundleInfo(newList);
     ReportCompletion(count != 0);
+}
+
+// Until the run is over, the local list is all that vouches for a file without a hash file of its own. So,
+// before the first file lands, it stops naming those that the run replaces: an interruption, and a server
+// that goes back to the old list, then find them needed.
+void VornBundleUpdater::ForgetReplaced(VornByteArray& oldList, const std::vector<NeededFile>& files) {
+    if (files.empty() || oldList.Capacity() == 0) return;
+    std::unordered_set<std::string_view> replaced;
+    for (const NeededFile& file : files) replaced.insert(file.relativeName);
+    try {
+        oldList.SetPosition(0);
+        std::vector<AssetInfoData> kept = ReadBundleList(oldList);
+        std::erase_if(kept, [&](const AssetInfoData& record) { return replaced.contains(record.name); });
+        const std::string path = ContentPath(PatcherConst::BUNDLELIST);
+        CreateFoldersFor(path);
+        ReplaceFile(path, PatcherUtils::deflateCompressByte(WriteBundleList(kept).Buffer()).value());
+    } catch (const std::exception& exception) {
+        Log::Error(exception.what());
+        throw Failed{Failure::Download, PatcherConst::BUNDLELIST};
+    }
+}
+
+// A killed download leaves its partial file, which only a later download of the same name would reuse.
+void VornBundleUpdater::RemoveAbandonedPartials(const std::unordered_set<std::string>& unfinished) {
+    Attempt([&] {
+        const std::filesystem::path folder =
+            std::filesystem::path(ContentPath(PatcherConst::BUNDLELIST)).parent_path();
+        RemoveAbandonedReplacements(folder, [&](const std::filesystem::path& destination) {
+            const std::string name = destination.lexically_relative(folder).generic_string();
+            return unfinished.contains(name) || std::ranges::any_of(unfinished, [&](const std::string& file) {
+                       return HashFileOf(file) == name;
+                   });
+        });
+        return true;
+    });
 }
 
 VornByteArray VornBundleUpdater::InstalledList() const {
@@ -301,22 +380,24 @@ Ref<VornBundleUpdater::SelectDialogOperation> VornBundleUpdater::CallSelectDialo
 }
 
 Routine VornBundleUpdater::DownloadFiles(VornUpdater& updater, std::vector<NeededFile> files,
-                                         std::int64_t totalSize) {
+                                         std::int64_t totalSize,
+                                         std::unordered_set<std::string>& unfinished) {
     std::int64_t counted = 0;
-    for (std::size_t index = 0; index < files.size(); ++index) {
-        const NeededFile& file = files[index];
+    std::size_t current = 0;
+    const auto begun = [&](std::size_t index) {
+        current = index;
         CallMessage(Formatted("UPDATING_FILE", fmt::format("  {}/{}({}/{})", index, files.size(),
                                                            SizeText(counted), SizeText(totalSize))));
         CallLeftSize(static_cast<int>(
             std::clamp<std::int64_t>(totalSize - counted, 0, std::numeric_limits<int>::max())));
-        counted += file.size;
-
-        if (!IsInPlace(file)) {
-            co_await updater.StartUpdate(file.relativeName, file.savePath, file.hash, false);
-        }
-        if (updater.hasError) throw Failed{Failure::Download, file.relativeName};
+        counted += files[index].size;
+    };
+    const auto done = [&](std::size_t index) {
+        unfinished.erase(files[index].relativeName);
         CallProgress(static_cast<float>(index) / static_cast<float>(files.size()));
-    }
+    };
+    co_await updater.StartUpdates(files, begun, done);
+    if (updater.hasError) throw Failed{Failure::Download, files[current].relativeName};
 }
 
 void VornBundleUpdater::ReportCompletion(bool downloaded) {

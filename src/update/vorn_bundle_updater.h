@@ -3,9 +3,12 @@
 // end, is up to the derived class.
 #pragma once
 
+#include <unordered_set>
+
 #include "net/vorn_hash_tabel_json.h"
 #include "scene/behaviour.h"
 #include "update/vorn_updater_refector.h"
+#include "web/http.h"
 
 namespace vorn {
 
@@ -31,7 +34,9 @@ public:
     static MessageTable GetDict(std::string_view language);
     // Blocks, and throws on failure.
     static std::string HttpGet(std::string url);
-    // Whether the server's major and minor version are ahead of the client's. Throws when either has none.
+    // Whether the server's major or its minor number is ahead of the client's. Throws when either has none.
+    // Waits while the frames go on, and throws on failure.
+    static Routine HttpGetInBackground(std::string url, std::string& answer);
     static bool checkNeedApkUpdate(std::string_view clientVersion, std::string_view serverVersion);
 
     static void Describe(Class<VornBundleUpdater, Behaviour>& type);
@@ -53,6 +58,8 @@ protected:
     virtual std::string GetRemoteBundleInfoFileName();
     // Throws when the fetch fails. Nothing ends the run without a word.
     virtual std::optional<std::string> GetCSVData();
+    // The same, while the frames go on: this is what a run asks.
+    virtual Routine FetchCSVData(std::optional<std::string>& record);
     virtual void OnError(const std::string& /*message*/) {}
     virtual void OnUpdateAPK(const std::string& /*page*/) {}
     virtual void OnServerMaintenance() {}
@@ -71,9 +78,16 @@ protected:
 private:
     enum class Failure;
     struct Failed;
+    struct RecordRoad {
+        std::string address;
+        // The address gives a file that holds the record's address.
+        bool viaEntry;
+    };
 
     Routine Run();
     void ReadClientConfig();
+    static RecordRoad RoadToRecord();
+    static HttpRequest RecordRequest(std::string url, const std::shared_ptr<std::string>& text);
     Routine FetchVersionRecord(std::optional<std::string>& line);
     // False when the server will not have this client.
     bool Admits(const VersionRecord& server);
@@ -81,7 +95,12 @@ private:
     Routine FetchServerList(VornUpdater& updater, VornByteArray& list);
     VornByteArray InstalledList() const;
     Routine ConfirmDownload(std::string serverVersion, std::int64_t totalSize);
-    Routine DownloadFiles(VornUpdater& updater, std::vector<NeededFile> files, std::int64_t totalSize);
+    void ForgetReplaced(VornByteArray& oldList, const std::vector<NeededFile>& files);
+    // Takes out of `unfinished` the name of every file that is done.
+    Routine DownloadFiles(VornUpdater& updater, std::vector<NeededFile> files, std::int64_t totalSize,
+                          std::unordered_set<std::string>& unfinished);
+    // Those of the unfinished files, and of their hash files, stay for the next run to reuse.
+    static void RemoveAbandonedPartials(const std::unordered_set<std::string>& unfinished);
     void ReportCompletion(bool downloaded);
     void Report(const Failed& failed);
     // The key's text with its "{0}" filled in.

@@ -9,7 +9,7 @@
 
 namespace vorn {
 
-class WebRequest;
+class DownloadChain;
 
 class VornFileDownloader {
 public:
@@ -47,12 +47,8 @@ public:
     std::shared_ptr<DownloadedBody> result;
 
 private:
-    std::string AddressAt(std::string host) const;
-    // Why the finished request's answer will not do; empty when it will.
-    std::string Objection(DownloadedBody& body) const;
-    std::string FinalError() const;
-
-    Ref<WebRequest> webRequest;
+    // The attempts, which run on the transfer thread.
+    std::shared_ptr<DownloadChain> m_attempts;
 };
 
 }  // namespace vorn

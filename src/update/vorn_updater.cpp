@@ -1,5 +1,6 @@
 #include "update/vorn_updater.h"
 
+#include "update/download_chain.h"
 #include "update/vorn_file_downloader.h"
 
 namespace vorn {
@@ -15,6 +16,38 @@ Routine VornUpdater::StartUpdate(std::string relativeUrl, std::string savePath, 
         downloader.result->Save(md5);
     } catch (const std::exception& exception) {
         Fail(fmt::format("文件写入失败:{} error:{}", savePath, exception.what()));
+    }
+}
+
+Routine VornUpdater::StartUpdates(std::vector<NeededFile> files, std::function<void(std::size_t)> begun,
+                                  std::function<void(std::size_t)> done) {
+    if (files.empty()) co_return;
+    std::vector<DownloadChain::Item> items;
+    for (const NeededFile& file : files) {
+        items.push_back(
+            {{primaryHost, secondHost, file.relativeName, file.hash, false, tryCount, file.savePath},
+             true,
+             file.ownHashFile,
+             file.size});
+    }
+    const std::shared_ptr<DownloadChain> chain = DownloadChain::Start(std::move(items));
+    const auto stop = std::unique_ptr<DownloadChain, void (*)(DownloadChain*)>(
+        chain.get(), [](DownloadChain* unfinished) { unfinished->Stop(); });
+
+    begun(0);
+    std::vector<DownloadChain::Event> events;
+    for (std::size_t next = 0; next < files.size();) {
+        co_await WaitUntil([&] { return !(events = chain->TakeEvents()).empty(); });
+        for (const DownloadChain::Event& event : events) {
+            if (event.kind == DownloadChain::Event::Kind::AttemptFailed) {
+                Log::Error(event.text);
+            } else if (event.kind == DownloadChain::Event::Kind::Failed) {
+                co_return Fail(event.text);
+            } else {
+                done(next);
+                if (++next < files.size()) begun(next);
+            }
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 // Downloads files into place, each with its hash file, for one update run.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/routine.h"
+#include "update/vorn_updater_refector.h"
 
 namespace vorn {
 
@@ -15,6 +18,12 @@ public:
     // Never throws: `hasError` tells the outcome. An empty MD5 asks for no check. The updater must outlive
     // it.
     Routine StartUpdate(std::string relativeUrl, std::string savePath, std::string md5, bool useTimeStamp);
+    // Downloads the files one after another, as StartUpdate each, but skips those whose own hash file holds
+    // their hash, and begins each as soon as the last is written. The main thread hears of every file in
+    // order, as it begins and as it is done, also of several within one frame; after a failure no other
+    // begins.
+    Routine StartUpdates(std::vector<NeededFile> files, std::function<void(std::size_t index)> begun,
+                         std::function<void(std::size_t index)> done);
 
     std::string primaryHost;
     std::string secondHost;

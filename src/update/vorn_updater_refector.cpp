@@ -1,6 +1,9 @@
 #include "update/vorn_updater_refector.h"
 
+#include <unordered_set>
+
 #include "base/files.h"
+#include "content/paths.h"
 #include "update/content_folder.h"
 #include "update/patcher_const.h"
 #include "update/patcher_utils.h"
@@ -30,6 +33,7 @@ public:
     }
 
     const std::vector<AssetInfoData>& Records() const { return m_records; }
+    bool Names(std::string_view name) const { return m_hashes.contains(name); }
 
     // With that name and exactly that hash.
     bool Holds(const AssetInfoData& record) const {
@@ -58,6 +62,20 @@ void CheckSafeToFollow(const AssetInfoData& record) {
         !std::ranges::all_of(record.hash, [](unsigned char digit) { return std::isxdigit(digit); })) {
         throw Error("the bundle list gives no MD5 for {}", record.name);
     }
+}
+
+// The hash files that more than one name of the two lists would write.
+std::unordered_set<std::string> SharedHashFiles(const IndexedList& offered, const IndexedList& installed) {
+    std::unordered_map<std::string, int> names;
+    for (const AssetInfoData& record : offered.Records()) ++names[HashFileOf(record.name)];
+    for (const AssetInfoData& record : installed.Records()) {
+        if (!offered.Names(record.name)) ++names[HashFileOf(record.name)];
+    }
+    std::unordered_set<std::string> shared;
+    for (const auto& [hashFile, count] : names) {
+        if (count > 1) shared.insert(hashFile);
+    }
+    return shared;
 }
 
 bool LoggingFailure(const std::function<void()>& work) {
@@ -94,14 +112,16 @@ int VornUpdaterRefector::GetNeedUpdateInfo(VornByteArray& newList, VornByteArray
     const bool compared = LoggingFailure([&] {
         const IndexedList installed = IndexedList::Old(oldList);
         const IndexedList offered = IndexedList::New(newList);
+        const std::unordered_set<std::string> shared = SharedHashFiles(offered, installed);
         for (const AssetInfoData& record : offered.Records()) {
             CheckSafeToFollow(record);
             if (installed.Holds(record) && record.hash != PatcherConst::MANIFEST_HASH) continue;
-            std::string savePath = ContentPath(record.name);
-            if (HashFileMatches(savePath, record.hash)) continue;
+            NeededFile file{record.name, ContentPath(record.name), record.hash, record.len,
+                            !ExtensionOf(record.name).empty() && !shared.contains(HashFileOf(record.name))};
+            if (file.ownHashFile && HashFileMatches(file.savePath, record.hash)) continue;
 
             totalSize += record.len;
-            files->push_back({record.name, std::move(savePath), record.hash, record.len});
+            files->push_back(std::move(file));
         }
     });
     return compared ? static_cast<int>(files->size()) : kFailed;

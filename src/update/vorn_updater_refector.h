@@ -14,6 +14,9 @@ struct NeededFile {
     std::string savePath;
     std::string hash;
     int size = 0;
+    // False for a name without an extension, and for one whose hash file another name of the lists shares:
+    // its hash file may describe another file, so only a download puts it in place.
+    bool ownHashFile = true;
 };
 
 class IUpdaterRefector {
@@ -24,8 +27,9 @@ public:
     // counts as missing.
     virtual std::optional<VornByteArray> GetLocalBundleInfo() = 0;
     virtual std::optional<VornByteArray> GetApplicationBundleInfo() = 0;
-    // The new list's files that neither the old list nor a hash file vouches for, in its order. Their sizes
-    // are added to the total. Gives their number, or -1 for a list that is malformed or not safe to follow.
+    // The new list's files that neither the old list nor a hash file of their own vouches for, in its order.
+    // Their sizes are added to the total. Gives their number, or -1 for a list that is malformed or not safe
+    // to follow.
     virtual int GetNeedUpdateInfo(VornByteArray& newList, VornByteArray& oldList,
                                   std::vector<NeededFile>* files, std::int64_t& totalSize) = 0;
     // The paths of the old list's files that the new one drops or changes. Gives their number.

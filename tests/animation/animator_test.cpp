@@ -41,7 +41,7 @@ private:
     }
 };
 
-const Described<Recorder> kRecorder("Tests.Recorder");
+const Described<Recorder> kRecorder("Test.Recorder");
 
 // Adds an event to the clip while its end event is being sent.
 class Counter final : public Behaviour {
@@ -58,7 +58,7 @@ public:
     Ref<AnimationClip> clip;
 };
 
-const Described<Counter> kCounter("Tests.Counter");
+const Described<Counter> kCounter("Test.Counter");
 
 class Glow final : public Behaviour {
 public:
@@ -67,7 +67,7 @@ public:
     float amount = 0;
 };
 
-const Described<Glow> kGlow("Tests.Glow");
+const Described<Glow> kGlow("Test.Glow");
 
 Ref<AnimationClip> MakeClip(std::string name, std::vector<Keyframe> keys, bool loops = false) {
     const Ref<AnimationClip> clip = New<AnimationClip>();
@@ -209,7 +209,7 @@ TEST_F(Animators, AControllerFileFillsItsBehavioursFields) {
                      {"name": "Wait", "transitions": [{"destinationState": "Rise", "duration": 0,
                          "conditions": [{"mode": "If", "parameter": "go"}]}]},
                      {"name": "Rise", "clip": "Resources/Rise.anim",
-                      "behaviours": [{"$type": "Tests.Recorder", "label": "rise"}]}]}]})"}});
+                      "behaviours": [{"$type": "Test.Recorder", "label": "rise"}]}]}]})"}});
     animator->SetController(Resources::Load<AnimatorController>("Hero"));
     Step();
     animator->SetBool("go", true);

@@ -4,6 +4,7 @@
 
 #include "base/game_time.h"
 #include "base/types/collections.h"
+#include "binding/callback_types.h"
 #include "binding/delegate_factory.h"
 #include "binding/lua_binder.h"
 #include "scene/scene_object.h"
@@ -29,14 +30,136 @@ const std::set<std::string_view> kLeftOut = {
     "Util.VerifySid",
 };
 
-// The registered classes and their bases, each once.
-std::vector<const Type*> ReachableClasses() {
-    std::vector<const Type*> types;
-    for (const Type* type : LuaBinder::RegisteredClasses()) {
-        for (; type && std::ranges::count(types, type) == 0; type = type->Base()) types.push_back(type);
-    }
-    return types;
-}
+// Described classes that scripts do not find by name. Each is in one of these lists, or registered.
+const std::set<std::string_view> kForTemplatesOnly = {
+    // Components that templates and scenes place, and records that they or data assets fill.
+    "AssetHashInfo",
+    "AssetHashInfoScriptable",
+    "AssetInfoData",
+    "AssetInfoRecord",
+    "AssetInfoScriptable",
+    "AttributionCallbackReceiver",
+    "BridgeReceiver",
+    "ClientConfig",
+    "DUIRayIgnore",
+    "DontDestroy",
+    "Engine.AnimatorCondition",
+    "Engine.AnimatorConditionMode",
+    "Engine.AnimatorControllerLayer",
+    "Engine.AnimatorState",
+    "Engine.AnimatorStateTransition",
+    "Engine.AnimatorSubStateMachine",
+    "DruxAppClientConfig",
+    "Engine.Audio.SoundEvent",
+    "Engine.Events.WiredListener",
+    "Engine.ImageSettings",
+    "Engine.PackageManifest",
+    "Engine.Phone.ProductCatalogue",
+    "Engine.SheetEntry",
+    "GameManager.SoundSettings",
+    "HelvSDK.HelvSDKObject",
+    "KepraSDK.KepraSDKObject",
+    "LocalizationData",
+    "LocalizationItem",
+    "Main",
+    "MaterialDependencies",
+    "OnMouseEmiter",
+    "PersistAcrossScenes",
+    "SDKInit",
+    "SDKTest",
+    "Scheduler",
+    "TimerController",
+    "TipPanelBlackBg",
+    "UpdaterProgress",
+    "Vorn3.VornSplash",
+    "VornDoubleCheckPanel",
+    "VornPlayerSetting",
+    "VornTab",
+    "VornTab.TabEvent",
+    "VornTabGroup",
+    "VornTabGroup.TabGroupEvent",
+    "VornUpdaterPanel",
+    "WemboTrace.WemboTraceObject",
+    // The packer's settings, which only the build side reads.
+    "Packer.Work.AssetPackRule",
+    "Packer.Work.AssetPackSetting",
+    "Packer.Work.AssetsCombine",
+    "Packer.Work.NameRuleEnum",
+    "Tools.PackSettings",
+    // What a skeleton file holds.
+    "Engine.Skeleton.AngleKey",
+    "Engine.Skeleton.AnimationData",
+    "Engine.Skeleton.AttachmentData",
+    "Engine.Skeleton.AttachmentKey",
+    "Engine.Skeleton.AttachmentType",
+    "Engine.Skeleton.BoneData",
+    "Engine.Skeleton.BoneTimelines",
+    "Engine.Skeleton.ColorKey",
+    "Engine.Skeleton.DrawOrderKey",
+    "Engine.Skeleton.EventKey",
+    "Engine.Skeleton.MixData",
+    "Engine.Skeleton.PairKey",
+    "Engine.Skeleton.SkeletonData",
+    "Engine.Skeleton.SkeletonFile",
+    "Engine.Skeleton.SkinData",
+    "Engine.Skeleton.SlotData",
+    "Engine.Skeleton.SlotTimelines",
+};
+const std::set<std::string_view> kKeptFromScripts = {
+    // The runtime's own bases, and the stems of generic types, whose instances go by their own names.
+    "Base.Array",
+    "Base.Callback",
+    "Base.Collections.Dictionary",
+    "Base.Collections.List",
+    "Base.Collections.Sequence",
+    "Base.Object",
+    "Script.LuaFunction",
+    "Script.LuaOpaque",
+    "Script.LuaReference",
+    // The skeletons' working state, which scripts reach through the three components.
+    "Engine.Skeleton.AnimationState",
+    "Engine.Skeleton.MeshGeneratorBuffers",
+    "Engine.Skeleton.Skeleton",
+    "Engine.Skeleton.SkeletonRendererInstruction",
+    "Engine.Skeleton.TrackEntry",
+    "Script.LuaState",
+    "Script.LuaTable",
+    "Script.LuaWaits",
+    "Script.ObjectTranslator",
+    // Components that the framework adds to objects itself.
+    "Engine.UI.CaretGraphic",
+    "Engine.UI.DropdownItem",
+    "GameApp.Util.Timer",
+    "LifeCycleHandle",
+    "OnButtonPressAction",
+    "ResBehaviour",
+    "WebHttpRequest.WebRequestHost",
+    // Left out of the registry's list: scripts get them as values of members, or not at all.
+    "AsyncLoadError",
+    "EngineNetwork",
+    "Engine.Phone.PushDependencies",
+    "Engine.Phone.StoreController",
+    "Engine.Phone.StoreExtensions",
+    "Engine.Phone.StoreProduct",
+    "Engine.UI.ButtonHelper.ButtonEvent",
+    "IEngineNetwork",
+    "IMessage",
+    "LoginCode",
+    "LuaBehaviour.Descriptor",
+    "LuaBehaviour.MinMaxDescriptor",
+    "LuaBehaviour.StyleDescriptor",
+    "Message",
+    "ResLoadingStatus",
+    "ScheduledEvent",
+    "StartUpCommand",
+    "VornToggle.ToggleEvent",
+    "VornToggle.ToggleTransition",
+    "VornToggleGroup.ActiveView",
+};
+// The Lua manager registers the log itself, before the registry runs.
+const std::set<std::string_view> kRegisteredElsewhere = {"EngineLog"};
+// The tests describe classes of their own.
+constexpr std::array kTestModules = {"Test.", "Zoo."};
 
 std::vector<const Invokable*> InvokablesOf(const Member& member) {
     std::vector<const Invokable*> invokables;
@@ -55,7 +178,7 @@ TEST_F(Registry, EveryClassIsWhereItsNameSaysAndEveryCallbackTypeIsKnown) {
     for (const auto& [type, creator] : DelegateFactory::dict) {
         EXPECT_TRUE(Eval(fmt::format("return {}(print)", type->Name())).GetType() == *type) << type->Name();
     }
-    for (const Type* type : ReachableClasses()) {
+    for (const Type* type : LuaBinder::ReachableClasses()) {
         for (const Member& member : type->Members()) {
             for (const Invokable* invokable : InvokablesOf(member)) {
                 for (const Parameter& parameter : invokable->parameters) {
@@ -94,6 +217,29 @@ TEST_F(Registry, ACharacterResultIsTheSixteenBitCodeOfTheTruncatedNumber) {
     }
     EXPECT_THAT(ErrorOf("Validated('A')"), HasSubstr("expected from the callback, got string"));
     EXPECT_THAT(ErrorOf("Validated(0/0)"), HasSubstr("expected from the callback, got number"));
+}
+
+TEST(RegistryList, EveryDescribedClassIsRegisteredOrListedAsLeftOut) {
+    std::set<const Type*> registered;
+    std::ranges::copy(LuaBinder::RegisteredClasses(), std::inserter(registered, registered.end()));
+    std::ranges::copy(CallbackTypes(), std::inserter(registered, registered.end()));
+    std::set<std::string_view> found;
+    for (const Type* type : Type::AllNamed()) {
+        const std::string& name = type->Name();
+        const bool listed = kForTemplatesOnly.contains(name) || kKeptFromScripts.contains(name) ||
+                            kRegisteredElsewhere.contains(name);
+        if (std::ranges::any_of(kTestModules, [&](const char* module) { return name.starts_with(module); })) {
+            continue;
+        }
+        EXPECT_TRUE(registered.contains(type) || listed)
+            << name << " is described, but neither registered in src/binding/lua_binder.cpp nor listed here";
+        EXPECT_FALSE(registered.contains(type) && listed) << name << " is registered, and listed as left out";
+        if (listed) found.insert(name);
+    }
+    for (const auto* list : {&kForTemplatesOnly, &kKeptFromScripts, &kRegisteredElsewhere}) {
+        for (const std::string_view name : *list)
+            EXPECT_TRUE(found.contains(name)) << name << " is not described";
+    }
 }
 
 // Calls a member with fitting arguments, and then with each of them in turn replaced by each wrong one. Gives
@@ -201,7 +347,7 @@ private:
 };
 
 TEST_F(Walk, NoArgumentsToAnyMemberBreakTheProcess) {
-    for (const Type* type : ReachableClasses()) {
+    for (const Type* type : LuaBinder::ReachableClasses()) {
         for (const Member& member : type->Members()) {
             const std::string name = type->Name() + "." + member.name;
             if (!member.scripted || kLeftOut.contains(type->Name()) || kLeftOut.contains(name)) continue;

@@ -7,6 +7,7 @@
 #include "content/zip_archive.h"
 #include "core/player_settings.h"
 #include "core/vfs.h"
+#include "host/application.h"
 #include "support/script_world.h"
 
 namespace vorn {
@@ -161,7 +162,9 @@ TEST_F(FileHelpers, ThePlayerSettingsAreCachedAndReplacedWhole) {
     EXPECT_EQ(Eval("return VornPlayerSettings.Instance"), "new");
 
     Settings::Override("platform", "windows-editor");
-    EXPECT_THAT(VornPlayerSettings::GetDataFilePath("f"), Optional(EndsWith("app.zip/../android/f")));
+    // Beside the package, which is a file here.
+    EXPECT_EQ(VornPlayerSettings::GetDataFilePath("f"),
+              std::filesystem::path(Application::DataPath()).parent_path().string() + "/android/f");
     Settings::Override("platform", "linux");
     EXPECT_NE(ErrorOf("VornPlayerSettings.SetString('')"), "");
 }

@@ -91,8 +91,10 @@ TEST_F(StartUp, TheManagersAreRegisteredOnceAndOutliveTheScene) {
 }
 
 TEST_F(StartUp, ThePlatformStringFollowsTheHost) {
-    for (const auto& [platform, expected] : std::map<std::string, std::string>{
-             {"iphone", "ios"}, {"windows", "android"}, {"windows-editor", "android"}, {"macos", ""}}) {
+    for (const auto& [platform, expected] : std::map<std::string, std::string>{{"iphone", "ios"},
+                                                                               {"windows", "android"},
+                                                                               {"windows-editor", "android"},
+                                                                               {"macos-editor", ""}}) {
         AppConst::Platform = "";
         Settings::Override("platform", platform);
         Main::SetRuntimePlatformString();

@@ -136,7 +136,7 @@ TEST(Platform, OnlyAnEditorHasABundleRoot) {
     Settings::Override("platform", "macos-editor");
     EXPECT_THAT(Platform::Instance()->BundleRoot(), EndsWith("/../android/bundle/"));
     Settings::Override("platform", "linux");
-    EXPECT_EQ(Platform::Instance(), nullptr);
+    EXPECT_THROW(Platform::Instance(), Error);
 }
 
 TEST(Ext, NumbersReadAsThePlayerExpects) {

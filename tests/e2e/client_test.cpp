@@ -72,6 +72,7 @@ TEST_F(ClientProgram, RefusesABadCommandLineInOneLine) {
         {{package, "--set", "platform"}, "KEY=VALUE"},
         {{package, "--set", "colour=red"}, "colour"},
         {{package, "--set", "platform=toaster"}, "toaster"},
+        {{package, "--set", "platform=linux"}, "linux"},
         {{package, "--scene", "Nowhere"}, "Nowhere"},
         {{package, "--scene", "Launcher"}, "window"},
         {{folder / "missing.zip"}, "missing.zip"},

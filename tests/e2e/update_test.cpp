@@ -42,14 +42,15 @@ struct HotUpdate : testing::Test {
         return packed.content;
     }
 
-    Program Start(const std::string& setting) const {
+    Program Start(const std::string& setting, const std::string& another = "network.reachability=lan") const {
         return Program(Program::Built("vorn"),
                        {folder / "out/app.zip", "--data", folder / "data", "--headless", "--fixed-step",
-                        "--size", "54x96", "--set", setting});
+                        "--size", "54x96", "--set", setting, "--set", another});
     }
 
-    std::string Run(const std::string& setting) const {
-        Program vorn = Start(setting);
+    std::string Run(const std::string& setting,
+                    const std::string& another = "network.reachability=lan") const {
+        Program vorn = Start(setting, another);
         EXPECT_EQ(vorn.Wait(), 0) << vorn.Errors();
         return vorn.Output();
     }
@@ -135,6 +136,45 @@ TEST_F(HotUpdate, KilledAnywhereItGoesOnFromWhereItWas) {
     Run();
     expectNoneFetchedAgain();
     ExpectInstalled(content);
+}
+
+TEST_F(HotUpdate, KilledInTheMiddleOfANewListItComesBackToTheOldOne) {
+    Files source;
+    for (char name = 'a'; name <= 'f'; ++name) {
+        source[fmt::format("video/{}.mp4", name)] = std::string(1 << 20, name);
+    }
+    const Files v1 = InstallThin(source);
+    server.Publish(v1);
+    Run();
+
+    for (auto& [name, bytes] : source) bytes = "changed " + name;
+    source.emplace("Lua/main.lua", kScript);
+    const Files v2 = PackWithScript(source).content;
+    server.Publish(v2);
+    // One after another: the third is asked for once the second is written.
+    server.ForgetRequests();
+    Program vorn = Start(atServer);
+    TestWorld::StepUntil([&] { return std::ranges::count(server.Fetched(), "video/c.mp4") > 0; });
+    vorn.Signal(SIGKILL);
+    vorn.Wait();
+    EXPECT_TRUE(ReadFile(PathOf("video/b.mp4")) == v2.at("video/b.mp4"));
+
+    server.Publish(v1);
+    Run();
+    ExpectInstalled(v1);
+}
+
+TEST_F(HotUpdate, AsAWindowsPlayerItUpdatesBesideThePackage) {
+    const Files content = InstallThin({{"Assets/UI/Panel.prefab", "{}"}});
+    server.Publish(content);
+    server.Answer("/1.2/10000/win", server.Record());
+    EXPECT_THAT(Run(atServer, "platform=windows"), HasSubstr(server.Record()));
+    for (const auto& [name, bytes] : content) {
+        EXPECT_TRUE(name == "bundlelist.min.binary" ||
+                    ReadFile(folder / ("out/android/1.2/" + name)) == bytes)
+            << name;
+    }
+    EXPECT_FALSE(IsFolder(folder / "data/android/1.2"));
 }
 
 TEST_F(HotUpdate, AfterAMinimalInstallAScriptFetchesTheRestWhileFramesGoOn) {

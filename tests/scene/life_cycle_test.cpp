@@ -65,7 +65,7 @@ TEST_F(LifeCycle, HooksRunInOrderAndQuitComesBeforeDestruction) {
 }
 
 TEST_F(LifeCycle, EachStageRunsItsSlotsInTheListedOrderWhateverOrderTheyJoined) {
-    Add("a");
+    const Ref<Probe> probe = Add("a");
     Settle();
     const auto note = [](const char* name) { return Action<>([name] { s_calls.emplace_back(name); }); };
     const std::vector<std::pair<Slot, Action<>>> joined = {
@@ -79,6 +79,8 @@ TEST_F(LifeCycle, EachStageRunsItsSlotsInTheListedOrderWhateverOrderTheyJoined) 
     for (const auto& [slot, work] : joined) FrameLoop::At(slot) -= work;
     Step();
     EXPECT_THAT(TakeCalls(), ElementsAre("a.Update"));
+    probe->GetSceneObject().DestroyImmediate();
+    TakeCalls();
 }
 
 TEST_F(LifeCycle, AnObjectThatWasNeverActiveGetsNoHook) {

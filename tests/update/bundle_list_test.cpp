@@ -61,10 +61,11 @@ TEST_F(BundleList, AFileIsNeededUnlessTheOldListOrItsHashFileVouchesForIt) {
                               {"case.ab", 1, kHashA},
                               {"unknown.ab", 1, unknown},
                               {"dropped.ab", 1, kHashA}})),
-              4);
-    EXPECT_THAT(needed,
-                ElementsAre(Named("new"), Named("changed.ab"), Named("case.ab"), Named("unknown.ab")));
-    EXPECT_EQ(total, std::int64_t{kLargest} * 2 + 2);
+              5);
+    // A name without an extension has no hash file of its own: "plain.meta" is that of any "plain.x".
+    EXPECT_THAT(needed, ElementsAre(Named("new"), Named("changed.ab"), Named("plain"), Named("case.ab"),
+                                    Named("unknown.ab")));
+    EXPECT_EQ(total, std::int64_t{kLargest} * 2 + 3);
 
     EXPECT_EQ(Compare(VornByteArray("\xFF\xFF\xFF\xFF"), {}), 0);
     EXPECT_THAT(needed, IsEmpty());

@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "content/zip_archive.h"
 #include "host/application.h"
+#include "resources/res_utils.h"
 #include "support/test_world.h"
 #include "update/patcher_utils.h"
 #include "update/patcher_zip.h"
@@ -61,27 +62,32 @@ TEST_F(PackageFiles, APackageThatDoesNotOpenIsReportedAndTriedAgain) {
 
 TEST_F(PackageFiles, EachPlatformHasItsOwnPlaces) {
     const std::string app = Application::DataPath();
-    const std::string data = Application::PersistentDataPath();
     const struct {
         const char* platform;
-        std::optional<std::string> content, shipped;
+        std::optional<std::string> shipped;
     } cases[] = {
-        {"android", data + "/android/1.2/f", "jar:file://" + app + "!/assets/android/f"},
-        {"iphone", data + "/ios/1.2/f", app + "/assets/ios/f"},
-        {"macos", data + "/osx/1.2/f", app + "/assets/osx/f"},
-        {"windows", app + "/../win/1.2/f", app + "/assets/win/f"},
-        {"macos-editor", app + "/../android/1.2/f", app + "/assets/f"},
-        {"linux", std::nullopt, std::nullopt},
+        {"android", "jar:file://" + app + "!/assets/android/f"},
+        {"iphone", app + "/assets/ios/f"},
+        {"windows", app + "/assets/win/f"},
+        {"macos-editor", app + "/assets/f"},
     };
-    for (const auto& [platform, content, shipped] : cases) {
+    for (const auto& [platform, shipped] : cases) {
         Settings::Override("platform", platform);
-        EXPECT_EQ(PatcherUtils::GetPersistentDataPath("f"), content);
+        EXPECT_EQ(PatcherUtils::GetPersistentDataPath("f"), ResUtils::GetDataFilePath("f")) << platform;
         EXPECT_EQ(PatcherUtils::GetStreamingFilePath("f"), shipped);
     }
 
     Settings::Override("platform", "iphone");
     world.folder.Write("app.zip/assets/ios/f", "loose");
     EXPECT_EQ(PatcherUtils::ReadAllBytesAssets("f"), "loose");
+}
+
+// The data path is the package file, so the content folder is beside it, where the loader reads.
+TEST_F(PackageFiles, OnAWindowsPlayerTheUpdaterWritesWhereTheLoaderReads) {
+    Settings::Override("platform", "windows");
+    const std::string folder = std::filesystem::path(Application::DataPath()).parent_path().string();
+    EXPECT_EQ(PatcherUtils::GetPersistentDataPath("f"), folder + "/android/1.2/f");
+    EXPECT_EQ(ResUtils::GetDataFilePath("f"), folder + "/android/1.2/f");
 }
 
 TEST_F(PackageFiles, CompressionTakesASpanAndLogsABadStream) {

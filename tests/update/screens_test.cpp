@@ -82,18 +82,19 @@ TEST_F(UpdateScreen, AfterMaintenanceAndAnErrorOkRetriesThroughToTheLauncher) {
     EXPECT_EQ(Markers(), "---ABCDE");
 }
 
-TEST_F(UpdateScreen, AnOutdatedPackageOffersItsPageAgainAndAgain) {
+TEST_F(UpdateScreen, AnOutdatedPackageOffersItsPageOnceAndThenOnlyCloses) {
     server.Answer(server.kRecordPath, server.Record("1.3"));
     SceneLoader::Load("Update");
-    for (int tap = 0; tap < 2; ++tap) {
-        EXPECT_THAT(AwaitDialog(), Contains(HasSubstr("new version")));
-        TestInput::Tap(*InDialog("OK"));
-    }
-    EXPECT_THAT(world.log.Lines(), Contains(HasSubstr(server.kPackagePage)).Times(2));
+    EXPECT_THAT(AwaitDialog(), Contains(HasSubstr("new version")));
+    const Ref<SceneObject> dialog = SceneManager::Find("Dialog");
+    TestInput::Tap(*InDialog("OK"));
+    world.Step();
+    EXPECT_TRUE(dialog->ActiveSelf());
+    TestInput::Tap(*InDialog("OK"));
+    world.Step();
+    EXPECT_FALSE(dialog->ActiveSelf());
+    EXPECT_THAT(world.log.Lines(), Contains(HasSubstr(server.kPackagePage)).Times(1));
     EXPECT_FALSE(Application::QuitStatus());
-
-    TestInput::Tap(*InDialog("Cancel"));
-    EXPECT_EQ(Application::QuitStatus(), 0);
 }
 
 TEST_F(UpdateScreen, ThePhoneReplacesTheRunOrRefusesPermission) {
@@ -102,6 +103,7 @@ TEST_F(UpdateScreen, ThePhoneReplacesTheRunOrRefusesPermission) {
     world.Step();
     Phone::SendMessage("Updater", "onStartInit", "0");
     Phone::SendMessage("Updater", "onStartInit", "7");
+    world.StepUntil([&] { return server.Paths().size() == 2; });
     world.StepSeconds(1);
     EXPECT_EQ(Markers(), "--");
     EXPECT_THAT(server.Paths(), Contains(server.kRecordPath).Times(1));

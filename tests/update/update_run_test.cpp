@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "base/files.h"
+#include "base/game_time.h"
 #include "base/settings.h"
 #include "codec/deflate.h"
 #include "core/player_settings.h"
@@ -122,8 +125,10 @@ TEST_F(UpdateRun, TheVersionRecordDecidesWhetherItGoesOn) {
         {server.Record("9.9", "3"), "maintenance"},
         {server.Record("1.3"), outdated},
         {server.Record("2.0"), outdated},
+        // The numbers are compared each alone.
+        {server.Record("0.5"), outdated},
         // These two get as far as the list, which the server has only for 1.2.
-        {server.Record("0.5"), "UPDATE_ERROR_BUNDLELIST"},
+        {server.Record("1.1"), "UPDATE_ERROR_BUNDLELIST"},
         {server.Record("1.2.7"), "UPDATE_ERROR_BUNDLELIST"},
         {server.Record("1"), "UPDATE_ERROR_CSV"},
         {server.Record("2.x"), "UPDATE_ERROR_CSV"},
@@ -184,10 +189,7 @@ TEST_F(UpdateRun, ABadBodyIsAskedForFiveTimesAndLeavesTheOldFile) {
     InstallWith();
     server.Publish({{"a.ab", "old"}});
     Run();
-    const auto stored = [] {
-        return Lines{ReadFile(ContentPath("a.ab")), ReadFile(ContentPath("a.meta")),
-                     ReadFile(ContentPath("bundlelist.binary"))};
-    };
+    const auto stored = [] { return Lines{ReadFile(ContentPath("a.ab")), ReadFile(ContentPath("a.meta"))}; };
     const Lines before = stored();
 
     server.Publish({{"a.ab", "new bytes"}, {"b.ab", "never reached"}});
@@ -199,6 +201,70 @@ TEST_F(UpdateRun, ABadBodyIsAskedForFiveTimesAndLeavesTheOldFile) {
         EXPECT_THAT(server.Fetched(), AllOf(SizeIs(5), Each("a.ab")));
         EXPECT_EQ(stored(), before);
     }
+}
+
+// The catalogue has no hash file, and a.ab's hash file is also a.txt's; v2's a.ab is v1's a.txt.
+TEST_F(UpdateRun, AfterAFailedRunAServerBackAtTheOldListGetsTheOldFilesBack) {
+    InstallWith();
+    const Files v1 = {
+        {"assetinfo", "catalogue 1"}, {"bundle/a.ab", "a 1"}, {"bundle/a.txt", "t 1"}, {"z.ab", "z 1"}};
+    const Files v2 = {
+        {"assetinfo", "catalogue 2"}, {"bundle/a.ab", "t 1"}, {"bundle/a.txt", "t 2"}, {"z.ab", "z 2"}};
+    server.Publish(v1);
+    EXPECT_THAT(Run(), ElementsAre(kSuccess));
+
+    server.Publish(v2);
+    server.Answer(server.PathOf("z.ab"), "corrupt");
+    EXPECT_THAT(Run(), ElementsAre("failed z.ab"));
+    EXPECT_EQ(ReadFile(ContentPath("assetinfo")), "catalogue 2");
+
+    server.Publish(v1);
+    EXPECT_THAT(Run(), ElementsAre(kSuccess));
+    for (const auto& [name, bytes] : v1) EXPECT_EQ(ReadFile(ContentPath(name)), bytes) << name;
+    EXPECT_THAT(server.Fetched(), ElementsAre("assetinfo", "bundle/a.ab", "bundle/a.txt"));
+    EXPECT_THAT(Run(), ElementsAre(kSuccess));
+    EXPECT_THAT(server.Fetched(), IsEmpty());
+}
+
+TEST_F(UpdateRun, PartialFilesThatNoListedNameWillUseAreRemoved) {
+    InstallWith();
+    server.Publish({{"bundle/kept.ab", "kept"}});
+    // What killed downloads leave, and one that a live download writes.
+    for (const char* partial : {"bundle/gone.ab.partial", "bundle/gone.meta.partial~", "old/x.partial"}) {
+        CreateFoldersFor(ContentPath(partial));
+        AppendToFile(ContentPath(partial), "half");
+    }
+    FileReplacement live(ContentPath("bundle/live.ab"));
+    EXPECT_THAT(Run(), ElementsAre(kSuccess));
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentPath(""))) {
+        if (entry.path().string().find(".partial") != std::string::npos)
+            left.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(left, ElementsAre("live.ab.partial"));
+}
+
+// The server keeps the request until the test lets it go, so a fetch that held the frames up would not end.
+TEST_F(UpdateRun, FramesGoOnWhileTheServerTakesItsTimeOverTheRecord) {
+    InstallWith();
+    server.Publish({});
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    server.Handle(server.kRecordPath, [released, record = server.Record()](auto&) {
+        released.wait();
+        return HttpServer::Response{record};
+    });
+
+    const Ref<RunningRoutine> run = Begin();
+    world.StepUntil([&] { return !server.Paths().empty(); });
+    const int firstFrame = Time::FrameCount();
+    world.Step(30);
+    release.set_value();
+    EXPECT_EQ(Time::FrameCount() - firstFrame, 30);
+    EXPECT_THAT(witness->outcomes, IsEmpty());
+    EXPECT_EQ(witness->steps.back(), "IN_UPDATE");
+    EXPECT_THAT(Finish(run), ElementsAre(kSuccess));
 }
 
 TEST_F(UpdateRun, OnMobileDataItWaitsForThePlayersAnswer) {

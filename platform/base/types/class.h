@@ -17,6 +17,8 @@
 // name.
 #pragma once
 
+#include <source_location>
+
 #include "base/types/thunks.h"
 
 namespace vorn {
@@ -210,9 +212,10 @@ private:
 template <class T, class... TemplateArguments>
 class Described {
 public:
-    explicit Described(std::string_view name) {
+    explicit Described(std::string_view name, std::source_location where = std::source_location::current()) {
         TypeBuilder builder(TypeOf<T>());
         builder.SetName(name, {&TypeOf<TemplateArguments>()...});
+        builder.SetSourceFile(where.file_name());
         builder.SetDescription([](Type& type) { Run(&T::Describe, type); }, Factory());
     }
 
@@ -244,13 +247,15 @@ private:
 template <class T>
 class DescribedEnum {
 public:
-    DescribedEnum(std::string_view name, std::initializer_list<std::pair<const char*, T>> values) {
+    DescribedEnum(std::string_view name, std::initializer_list<std::pair<const char*, T>> values,
+                  std::source_location where = std::source_location::current()) {
         std::vector<Type::EnumValue> named;
         for (const auto& [valueName, value] : values) {
             named.push_back({valueName, static_cast<std::int64_t>(value)});
         }
         TypeBuilder builder(TypeOf<T>());
         builder.SetName(name);
+        builder.SetSourceFile(where.file_name());
         builder.SetEnumValues(std::move(named));
     }
 };

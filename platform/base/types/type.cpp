@@ -110,6 +110,12 @@ const Type* Type::FindByAnyName(std::string_view name) {
     return first->second;
 }
 
+std::vector<const Type*> Type::AllNamed() {
+    std::vector<const Type*> types;
+    for (const auto& [name, type] : Global<Registry>().byName) types.push_back(type);
+    return types;
+}
+
 const Type& Type::Collection(Kind kind, std::vector<const Type*> arguments) {
     const Type*& known = Global<Registry>().collections[{kind, arguments}];
     if (known) return *known;
@@ -282,6 +288,10 @@ void TypeBuilder::SetName(std::string_view name, std::vector<const Type*> argume
 void TypeBuilder::SetDescription(void (*describe)(Type&), Variant (*create)()) {
     m_type.m_describe = describe;
     m_type.m_create = create;
+}
+
+void TypeBuilder::SetSourceFile(std::string_view file) {
+    m_type.m_sourceFile = file;
 }
 
 void TypeBuilder::SetEnumValues(std::vector<Type::EnumValue> values) {

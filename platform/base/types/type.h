@@ -26,6 +26,8 @@ public:
     static const Type* Find(const std::type_info& id);
     // By full name, else by short name ("Image"). Throws when the short name is that of several types.
     static const Type* FindByAnyName(std::string_view name);
+    // Every type that has a full name of its own, by name.
+    static std::vector<const Type*> AllNamed();
 
     static const Type& ArrayOf(const Type& element);
     static const Type& ListOf(const Type& element);
@@ -89,6 +91,10 @@ public:
     std::span<const Parameter> Parameters() const { return m_parameters; }
     const Type& Result() const { return *m_result; }
 
+    // The source file that describes it, as the compiler was given it; empty for a type that no table
+    // describes.
+    std::string_view SourceFile() const { return m_sourceFile; }
+
     std::string ToString() const override { return Name(); }
 
     static void Describe(Class<Type>& type);
@@ -104,6 +110,7 @@ private:
     std::vector<const Type*> m_arguments;
     mutable std::string m_genericName;
     const Type* m_base;
+    std::string_view m_sourceFile;
 
     mutable void (*m_describe)(Type&) = nullptr;  // until it has run
     Variant (*m_create)() = nullptr;
@@ -133,6 +140,7 @@ public:
 
     void SetName(std::string_view name, std::vector<const Type*> arguments = {});
     void SetDescription(void (*describe)(Type&), Variant (*create)());
+    void SetSourceFile(std::string_view file);
     void SetEnumValues(std::vector<Type::EnumValue> values);
     void SetSignature(const std::type_info* signature, std::vector<Parameter> parameters, const Type& result);
     void AddRequirement(const Type& type);

@@ -62,6 +62,9 @@ end
 
 function Lobby:OnHail()
     self.hails = self.hails + 1
+    local mascot = self.args.mascot.AnimationState
+    mascot:SetAnimation(0, "wave", false)
+    mascot:AddAnimation(0, "idle", true, 0)
     if not Server.Send(Language.Text("hello", self.hails)) then
         self.status = { "offline" }
         self:Refresh()

@@ -83,10 +83,10 @@ void VornUpdaterPanel::OnServerMaintenance() {
 }
 
 void VornUpdaterPanel::OnUpdateAPK(const std::string& page) {
-    // There is no way on but the new package, so the dialog stays.
+    // There is no way on but the new package, so the dialog stays; its OK is spent, and closes it.
     const auto openPage = [this, page] {
         Application::OpenURL(page);
-        OnUpdateAPK(page);
+        doubleCheckPanel->GetSceneObject().SetActive(true);
     };
     Offer("TITLE_UPDATE_ERROR", Localized("UPDATE_APK"), {this, openPage});
 }

@@ -1,0 +1,3622 @@
+---@meta
+-- Every class that scripts can reach, as annotations for editors' Lua tooling. vorn-reference writes this file
+-- from the classes' descriptions, beside reference.md, and a test keeps both in step. It loads as plain Lua.
+
+Engine = {}
+
+---Clip events that scripts add at run time, each tied to a callback, and the way from clip events to Lua's "Event.Brocast".
+---@class AnimationClipEventManager : Manager
+---@field AddEventOnce fun(self: AnimationClipEventManager, a1: Engine.SceneObject|nil, a2: Engine.AnimationClip|nil, a3: Base.Action_string|nil, a4: number, a5: string)
+---@field AddEvent fun(self: AnimationClipEventManager, a1: Engine.SceneObject|nil, a2: Engine.AnimationClip|nil, a3: Base.Action_string|nil, a4: number, a5: string, a6: boolean)
+---@field RemoveEvent fun(self: AnimationClipEventManager, a1: Engine.AnimationClip|nil, a2: Base.Action_string|nil)
+---@field AnimationEventHandler fun(self: AnimationClipEventManager, a1: integer)
+---@field AnimationEventDirect fun(self: AnimationClipEventManager, a1: integer)
+---@field AnimationEventDispatcher fun(self: AnimationClipEventManager, a1: string, a2: integer)
+---@field DispatcherFunctionName string
+AnimationClipEventManager = {}
+
+---Sits on an animated object and takes the clip events that scripts' callbacks and Lua's broadcasts wait for.
+---@class AnimationEventReceiver : Engine.Behaviour
+AnimationEventReceiver = {}
+
+---Beside a model's animator: gives each of its clips that has no events a start and an end event, and broadcasts those, and its own enabling and disabling, to Lua.
+---@class AnimatorEventRegister : Engine.Behaviour
+AnimatorEventRegister = {}
+
+---What the "OnClipEvent" broadcast carries.
+---@class AnimatorEventRegister.AnimatorClipEventData : Base.Object
+---@field New fun(a1: string, a2: AnimatorEventRegister.EventType, a3: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
+---@field Name string
+---@field Type AnimatorEventRegister.EventType
+---@field Clip Engine.AnimationClip
+---@overload fun(a1: string, a2: AnimatorEventRegister.EventType, a3: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
+AnimatorEventRegister.AnimatorClipEventData = {}
+
+---Beside a model's animator: gives each of its clips that has no events a start and an end event, and broadcasts those, and its own enabling and disabling, to Lua.
+---@class AnimatorEventRegister.EventType
+---@field Start AnimatorEventRegister.EventType
+---@field End AnimatorEventRegister.EventType
+---@field ToInt fun(self: AnimatorEventRegister.EventType): integer
+---@field IntToEnum fun(a1: number): AnimatorEventRegister.EventType
+AnimatorEventRegister.EventType = {}
+
+---A speed for a model's animator, kept for the scripts and the content; nothing reads it yet.
+---@class AnimatorSpeedup : Engine.Behaviour
+---@field speed number
+---@field animator Engine.Animator
+AnimatorSpeedup = {}
+
+---The build switches and the names that the framework shares.
+---@class AppConst
+---@field LuaDebugMode boolean
+---@field LuaBundleMode boolean
+---@field Is64 boolean
+---@field Platform string
+---@field PackageStatu integer
+---@field AssetBundleMode boolean
+---@field Release boolean
+---@field GameFrameRate integer
+---@field EnableLuaDirectoryLoad boolean
+---@field AppName string read-only
+---@field AssetDir string read-only
+---@field RichIconSpriteAssetFile string read-only
+---@field win string read-only
+---@field android string read-only
+---@field ios string read-only
+---@field osx string read-only
+---@field editor string read-only
+---@field STORE_URL string read-only
+---@field FrameworkRoot string read-only
+---@field New fun(): AppConst
+---@overload fun(): AppConst
+AppConst = {}
+
+---Helpers with which the scripts free engine objects outside the loader's caches.
+---@class AssetsManager
+---@field loadAsset fun(a1: string): Engine.Object
+---@field unloadAsset fun(a1: Engine.SceneObject|nil)
+---@field unloadTexture fun(a1: Engine.Texture|nil)
+---@field replaceSkeletonData fun(a1: Engine.SceneObject|nil)
+AssetsManager = {}
+
+---One request for an asset or a scene.
+---@class AsyncLoadResult : Base.Object
+---@field Reset fun(self: AsyncLoadResult)
+---@field m_bIsDone boolean
+---@field m_isSync boolean
+---@field m_isParallel boolean
+---@field m_fProgress number
+---@field m_eError AsyncLoadError
+---@field m_strError string
+---@field m_strAssetName string
+---@field m_strBundlePath string
+---@field m_oAssetObject Engine.Object
+---@field m_oType Base.Type
+---@field m_oDependList Base.Array_string
+---@field m_lLoadFrameNum integer
+AsyncLoadResult = {}
+
+---Install attribution: the scripts' events go out through AttributionSDK, and the service's answers come to an AttributionCallbackReceiver on the scene object that the setting "attribution.callback_object" names.
+---@class AttributionSDK : Base.Object
+---@field init fun(a1: string|nil)
+---@field tracePurchaseEvent fun(a1: string, a2: string, a3: string)
+---@field traceEvent fun(a1: string, a2: string)
+---@field traceKey fun(a1: string)
+---@field New fun(): AttributionSDK
+---@field _conversionData string
+---@overload fun(): AttributionSDK
+AttributionSDK = {}
+
+---Plays the game's sounds and music.
+---@class AudioManager : Manager
+---@field LoadBank fun(self: AudioManager, a1: string, a2: boolean)
+---@field UnloadBank fun(self: AudioManager, a1: string)
+---@field UpdateVolume fun(self: AudioManager, a1: number, a2: number)
+---@field PlayOneShot fun(self: AudioManager, a1: string, a2: number, a3: Engine.Vector3)
+---@field StopImmediateBus fun(self: AudioManager, a1: string)
+---@field StopImmediate fun(self: AudioManager, a1: string)
+---@field StopFadeOut fun(self: AudioManager, a1: string)
+---@field SetVolumeByBus fun(self: AudioManager, a1: string, a2: number)
+---@field PlayOneShotAttached fun(self: AudioManager, a1: string, a2: Engine.SceneObject)
+---@field GetSoundInstance fun(self: AudioManager, a1: string, a2: Engine.Vector3): Engine.Audio.SoundInstance
+---@field AutomaticEventLoading boolean
+---@field AutomaticSampleLoading boolean
+---@field Instance AudioManager read-only
+AudioManager = {}
+
+Base = {}
+
+Base.Collections = {}
+
+---A map in insertion order.
+---@class Base.Collections.Dictionary : Base.Object
+---@field get_Item fun(self: Base.Collections.Dictionary, a1: any|nil): any
+---@field set_Item fun(self: Base.Collections.Dictionary, a1: any|nil, a2: any|nil)
+---@field Count integer read-only
+---@field Keys any read-only
+---@field Values any read-only
+---@field Add fun(self: Base.Collections.Dictionary, a1: any|nil, a2: any|nil)
+---@field Remove fun(self: Base.Collections.Dictionary, a1: any|nil): boolean
+---@field Clear fun(self: Base.Collections.Dictionary)
+---@field ContainsKey fun(self: Base.Collections.Dictionary, a1: any|nil): boolean
+---@field TryGetValue fun(self: Base.Collections.Dictionary, a1: any|nil): boolean, any
+Base.Collections.Dictionary = {}
+
+---@class Base.Collections.Dictionary_string_object : Base.Collections.Dictionary
+Base.Collections.Dictionary_string_object = {}
+
+---Collections that C++ and scripts share: a change made by either is seen by both.
+---@class Base.Collections.List : Base.Collections.Sequence
+---@field Count integer read-only
+---@field Add fun(self: Base.Collections.List, a1: any|nil)
+---@field Insert fun(self: Base.Collections.List, a1: integer, a2: any|nil)
+---@field Remove fun(self: Base.Collections.List, a1: any|nil): boolean
+---@field RemoveAt fun(self: Base.Collections.List, a1: integer)
+---@field Clear fun(self: Base.Collections.List)
+---@field Find fun(self: Base.Collections.List, a1: Base.Callback|nil): any
+---@field FindIndex fun(self: Base.Collections.List, a1: Base.Callback|nil): integer
+---@field ForEach fun(self: Base.Collections.List, a1: Base.Callback|nil)
+---@field Sort fun(self: Base.Collections.List, a1: Base.Callback|nil)
+Base.Collections.List = {}
+
+---@class Base.Collections.List_Engine_Gestures_Finger : Base.Collections.List
+Base.Collections.List_Engine_Gestures_Finger = {}
+
+---An array or a list.
+---@class Base.Collections.Sequence : Base.Object
+---@field get_Item fun(self: Base.Collections.Sequence, a1: integer): any
+---@field set_Item fun(self: Base.Collections.Sequence, a1: integer, a2: any|nil)
+---@field IndexOf fun(self: Base.Collections.Sequence, a1: any|nil): integer
+---@field Contains fun(self: Base.Collections.Sequence, a1: any|nil): boolean
+Base.Collections.Sequence = {}
+
+---Counted objects and the references to them.
+---@class Base.Object
+---@field GetType fun(self: Base.Object): Base.Type
+---@field ToString fun(self: Base.Object): string
+Base.Object = {}
+
+---A type at run time: its name, its base and its described members.
+---@class Base.Type : Base.Object
+---@field Name string read-only
+---@field FullName string read-only
+---@field Namespace string read-only
+---@field BaseType Base.Type read-only
+---@field IsEnum boolean read-only
+---@field IsArray boolean read-only
+---@field IsA fun(self: Base.Type, a1: Base.Type): boolean
+---@field GetElementType fun(self: Base.Type): Base.Type
+---@field MakeArrayType fun(self: Base.Type): Base.Type
+Base.Type = {}
+
+---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
+---@class CChatMsg : Base.Object
+---@field New (fun(): CChatMsg)|(fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg)
+---@field timeStamp integer
+---@field timeStampStr string
+---@field senderID integer
+---@field receiverID integer
+---@field content string
+---@overload fun(): CChatMsg
+---@overload fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg
+CChatMsg = {}
+
+---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
+---@class CChatMsgStorage
+---@field CreateFolder fun(a1: integer)
+---@field DeleteFile fun(a1: string)
+---@field ReadFile fun(a1: integer): Base.Collections.List_CChatMsg
+---@field WriteFile fun(a1: integer, a2: CChatMsg)
+CChatMsgStorage = {}
+
+---Components and records that only carry authored data.
+---@class CurveData : Engine.Behaviour
+---@field sampleCurve1 Engine.AnimationCurve
+---@field sampleCurve2 Engine.AnimationCurve
+---@field sampleCurve3 Engine.AnimationCurve
+---@field sampleCurve4 Engine.AnimationCurve
+---@field curveList Base.Collections.List_Engine_AnimationCurve
+CurveData = {}
+
+---Components and records that only carry authored data.
+---@class CustomData : Engine.Behaviour
+---@field type integer
+---@field value string
+---@field type2 integer
+---@field value2 string
+CustomData = {}
+
+---Ciphers, digests and Base64 for the scripts, from text to text.
+---@class EncryptHelper
+---@field ArrayEncrypt fun(a1: table): string
+---@field ArrayDecrypt fun(a1: string|nil): Base.Array_int
+---@field AESEncrypt fun(a1: string, a2?: string|nil): string a2 = nil
+---@field AESDecrypt fun(a1: string|nil, a2?: string|nil): string a2 = nil
+---@field DESEncrypt fun(a1: string, a2?: string|nil): string a2 = nil
+---@field DESDecrypt fun(a1: string|nil, a2?: string|nil): string a2 = nil
+---@field MD5 fun(a1: string): string
+---@field HMACMD5 fun(a1: string, a2: string): string
+---@field Base64Encode fun(a1: string): string
+---@field Base64Decode fun(a1: string): string
+---@field GetBytesLength fun(a1: string): integer
+EncryptHelper = {}
+
+---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
+---@class Engine.AmbientMode
+---@field Skybox Engine.AmbientMode
+---@field Trilight Engine.AmbientMode
+---@field Flat Engine.AmbientMode
+---@field ToInt fun(self: Engine.AmbientMode): integer
+---@field IntToEnum fun(a1: number): Engine.AmbientMode
+Engine.AmbientMode = {}
+
+---Plays one of its named clips at a time on its scene object, in game time, and sends the clip's events.
+---@class Engine.Animation : Engine.Behaviour
+---@field clips Base.Array_Engine_AnimationClip
+---@field clip Engine.AnimationClip
+---@field playAutomatically boolean
+---@field isPlaying boolean read-only
+---@field AddClip fun(self: Engine.Animation, a1: Engine.AnimationClip)
+---@field GetClip fun(self: Engine.Animation, a1: string): Engine.AnimationClip
+---@field Play (fun(self: Engine.Animation): boolean)|(fun(self: Engine.Animation, a1: string): boolean)
+---@field Stop fun(self: Engine.Animation)
+Engine.Animation = {}
+
+---A named set of curves, each of which drives one described member of an object at or below the animated one, and the events that its players send to the animated object on the way.
+---@class Engine.AnimationClip : Engine.Asset
+---@field New fun(): Engine.AnimationClip
+---@field curves Base.Array_Engine_ClipCurve
+---@field events Base.Array_Engine_AnimationEvent
+---@field AddEvent fun(self: Engine.AnimationClip, a1: Engine.AnimationEvent)
+---@field loop boolean
+---@field length number read-only
+---@overload fun(): Engine.AnimationClip
+Engine.AnimationClip = {}
+
+---A number as a function of time: cubic pieces between keys, level before the first and after the last.
+---@class Engine.AnimationCurve : Base.Object
+---@field New fun(a1?: Base.Array_Engine_Keyframe): Engine.AnimationCurve a1 = Base.Array_Engine_Keyframe
+---@field Linear fun(a1: number, a2: number, a3: number, a4: number): Engine.AnimationCurve
+---@field EaseInOut fun(a1: number, a2: number, a3: number, a4: number): Engine.AnimationCurve
+---@field keys Base.Array_Engine_Keyframe
+---@field AddKey fun(self: Engine.AnimationCurve, a1: Engine.Keyframe)
+---@field Evaluate fun(self: Engine.AnimationCurve, a1: number): number
+---@overload fun(a1?: Base.Array_Engine_Keyframe): Engine.AnimationCurve
+Engine.AnimationCurve = {}
+
+---A call of the method of that name on the components of the animated object, when the clip's time reaches `time`.
+---@class Engine.AnimationEvent
+---@field New fun(): Engine.AnimationEvent
+---@field time number
+---@field functionName string
+---@field intParameter integer
+---@field stringParameter string
+---@overload fun(): Engine.AnimationEvent
+Engine.AnimationEvent = {}
+
+---Plays a controller on its scene object: each layer is in one state, or crossing from one to the next, and the clips of both are blended into the pose.
+---@class Engine.Animator : Engine.Behaviour
+---@field StringToHash fun(a1: string): integer
+---@field runtimeAnimatorController Engine.AnimatorController
+---@field speed number
+---@field updateMode Engine.AnimatorUpdateMode
+---@field layerCount integer read-only
+---@field Rebind fun(self: Engine.Animator)
+---@field GetFloat fun(self: Engine.Animator, a1: string): number
+---@field SetFloat fun(self: Engine.Animator, a1: string, a2: number)
+---@field GetInteger fun(self: Engine.Animator, a1: string): integer
+---@field SetInteger fun(self: Engine.Animator, a1: string, a2: integer)
+---@field GetBool fun(self: Engine.Animator, a1: string): boolean
+---@field SetBool fun(self: Engine.Animator, a1: string, a2: boolean)
+---@field SetTrigger fun(self: Engine.Animator, a1: string)
+---@field ResetTrigger fun(self: Engine.Animator, a1: string)
+---@field Play fun(self: Engine.Animator, a1: string, a2?: integer, a3?: number) a2 = -1, a3 = 0
+---@field CrossFade fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1, a4 = 0
+---@field CrossFadeInFixedTime fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1, a4 = 0
+---@field GetLayerWeight fun(self: Engine.Animator, a1: integer): number
+---@field SetLayerWeight fun(self: Engine.Animator, a1: integer, a2: number)
+---@field GetCurrentAnimatorStateInfo fun(self: Engine.Animator, a1: integer): Engine.AnimatorStateInfo
+---@field GetNextAnimatorStateInfo fun(self: Engine.Animator, a1: integer): Engine.AnimatorStateInfo
+---@field IsInTransition fun(self: Engine.Animator, a1: integer): boolean
+---@field Update fun(self: Engine.Animator, a1: number)
+Engine.Animator = {}
+
+---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
+---@class Engine.AnimatorController : Engine.Asset
+---@field New fun(): Engine.AnimatorController
+---@field parameters Base.Array_Engine_AnimatorControllerParameter
+---@field layers Base.Array_Engine_AnimatorControllerLayer
+---@field animationClips Base.Array_Engine_AnimationClip read-only
+---@overload fun(): Engine.AnimatorController
+Engine.AnimatorController = {}
+
+---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
+---@class Engine.AnimatorControllerParameter
+---@field New fun(): Engine.AnimatorControllerParameter
+---@field name string
+---@field type Engine.AnimatorControllerParameterType
+---@field defaultFloat number
+---@field defaultInt integer
+---@field defaultBool boolean
+---@overload fun(): Engine.AnimatorControllerParameter
+Engine.AnimatorControllerParameter = {}
+
+---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
+---@class Engine.AnimatorControllerParameterType
+---@field Float Engine.AnimatorControllerParameterType
+---@field Int Engine.AnimatorControllerParameterType
+---@field Bool Engine.AnimatorControllerParameterType
+---@field Trigger Engine.AnimatorControllerParameterType
+---@field ToInt fun(self: Engine.AnimatorControllerParameterType): integer
+---@field IntToEnum fun(a1: number): Engine.AnimatorControllerParameterType
+Engine.AnimatorControllerParameterType = {}
+
+---A part of an animator state, with fields that the controller's file fills.
+---@class Engine.AnimatorStateInfo
+---@field IsName fun(self: Engine.AnimatorStateInfo, a1: string): boolean
+---@field IsTag fun(self: Engine.AnimatorStateInfo, a1: string): boolean
+---@field fullPathHash integer read-only
+---@field shortNameHash integer read-only
+---@field tagHash integer read-only
+---@field length number read-only
+---@field normalizedTime number read-only
+---@field speed number read-only
+---@field speedMultiplier number read-only
+---@field loop boolean read-only
+Engine.AnimatorStateInfo = {}
+
+---Plays a controller on its scene object: each layer is in one state, or crossing from one to the next, and the clips of both are blended into the pose.
+---@class Engine.AnimatorUpdateMode
+---@field Normal Engine.AnimatorUpdateMode
+---@field UnscaledTime Engine.AnimatorUpdateMode
+---@field ToInt fun(self: Engine.AnimatorUpdateMode): integer
+---@field IntToEnum fun(a1: number): Engine.AnimatorUpdateMode
+Engine.AnimatorUpdateMode = {}
+
+---The running application: what it reports itself as, its folders, and its end.
+---@class Engine.Application
+---@field platform Engine.RuntimePlatform read-only
+---@field isEditor boolean read-only
+---@field isFocused boolean read-only
+---@field internetReachability Engine.NetworkReachability read-only
+---@field dataPath string read-only
+---@field streamingAssetsPath string read-only
+---@field persistentDataPath string read-only
+---@field temporaryCachePath string read-only
+---@field targetFrameRate integer
+---@field OpenURL fun(a1: string)
+---@field Quit fun(a1?: integer) a1 = 0
+Engine.Application = {}
+
+---What content files become, templates aside.
+---@class Engine.Asset : Engine.Object
+---@field memorySize integer read-only
+---@field FindAll fun(a1: Base.Type): Base.Array_Engine_Asset
+Engine.Asset = {}
+
+---An asset that is loaded in the next frame.
+---@class Engine.AssetOperation : Engine.Operation
+---@field asset Engine.Object read-only
+Engine.AssetOperation = {}
+
+Engine.Audio = {}
+
+---A handle to one playing of a sound event.
+---@class Engine.Audio.SoundInstance
+---@field IsValid fun(self: Engine.Audio.SoundInstance): boolean
+---@field IsPlaying fun(self: Engine.Audio.SoundInstance): boolean
+---@field Start fun(self: Engine.Audio.SoundInstance): Engine.Audio.SoundResult
+---@field Stop fun(self: Engine.Audio.SoundInstance, a1?: Engine.Audio.SoundStopMode): Engine.Audio.SoundResult a1 = Engine.Audio.SoundStopMode.FadeOut
+---@field Release fun(self: Engine.Audio.SoundInstance): Engine.Audio.SoundResult
+---@field SetPosition fun(self: Engine.Audio.SoundInstance, a1: Engine.Vector3): Engine.Audio.SoundResult
+---@field Follow fun(self: Engine.Audio.SoundInstance, a1: Engine.SceneObject): Engine.Audio.SoundResult
+---@field SetCallback fun(self: Engine.Audio.SoundInstance, a1: Engine.Audio.SoundCallback|nil): Engine.Audio.SoundResult
+Engine.Audio.SoundInstance = {}
+
+---The ears of a scene: spatial sounds are heard from where this component's object is, and the way it faces.
+---@class Engine.Audio.SoundListener : Engine.Behaviour
+Engine.Audio.SoundListener = {}
+
+---A handle to one playing of a sound event.
+---@class Engine.Audio.SoundNotice
+---@field Started Engine.Audio.SoundNotice
+---@field Stopped Engine.Audio.SoundNotice
+---@field ToInt fun(self: Engine.Audio.SoundNotice): integer
+---@field IntToEnum fun(a1: number): Engine.Audio.SoundNotice
+Engine.Audio.SoundNotice = {}
+
+---A handle to one playing of a sound event.
+---@class Engine.Audio.SoundResult
+---@field Ok Engine.Audio.SoundResult
+---@field NotValid Engine.Audio.SoundResult
+---@field CannotPlay Engine.Audio.SoundResult
+---@field ToInt fun(self: Engine.Audio.SoundResult): integer
+---@field IntToEnum fun(a1: number): Engine.Audio.SoundResult
+Engine.Audio.SoundResult = {}
+
+---A handle to one playing of a sound event.
+---@class Engine.Audio.SoundStopMode
+---@field FadeOut Engine.Audio.SoundStopMode
+---@field Immediate Engine.Audio.SoundStopMode
+---@field ToInt fun(self: Engine.Audio.SoundStopMode): integer
+---@field IntToEnum fun(a1: number): Engine.Audio.SoundStopMode
+Engine.Audio.SoundStopMode = {}
+
+---A component with a life cycle.
+---@class Engine.Behaviour : Engine.Component
+---@field enabled boolean
+---@field isActiveAndEnabled boolean read-only
+Engine.Behaviour = {}
+
+---Draws a mesh whose vertices follow bones.
+---@class Engine.BoneWeight
+---@field New fun(): Engine.BoneWeight
+---@field boneIndex0 integer
+---@field boneIndex1 integer
+---@field boneIndex2 integer
+---@field boneIndex3 integer
+---@field weight0 number
+---@field weight1 number
+---@field weight2 number
+---@field weight3 number
+---@overload fun(): Engine.BoneWeight
+Engine.BoneWeight = {}
+
+---A box along the axes.
+---@class Engine.Bounds
+---@field New fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Bounds
+---@field center Engine.Vector3
+---@field size Engine.Vector3
+---@field extents Engine.Vector3 read-only
+---@field min Engine.Vector3 read-only
+---@field max Engine.Vector3 read-only
+---@field Contains fun(self: Engine.Bounds, a1: Engine.Vector3): boolean
+---@field Encapsulate fun(self: Engine.Bounds, a1: Engine.Vector3)
+---@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Bounds
+Engine.Bounds = {}
+
+---Draws the layers that it sees, into the screen or a render texture.
+---@class Engine.Camera : Engine.Behaviour
+---@field WorldToScreenPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
+---@field ScreenToWorldPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
+---@field WorldToViewportPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
+---@field ViewportToWorldPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
+---@field ScreenToViewportPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
+---@field ViewportToScreenPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
+---@field ScreenPointToRay fun(self: Engine.Camera, a1: Engine.Vector2): Engine.Ray
+---@field Render fun(self: Engine.Camera)
+---@field orthographic boolean
+---@field orthographicSize number
+---@field fieldOfView number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field depth number
+---@field cullingMask integer
+---@field clear Engine.CameraClear
+---@field backgroundColor Engine.Color
+---@field rect Engine.Rect
+---@field targetTexture Engine.RenderTexture
+---@field pixelRect Engine.Rect read-only
+---@field aspect number read-only
+---@field worldToView Engine.Matrix4x4 read-only
+---@field projection Engine.Matrix4x4 read-only
+---@field main Engine.Camera read-only
+---@field all Base.Array_Engine_Camera read-only
+Engine.Camera = {}
+
+---Draws the layers that it sees, into the screen or a render texture.
+---@class Engine.CameraClear
+---@field Color Engine.CameraClear
+---@field Depth Engine.CameraClear
+---@field Nothing Engine.CameraClear
+---@field Skybox Engine.CameraClear
+---@field ToInt fun(self: Engine.CameraClear): integer
+---@field IntToEnum fun(a1: number): Engine.CameraClear
+Engine.CameraClear = {}
+
+Engine.CameraShake = {}
+
+---Shakes the object that it is on, a camera rig with the cameras below it, by the sum of its shakes.
+---@class Engine.CameraShake.CameraShaker : Engine.Behaviour
+---@field Instance Engine.CameraShake.CameraShaker read-only
+---@field Shake fun(self: Engine.CameraShake.CameraShaker, a1: Engine.CameraShake.ShakeInstance|nil): Engine.CameraShake.ShakeInstance
+---@field ShakeOnce fun(self: Engine.CameraShake.CameraShaker, a1: number, a2: number, a3: number, a4: number, a5?: Engine.Vector3|nil, a6?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance a5 = nil, a6 = nil
+---@field StartShake fun(self: Engine.CameraShake.CameraShaker, a1: number, a2: number, a3: number, a4?: Engine.Vector3|nil, a5?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance a4 = nil, a5 = nil
+---@field StopAll fun(self: Engine.CameraShake.CameraShaker, a1?: number) a1 = 0
+---@field ShakeCount integer read-only
+---@field defaultPositionInfluence Engine.Vector3
+---@field defaultRotationInfluence Engine.Vector3
+Engine.CameraShake.CameraShaker = {}
+
+---One shake: smooth noise on three axes, scaled by a magnitude that fades in and out.
+---@class Engine.CameraShake.ShakeInstance : Base.Object
+---@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.CameraShake.ShakeInstance a3 = 0, a4 = 0
+---@field StartFadeIn fun(self: Engine.CameraShake.ShakeInstance, a1: number)
+---@field StartFadeOut fun(self: Engine.CameraShake.ShakeInstance, a1: number)
+---@field magnitude number
+---@field roughness number
+---@field fadeOutTime number
+---@field positionInfluence Engine.Vector3
+---@field rotationInfluence Engine.Vector3
+---@field deleteOnInactive boolean
+---@field IsShaking boolean read-only
+---@field IsFadingIn boolean read-only
+---@field IsFadingOut boolean read-only
+---@field NormalizedFade number read-only
+---@overload fun(a1: number, a2: number, a3?: number, a4?: number): Engine.CameraShake.ShakeInstance
+Engine.CameraShake.ShakeInstance = {}
+
+---Shakes of common kinds, each new.
+---@class Engine.CameraShake.ShakePresets
+---@field Bump fun(): Engine.CameraShake.ShakeInstance
+---@field Explosion fun(): Engine.CameraShake.ShakeInstance
+---@field Earthquake fun(): Engine.CameraShake.ShakeInstance
+---@field HandheldCamera fun(): Engine.CameraShake.ShakeInstance
+---@field Vibration fun(): Engine.CameraShake.ShakeInstance
+---@field RoughDriving fun(): Engine.CameraShake.ShakeInstance
+Engine.CameraShake.ShakePresets = {}
+
+---Draws the graphics on and below its object, in the order of the hierarchy.
+---@class Engine.Canvas : Engine.UI.Widget
+---@field renderMode Engine.RenderMode
+---@field worldCamera Engine.Camera
+---@field planeDistance number
+---@field scaleFactor number
+---@field referencePixelsPerUnit number
+---@field pixelPerfect boolean
+---@field overrideSorting boolean
+---@field sortingLayer integer
+---@field sortingOrder integer
+---@field additionalShaderChannels integer
+---@field isRootCanvas boolean read-only
+---@field rootCanvas Engine.Canvas read-only
+---@field pixelRect Engine.Rect read-only
+---@field batchCount integer read-only
+---@field willRender Engine.Canvas.RenderCallback event
+---@field ForceUpdateCanvases fun()
+Engine.Canvas = {}
+
+---Fades, disables or makes untouchable everything on and below its object.
+---@class Engine.CanvasGroup : Engine.UI.Widget
+---@field alpha number
+---@field interactable boolean
+---@field blocksRaycasts boolean
+---@field ignoreParentGroups boolean
+Engine.CanvasGroup = {}
+
+---What a graphic has handed to its canvas to draw, and a tint that changes without a rebuild of the mesh.
+---@class Engine.CanvasRenderer : Base.Object
+---@field GetColor fun(self: Engine.CanvasRenderer): Engine.Color
+---@field SetColor fun(self: Engine.CanvasRenderer, a1: Engine.Color)
+---@field GetAlpha fun(self: Engine.CanvasRenderer): number
+---@field SetAlpha fun(self: Engine.CanvasRenderer, a1: number)
+Engine.CanvasRenderer = {}
+
+Engine.CellViews = {}
+
+---A scroll view that keeps alive only the cells in view.
+---@class Engine.CellViews.CellScroller : Engine.UI.Widget
+---@field ReloadData fun(self: Engine.CellViews.CellScroller, a1?: number) a1 = 0
+---@field RefreshActiveCellViews fun(self: Engine.CellViews.CellScroller)
+---@field GetCellView fun(self: Engine.CellViews.CellScroller, a1: Engine.CellViews.CellView|nil): Engine.CellViews.CellView
+---@field GetCellViewAtDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer): Engine.CellViews.CellView
+---@field ClearAll fun(self: Engine.CellViews.CellScroller)
+---@field JumpToDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer, a2?: number, a3?: number, a4?: boolean, a5?: Engine.Tweening.Ease, a6?: number, a7?: Base.Action|nil) a2 = 0, a3 = 0, a4 = true, a5 = Engine.Tweening.Ease.Linear, a6 = 0, a7 = nil
+---@field Snap fun(self: Engine.CellViews.CellScroller)
+---@field GetScrollPositionForDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer, a2?: boolean): number a2 = false
+---@field GetDataIndexAtPosition fun(self: Engine.CellViews.CellScroller, a1: number): integer
+---@field ScrollPosition number
+---@field NormalizedScrollPosition number read-only
+---@field ScrollSize number read-only
+---@field ViewSize number read-only
+---@field NumberOfCells integer read-only
+---@field StartDataIndex integer read-only
+---@field EndDataIndex integer read-only
+---@field ActiveCellViewCount integer read-only
+---@field IsScrolling boolean read-only
+---@field IsTweening boolean read-only
+---@field ScrollRect Engine.UI.ScrollRect read-only
+---@field scrollDirection Engine.CellViews.CellScroller.ScrollDirection
+---@field spacing number
+---@field padding Engine.UI.Padding
+---@field lookAheadBefore number
+---@field lookAheadAfter number
+---@field snapping boolean
+---@field snapVelocityThreshold number
+---@field snapWatchOffset number
+---@field snapJumpToOffset number
+---@field snapCellCenterOffset number
+---@field snapUseCellSpacing boolean
+---@field snapTweenType Engine.Tweening.Ease
+---@field snapTweenTime number
+---@field cellViewVisibilityChanged Engine.CellViews.CellViewVisibilityChangedDelegate event
+---@field cellViewWillRecycle Engine.CellViews.CellViewWillRecycleDelegate event
+---@field cellViewRecycled Engine.CellViews.CellViewRecycledDelegate event
+---@field scrollerScrolled Engine.CellViews.ScrolledDelegate event
+---@field scrollerSnapped Engine.CellViews.SnappedDelegate event
+---@field scrollerScrollingChanged Engine.CellViews.ScrollingChangedDelegate event
+---@field scrollerTweeningChanged Engine.CellViews.TweeningChangedDelegate event
+Engine.CellViews.CellScroller = {}
+
+---A scroll view that keeps alive only the cells in view.
+---@class Engine.CellViews.CellScroller.ScrollDirection
+---@field Vertical Engine.CellViews.CellScroller.ScrollDirection
+---@field Horizontal Engine.CellViews.CellScroller.ScrollDirection
+---@field ToInt fun(self: Engine.CellViews.CellScroller.ScrollDirection): integer
+---@field IntToEnum fun(a1: number): Engine.CellViews.CellScroller.ScrollDirection
+Engine.CellViews.CellScroller.ScrollDirection = {}
+
+---A row of a cell scroller: a component on the row's object, which the scroller places and recycles.
+---@class Engine.CellViews.CellView : Engine.UI.Widget
+---@field cellIdentifier string
+---@field cellIndex integer
+---@field dataIndex integer
+---@field active boolean read-only
+Engine.CellViews.CellView = {}
+
+---A row of a cell scroller: a component on the row's object, which the scroller places and recycles.
+---@class Engine.CellViews.GridCellView : Engine.CellViews.CellView
+---@field rowIndex integer
+---@field columnIndex integer
+Engine.CellViews.GridCellView = {}
+
+---A named set of curves, each of which drives one described member of an object at or below the animated one, and the events that its players send to the animated object on the way.
+---@class Engine.ClipCurve
+---@field New fun(a1: string, a2: string, a3: string, a4: Base.Array_Engine_Keyframe): Engine.ClipCurve
+---@field path string
+---@field component string
+---@field property string
+---@field keys Base.Array_Engine_Keyframe
+---@overload fun(a1: string, a2: string, a3: string, a4: Base.Array_Engine_Keyframe): Engine.ClipCurve
+Engine.ClipCurve = {}
+
+---The desktop's clipboard.
+---@class Engine.Clipboard
+---@field text string
+Engine.Clipboard = {}
+
+---A colour of four floats, 0 to 1.
+---@class Engine.Color
+---@field ToString fun(self: Engine.Color): string
+---@field Lerp fun(a1: Engine.Color, a2: Engine.Color, a3: number): Engine.Color
+---@field LerpUnclamped fun(a1: Engine.Color, a2: Engine.Color, a3: number): Engine.Color
+---@field New fun(a1: number, a2: number, a3: number, a4?: number): Engine.Color a4 = 1
+---@field r number
+---@field g number
+---@field b number
+---@field a number
+---@field Parse fun(a1: string): Engine.Color
+---@field black Engine.Color
+---@field blue Engine.Color
+---@field brown Engine.Color
+---@field clear Engine.Color
+---@field cyan Engine.Color
+---@field gray Engine.Color
+---@field green Engine.Color
+---@field grey Engine.Color
+---@field magenta Engine.Color
+---@field orange Engine.Color
+---@field purple Engine.Color
+---@field red Engine.Color
+---@field silver Engine.Color
+---@field white Engine.Color
+---@field yellow Engine.Color
+---@overload fun(a1: number, a2: number, a3: number, a4?: number): Engine.Color
+Engine.Color = {}
+
+---A colour of four bytes, as vertices and pixels hold it.
+---@class Engine.Color32
+---@field New (fun(a1: integer, a2: integer, a3: integer, a4?: integer): Engine.Color32)|(fun(a1: Engine.Color): Engine.Color32) a4 = 255
+---@field r integer
+---@field g integer
+---@field b integer
+---@field a integer
+---@field ToColor fun(self: Engine.Color32): Engine.Color
+---@overload fun(a1: integer, a2: integer, a3: integer, a4?: integer): Engine.Color32
+---@overload fun(a1: Engine.Color): Engine.Color32
+Engine.Color32 = {}
+
+---A part of a scene object.
+---@class Engine.Component : Engine.Object
+---@field gameObject Engine.SceneObject read-only
+---@field transform Engine.Transform read-only
+---@field tag string read-only
+---@field GetComponent (fun(self: Engine.Component, a1: Base.Type): Engine.Component)|(fun(self: Engine.Component, a1: string): Engine.Component)
+---@field GetComponents fun(self: Engine.Component, a1: Base.Type): Base.Array_Engine_Component
+---@field GetComponentInChildren fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
+---@field GetComponentsInChildren fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
+---@field GetComponentInParent fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
+---@field GetComponentsInParent fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
+---@field SendMessage fun(self: Engine.Component, a1: string, ...: any): boolean
+Engine.Component = {}
+
+---The base of assets that are nothing but stored members.
+---@class Engine.DataAsset : Engine.Asset
+Engine.DataAsset = {}
+
+---Facts about the machine.
+---@class Engine.Device
+---@field model string read-only
+---@field name string read-only
+---@field kind Engine.DeviceType read-only
+---@field uniqueIdentifier string read-only
+---@field processorType string read-only
+---@field processorCount integer read-only
+---@field systemMemoryMegabytes integer read-only
+---@field graphicsName string read-only
+---@field graphicsMemoryMegabytes integer read-only
+---@field operatingSystem string read-only
+---@field operatingSystemFamily Engine.SystemFamily read-only
+---@field language Engine.SystemLanguage read-only
+Engine.Device = {}
+
+---Facts about the machine.
+---@class Engine.DeviceType
+---@field Unknown Engine.DeviceType
+---@field Handheld Engine.DeviceType
+---@field Console Engine.DeviceType
+---@field Desktop Engine.DeviceType
+---@field ToInt fun(self: Engine.DeviceType): integer
+---@field IntToEnum fun(a1: number): Engine.DeviceType
+Engine.DeviceType = {}
+
+Engine.Events = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event
+---@field AddListener fun(self: Engine.Events.Event, a1: Engine.Events.Listener|nil)
+---@field RemoveListener fun(self: Engine.Events.Event, a1: Engine.Events.Listener|nil)
+---@field Invoke fun(self: Engine.Events.Event)
+---@overload fun(): Engine.Events.Event
+Engine.Events.Event = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.EventBase : Base.Object
+---@field RemoveAllListeners fun(self: Engine.Events.EventBase)
+---@field wiredListenerCount integer read-only
+---@field SetWiredListenerEnabled fun(self: Engine.Events.EventBase, a1: integer, a2: boolean)
+Engine.Events.EventBase = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_Engine_UIEvents_PointerEvent : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_Engine_UIEvents_PointerEvent
+---@field AddListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
+---@field Invoke fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.UIEvents.PointerEvent|nil)
+---@overload fun(): Engine.Events.Event_Engine_UIEvents_PointerEvent
+Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_Engine_Vector2 : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_Engine_Vector2
+---@field AddListener fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Events.Listener_Engine_Vector2|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Events.Listener_Engine_Vector2|nil)
+---@field Invoke fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Vector2)
+---@overload fun(): Engine.Events.Event_Engine_Vector2
+Engine.Events.Event_Engine_Vector2 = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_bool : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_bool
+---@field AddListener fun(self: Engine.Events.Event_bool, a1: Engine.Events.Listener_bool|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_bool, a1: Engine.Events.Listener_bool|nil)
+---@field Invoke fun(self: Engine.Events.Event_bool, a1: boolean)
+---@overload fun(): Engine.Events.Event_bool
+Engine.Events.Event_bool = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_float : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_float
+---@field AddListener fun(self: Engine.Events.Event_float, a1: Engine.Events.Listener_float|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_float, a1: Engine.Events.Listener_float|nil)
+---@field Invoke fun(self: Engine.Events.Event_float, a1: number)
+---@overload fun(): Engine.Events.Event_float
+Engine.Events.Event_float = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_int : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_int
+---@field AddListener fun(self: Engine.Events.Event_int, a1: Engine.Events.Listener_int|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_int, a1: Engine.Events.Listener_int|nil)
+---@field Invoke fun(self: Engine.Events.Event_int, a1: integer)
+---@overload fun(): Engine.Events.Event_int
+Engine.Events.Event_int = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_string : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_string
+---@field AddListener fun(self: Engine.Events.Event_string, a1: Engine.Events.Listener_string|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_string, a1: Engine.Events.Listener_string|nil)
+---@field Invoke fun(self: Engine.Events.Event_string, a1: string)
+---@overload fun(): Engine.Events.Event_string
+Engine.Events.Event_string = {}
+
+---Anything that a shader can sample.
+---@class Engine.FilterMode
+---@field Point Engine.FilterMode
+---@field Bilinear Engine.FilterMode
+---@field ToInt fun(self: Engine.FilterMode): integer
+---@field IntToEnum fun(a1: number): Engine.FilterMode
+Engine.FilterMode = {}
+
+---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
+---@class Engine.FogMode
+---@field Linear Engine.FogMode
+---@field Exponential Engine.FogMode
+---@field ExponentialSquared Engine.FogMode
+---@field ToInt fun(self: Engine.FogMode): integer
+---@field IntToEnum fun(a1: number): Engine.FogMode
+Engine.FogMode = {}
+
+---A typeface, and a texture that holds the glyphs drawn with it so far.
+---@class Engine.Font : Engine.Asset
+---@field defaultFont Engine.Font read-only
+---@field textureRebuilt Base.Action_Engine_Font event
+---@field textureRebuildCallback Engine.Font.RebuildCallback
+---@field texture Engine.Texture read-only
+---@field HasCharacter fun(self: Engine.Font, a1: string): boolean
+---@field GetAdvance fun(self: Engine.Font, a1: string, a2: integer, a3?: Engine.FontStyle): number a3 = Engine.FontStyle.Normal
+Engine.Font = {}
+
+---A typeface, and a texture that holds the glyphs drawn with it so far.
+---@class Engine.FontStyle
+---@field Normal Engine.FontStyle
+---@field Bold Engine.FontStyle
+---@field Italic Engine.FontStyle
+---@field BoldAndItalic Engine.FontStyle
+---@field ToInt fun(self: Engine.FontStyle): integer
+---@field IntToEnum fun(a1: number): Engine.FontStyle
+Engine.FontStyle = {}
+
+---Draws each frame while a surface is open: the cameras by depth, then the overlay.
+---@class Engine.FrameRenderer
+---@field Capture fun(): Engine.Texture2D
+---@field bufferScale number
+Engine.FrameRenderer = {}
+
+Engine.Gestures = {}
+
+---One finger on the screen, or the mouse while its left button is held.
+---@class Engine.Gestures.Finger : Base.Object
+---@field index integer read-only
+---@field screenPosition Engine.Vector2 read-only
+---@field startScreenPosition Engine.Vector2 read-only
+---@field lastScreenPosition Engine.Vector2 read-only
+---@field screenDelta Engine.Vector2 read-only
+---@field swipeScreenDelta Engine.Vector2 read-only
+---@field age number read-only
+---@field set boolean read-only
+---@field lastSet boolean read-only
+---@field down boolean read-only
+---@field up boolean read-only
+---@field tap boolean read-only
+---@field isOverGui boolean read-only
+---@field startedOverGui boolean read-only
+---@field GetRay fun(self: Engine.Gestures.Finger, a1?: Engine.Camera|nil): Engine.Ray a1 = nil
+---@field GetWorldPosition fun(self: Engine.Gestures.Finger, a1: number, a2?: Engine.Camera|nil): Engine.Vector3 a2 = nil
+Engine.Gestures.Finger = {}
+
+---Turns the host's touches, and the mouse, into fingers, and tells its listeners about them once a frame, before the behaviours' Update: first each finger that went down, then the gesture of all that touch, then each finger that is held (in every frame that it touches, from its first), then each that came up and each tap.
+---@class Engine.Gestures.FingerFilter
+---@field All Engine.Gestures.FingerFilter
+---@field IgnoreStartedOverGui Engine.Gestures.FingerFilter
+---@field IgnoreOverGui Engine.Gestures.FingerFilter
+---@field ToInt fun(self: Engine.Gestures.FingerFilter): integer
+---@field IntToEnum fun(a1: number): Engine.Gestures.FingerFilter
+Engine.Gestures.FingerFilter = {}
+
+---What a group of fingers does together: where its centre is and moves, and how far it pinches and twists.
+---@class Engine.Gestures.Gesture
+---@field GetScreenCenter fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 a1 = nil
+---@field GetLastScreenCenter fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 a1 = nil
+---@field GetScreenDelta fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 a1 = nil
+---@field GetPinchScale fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): number a1 = nil
+---@field GetTwistDegrees fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): number a1 = nil
+Engine.Gestures.Gesture = {}
+
+---Turns the host's touches, and the mouse, into fingers, and tells its listeners about them once a frame, before the behaviours' Update: first each finger that went down, then the gesture of all that touch, then each finger that is held (in every frame that it touches, from its first), then each that came up and each tap.
+---@class Engine.Gestures.TouchInput
+---@field GetFingers fun(a1?: Engine.Gestures.FingerFilter): Base.Collections.List_Engine_Gestures_Finger a1 = Engine.Gestures.FingerFilter.All
+---@field GetCamera fun(a1?: Engine.Camera|nil): Engine.Camera a1 = nil
+---@field Fingers Base.Collections.List_Engine_Gestures_Finger read-only
+---@field tapThreshold number
+---@field swipeThreshold number
+---@field useMouse boolean
+---@field onGesture Base.Action_Base_Collections_List_Engine_Gestures_Finger event
+---@field onFingerDown Base.Action_Engine_Gestures_Finger event
+---@field onFingerHeld Base.Action_Engine_Gestures_Finger event
+---@field onFingerUp Base.Action_Engine_Gestures_Finger event
+---@field onFingerTap Base.Action_Engine_Gestures_Finger event
+Engine.Gestures.TouchInput = {}
+
+---The one path to the driver.
+---@class Engine.Graphics
+---@field Blit fun(a1: Engine.Texture|nil, a2: Engine.RenderTexture|nil, a3?: Engine.Material|nil, a4?: integer) a3 = nil, a4 = -1
+---@field drawCount number read-only
+Engine.Graphics = {}
+
+---Lays a text out in a rectangle, and makes its glyph quads.
+---@class Engine.HorizontalOverflow
+---@field Wrap Engine.HorizontalOverflow
+---@field Overflow Engine.HorizontalOverflow
+---@field ToInt fun(self: Engine.HorizontalOverflow): integer
+---@field IntToEnum fun(a1: number): Engine.HorizontalOverflow
+Engine.HorizontalOverflow = {}
+
+Engine.Hypertext = {}
+
+---A text whose parts that a pattern matches are links: each is drawn in the link colour, and a click on any of its characters, on whichever line they stand, calls the pattern's callback with the link's text.
+---@class Engine.Hypertext.HypertextLabel : Engine.UI.Text
+---@field AddLink fun(self: Engine.Hypertext.HypertextLabel, a1: string, a2: Base.Action_string|nil)
+---@field RemoveLink fun(self: Engine.Hypertext.HypertextLabel, a1: string)
+---@field ClearLinks fun(self: Engine.Hypertext.HypertextLabel)
+---@field GetLinks fun(self: Engine.Hypertext.HypertextLabel): Base.Array_Engine_Hypertext_HypertextLink
+---@field linkColor Engine.Color
+Engine.Hypertext.HypertextLabel = {}
+
+---Where a link stands in the text, in 16-bit units.
+---@class Engine.Hypertext.HypertextLink
+---@field text string read-only
+---@field start integer read-only
+---@field length integer read-only
+Engine.Hypertext.HypertextLink = {}
+
+Engine.IndexedList = {}
+
+---A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
+---@class Engine.IndexedList.ListItem : Engine.CellViews.CellView
+---@field ItemIndex integer read-only
+---@field TemplateName string read-only
+Engine.IndexedList.ListItem = {}
+
+---A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
+---@class Engine.IndexedList.ListView : Engine.UI.Widget
+---@field InitListView fun(self: Engine.IndexedList.ListView, a1: integer, a2: Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem|nil, a3?: Engine.IndexedList.ListView.InitParam|nil) a3 = nil
+---@field NewListViewItem fun(self: Engine.IndexedList.ListView, a1: string): Engine.IndexedList.ListItem
+---@field SetListItemCount fun(self: Engine.IndexedList.ListView, a1: integer, a2?: boolean) a2 = false
+---@field MovePanelToItemIndex fun(self: Engine.IndexedList.ListView, a1: integer, a2?: number) a2 = 0
+---@field GetShownItemByItemIndex fun(self: Engine.IndexedList.ListView, a1: integer): Engine.IndexedList.ListItem
+---@field RefreshAllShownItem fun(self: Engine.IndexedList.ListView)
+---@field ItemTotalCount integer read-only
+---@field Scroller Engine.CellViews.CellScroller read-only
+---@field itemTemplates Base.Collections.List_Engine_SceneObject
+Engine.IndexedList.ListView = {}
+
+---A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
+---@class Engine.IndexedList.ListView.InitParam
+---@field New fun(): Engine.IndexedList.ListView.InitParam
+---@field itemDefaultSize number
+---@overload fun(): Engine.IndexedList.ListView.InitParam
+Engine.IndexedList.ListView.InitParam = {}
+
+---Keys, the mouse, fingers and typed text.
+---@class Engine.Input
+---@field GetKey fun(a1: Engine.KeyCode): boolean
+---@field GetKeyDown fun(a1: Engine.KeyCode): boolean
+---@field GetKeyUp fun(a1: Engine.KeyCode): boolean
+---@field GetMouseButton fun(a1: integer): boolean
+---@field GetMouseButtonDown fun(a1: integer): boolean
+---@field GetMouseButtonUp fun(a1: integer): boolean
+---@field GetTouch fun(a1: integer): Engine.Touch
+---@field anyKeyDown boolean read-only
+---@field mousePosition Engine.Vector2 read-only
+---@field mouseScrollDelta Engine.Vector2 read-only
+---@field touchCount integer read-only
+---@field typedText string read-only
+---@field composition string read-only
+Engine.Input = {}
+
+---@class Engine.KeyCode
+---@field None Engine.KeyCode
+---@field Backspace Engine.KeyCode
+---@field Tab Engine.KeyCode
+---@field Return Engine.KeyCode
+---@field Escape Engine.KeyCode
+---@field Space Engine.KeyCode
+---@field Delete Engine.KeyCode
+---@field UpArrow Engine.KeyCode
+---@field DownArrow Engine.KeyCode
+---@field RightArrow Engine.KeyCode
+---@field LeftArrow Engine.KeyCode
+---@field Insert Engine.KeyCode
+---@field Home Engine.KeyCode
+---@field End Engine.KeyCode
+---@field PageUp Engine.KeyCode
+---@field PageDown Engine.KeyCode
+---@field Shift Engine.KeyCode
+---@field Control Engine.KeyCode
+---@field Alt Engine.KeyCode
+---@field A Engine.KeyCode
+---@field B Engine.KeyCode
+---@field C Engine.KeyCode
+---@field D Engine.KeyCode
+---@field E Engine.KeyCode
+---@field F Engine.KeyCode
+---@field G Engine.KeyCode
+---@field H Engine.KeyCode
+---@field I Engine.KeyCode
+---@field J Engine.KeyCode
+---@field K Engine.KeyCode
+---@field L Engine.KeyCode
+---@field M Engine.KeyCode
+---@field N Engine.KeyCode
+---@field O Engine.KeyCode
+---@field P Engine.KeyCode
+---@field Q Engine.KeyCode
+---@field R Engine.KeyCode
+---@field S Engine.KeyCode
+---@field T Engine.KeyCode
+---@field U Engine.KeyCode
+---@field V Engine.KeyCode
+---@field W Engine.KeyCode
+---@field X Engine.KeyCode
+---@field Y Engine.KeyCode
+---@field Z Engine.KeyCode
+---@field Digit0 Engine.KeyCode
+---@field Digit1 Engine.KeyCode
+---@field Digit2 Engine.KeyCode
+---@field Digit3 Engine.KeyCode
+---@field Digit4 Engine.KeyCode
+---@field Digit5 Engine.KeyCode
+---@field Digit6 Engine.KeyCode
+---@field Digit7 Engine.KeyCode
+---@field Digit8 Engine.KeyCode
+---@field Digit9 Engine.KeyCode
+---@field F1 Engine.KeyCode
+---@field F2 Engine.KeyCode
+---@field F3 Engine.KeyCode
+---@field F4 Engine.KeyCode
+---@field F5 Engine.KeyCode
+---@field F6 Engine.KeyCode
+---@field F7 Engine.KeyCode
+---@field F8 Engine.KeyCode
+---@field F9 Engine.KeyCode
+---@field F10 Engine.KeyCode
+---@field F11 Engine.KeyCode
+---@field F12 Engine.KeyCode
+---@field ToInt fun(self: Engine.KeyCode): integer
+---@field IntToEnum fun(a1: number): Engine.KeyCode
+Engine.KeyCode = {}
+
+---A number as a function of time: cubic pieces between keys, level before the first and after the last.
+---@class Engine.Keyframe
+---@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe a3 = 0, a4 = 0
+---@field time number
+---@field value number
+---@field inTangent number
+---@field outTangent number
+---@overload fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe
+Engine.Keyframe = {}
+
+---Lights for the model shaders.
+---@class Engine.Light : Engine.Behaviour
+---@field type Engine.LightType
+---@field color Engine.Color
+---@field intensity number
+---@field range number
+---@field spotAngle number
+---@field cullingMask integer
+Engine.Light = {}
+
+---Lights for the model shaders.
+---@class Engine.LightType
+---@field Spot Engine.LightType
+---@field Directional Engine.LightType
+---@field Point Engine.LightType
+---@field ToInt fun(self: Engine.LightType): integer
+---@field IntToEnum fun(a1: number): Engine.LightType
+Engine.LightType = {}
+
+---The console log.
+---@class Engine.LogType
+---@field Error Engine.LogType
+---@field Assert Engine.LogType
+---@field Warning Engine.LogType
+---@field Log Engine.LogType
+---@field Exception Engine.LogType
+---@field ToInt fun(self: Engine.LogType): integer
+---@field IntToEnum fun(a1: number): Engine.LogType
+Engine.LogType = {}
+
+---A shader with values for its properties.
+---@class Engine.Material : Engine.Asset
+---@field SetFloat fun(self: Engine.Material, a1: any, a2: number)
+---@field SetInt fun(self: Engine.Material, a1: any, a2: integer)
+---@field SetVector fun(self: Engine.Material, a1: any, a2: Engine.Vector4)
+---@field SetColor fun(self: Engine.Material, a1: any, a2: Engine.Color)
+---@field SetMatrix fun(self: Engine.Material, a1: any, a2: Engine.Matrix4x4)
+---@field SetTexture fun(self: Engine.Material, a1: any, a2: Engine.Texture|nil)
+---@field GetFloat fun(self: Engine.Material, a1: any): number
+---@field GetInt fun(self: Engine.Material, a1: any): integer
+---@field GetVector fun(self: Engine.Material, a1: any): Engine.Vector4
+---@field GetColor fun(self: Engine.Material, a1: any): Engine.Color
+---@field GetMatrix fun(self: Engine.Material, a1: any): Engine.Matrix4x4
+---@field GetTexture fun(self: Engine.Material, a1: any): Engine.Texture
+---@field HasProperty fun(self: Engine.Material, a1: any): boolean
+---@field EnableKeyword fun(self: Engine.Material, a1: any)
+---@field DisableKeyword fun(self: Engine.Material, a1: any)
+---@field IsKeywordEnabled fun(self: Engine.Material, a1: any): boolean
+---@field New (fun(a1: Engine.Shader): Engine.Material)|(fun(a1: Engine.Material): Engine.Material)
+---@field FindPass fun(self: Engine.Material, a1: string): integer
+---@field shader Engine.Shader
+---@field passCount integer read-only
+---@field renderQueue integer
+---@field color Engine.Color
+---@field mainTexture Engine.Texture
+---@overload fun(a1: Engine.Shader): Engine.Material
+---@overload fun(a1: Engine.Material): Engine.Material
+Engine.Material = {}
+
+---A 4 x 4 matrix that multiplies column vectors, laid out column by column as OpenGL takes it.
+---@class Engine.Matrix4x4
+---@field identity Engine.Matrix4x4
+---@field TRS fun(a1: Engine.Vector3, a2: Engine.Quaternion, a3: Engine.Vector3): Engine.Matrix4x4
+---@field inverse Engine.Matrix4x4 read-only
+---@field MultiplyPoint fun(self: Engine.Matrix4x4, a1: Engine.Vector3): Engine.Vector3
+---@field MultiplyVector fun(self: Engine.Matrix4x4, a1: Engine.Vector3): Engine.Vector3
+Engine.Matrix4x4 = {}
+
+---Triangles.
+---@class Engine.Mesh : Engine.Asset
+---@field positions Base.Array_Engine_Vector3
+---@field normals Base.Array_Engine_Vector3
+---@field tangents Base.Array_Engine_Vector4
+---@field colors Base.Array_Engine_Color32
+---@field uv0 Base.Array_Engine_Vector2
+---@field uv1 Base.Array_Engine_Vector2
+---@field uv2 Base.Array_Engine_Vector2
+---@field uv3 Base.Array_Engine_Vector2
+---@field New fun(): Engine.Mesh
+---@field Clear fun(self: Engine.Mesh)
+---@field triangles Base.Array_int
+---@field vertexCount integer read-only
+---@field bounds Engine.Bounds read-only
+---@overload fun(): Engine.Mesh
+Engine.Mesh = {}
+
+---Components that draw in the world.
+---@class Engine.MeshRenderer : Engine.Renderer
+---@field mesh Engine.Mesh
+Engine.MeshRenderer = {}
+
+---What a mesh needs to follow its bones: a weight for each vertex, and for each bone the matrix from the mesh's space to the bone's when the mesh was bound to it.
+---@class Engine.MeshSkin : Engine.Asset
+---@field New fun(): Engine.MeshSkin
+---@field weights Base.Array_Engine_BoneWeight
+---@field bindposes Base.Array_Engine_Matrix4x4
+---@overload fun(): Engine.MeshSkin
+Engine.MeshSkin = {}
+
+---The running application: what it reports itself as, its folders, and its end.
+---@class Engine.NetworkReachability
+---@field NotReachable Engine.NetworkReachability
+---@field ViaMobileData Engine.NetworkReachability
+---@field ViaLocalNetwork Engine.NetworkReachability
+---@field ToInt fun(self: Engine.NetworkReachability): integer
+---@field IntToEnum fun(a1: number): Engine.NetworkReachability
+Engine.NetworkReachability = {}
+
+Engine.Networking = {}
+
+---A form to post.
+---@class Engine.Networking.WebForm : Base.Object
+---@field New fun(): Engine.Networking.WebForm
+---@field AddField fun(self: Engine.Networking.WebForm, a1: string, a2: string)
+---@field AddBinaryData fun(self: Engine.Networking.WebForm, a1: string, a2: string, a3?: string, a4?: string) a3 = "file.dat", a4 = "application/octet-stream"
+---@overload fun(): Engine.Networking.WebForm
+Engine.Networking.WebForm = {}
+
+---An HTTP request that runs while the frames go on.
+---@class Engine.Networking.WebRequest : Engine.Operation
+---@field Get fun(a1: string): Engine.Networking.WebRequest
+---@field GetToFile fun(a1: string, a2: string): Engine.Networking.WebRequest
+---@field Post fun(a1: string, a2: string, a3?: string): Engine.Networking.WebRequest a3 = "application/x-www-form-urlencoded"
+---@field PostForm fun(a1: string, a2: Engine.Networking.WebForm): Engine.Networking.WebRequest
+---@field EscapeUrl fun(a1: string): string
+---@field SetRequestHeader fun(self: Engine.Networking.WebRequest, a1: string, a2: string)
+---@field Send fun(self: Engine.Networking.WebRequest): Engine.Networking.WebRequest
+---@field Abort fun(self: Engine.Networking.WebRequest)
+---@field Dispose fun(self: Engine.Networking.WebRequest)
+---@field url string read-only
+---@field method string
+---@field timeout integer
+---@field succeeded boolean read-only
+---@field isNetworkError boolean read-only
+---@field isHttpError boolean read-only
+---@field responseCode integer read-only
+---@field error string read-only
+---@field body string read-only
+Engine.Networking.WebRequest = {}
+
+---The base of everything that the engine can destroy: scene objects, components and assets.
+---@class Engine.Object : Base.Object
+---@field name string
+---@field GetInstanceID fun(self: Engine.Object): integer
+---@field IsAlive fun(a1: Engine.Object|nil): boolean
+---@field Destroy fun(a1: Engine.Object|nil, a2?: number) a2 = 0
+---@field DestroyImmediate fun(a1: Engine.Object|nil)
+---@field KeepAcrossScenes fun(a1: Engine.SceneObject)
+---@field Instantiate (fun(a1: Engine.Object, a2?: Engine.Transform|nil, a3?: boolean): Engine.Object)|(fun(a1: Engine.Object, a2: Engine.Vector3, a3: Engine.Quaternion, a4?: Engine.Transform|nil): Engine.Object) a2 = nil, a3 = false, a4 = nil
+---@field FindObjectOfType fun(a1: Base.Type): Engine.Component
+---@field FindObjectsOfType fun(a1: Base.Type): Base.Array_Engine_Component
+Engine.Object = {}
+
+---Work that ends in a later frame.
+---@class Engine.Operation : Base.Object
+---@field isDone boolean read-only
+---@field progress number read-only
+---@field completed Base.Action_Engine_Operation event
+Engine.Operation = {}
+
+---A content package: a zip archive of asset files, held in memory while it is loaded.
+---@class Engine.Package : Engine.Object
+---@field Open fun(a1: string): Engine.Package
+---@field OpenAsync fun(a1: string): Engine.PackageOperation
+---@field GetAssetNames fun(self: Engine.Package): Base.Array_string
+---@field Contains fun(self: Engine.Package, a1: string): boolean
+---@field Load fun(self: Engine.Package, a1: string, a2?: Base.Type): Engine.Object a2 = Engine.Object
+---@field LoadAsync fun(self: Engine.Package, a1: string, a2?: Base.Type): Engine.AssetOperation a2 = Engine.Object
+---@field LoadWithSubAssets fun(self: Engine.Package, a1: string, a2?: Base.Type): Base.Array_Engine_Object a2 = Engine.Object
+---@field Unload fun(self: Engine.Package, a1: boolean)
+Engine.Package = {}
+
+---A package that is being read on another thread.
+---@class Engine.PackageOperation : Engine.Operation
+---@field package Engine.Package read-only
+---@field Finish fun(self: Engine.PackageOperation)
+Engine.PackageOperation = {}
+
+Engine.Phone = {}
+
+---The phone's store.
+---@class Engine.Phone.PurchaseEvent
+---@field New fun(a1: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
+---@field purchasedProduct Engine.Phone.StoreProduct read-only
+---@overload fun(a1: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
+Engine.Phone.PurchaseEvent = {}
+
+---The phone's store.
+---@class Engine.Phone.PurchaseFailure
+---@field PurchasingUnavailable Engine.Phone.PurchaseFailure
+---@field ExistingPurchasePending Engine.Phone.PurchaseFailure
+---@field ProductUnavailable Engine.Phone.PurchaseFailure
+---@field SignatureInvalid Engine.Phone.PurchaseFailure
+---@field UserCancelled Engine.Phone.PurchaseFailure
+---@field PaymentDeclined Engine.Phone.PurchaseFailure
+---@field DuplicateTransaction Engine.Phone.PurchaseFailure
+---@field Unknown Engine.Phone.PurchaseFailure
+---@field ToInt fun(self: Engine.Phone.PurchaseFailure): integer
+---@field IntToEnum fun(a1: number): Engine.Phone.PurchaseFailure
+Engine.Phone.PurchaseFailure = {}
+
+---The phone's store.
+---@class Engine.Phone.PurchaseProcessing
+---@field Complete Engine.Phone.PurchaseProcessing
+---@field Pending Engine.Phone.PurchaseProcessing
+---@field ToInt fun(self: Engine.Phone.PurchaseProcessing): integer
+---@field IntToEnum fun(a1: number): Engine.Phone.PurchaseProcessing
+Engine.Phone.PurchaseProcessing = {}
+
+---The vendors' services on the phone: install attribution, social login, push messages and rewarded ads.
+---@class Engine.Phone.PushMessage
+---@field New fun(): Engine.Phone.PushMessage
+---@field notification Engine.Phone.PushNotification
+---@field from string
+---@field link string
+---@field data Base.Collections.Dictionary_string_string read-only
+---@overload fun(): Engine.Phone.PushMessage
+Engine.Phone.PushMessage = {}
+
+---The vendors' services on the phone: install attribution, social login, push messages and rewarded ads.
+---@class Engine.Phone.PushNotification
+---@field New fun(): Engine.Phone.PushNotification
+---@field title string
+---@field body string
+---@field channelId string
+---@overload fun(): Engine.Phone.PushNotification
+Engine.Phone.PushNotification = {}
+
+---What the parts of the simulated phone have in common: the outcome that a setting picks for each, and the list of the calls that they got.
+---@class Engine.Phone.Simulation
+---@field calls Base.Array_string read-only
+Engine.Phone.Simulation = {}
+
+---The phone's store.
+---@class Engine.Phone.StoreFailure
+---@field PurchasingUnavailable Engine.Phone.StoreFailure
+---@field NoProductsAvailable Engine.Phone.StoreFailure
+---@field AppNotKnown Engine.Phone.StoreFailure
+---@field ToInt fun(self: Engine.Phone.StoreFailure): integer
+---@field IntToEnum fun(a1: number): Engine.Phone.StoreFailure
+Engine.Phone.StoreFailure = {}
+
+---Small values that outlive the run, in the file "preferences" of the persistent data folder.
+---@class Engine.Preferences
+---@field GetInt fun(a1: string, a2?: integer): integer a2 = 0
+---@field GetFloat fun(a1: string, a2?: number): number a2 = 0
+---@field GetString fun(a1: string, a2?: string): string a2 = ""
+---@field SetInt fun(a1: string, a2: integer)
+---@field SetFloat fun(a1: string, a2: number)
+---@field SetString fun(a1: string, a2: string)
+---@field HasKey fun(a1: string): boolean
+---@field DeleteKey fun(a1: string)
+---@field DeleteAll fun()
+---@field Save fun()
+Engine.Preferences = {}
+
+---Properties that a script can hold: a renderer's overrides, or the globals.
+---@class Engine.PropertyBlock : Base.Object
+---@field SetFloat fun(self: Engine.PropertyBlock, a1: any, a2: number)
+---@field SetInt fun(self: Engine.PropertyBlock, a1: any, a2: integer)
+---@field SetVector fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Vector4)
+---@field SetColor fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Color)
+---@field SetMatrix fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Matrix4x4)
+---@field SetTexture fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Texture|nil)
+---@field GetFloat fun(self: Engine.PropertyBlock, a1: any): number
+---@field GetInt fun(self: Engine.PropertyBlock, a1: any): integer
+---@field GetVector fun(self: Engine.PropertyBlock, a1: any): Engine.Vector4
+---@field GetColor fun(self: Engine.PropertyBlock, a1: any): Engine.Color
+---@field GetMatrix fun(self: Engine.PropertyBlock, a1: any): Engine.Matrix4x4
+---@field GetTexture fun(self: Engine.PropertyBlock, a1: any): Engine.Texture
+---@field HasProperty fun(self: Engine.PropertyBlock, a1: any): boolean
+---@field EnableKeyword fun(self: Engine.PropertyBlock, a1: any)
+---@field DisableKeyword fun(self: Engine.PropertyBlock, a1: any)
+---@field IsKeywordEnabled fun(self: Engine.PropertyBlock, a1: any): boolean
+---@field New fun(): Engine.PropertyBlock
+---@field Clear fun(self: Engine.PropertyBlock)
+---@overload fun(): Engine.PropertyBlock
+Engine.PropertyBlock = {}
+
+---A rotation.
+---@class Engine.Quaternion
+---@field New fun(a1: number, a2: number, a3: number, a4: number): Engine.Quaternion
+---@field x number
+---@field y number
+---@field z number
+---@field w number
+---@field eulerAngles Engine.Vector3 read-only
+---@field ToString fun(self: Engine.Quaternion): string
+---@field identity Engine.Quaternion
+---@field Euler (fun(a1: Engine.Vector3): Engine.Quaternion)|(fun(a1: number, a2: number, a3: number): Engine.Quaternion)
+---@field AngleAxis fun(a1: number, a2: Engine.Vector3): Engine.Quaternion
+---@field LookRotation fun(a1: Engine.Vector3, a2?: Engine.Vector3): Engine.Quaternion a2 = (0, 1, 0)
+---@field Slerp fun(a1: Engine.Quaternion, a2: Engine.Quaternion, a3: number): Engine.Quaternion
+---@field Angle fun(a1: Engine.Quaternion, a2: Engine.Quaternion): number
+---@field Inverse fun(a1: Engine.Quaternion): Engine.Quaternion
+---@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.Quaternion
+Engine.Quaternion = {}
+
+---Rectangles, boxes and rays.
+---@class Engine.Ray
+---@field New fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Ray
+---@field origin Engine.Vector3
+---@field direction Engine.Vector3
+---@field GetPoint fun(self: Engine.Ray, a1: number): Engine.Vector3
+---@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Ray
+Engine.Ray = {}
+
+---(x, y) is the corner with the lowest coordinates.
+---@class Engine.Rect
+---@field New fun(a1: number, a2: number, a3: number, a4: number): Engine.Rect
+---@field x number
+---@field y number
+---@field width number
+---@field height number
+---@field xMax number read-only
+---@field yMax number read-only
+---@field min Engine.Vector2 read-only
+---@field max Engine.Vector2 read-only
+---@field size Engine.Vector2 read-only
+---@field center Engine.Vector2 read-only
+---@field Contains fun(self: Engine.Rect, a1: Engine.Vector2): boolean
+---@field Overlaps fun(self: Engine.Rect, a1: Engine.Rect): boolean
+---@field ToString fun(self: Engine.Rect): string
+---@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.Rect
+Engine.Rect = {}
+
+---A transform that is a rectangle, placed by anchors in the rectangle of its parent.
+---@class Engine.RectTransform : Engine.Transform
+---@field anchorMin Engine.Vector2
+---@field anchorMax Engine.Vector2
+---@field pivot Engine.Vector2
+---@field offsetMin Engine.Vector2
+---@field offsetMax Engine.Vector2
+---@field sizeDelta Engine.Vector2
+---@field anchoredPosition Engine.Vector2
+---@field anchoredPosition3D Engine.Vector3
+---@field rect Engine.Rect read-only
+---@field SetSizeAlong fun(self: Engine.RectTransform, a1: integer, a2: number)
+---@field Stretch fun(self: Engine.RectTransform)
+---@field GetLocalCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
+---@field GetWorldCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
+---@field ScreenPointToWorld fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector3 a2 = nil
+---@field ScreenPointToLocal fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector2 a2 = nil
+---@field ContainsScreenPoint fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): boolean a2 = nil
+---@field WorldToScreenPoint fun(a1: Engine.Vector3, a2?: Engine.Camera|nil): Engine.Vector2 a2 = nil
+Engine.RectTransform = {}
+
+---A texture to draw into.
+---@class Engine.RenderFormat
+---@field RGBA32 Engine.RenderFormat
+---@field HalfFloat Engine.RenderFormat
+---@field PackedFloat Engine.RenderFormat
+---@field ToInt fun(self: Engine.RenderFormat): integer
+---@field IntToEnum fun(a1: number): Engine.RenderFormat
+Engine.RenderFormat = {}
+
+---Draws the graphics on and below its object, in the order of the hierarchy.
+---@class Engine.RenderMode
+---@field ScreenOverlay Engine.RenderMode
+---@field ScreenCamera Engine.RenderMode
+---@field World Engine.RenderMode
+---@field ToInt fun(self: Engine.RenderMode): integer
+---@field IntToEnum fun(a1: number): Engine.RenderMode
+Engine.RenderMode = {}
+
+---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
+---@class Engine.RenderSettings
+---@field skybox Engine.Material
+---@field sun Engine.Light
+---@field ambientMode Engine.AmbientMode
+---@field ambientSkyColor Engine.Color
+---@field ambientEquatorColor Engine.Color
+---@field ambientGroundColor Engine.Color
+---@field ambientIntensity number
+---@field fog boolean
+---@field fogMode Engine.FogMode
+---@field fogColor Engine.Color
+---@field fogDensity number
+---@field fogStartDistance number
+---@field fogEndDistance number
+Engine.RenderSettings = {}
+
+---A texture to draw into.
+---@class Engine.RenderTexture : Engine.Texture
+---@field New fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0, a4 = Engine.RenderFormat.RGBA32
+---@field GetTemporary fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0, a4 = Engine.RenderFormat.RGBA32
+---@field ReleaseTemporary fun(a1: Engine.RenderTexture|nil)
+---@field active Engine.RenderTexture
+---@field hasDepth boolean read-only
+---@field format Engine.RenderFormat read-only
+---@overload fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture
+Engine.RenderTexture = {}
+
+---Components that draw in the world.
+---@class Engine.Renderer : Engine.Behaviour
+---@field SetPropertyBlock fun(self: Engine.Renderer, a1: Engine.PropertyBlock|nil)
+---@field GetPropertyBlock fun(self: Engine.Renderer, a1: Engine.PropertyBlock)
+---@field sharedMaterials Base.Array_Engine_Material
+---@field sharedMaterial Engine.Material
+---@field materials Base.Array_Engine_Material
+---@field material Engine.Material
+---@field bounds Engine.Bounds read-only
+---@field sortingLayer integer
+---@field sortingOrder integer
+Engine.Renderer = {}
+
+---The shipped resources: the files below app/resources/, which the application package's "Resources/" adds to and replaces.
+---@class Engine.Resources
+---@field Load fun(a1: string, a2?: Base.Type): Engine.Object a2 = Engine.Object
+---@field LoadAsync fun(a1: string, a2?: Base.Type): Engine.AssetOperation a2 = Engine.Object
+---@field UnloadAsset fun(a1: Engine.Object|nil)
+---@field UnloadUnusedAssets fun(): Engine.Operation
+Engine.Resources = {}
+
+---Frame-stepped routines, written as coroutines.
+---@class Engine.Routine : Engine.Operation
+---@field Stop fun(self: Engine.Routine)
+Engine.Routine = {}
+
+---The running application: what it reports itself as, its folders, and its end.
+---@class Engine.RuntimePlatform
+---@field Android Engine.RuntimePlatform
+---@field IPhone Engine.RuntimePlatform
+---@field WindowsPlayer Engine.RuntimePlatform
+---@field WindowsEditor Engine.RuntimePlatform
+---@field MacPlayer Engine.RuntimePlatform
+---@field MacEditor Engine.RuntimePlatform
+---@field LinuxPlayer Engine.RuntimePlatform
+---@field ToInt fun(self: Engine.RuntimePlatform): integer
+---@field IntToEnum fun(a1: number): Engine.RuntimePlatform
+Engine.RuntimePlatform = {}
+
+Engine.SceneManagement = {}
+
+---The loaded scenes, and the look-ups over all of them.
+---@class Engine.SceneManagement.LoadSceneMode
+---@field Single Engine.SceneManagement.LoadSceneMode
+---@field Additive Engine.SceneManagement.LoadSceneMode
+---@field ToInt fun(self: Engine.SceneManagement.LoadSceneMode): integer
+---@field IntToEnum fun(a1: number): Engine.SceneManagement.LoadSceneMode
+Engine.SceneManagement.LoadSceneMode = {}
+
+---A set of root objects that is loaded and unloaded as one.
+---@class Engine.SceneManagement.Scene
+---@field name string read-only
+---@field isLoaded boolean read-only
+---@field rootCount integer read-only
+---@field GetRootObjects fun(self: Engine.SceneManagement.Scene): Base.Array_Engine_SceneObject
+Engine.SceneManagement.Scene = {}
+
+---Loads scene files: those of the loaded packages, and the shipped ones, which are the resources below "Scenes/".
+---@class Engine.SceneManagement.SceneLoader
+---@field Exists fun(a1: string): boolean
+---@field Load fun(a1: string, a2?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.Scene a2 = Engine.SceneManagement.LoadSceneMode.Single
+---@field LoadAsync fun(a1: string, a2?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.SceneOperation a2 = Engine.SceneManagement.LoadSceneMode.Single
+---@field UnloadAsync fun(a1: string): Engine.SceneManagement.SceneOperation
+Engine.SceneManagement.SceneLoader = {}
+
+---The loaded scenes, and the look-ups over all of them.
+---@class Engine.SceneManagement.SceneManager
+---@field GetActiveScene fun(): Engine.SceneManagement.Scene
+---@field SetActiveScene fun(a1: Engine.SceneManagement.Scene)
+---@field GetSceneByName fun(a1: string): Engine.SceneManagement.Scene
+---@field GetLoadedScenes fun(): Base.Array_Engine_SceneManagement_Scene
+---@field sceneLoaded Engine.Events.Listener_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode event
+---@field sceneUnloaded Engine.Events.Listener_Engine_SceneManagement_Scene event
+---@field activeSceneChanged Engine.Events.Listener_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene event
+Engine.SceneManagement.SceneManager = {}
+
+---Loads scene files: those of the loaded packages, and the shipped ones, which are the resources below "Scenes/".
+---@class Engine.SceneManagement.SceneOperation : Engine.Operation
+---@field failed boolean read-only
+Engine.SceneManagement.SceneOperation = {}
+
+---A node of the scene: a name, a transform, components and ordered children.
+---@class Engine.SceneObject : Engine.Object
+---@field New fun(a1?: string): Engine.SceneObject a1 = "New Object"
+---@field Find fun(a1: string): Engine.SceneObject
+---@field FindWithTag fun(a1: string): Engine.SceneObject
+---@field FindAllWithTag fun(a1: string): Base.Array_Engine_SceneObject
+---@field tag string
+---@field layer integer
+---@field hidden boolean
+---@field activeSelf boolean read-only
+---@field activeInHierarchy boolean read-only
+---@field scene Engine.SceneManagement.Scene read-only
+---@field transform Engine.Transform read-only
+---@field gameObject Engine.SceneObject read-only
+---@field SetActive fun(self: Engine.SceneObject, a1: boolean)
+---@field AddComponent fun(self: Engine.SceneObject, a1: Base.Type): Engine.Component
+---@field GetComponent (fun(self: Engine.SceneObject, a1: Base.Type): Engine.Component)|(fun(self: Engine.SceneObject, a1: string): Engine.Component)
+---@field GetComponents fun(self: Engine.SceneObject, a1: Base.Type): Base.Array_Engine_Component
+---@field GetComponentInChildren fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
+---@field GetComponentsInChildren fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
+---@field GetComponentInParent fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
+---@field GetComponentsInParent fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
+---@field SendMessage fun(self: Engine.SceneObject, a1: string, ...: any): boolean
+---@overload fun(a1?: string): Engine.SceneObject
+Engine.SceneObject = {}
+
+---The size of the picture in pixels, with its origin at the bottom left, and whether the display may sleep.
+---@class Engine.Screen
+---@field width integer read-only
+---@field height integer read-only
+---@field neverSleeps boolean
+Engine.Screen = {}
+
+---GLSL ES 3.00 in numbered passes.
+---@class Engine.Shader : Engine.Asset
+---@field Find fun(a1: string): Engine.Shader
+---@field PropertyToID fun(a1: string): integer
+---@field WarmUpAll fun()
+---@field globals Engine.PropertyBlock read-only
+---@field passCount integer read-only
+Engine.Shader = {}
+
+Engine.Skeleton = {}
+
+---Skeletons in the scene.
+---@class Engine.Skeleton.SkeletonAnimation : Engine.Skeleton.SkeletonRenderer
+---@field startingAnimation string
+---@field startingLoop boolean
+---@field timeScale number
+---@field AnimationState Engine.Skeleton.AnimationState read-only
+---@field UpdateLocal Engine.Skeleton.UpdateBonesDelegate event
+---@field UpdateComplete Engine.Skeleton.UpdateBonesDelegate event
+Engine.Skeleton.SkeletonAnimation = {}
+
+---Skeletons in the scene.
+---@class Engine.Skeleton.SkeletonRenderer : Engine.Renderer
+---@field skeletonData Engine.Skeleton.SkeletonData
+---@field initialSkinName string
+---@field Skeleton Engine.Skeleton.Skeleton read-only
+---@field valid boolean read-only
+---@field Initialize fun(self: Engine.Skeleton.SkeletonRenderer, a1: boolean)
+---@field ClearState fun(self: Engine.Skeleton.SkeletonRenderer)
+---@field UpdateWorld Engine.Skeleton.UpdateBonesDelegate event
+---@field OnPostProcessVertices Engine.Skeleton.MeshGeneratorDelegate event
+---@field OnInstructionsPrepared Engine.Skeleton.SkeletonRenderer.InstructionDelegate event
+---@field OnRebuild Engine.Skeleton.SkeletonRenderer.SkeletonRendererDelegate event
+Engine.Skeleton.SkeletonRenderer = {}
+
+---An animated skeleton as a graphic of the UI.
+---@class Engine.Skeleton.UISkeleton : Engine.UI.Graphic
+---@field skeletonData Engine.Skeleton.SkeletonData
+---@field initialSkinName string
+---@field Skeleton Engine.Skeleton.Skeleton read-only
+---@field valid boolean read-only
+---@field Initialize fun(self: Engine.Skeleton.UISkeleton, a1: boolean)
+---@field ClearState fun(self: Engine.Skeleton.UISkeleton)
+---@field UpdateWorld Engine.Skeleton.UpdateBonesDelegate event
+---@field OnPostProcessVertices Engine.Skeleton.MeshGeneratorDelegate event
+---@field startingAnimation string
+---@field startingLoop boolean
+---@field timeScale number
+---@field AnimationState Engine.Skeleton.AnimationState read-only
+---@field UpdateLocal Engine.Skeleton.UpdateBonesDelegate event
+---@field UpdateComplete Engine.Skeleton.UpdateBonesDelegate event
+Engine.Skeleton.UISkeleton = {}
+
+---Draws a mesh whose vertices follow bones.
+---@class Engine.SkinnedMeshRenderer : Engine.Renderer
+---@field sharedMesh Engine.Mesh
+---@field skin Engine.MeshSkin
+---@field bones Base.Array_Engine_Transform
+---@field rootBone Engine.Transform
+Engine.SkinnedMeshRenderer = {}
+
+---Where a scene object is, relative to its parent and in the world.
+---@class Engine.Space
+---@field World Engine.Space
+---@field Self Engine.Space
+---@field ToInt fun(self: Engine.Space): integer
+---@field IntToEnum fun(a1: number): Engine.Space
+Engine.Space = {}
+
+---A rectangle of a texture, with a pivot and the border that slicing keeps whole.
+---@class Engine.Sprite : Engine.Asset
+---@field New fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite a3 = (0.5, 0.5), a4 = 100, a5 = (0, 0, 0, 0)
+---@field rect Engine.Rect read-only
+---@field pivot Engine.Vector2 read-only
+---@field pixelsPerUnit number read-only
+---@field border Engine.Vector4 read-only
+---@field texture Engine.Texture2D read-only
+---@field textureRect Engine.Rect read-only
+---@field packed boolean read-only
+---@overload fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite
+Engine.Sprite = {}
+
+---Sprites packed into shared textures, so that they can be drawn together.
+---@class Engine.SpriteAtlas : Engine.Asset
+---@field GetSprite fun(self: Engine.SpriteAtlas, a1: string): Engine.Sprite
+---@field GetSprites fun(self: Engine.SpriteAtlas): Base.Array_Engine_Sprite
+---@field spriteCount integer read-only
+Engine.SpriteAtlas = {}
+
+---A part of an animator state, with fields that the controller's file fills.
+---@class Engine.StateMachineBehaviour : Base.Object
+---@field OnStateEnter fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
+---@field OnStateUpdate fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
+---@field OnStateExit fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
+---@field OnStateMove fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
+---@field OnStateIK fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
+---@field OnStateMachineEnter fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: integer)
+---@field OnStateMachineExit fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: integer)
+Engine.StateMachineBehaviour = {}
+
+---Facts about the machine.
+---@class Engine.SystemFamily
+---@field Other Engine.SystemFamily
+---@field MacOSX Engine.SystemFamily
+---@field Windows Engine.SystemFamily
+---@field Linux Engine.SystemFamily
+---@field ToInt fun(self: Engine.SystemFamily): integer
+---@field IntToEnum fun(a1: number): Engine.SystemFamily
+Engine.SystemFamily = {}
+
+---Facts about the machine.
+---@class Engine.SystemLanguage
+---@field Unknown Engine.SystemLanguage
+---@field English Engine.SystemLanguage
+---@field ChineseSimplified Engine.SystemLanguage
+---@field ChineseTraditional Engine.SystemLanguage
+---@field Japanese Engine.SystemLanguage
+---@field Korean Engine.SystemLanguage
+---@field French Engine.SystemLanguage
+---@field German Engine.SystemLanguage
+---@field Spanish Engine.SystemLanguage
+---@field Portuguese Engine.SystemLanguage
+---@field Italian Engine.SystemLanguage
+---@field Russian Engine.SystemLanguage
+---@field Turkish Engine.SystemLanguage
+---@field Arabic Engine.SystemLanguage
+---@field Thai Engine.SystemLanguage
+---@field Vietnamese Engine.SystemLanguage
+---@field Indonesian Engine.SystemLanguage
+---@field ToInt fun(self: Engine.SystemLanguage): integer
+---@field IntToEnum fun(a1: number): Engine.SystemLanguage
+Engine.SystemLanguage = {}
+
+---A point of a rectangle, row by row from the top left.
+---@class Engine.TextAnchor
+---@field UpperLeft Engine.TextAnchor
+---@field UpperCenter Engine.TextAnchor
+---@field UpperRight Engine.TextAnchor
+---@field MiddleLeft Engine.TextAnchor
+---@field MiddleCenter Engine.TextAnchor
+---@field MiddleRight Engine.TextAnchor
+---@field LowerLeft Engine.TextAnchor
+---@field LowerCenter Engine.TextAnchor
+---@field LowerRight Engine.TextAnchor
+---@field ToInt fun(self: Engine.TextAnchor): integer
+---@field IntToEnum fun(a1: number): Engine.TextAnchor
+Engine.TextAnchor = {}
+
+---The bytes of a file that no importer claims.
+---@class Engine.TextAsset : Engine.Asset
+---@field text string read-only
+---@field bytes string
+Engine.TextAsset = {}
+
+---Lays a text out in a rectangle, and makes its glyph quads.
+---@class Engine.TextCharacter
+---@field cursorPosition Engine.Vector2 read-only
+---@field width number read-only
+Engine.TextCharacter = {}
+
+---Lays a text out in a rectangle, and makes its glyph quads.
+---@class Engine.TextGenerator : Base.Object
+---@field New fun(): Engine.TextGenerator
+---@field Populate fun(self: Engine.TextGenerator, a1: string, a2: Engine.TextSettings)
+---@field GetPreferredWidth fun(self: Engine.TextGenerator, a1: string, a2: Engine.TextSettings): number
+---@field GetPreferredHeight fun(self: Engine.TextGenerator, a1: string, a2: Engine.TextSettings): number
+---@field vertices Base.Array_Engine_Vertex read-only
+---@field characters Base.Array_Engine_TextCharacter read-only
+---@field lines Base.Array_Engine_TextLine read-only
+---@field visibleCharacterCount integer read-only
+---@field lineCount integer read-only
+---@overload fun(): Engine.TextGenerator
+Engine.TextGenerator = {}
+
+---Lays a text out in a rectangle, and makes its glyph quads.
+---@class Engine.TextLine
+---@field start integer read-only
+---@field top number read-only
+---@field height number read-only
+Engine.TextLine = {}
+
+---Lays a text out in a rectangle, and makes its glyph quads.
+---@class Engine.TextSettings
+---@field New fun(): Engine.TextSettings
+---@field font Engine.Font
+---@field fontSize integer
+---@field fontStyle Engine.FontStyle
+---@field color Engine.Color
+---@field lineSpacing number
+---@field richText boolean
+---@field alignment Engine.TextAnchor
+---@field horizontalOverflow Engine.HorizontalOverflow
+---@field verticalOverflow Engine.VerticalOverflow
+---@field extents Engine.Vector2
+---@field pivot Engine.Vector2
+---@field scaleFactor number
+---@overload fun(): Engine.TextSettings
+Engine.TextSettings = {}
+
+---Anything that a shader can sample.
+---@class Engine.Texture : Engine.Asset
+---@field width integer read-only
+---@field height integer read-only
+---@field texelSize Engine.Vector2 read-only
+---@field filterMode Engine.FilterMode
+---@field wrapMode Engine.WrapMode
+Engine.Texture = {}
+
+---A texture whose pixels are in memory, row by row from the bottom.
+---@class Engine.Texture2D : Engine.Texture
+---@field New fun(a1: integer, a2: integer, a3?: Engine.TextureFormat): Engine.Texture2D a3 = Engine.TextureFormat.RGBA32
+---@field GetPixel fun(self: Engine.Texture2D, a1: integer, a2: integer): Engine.Color
+---@field SetPixel fun(self: Engine.Texture2D, a1: integer, a2: integer, a3: Engine.Color)
+---@field GetPixelBilinear fun(self: Engine.Texture2D, a1: number, a2: number): Engine.Color
+---@field GetPixels fun(self: Engine.Texture2D): Base.Array_Engine_Color
+---@field SetPixels fun(self: Engine.Texture2D, a1: Base.Array_Engine_Color)
+---@field Resize fun(self: Engine.Texture2D, a1: integer, a2: integer)
+---@field Apply fun(self: Engine.Texture2D)
+---@field ReadPixels fun(self: Engine.Texture2D, a1: Engine.Rect, a2?: integer, a3?: integer) a2 = 0, a3 = 0
+---@field LoadImage fun(self: Engine.Texture2D, a1: string): boolean
+---@field EncodeToPNG fun(self: Engine.Texture2D): string
+---@field format Engine.TextureFormat read-only
+---@field mipmaps boolean
+---@field white Engine.Texture2D read-only
+---@field black Engine.Texture2D read-only
+---@overload fun(a1: integer, a2: integer, a3?: Engine.TextureFormat): Engine.Texture2D
+Engine.Texture2D = {}
+
+---A texture whose pixels are in memory, row by row from the bottom.
+---@class Engine.TextureFormat
+---@field RGBA32 Engine.TextureFormat
+---@field Alpha8 Engine.TextureFormat
+---@field ToInt fun(self: Engine.TextureFormat): integer
+---@field IntToEnum fun(a1: number): Engine.TextureFormat
+Engine.TextureFormat = {}
+
+---The clocks of the frame loop, in seconds.
+---@class Engine.Time
+---@field time number read-only
+---@field unscaledTime number read-only
+---@field realtimeSinceStartup number read-only
+---@field deltaTime number read-only
+---@field unscaledDeltaTime number read-only
+---@field fixedDeltaTime number
+---@field timeScale number
+---@field frameCount integer read-only
+Engine.Time = {}
+
+---Keys, the mouse, fingers and typed text.
+---@class Engine.Touch
+---@field fingerId integer read-only
+---@field phase Engine.TouchPhase read-only
+---@field position Engine.Vector2 read-only
+---@field deltaPosition Engine.Vector2 read-only
+Engine.Touch = {}
+
+---Keys, the mouse, fingers and typed text.
+---@class Engine.TouchPhase
+---@field Began Engine.TouchPhase
+---@field Moved Engine.TouchPhase
+---@field Stationary Engine.TouchPhase
+---@field Ended Engine.TouchPhase
+---@field Cancelled Engine.TouchPhase
+---@field ToInt fun(self: Engine.TouchPhase): integer
+---@field IntToEnum fun(a1: number): Engine.TouchPhase
+Engine.TouchPhase = {}
+
+---Where a scene object is, relative to its parent and in the world.
+---@class Engine.Transform : Engine.Component
+---@field localPosition Engine.Vector3
+---@field localRotation Engine.Quaternion
+---@field localScale Engine.Vector3
+---@field localEulerAngles Engine.Vector3
+---@field position Engine.Vector3
+---@field rotation Engine.Quaternion
+---@field eulerAngles Engine.Vector3
+---@field lossyScale Engine.Vector3 read-only
+---@field right Engine.Vector3 read-only
+---@field up Engine.Vector3 read-only
+---@field forward Engine.Vector3 read-only
+---@field localToWorldMatrix Engine.Matrix4x4 read-only
+---@field worldToLocalMatrix Engine.Matrix4x4 read-only
+---@field TransformPoint fun(self: Engine.Transform, a1: Engine.Vector3): Engine.Vector3
+---@field InverseTransformPoint fun(self: Engine.Transform, a1: Engine.Vector3): Engine.Vector3
+---@field Translate fun(self: Engine.Transform, a1: Engine.Vector3, a2?: Engine.Space) a2 = Engine.Space.Self
+---@field Rotate fun(self: Engine.Transform, a1: Engine.Vector3, a2?: Engine.Space) a2 = Engine.Space.Self
+---@field LookAt fun(self: Engine.Transform, a1: Engine.Vector3, a2?: Engine.Vector3) a2 = (0, 1, 0)
+---@field parent Engine.Transform
+---@field root Engine.Transform read-only
+---@field childCount integer read-only
+---@field SetParent fun(self: Engine.Transform, a1: Engine.Transform|nil, a2?: boolean) a2 = true
+---@field GetChild fun(self: Engine.Transform, a1: integer): Engine.Transform
+---@field Find fun(self: Engine.Transform, a1: string): Engine.Transform
+---@field IsChildOf fun(self: Engine.Transform, a1: Engine.Transform): boolean
+---@field GetSiblingIndex fun(self: Engine.Transform): integer
+---@field SetSiblingIndex fun(self: Engine.Transform, a1: integer)
+---@field SetAsFirstSibling fun(self: Engine.Transform)
+---@field SetAsLastSibling fun(self: Engine.Transform)
+Engine.Transform = {}
+
+Engine.Tweening = {}
+
+Engine.Tweening.Core = {}
+
+---What takes up time in a sequence.
+---@class Engine.Tweening.Core.Sequenceable : Base.Object
+---@field duration number read-only
+Engine.Tweening.Core.Sequenceable = {}
+
+---The named easing curves.
+---@class Engine.Tweening.Ease
+---@field Default Engine.Tweening.Ease
+---@field Linear Engine.Tweening.Ease
+---@field InSine Engine.Tweening.Ease
+---@field OutSine Engine.Tweening.Ease
+---@field InOutSine Engine.Tweening.Ease
+---@field InQuad Engine.Tweening.Ease
+---@field OutQuad Engine.Tweening.Ease
+---@field InOutQuad Engine.Tweening.Ease
+---@field InCubic Engine.Tweening.Ease
+---@field OutCubic Engine.Tweening.Ease
+---@field InOutCubic Engine.Tweening.Ease
+---@field InQuart Engine.Tweening.Ease
+---@field OutQuart Engine.Tweening.Ease
+---@field InOutQuart Engine.Tweening.Ease
+---@field InQuint Engine.Tweening.Ease
+---@field OutQuint Engine.Tweening.Ease
+---@field InOutQuint Engine.Tweening.Ease
+---@field InExpo Engine.Tweening.Ease
+---@field OutExpo Engine.Tweening.Ease
+---@field InOutExpo Engine.Tweening.Ease
+---@field InCirc Engine.Tweening.Ease
+---@field OutCirc Engine.Tweening.Ease
+---@field InOutCirc Engine.Tweening.Ease
+---@field InElastic Engine.Tweening.Ease
+---@field OutElastic Engine.Tweening.Ease
+---@field InOutElastic Engine.Tweening.Ease
+---@field InBack Engine.Tweening.Ease
+---@field OutBack Engine.Tweening.Ease
+---@field InOutBack Engine.Tweening.Ease
+---@field InBounce Engine.Tweening.Ease
+---@field OutBounce Engine.Tweening.Ease
+---@field InOutBounce Engine.Tweening.Ease
+---@field ToInt fun(self: Engine.Tweening.Ease): integer
+---@field IntToEnum fun(a1: number): Engine.Tweening.Ease
+Engine.Tweening.Ease = {}
+
+---A change that runs over time.
+---@class Engine.Tweening.LoopType
+---@field Restart Engine.Tweening.LoopType
+---@field Incremental Engine.Tweening.LoopType
+---@field ToInt fun(self: Engine.Tweening.LoopType): integer
+---@field IntToEnum fun(a1: number): Engine.Tweening.LoopType
+Engine.Tweening.LoopType = {}
+
+---Tweens of a transform, which is their target.
+---@class Engine.Tweening.RotateMode
+---@field Shortest Engine.Tweening.RotateMode
+---@field Unwrapped Engine.Tweening.RotateMode
+---@field AddInWorld Engine.Tweening.RotateMode
+---@field AddInSelf Engine.Tweening.RotateMode
+---@field ToInt fun(self: Engine.Tweening.RotateMode): integer
+---@field IntToEnum fun(a1: number): Engine.Tweening.RotateMode
+Engine.Tweening.RotateMode = {}
+
+---Tweens and pauses, one after another.
+---@class Engine.Tweening.Sequence : Engine.Tweening.Tween
+---@field New fun(a1?: Base.Object|nil): Engine.Tweening.Sequence a1 = nil
+---@field Append fun(self: Engine.Tweening.Sequence, a1: Engine.Tweening.Tween): Engine.Tweening.Sequence
+---@field AppendInterval fun(self: Engine.Tweening.Sequence, a1: number): Engine.Tweening.Sequence
+---@overload fun(a1?: Base.Object|nil): Engine.Tweening.Sequence
+Engine.Tweening.Sequence = {}
+
+---A change that runs over time.
+---@class Engine.Tweening.Tween : Engine.Tweening.Core.Sequenceable
+---@field KillAll fun(a1: Base.Object, a2?: boolean) a2 = false
+---@field SetLoops fun(self: Engine.Tweening.Tween, a1: integer, a2?: Engine.Tweening.LoopType): Engine.Tweening.Tween a2 = Engine.Tweening.LoopType.Restart
+---@field SetUnscaled fun(self: Engine.Tweening.Tween, a1: boolean): Engine.Tweening.Tween
+---@field OnComplete fun(self: Engine.Tweening.Tween, a1: Engine.Tweening.TweenCallback|nil): Engine.Tweening.Tween
+---@field OnLoop fun(self: Engine.Tweening.Tween, a1: Engine.Tweening.TweenCallback_int|nil): Engine.Tweening.Tween
+---@field Kill fun(self: Engine.Tweening.Tween, a1?: boolean) a1 = false
+---@field active boolean read-only
+Engine.Tweening.Tween = {}
+
+---A tween of one value, from what it is when the tween begins to an end value.
+---@class Engine.Tweening.Tweener : Engine.Tweening.Tween
+---@field Move fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Space.World
+---@field Rotate fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Tweening.RotateMode, a5?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Tweening.RotateMode.Shortest, a5 = Engine.Space.World
+---@field Scale fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number): Engine.Tweening.Tweener
+---@field Member (fun(a1: Base.Object, a2: string, a3: number, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector2, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector3, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Color, a4: number): Engine.Tweening.Tweener)
+---@field SetEase fun(self: Engine.Tweening.Tweener, a1: Engine.Tweening.Ease): Engine.Tweening.Tweener
+Engine.Tweening.Tweener = {}
+
+Engine.UI = {}
+
+---To a ratio of width to height.
+---@class Engine.UI.AspectRatioFitter : Engine.UI.Widget
+---@field aspectMode Engine.UI.AspectRatioFitter.AspectMode
+---@field aspectRatio number
+Engine.UI.AspectRatioFitter = {}
+
+---The controllers that size their own rectangle.
+---@class Engine.UI.AspectRatioFitter.AspectMode
+---@field None Engine.UI.AspectRatioFitter.AspectMode
+---@field WidthControlsHeight Engine.UI.AspectRatioFitter.AspectMode
+---@field HeightControlsWidth Engine.UI.AspectRatioFitter.AspectMode
+---@field FitInParent Engine.UI.AspectRatioFitter.AspectMode
+---@field EnvelopeParent Engine.UI.AspectRatioFitter.AspectMode
+---@field ToInt fun(self: Engine.UI.AspectRatioFitter.AspectMode): integer
+---@field IntToEnum fun(a1: number): Engine.UI.AspectRatioFitter.AspectMode
+Engine.UI.AspectRatioFitter.AspectMode = {}
+
+---A control that raises an event when it is clicked or submitted.
+---@class Engine.UI.Button : Engine.UI.Selectable
+---@field SetOnClick fun(self: Engine.UI.Button, a1: Engine.Events.Listener|nil)
+---@field ResetOnClick fun(self: Engine.UI.Button)
+---@field AddOnClick fun(self: Engine.UI.Button, a1: Engine.Events.Listener|nil)
+---@field RemoveOnClick fun(self: Engine.UI.Button, a1: Engine.Events.Listener|nil)
+---@field OnPointerClick fun(self: Engine.UI.Button, a1: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: Engine.UI.Button, a1: Engine.UIEvents.EventData)
+---@field onClick Engine.UI.Button.ClickedEvent
+Engine.UI.Button = {}
+
+---A control that raises an event when it is clicked or submitted.
+---@class Engine.UI.Button.ClickedEvent : Engine.Events.Event
+---@field New fun(): Engine.UI.Button.ClickedEvent
+---@overload fun(): Engine.UI.Button.ClickedEvent
+Engine.UI.Button.ClickedEvent = {}
+
+---Stands beside a button and adds a long press, text colours that follow the button's interactable flag, and a click sound.
+---@class Engine.UI.ButtonHelper : Engine.Behaviour
+---@field OnPointerDown fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
+---@field RefreshTextColor fun(self: Engine.UI.ButtonHelper)
+---@field PlaySound fun(a1: Engine.UI.ButtonHelper.ButtonEvent)
+---@field checkLongPress boolean
+---@field longPressDuration number
+---@field useTextColor boolean
+---@field normalTextColor Engine.Color
+---@field disableTextColor Engine.Color
+---@field useClickSound boolean
+---@field soundCheckInteractable boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field clickMinAlpha number
+---@field customSound string
+---@field onLongPress Base.Action
+---@field onLongPressExit Base.Action
+---@field button Engine.UI.Button read-only
+---@field PointerDownData Engine.UIEvents.PointerEvent read-only
+Engine.UI.ButtonHelper = {}
+
+---Chooses the scale factor of the root canvas beside it.
+---@class Engine.UI.CanvasScaler : Engine.UI.Widget
+---@field scaleMode Engine.UI.CanvasScaler.ScaleMode
+---@field scaleFactor number
+---@field referenceResolution Engine.Vector2
+---@field screenMatchMode Engine.UI.CanvasScaler.ScreenMatchMode
+---@field matchWidthOrHeight number
+---@field referencePixelsPerUnit number
+Engine.UI.CanvasScaler = {}
+
+---Chooses the scale factor of the root canvas beside it.
+---@class Engine.UI.CanvasScaler.ScaleMode
+---@field ConstantPixelSize Engine.UI.CanvasScaler.ScaleMode
+---@field ScaleWithScreenSize Engine.UI.CanvasScaler.ScaleMode
+---@field ToInt fun(self: Engine.UI.CanvasScaler.ScaleMode): integer
+---@field IntToEnum fun(a1: number): Engine.UI.CanvasScaler.ScaleMode
+Engine.UI.CanvasScaler.ScaleMode = {}
+
+---Chooses the scale factor of the root canvas beside it.
+---@class Engine.UI.CanvasScaler.ScreenMatchMode
+---@field MatchWidthOrHeight Engine.UI.CanvasScaler.ScreenMatchMode
+---@field Expand Engine.UI.CanvasScaler.ScreenMatchMode
+---@field Shrink Engine.UI.CanvasScaler.ScreenMatchMode
+---@field ToInt fun(self: Engine.UI.CanvasScaler.ScreenMatchMode): integer
+---@field IntToEnum fun(a1: number): Engine.UI.CanvasScaler.ScreenMatchMode
+Engine.UI.CanvasScaler.ScreenMatchMode = {}
+
+---To what the sources on its object ask for.
+---@class Engine.UI.ContentSizeFitter : Engine.UI.Widget
+---@field horizontalFit Engine.UI.ContentSizeFitter.FitMode
+---@field verticalFit Engine.UI.ContentSizeFitter.FitMode
+Engine.UI.ContentSizeFitter = {}
+
+---The controllers that size their own rectangle.
+---@class Engine.UI.ContentSizeFitter.FitMode
+---@field Unconstrained Engine.UI.ContentSizeFitter.FitMode
+---@field MinSize Engine.UI.ContentSizeFitter.FitMode
+---@field PreferredSize Engine.UI.ContentSizeFitter.FitMode
+---@field ToInt fun(self: Engine.UI.ContentSizeFitter.FitMode): integer
+---@field IntToEnum fun(a1: number): Engine.UI.ContentSizeFitter.FitMode
+Engine.UI.ContentSizeFitter.FitMode = {}
+
+---A control that shows one of its options, and opens a list of them all to choose from.
+---@class Engine.UI.Dropdown : Engine.UI.Selectable
+---@field AddOptions fun(self: Engine.UI.Dropdown, a1: Base.Array_string)
+---@field ClearOptions fun(self: Engine.UI.Dropdown)
+---@field RefreshShownValue fun(self: Engine.UI.Dropdown)
+---@field Show fun(self: Engine.UI.Dropdown)
+---@field Hide fun(self: Engine.UI.Dropdown)
+---@field isOpen boolean read-only
+---@field options Base.Collections.List_Engine_UI_Dropdown_Option
+---@field value integer
+---@field template Engine.RectTransform
+---@field captionText Engine.UI.Text
+---@field captionImage Engine.UI.Image
+---@field itemText Engine.UI.Text
+---@field itemImage Engine.UI.Image
+---@field onValueChanged Engine.UI.Dropdown.DropdownEvent
+Engine.UI.Dropdown = {}
+
+---A control that shows one of its options, and opens a list of them all to choose from.
+---@class Engine.UI.Dropdown.DropdownEvent : Engine.Events.Event_int
+---@field New fun(): Engine.UI.Dropdown.DropdownEvent
+---@overload fun(): Engine.UI.Dropdown.DropdownEvent
+Engine.UI.Dropdown.DropdownEvent = {}
+
+---A control that shows one of its options, and opens a list of them all to choose from.
+---@class Engine.UI.Dropdown.Option : Base.Object
+---@field New fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option a1 = "", a2 = nil
+---@field text string
+---@field image Engine.Sprite
+---@overload fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
+Engine.UI.Dropdown.Option = {}
+
+---A widget that its canvas draws and that pointers can hit.
+---@class Engine.UI.Graphic : Engine.UI.Widget
+---@field color Engine.Color
+---@field material Engine.Material
+---@field raycastTarget boolean
+---@field maskable boolean
+---@field mainTexture Engine.Texture read-only
+---@field canvas Engine.Canvas read-only
+---@field canvasRenderer Engine.CanvasRenderer read-only
+---@field defaultMaterial Engine.Material read-only
+---@field SetAllDirty fun(self: Engine.UI.Graphic)
+---@field SetLayoutDirty fun(self: Engine.UI.Graphic)
+---@field SetVerticesDirty fun(self: Engine.UI.Graphic)
+---@field SetMaterialDirty fun(self: Engine.UI.Graphic)
+---@field SetNativeSize fun(self: Engine.UI.Graphic)
+---@field HitTest fun(self: Engine.UI.Graphic, a1: Engine.Vector2, a2?: Engine.Camera|nil): boolean a2 = nil
+---@field CrossFadeColor fun(self: Engine.UI.Graphic, a1: Engine.Color, a2: number, a3?: boolean, a4?: boolean) a3 = false, a4 = true
+---@field CrossFadeAlpha fun(self: Engine.UI.Graphic, a1: number, a2: number, a3?: boolean) a3 = false
+Engine.UI.Graphic = {}
+
+---Lets pointers hit the graphics of the canvas beside it.
+---@class Engine.UI.GraphicRaycaster : Engine.UIEvents.Raycaster
+Engine.UI.GraphicRaycaster = {}
+
+---The controllers that place their children: in a row, in a column, or in a grid.
+---@class Engine.UI.GridLayoutGroup : Engine.UI.LayoutGroup
+---@field cellSize Engine.Vector2
+---@field spacing Engine.Vector2
+---@field startCorner Engine.UI.GridLayoutGroup.Corner
+---@field startAxis Engine.UI.GridLayoutGroup.Axis
+---@field constraint Engine.UI.GridLayoutGroup.Constraint
+---@field constraintCount integer
+Engine.UI.GridLayoutGroup = {}
+
+---The controllers that place their children: in a row, in a column, or in a grid.
+---@class Engine.UI.GridLayoutGroup.Axis
+---@field Horizontal Engine.UI.GridLayoutGroup.Axis
+---@field Vertical Engine.UI.GridLayoutGroup.Axis
+---@field ToInt fun(self: Engine.UI.GridLayoutGroup.Axis): integer
+---@field IntToEnum fun(a1: number): Engine.UI.GridLayoutGroup.Axis
+Engine.UI.GridLayoutGroup.Axis = {}
+
+---The controllers that place their children: in a row, in a column, or in a grid.
+---@class Engine.UI.GridLayoutGroup.Constraint
+---@field Flexible Engine.UI.GridLayoutGroup.Constraint
+---@field FixedColumnCount Engine.UI.GridLayoutGroup.Constraint
+---@field FixedRowCount Engine.UI.GridLayoutGroup.Constraint
+---@field ToInt fun(self: Engine.UI.GridLayoutGroup.Constraint): integer
+---@field IntToEnum fun(a1: number): Engine.UI.GridLayoutGroup.Constraint
+Engine.UI.GridLayoutGroup.Constraint = {}
+
+---The controllers that place their children: in a row, in a column, or in a grid.
+---@class Engine.UI.GridLayoutGroup.Corner
+---@field UpperLeft Engine.UI.GridLayoutGroup.Corner
+---@field UpperRight Engine.UI.GridLayoutGroup.Corner
+---@field LowerLeft Engine.UI.GridLayoutGroup.Corner
+---@field LowerRight Engine.UI.GridLayoutGroup.Corner
+---@field ToInt fun(self: Engine.UI.GridLayoutGroup.Corner): integer
+---@field IntToEnum fun(a1: number): Engine.UI.GridLayoutGroup.Corner
+Engine.UI.GridLayoutGroup.Corner = {}
+
+---The controllers that place their children: in a row, in a column, or in a grid.
+---@class Engine.UI.HorizontalLayoutGroup : Engine.UI.LinearLayoutGroup
+Engine.UI.HorizontalLayoutGroup = {}
+
+---Shows a sprite: as it is, in nine slices, in tiles, or partly filled.
+---@class Engine.UI.Image : Engine.UI.Graphic
+---@field sprite Engine.Sprite
+---@field overrideSprite Engine.Sprite
+---@field type Engine.UI.Image.ImageType
+---@field preserveAspect boolean
+---@field fillCenter boolean
+---@field fillMethod Engine.UI.Image.FillMethod
+---@field fillOrigin integer
+---@field fillClockwise boolean
+---@field fillAmount number
+---@field alphaHitTestMinimumThreshold number
+---@field pixelsPerUnit number read-only
+Engine.UI.Image = {}
+
+---Shows a sprite: as it is, in nine slices, in tiles, or partly filled.
+---@class Engine.UI.Image.FillMethod
+---@field Horizontal Engine.UI.Image.FillMethod
+---@field Vertical Engine.UI.Image.FillMethod
+---@field Radial90 Engine.UI.Image.FillMethod
+---@field Radial180 Engine.UI.Image.FillMethod
+---@field Radial360 Engine.UI.Image.FillMethod
+---@field ToInt fun(self: Engine.UI.Image.FillMethod): integer
+---@field IntToEnum fun(a1: number): Engine.UI.Image.FillMethod
+Engine.UI.Image.FillMethod = {}
+
+---Shows a sprite: as it is, in nine slices, in tiles, or partly filled.
+---@class Engine.UI.Image.ImageType
+---@field Simple Engine.UI.Image.ImageType
+---@field Sliced Engine.UI.Image.ImageType
+---@field Tiled Engine.UI.Image.ImageType
+---@field Filled Engine.UI.Image.ImageType
+---@field ToInt fun(self: Engine.UI.Image.ImageType): integer
+---@field IntToEnum fun(a1: number): Engine.UI.Image.ImageType
+Engine.UI.Image.ImageType = {}
+
+---A box to type in.
+---@class Engine.UI.InputField : Engine.UI.Selectable
+---@field ActivateInputField fun(self: Engine.UI.InputField)
+---@field DeactivateInputField fun(self: Engine.UI.InputField)
+---@field SelectRange fun(self: Engine.UI.InputField, a1: integer, a2: integer)
+---@field text string
+---@field textComponent Engine.UI.Text
+---@field placeholder Engine.UI.Graphic
+---@field contentType Engine.UI.InputField.ContentType
+---@field inputType Engine.UI.InputField.InputType
+---@field characterValidation Engine.UI.InputField.CharacterValidation
+---@field lineType Engine.UI.InputField.LineType
+---@field characterLimit integer
+---@field readOnly boolean
+---@field asteriskChar integer
+---@field caretBlinkRate number
+---@field caretWidth number
+---@field customCaretColor boolean
+---@field caretColor Engine.Color
+---@field selectionColor Engine.Color
+---@field onValueChanged Engine.UI.InputField.OnChangeEvent
+---@field onEndEdit Engine.UI.InputField.SubmitEvent
+---@field onValidateInput Engine.UI.InputField.OnValidateInput
+---@field caretPosition integer
+---@field selectionAnchorPosition integer read-only
+---@field multiLine boolean read-only
+---@field isFocused boolean read-only
+---@field wasCanceled boolean read-only
+Engine.UI.InputField = {}
+
+---The editing of a text, apart from how it is shown: caret, selection, validation and the keys.
+---@class Engine.UI.InputField.CharacterValidation
+---@field None Engine.UI.InputField.CharacterValidation
+---@field Integer Engine.UI.InputField.CharacterValidation
+---@field Decimal Engine.UI.InputField.CharacterValidation
+---@field Alphanumeric Engine.UI.InputField.CharacterValidation
+---@field Name Engine.UI.InputField.CharacterValidation
+---@field EmailAddress Engine.UI.InputField.CharacterValidation
+---@field ToInt fun(self: Engine.UI.InputField.CharacterValidation): integer
+---@field IntToEnum fun(a1: number): Engine.UI.InputField.CharacterValidation
+Engine.UI.InputField.CharacterValidation = {}
+
+---Each but Custom stands for an input type and a validation.
+---@class Engine.UI.InputField.ContentType
+---@field Standard Engine.UI.InputField.ContentType
+---@field Autocorrected Engine.UI.InputField.ContentType
+---@field IntegerNumber Engine.UI.InputField.ContentType
+---@field DecimalNumber Engine.UI.InputField.ContentType
+---@field Alphanumeric Engine.UI.InputField.ContentType
+---@field Name Engine.UI.InputField.ContentType
+---@field EmailAddress Engine.UI.InputField.ContentType
+---@field Password Engine.UI.InputField.ContentType
+---@field Pin Engine.UI.InputField.ContentType
+---@field Custom Engine.UI.InputField.ContentType
+---@field ToInt fun(self: Engine.UI.InputField.ContentType): integer
+---@field IntToEnum fun(a1: number): Engine.UI.InputField.ContentType
+Engine.UI.InputField.ContentType = {}
+
+---A box to type in.
+---@class Engine.UI.InputField.InputType
+---@field Standard Engine.UI.InputField.InputType
+---@field AutoCorrect Engine.UI.InputField.InputType
+---@field Password Engine.UI.InputField.InputType
+---@field ToInt fun(self: Engine.UI.InputField.InputType): integer
+---@field IntToEnum fun(a1: number): Engine.UI.InputField.InputType
+Engine.UI.InputField.InputType = {}
+
+---The editing of a text, apart from how it is shown: caret, selection, validation and the keys.
+---@class Engine.UI.InputField.LineType
+---@field SingleLine Engine.UI.InputField.LineType
+---@field MultiLineSubmit Engine.UI.InputField.LineType
+---@field MultiLineNewline Engine.UI.InputField.LineType
+---@field ToInt fun(self: Engine.UI.InputField.LineType): integer
+---@field IntToEnum fun(a1: number): Engine.UI.InputField.LineType
+Engine.UI.InputField.LineType = {}
+
+---A box to type in.
+---@class Engine.UI.InputField.OnChangeEvent : Engine.Events.Event_string
+---@field New fun(): Engine.UI.InputField.OnChangeEvent
+---@overload fun(): Engine.UI.InputField.OnChangeEvent
+Engine.UI.InputField.OnChangeEvent = {}
+
+---A box to type in.
+---@class Engine.UI.InputField.SubmitEvent : Engine.Events.Event_string
+---@field New fun(): Engine.UI.InputField.SubmitEvent
+---@overload fun(): Engine.UI.InputField.SubmitEvent
+Engine.UI.InputField.SubmitEvent = {}
+
+---Automatic layout.
+---@class Engine.UI.Layout
+---@field MarkForRebuild fun(a1: Engine.RectTransform)
+---@field RebuildNow fun(a1: Engine.RectTransform)
+---@field GetPreferredWidth fun(a1: Engine.RectTransform): number
+---@field GetPreferredHeight fun(a1: Engine.RectTransform): number
+Engine.UI.Layout = {}
+
+---Overrules the sizes that the other sources on its object ask for, or takes the object out of its group.
+---@class Engine.UI.LayoutElement : Engine.UI.Widget
+---@field ignoreLayout boolean
+---@field minWidth number
+---@field preferredWidth number
+---@field flexibleWidth number
+---@field minHeight number
+---@field preferredHeight number
+---@field flexibleHeight number
+---@field layoutPriority integer
+Engine.UI.LayoutElement = {}
+
+---The controllers that place their children: in a row, in a column, or in a grid.
+---@class Engine.UI.LayoutGroup : Engine.UI.Widget
+---@field padding Engine.UI.Padding
+---@field childAlignment Engine.TextAnchor
+---@field preferredWidth number read-only
+---@field preferredHeight number read-only
+Engine.UI.LayoutGroup = {}
+
+---Each child gets its minimum size, then the same fraction of the way to its preferred one, and then its share of what is left.
+---@class Engine.UI.LinearLayoutGroup : Engine.UI.LayoutGroup
+---@field spacing number
+---@field childControlWidth boolean
+---@field childControlHeight boolean
+---@field childForceExpandWidth boolean
+---@field childForceExpandHeight boolean
+Engine.UI.LinearLayoutGroup = {}
+
+---Cuts to the pixels of the graphic beside it that are not transparent.
+---@class Engine.UI.Mask : Engine.UI.Widget
+---@field showMaskGraphic boolean
+Engine.UI.Mask = {}
+
+---Rewrites the mesh of the graphic beside it, each time that is rebuilt.
+---@class Engine.UI.MeshEffect : Engine.UI.Widget
+---@field ModifyMesh fun(self: Engine.UI.MeshEffect, a1: Engine.UI.VertexList)
+Engine.UI.MeshEffect = {}
+
+---The base of the controls.
+---@class Engine.UI.Navigation
+---@field New fun(): Engine.UI.Navigation
+---@field mode Engine.UI.NavigationMode
+---@field left Engine.UI.Selectable
+---@field up Engine.UI.Selectable
+---@field right Engine.UI.Selectable
+---@field down Engine.UI.Selectable
+---@overload fun(): Engine.UI.Navigation
+Engine.UI.Navigation = {}
+
+---The base of the controls.
+---@class Engine.UI.NavigationMode
+---@field None Engine.UI.NavigationMode
+---@field Horizontal Engine.UI.NavigationMode
+---@field Vertical Engine.UI.NavigationMode
+---@field Automatic Engine.UI.NavigationMode
+---@field Explicit Engine.UI.NavigationMode
+---@field ToInt fun(self: Engine.UI.NavigationMode): integer
+---@field IntToEnum fun(a1: number): Engine.UI.NavigationMode
+Engine.UI.NavigationMode = {}
+
+---The controllers that place their children: in a row, in a column, or in a grid.
+---@class Engine.UI.Padding
+---@field New fun(a1: number, a2: number, a3: number, a4: number): Engine.UI.Padding
+---@field left number
+---@field right number
+---@field top number
+---@field bottom number
+---@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.UI.Padding
+Engine.UI.Padding = {}
+
+---Shows a part of any texture.
+---@class Engine.UI.RawImage : Engine.UI.Graphic
+---@field texture Engine.Texture
+---@field uvRect Engine.Rect
+Engine.UI.RawImage = {}
+
+---The base of the components of the user interface: a behaviour on a rectangle, which takes part in the canvas rebuild.
+---@class Engine.UI.RebuildStep
+---@field AfterLayout Engine.UI.RebuildStep
+---@field Geometry Engine.UI.RebuildStep
+---@field AfterGeometry Engine.UI.RebuildStep
+---@field ToInt fun(self: Engine.UI.RebuildStep): integer
+---@field IntToEnum fun(a1: number): Engine.UI.RebuildStep
+Engine.UI.RebuildStep = {}
+
+---The two ways to cut the graphics below an object, and the pointer hits on them.
+---@class Engine.UI.RectMask : Engine.UI.Widget
+Engine.UI.RectMask = {}
+
+---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
+---@class Engine.UI.ScrollRect : Engine.UI.Widget
+---@field StopMovement fun(self: Engine.UI.ScrollRect)
+---@field OnBeginDrag fun(self: Engine.UI.ScrollRect, a1: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: Engine.UI.ScrollRect, a1: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: Engine.UI.ScrollRect, a1: Engine.UIEvents.PointerEvent)
+---@field content Engine.RectTransform
+---@field viewport Engine.RectTransform
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType Engine.UI.ScrollRect.MovementType
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field scrollSensitivity number
+---@field autoHideScrollbars boolean
+---@field onValueChanged Engine.UI.ScrollRect.ScrollEvent
+---@field velocity Engine.Vector2
+---@field normalizedPosition Engine.Vector2
+---@field horizontalNormalizedPosition number
+---@field horizontalScrollbar Engine.UI.Scrollbar
+---@field verticalNormalizedPosition number
+---@field verticalScrollbar Engine.UI.Scrollbar
+Engine.UI.ScrollRect = {}
+
+---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
+---@class Engine.UI.ScrollRect.MovementType
+---@field Unrestricted Engine.UI.ScrollRect.MovementType
+---@field Elastic Engine.UI.ScrollRect.MovementType
+---@field Clamped Engine.UI.ScrollRect.MovementType
+---@field ToInt fun(self: Engine.UI.ScrollRect.MovementType): integer
+---@field IntToEnum fun(a1: number): Engine.UI.ScrollRect.MovementType
+Engine.UI.ScrollRect.MovementType = {}
+
+---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
+---@class Engine.UI.ScrollRect.ScrollEvent : Engine.Events.Event_Engine_Vector2
+---@field New fun(): Engine.UI.ScrollRect.ScrollEvent
+---@overload fun(): Engine.UI.ScrollRect.ScrollEvent
+Engine.UI.ScrollRect.ScrollEvent = {}
+
+---Picks a place from 0 to 1, with a handle as long as the part that is in view.
+---@class Engine.UI.Scrollbar : Engine.UI.TrackControl
+---@field size number
+Engine.UI.Scrollbar = {}
+
+---The base of the controls.
+---@class Engine.UI.Selectable : Engine.UI.Widget
+---@field IsInteractable fun(self: Engine.UI.Selectable): boolean
+---@field Select fun(self: Engine.UI.Selectable)
+---@field FindNeighbour fun(self: Engine.UI.Selectable, a1: Engine.UIEvents.MoveDirection): Engine.UI.Selectable
+---@field interactable boolean
+---@field targetGraphic Engine.UI.Graphic
+---@field transition Engine.UI.Transition
+---@field colors Engine.UI.StateColors
+---@field sprites Engine.UI.StateSprites
+---@field navigation Engine.UI.Navigation
+---@field state Engine.UI.SelectionState read-only
+Engine.UI.Selectable = {}
+
+---The base of the controls.
+---@class Engine.UI.SelectionState
+---@field Normal Engine.UI.SelectionState
+---@field Highlighted Engine.UI.SelectionState
+---@field Pressed Engine.UI.SelectionState
+---@field Selected Engine.UI.SelectionState
+---@field Disabled Engine.UI.SelectionState
+---@field ToInt fun(self: Engine.UI.SelectionState): integer
+---@field IntToEnum fun(a1: number): Engine.UI.SelectionState
+Engine.UI.SelectionState = {}
+
+---Picks a number from a range.
+---@class Engine.UI.Slider : Engine.UI.TrackControl
+---@field minValue number
+---@field maxValue number
+---@field wholeNumbers boolean
+---@field fillRect Engine.RectTransform
+---@field normalizedValue number
+Engine.UI.Slider = {}
+
+---The base of the controls.
+---@class Engine.UI.StateColors
+---@field New fun(): Engine.UI.StateColors
+---@field normal Engine.Color
+---@field highlighted Engine.Color
+---@field pressed Engine.Color
+---@field selected Engine.Color
+---@field disabled Engine.Color
+---@field fadeDuration number
+---@overload fun(): Engine.UI.StateColors
+Engine.UI.StateColors = {}
+
+---A state without a sprite shows the image's own.
+---@class Engine.UI.StateSprites
+---@field New fun(): Engine.UI.StateSprites
+---@field highlighted Engine.Sprite
+---@field pressed Engine.Sprite
+---@field selected Engine.Sprite
+---@field disabled Engine.Sprite
+---@overload fun(): Engine.UI.StateSprites
+Engine.UI.StateSprites = {}
+
+---Shows a text.
+---@class Engine.UI.Text : Engine.UI.Graphic
+---@field text string
+---@field font Engine.Font
+---@field fontSize integer
+---@field fontStyle Engine.FontStyle
+---@field lineSpacing number
+---@field richText boolean
+---@field alignment Engine.TextAnchor
+---@field horizontalOverflow Engine.HorizontalOverflow
+---@field verticalOverflow Engine.VerticalOverflow
+---@field preferredWidth number read-only
+---@field preferredHeight number read-only
+---@field pixelsPerUnit number read-only
+---@field generator Engine.TextGenerator read-only
+---@field GetGenerationSettings fun(self: Engine.UI.Text, a1: Engine.Vector2): Engine.TextSettings
+Engine.UI.Text = {}
+
+---An on/off control with a check mark, and the group in which at most one is on.
+---@class Engine.UI.Toggle : Engine.UI.Selectable
+---@field OnPointerClick fun(self: Engine.UI.Toggle, a1: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: Engine.UI.Toggle, a1: Engine.UIEvents.EventData)
+---@field isOn boolean
+---@field group Engine.UI.ToggleGroup
+---@field graphic Engine.UI.Graphic
+---@field fadeDuration number
+---@field onValueChanged Engine.UI.Toggle.ToggleEvent
+Engine.UI.Toggle = {}
+
+---An on/off control with a check mark, and the group in which at most one is on.
+---@class Engine.UI.Toggle.ToggleEvent : Engine.Events.Event_bool
+---@field New fun(): Engine.UI.Toggle.ToggleEvent
+---@overload fun(): Engine.UI.Toggle.ToggleEvent
+Engine.UI.Toggle.ToggleEvent = {}
+
+---An on/off control with a check mark, and the group in which at most one is on.
+---@class Engine.UI.ToggleGroup : Engine.Behaviour
+---@field AnyTogglesOn fun(self: Engine.UI.ToggleGroup): boolean
+---@field ActiveToggles fun(self: Engine.UI.ToggleGroup): Base.Array_Engine_UI_Toggle
+---@field SetAllTogglesOff fun(self: Engine.UI.ToggleGroup)
+---@field allowSwitchOff boolean
+Engine.UI.ToggleGroup = {}
+
+---What sliders and scroll bars have in common: a handle that is dragged along the rectangle of its parent.
+---@class Engine.UI.TrackControl : Engine.UI.Selectable
+---@field value number
+---@field handleRect Engine.RectTransform
+---@field direction Engine.UI.TrackDirection
+---@field onValueChanged Engine.UI.TrackControl.ValueEvent
+Engine.UI.TrackControl = {}
+
+---What sliders and scroll bars have in common: a handle that is dragged along the rectangle of its parent.
+---@class Engine.UI.TrackControl.ValueEvent : Engine.Events.Event_float
+---@field New fun(): Engine.UI.TrackControl.ValueEvent
+---@overload fun(): Engine.UI.TrackControl.ValueEvent
+Engine.UI.TrackControl.ValueEvent = {}
+
+---What sliders and scroll bars have in common: a handle that is dragged along the rectangle of its parent.
+---@class Engine.UI.TrackDirection
+---@field LeftToRight Engine.UI.TrackDirection
+---@field RightToLeft Engine.UI.TrackDirection
+---@field BottomToTop Engine.UI.TrackDirection
+---@field TopToBottom Engine.UI.TrackDirection
+---@field ToInt fun(self: Engine.UI.TrackDirection): integer
+---@field IntToEnum fun(a1: number): Engine.UI.TrackDirection
+Engine.UI.TrackDirection = {}
+
+---The base of the controls.
+---@class Engine.UI.Transition
+---@field None Engine.UI.Transition
+---@field ColorTint Engine.UI.Transition
+---@field SpriteSwap Engine.UI.Transition
+---@field ToInt fun(self: Engine.UI.Transition): integer
+---@field IntToEnum fun(a1: number): Engine.UI.Transition
+Engine.UI.Transition = {}
+
+---The mesh of a graphic, in the space of its rectangle.
+---@class Engine.UI.VertexList : Base.Object
+---@field New fun(): Engine.UI.VertexList
+---@field vertexCount integer read-only
+---@field indexCount integer read-only
+---@field GetVertex fun(self: Engine.UI.VertexList, a1: integer): Engine.Vertex
+---@field SetVertex fun(self: Engine.UI.VertexList, a1: integer, a2: Engine.Vertex)
+---@field Clear fun(self: Engine.UI.VertexList)
+---@field AddVertex fun(self: Engine.UI.VertexList, a1: Engine.Vertex)
+---@field AddTriangle fun(self: Engine.UI.VertexList, a1: integer, a2: integer, a3: integer)
+---@overload fun(): Engine.UI.VertexList
+Engine.UI.VertexList = {}
+
+---The controllers that place their children: in a row, in a column, or in a grid.
+---@class Engine.UI.VerticalLayoutGroup : Engine.UI.LinearLayoutGroup
+Engine.UI.VerticalLayoutGroup = {}
+
+---The base of the components of the user interface: a behaviour on a rectangle, which takes part in the canvas rebuild.
+---@class Engine.UI.Widget : Engine.Behaviour
+---@field rectTransform Engine.RectTransform read-only
+Engine.UI.Widget = {}
+
+Engine.UIEvents = {}
+
+---What the event system hands to the handlers.
+---@class Engine.UIEvents.EventData : Base.Object
+---@field New fun(): Engine.UIEvents.EventData
+---@field used boolean
+---@overload fun(): Engine.UIEvents.EventData
+Engine.UIEvents.EventData = {}
+
+---Takes each frame's input to the handlers: the pointers to what they hit, and the keys to the selected object.
+---@class Engine.UIEvents.EventSystem
+---@field RaycastAll fun(a1: Engine.UIEvents.PointerEvent): Base.Array_Engine_UIEvents_PointerHit
+---@field IsPointerOverObject fun(a1?: integer): boolean a1 = -1
+---@field selected Engine.SceneObject
+---@field dragThreshold number
+Engine.UIEvents.EventSystem = {}
+
+---What the event system hands to the handlers.
+---@class Engine.UIEvents.MoveDirection
+---@field Left Engine.UIEvents.MoveDirection
+---@field Up Engine.UIEvents.MoveDirection
+---@field Right Engine.UIEvents.MoveDirection
+---@field Down Engine.UIEvents.MoveDirection
+---@field ToInt fun(self: Engine.UIEvents.MoveDirection): integer
+---@field IntToEnum fun(a1: number): Engine.UIEvents.MoveDirection
+Engine.UIEvents.MoveDirection = {}
+
+---What the event system hands to the handlers.
+---@class Engine.UIEvents.MoveEvent : Engine.UIEvents.EventData
+---@field New fun(a1: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
+---@field direction Engine.UIEvents.MoveDirection
+---@overload fun(a1: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
+Engine.UIEvents.MoveEvent = {}
+
+---What the event system hands to the handlers.
+---@class Engine.UIEvents.PointerButton
+---@field Left Engine.UIEvents.PointerButton
+---@field Right Engine.UIEvents.PointerButton
+---@field Middle Engine.UIEvents.PointerButton
+---@field ToInt fun(self: Engine.UIEvents.PointerButton): integer
+---@field IntToEnum fun(a1: number): Engine.UIEvents.PointerButton
+Engine.UIEvents.PointerButton = {}
+
+---Each pointer has one event for the life of the process, so a handler that keeps it sees it change.
+---@class Engine.UIEvents.PointerEvent : Engine.UIEvents.EventData
+---@field New fun(a1?: integer): Engine.UIEvents.PointerEvent a1 = -1
+---@field IsPointerMoving fun(self: Engine.UIEvents.PointerEvent): boolean
+---@field pointerId integer
+---@field button Engine.UIEvents.PointerButton
+---@field position Engine.Vector2
+---@field pressPosition Engine.Vector2
+---@field delta Engine.Vector2
+---@field scrollDelta Engine.Vector2
+---@field currentHit Engine.UIEvents.PointerHit read-only
+---@field pressHit Engine.UIEvents.PointerHit read-only
+---@field pressTarget Engine.SceneObject read-only
+---@field dragTarget Engine.SceneObject
+---@field eligibleForClick boolean
+---@field dragging boolean
+---@field useDragThreshold boolean
+---@overload fun(a1?: integer): Engine.UIEvents.PointerEvent
+Engine.UIEvents.PointerEvent = {}
+
+---Something under a pointer.
+---@class Engine.UIEvents.PointerHit
+---@field sceneObject Engine.SceneObject read-only
+---@field camera Engine.Camera read-only
+---@field depth integer read-only
+Engine.UIEvents.PointerHit = {}
+
+---A source of things that a pointer can hit.
+---@class Engine.UIEvents.Raycaster : Engine.Behaviour
+Engine.UIEvents.Raycaster = {}
+
+---Vectors of two, three and four floats.
+---@class Engine.Vector2
+---@field ToString fun(self: Engine.Vector2): string
+---@field Lerp fun(a1: Engine.Vector2, a2: Engine.Vector2, a3: number): Engine.Vector2
+---@field LerpUnclamped fun(a1: Engine.Vector2, a2: Engine.Vector2, a3: number): Engine.Vector2
+---@field x number
+---@field y number
+---@field magnitude number read-only
+---@field sqrMagnitude number read-only
+---@field normalized Engine.Vector2 read-only
+---@field zero Engine.Vector2
+---@field one Engine.Vector2
+---@field Dot fun(a1: Engine.Vector2, a2: Engine.Vector2): number
+---@field Distance fun(a1: Engine.Vector2, a2: Engine.Vector2): number
+---@field Angle fun(a1: Engine.Vector2, a2: Engine.Vector2): number
+---@field Min fun(a1: Engine.Vector2, a2: Engine.Vector2): Engine.Vector2
+---@field Max fun(a1: Engine.Vector2, a2: Engine.Vector2): Engine.Vector2
+---@field MoveTowards fun(a1: Engine.Vector2, a2: Engine.Vector2, a3: number): Engine.Vector2
+---@field right Engine.Vector2
+---@field left Engine.Vector2
+---@field up Engine.Vector2
+---@field down Engine.Vector2
+---@field New (fun(a1?: number, a2?: number): Engine.Vector2)|(fun(a1: Engine.Vector3): Engine.Vector2) a1 = 0, a2 = 0
+---@overload fun(a1?: number, a2?: number): Engine.Vector2
+---@overload fun(a1: Engine.Vector3): Engine.Vector2
+Engine.Vector2 = {}
+
+---Vectors of two, three and four floats.
+---@class Engine.Vector3
+---@field ToString fun(self: Engine.Vector3): string
+---@field Lerp fun(a1: Engine.Vector3, a2: Engine.Vector3, a3: number): Engine.Vector3
+---@field LerpUnclamped fun(a1: Engine.Vector3, a2: Engine.Vector3, a3: number): Engine.Vector3
+---@field x number
+---@field y number
+---@field magnitude number read-only
+---@field sqrMagnitude number read-only
+---@field normalized Engine.Vector3 read-only
+---@field zero Engine.Vector3
+---@field one Engine.Vector3
+---@field Dot fun(a1: Engine.Vector3, a2: Engine.Vector3): number
+---@field Distance fun(a1: Engine.Vector3, a2: Engine.Vector3): number
+---@field Angle fun(a1: Engine.Vector3, a2: Engine.Vector3): number
+---@field Min fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
+---@field Max fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
+---@field MoveTowards fun(a1: Engine.Vector3, a2: Engine.Vector3, a3: number): Engine.Vector3
+---@field right Engine.Vector3
+---@field left Engine.Vector3
+---@field up Engine.Vector3
+---@field down Engine.Vector3
+---@field New (fun(a1?: number, a2?: number, a3?: number): Engine.Vector3)|(fun(a1: Engine.Vector2, a2?: number): Engine.Vector3) a1 = 0, a2 = 0, a3 = 0, a2 = 0
+---@field z number
+---@field forward Engine.Vector3
+---@field back Engine.Vector3
+---@field Cross fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
+---@overload fun(a1?: number, a2?: number, a3?: number): Engine.Vector3
+---@overload fun(a1: Engine.Vector2, a2?: number): Engine.Vector3
+Engine.Vector3 = {}
+
+---Vectors of two, three and four floats.
+---@class Engine.Vector4
+---@field ToString fun(self: Engine.Vector4): string
+---@field Lerp fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
+---@field LerpUnclamped fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
+---@field x number
+---@field y number
+---@field magnitude number read-only
+---@field sqrMagnitude number read-only
+---@field normalized Engine.Vector4 read-only
+---@field zero Engine.Vector4
+---@field one Engine.Vector4
+---@field Dot fun(a1: Engine.Vector4, a2: Engine.Vector4): number
+---@field Distance fun(a1: Engine.Vector4, a2: Engine.Vector4): number
+---@field Angle fun(a1: Engine.Vector4, a2: Engine.Vector4): number
+---@field Min fun(a1: Engine.Vector4, a2: Engine.Vector4): Engine.Vector4
+---@field Max fun(a1: Engine.Vector4, a2: Engine.Vector4): Engine.Vector4
+---@field MoveTowards fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
+---@field New fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4 a1 = 0, a2 = 0, a3 = 0, a4 = 0
+---@field z number
+---@field w number
+---@overload fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4
+Engine.Vector4 = {}
+
+---Triangles.
+---@class Engine.Vertex
+---@field New fun(): Engine.Vertex
+---@field position Engine.Vector3
+---@field normal Engine.Vector3
+---@field tangent Engine.Vector4
+---@field color Engine.Color32
+---@field uv0 Engine.Vector2
+---@field uv1 Engine.Vector2
+---@field uv2 Engine.Vector2
+---@field uv3 Engine.Vector2
+---@overload fun(): Engine.Vertex
+Engine.Vertex = {}
+
+---Lays a text out in a rectangle, and makes its glyph quads.
+---@class Engine.VerticalOverflow
+---@field Truncate Engine.VerticalOverflow
+---@field Overflow Engine.VerticalOverflow
+---@field ToInt fun(self: Engine.VerticalOverflow): integer
+---@field IntToEnum fun(a1: number): Engine.VerticalOverflow
+Engine.VerticalOverflow = {}
+
+Engine.Video = {}
+
+---Plays a video into a texture, with its sound, on unscaled time.
+---@class Engine.Video.VideoPlayer : Engine.Behaviour
+---@field Prepare fun(self: Engine.Video.VideoPlayer)
+---@field Play fun(self: Engine.Video.VideoPlayer)
+---@field Pause fun(self: Engine.Video.VideoPlayer)
+---@field Stop fun(self: Engine.Video.VideoPlayer)
+---@field url string
+---@field isLooping boolean
+---@field volume number
+---@field isPrepared boolean read-only
+---@field isPlaying boolean read-only
+---@field texture Engine.Texture2D read-only
+---@field time number
+---@field length number read-only
+---@field frameRate number read-only
+---@field frame integer read-only
+---@field prepared Engine.Video.VideoPlayer.EventHandler event
+---@field started Engine.Video.VideoPlayer.EventHandler event
+---@field finished Engine.Video.VideoPlayer.EventHandler event
+---@field errorReceived Engine.Video.VideoPlayer.ErrorHandler event
+---@field heldBack Engine.Video.VideoPlayer.TimeHandler event
+---@field frameReady Engine.Video.VideoPlayer.FrameHandler event
+Engine.Video.VideoPlayer = {}
+
+---Anything that a shader can sample.
+---@class Engine.WrapMode
+---@field Repeat Engine.WrapMode
+---@field Clamp Engine.WrapMode
+---@field Mirror Engine.WrapMode
+---@field ToInt fun(self: Engine.WrapMode): integer
+---@field IntToEnum fun(a1: number): Engine.WrapMode
+Engine.WrapMode = {}
+
+---The blur and bloom switches that scripts call.
+---@class EnvironmentManager : Manager
+---@field SetBlur fun(self: EnvironmentManager, a1: boolean)
+---@field FadeBlur fun(self: EnvironmentManager, a1: number)
+---@field SetBloom fun(self: EnvironmentManager, a1: boolean)
+EnvironmentManager = {}
+
+---Process-wide events by name.
+---@class EventDispatcher : Base.Object
+---@field AddListener fun(self: EventDispatcher, a1: string, a2: Base.Action|nil)
+---@field RemoveListener fun(self: EventDispatcher, a1: string, a2: Base.Action|nil)
+---@field Dispatch (fun(self: EventDispatcher, a1: string))|(fun(self: EventDispatcher, a1: string, a2: table|nil))|(fun(self: EventDispatcher, a1: string, a2: string))
+---@field DispatchLua fun(self: EventDispatcher, a1: string, a2?: string|nil) a2 = nil
+---@field instance EventDispatcher read-only
+EventDispatcher = {}
+
+---Hands drags and clicks to plain callbacks.
+---@class EventSystemInputSource : Engine.Behaviour
+---@field OnBeginDrag fun(self: EventSystemInputSource, a1: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: EventSystemInputSource, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: EventSystemInputSource, a1: Engine.UIEvents.PointerEvent)
+---@field RegisterOnBeginDrag fun(self: EventSystemInputSource, a1: Base.Action_Engine_UIEvents_PointerEvent|nil)
+---@field RegisterOnDrag fun(self: EventSystemInputSource, a1: Base.Action_Engine_UIEvents_PointerEvent|nil)
+---@field RegisterOnPointerClick fun(self: EventSystemInputSource, a1: Base.Action_Engine_UIEvents_PointerEvent|nil)
+---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
+EventSystemInputSource = {}
+
+---The scripts' helpers for files, folders, names and compression.
+---@class FileUtils
+---@field IsFileExists fun(a1: string): boolean
+---@field IsDirectoryExists fun(a1: string): boolean
+---@field DelFile fun(a1: string)
+---@field SaveFile fun(a1: string, a2: string)
+---@field WriteFile fun(a1: string, a2: string, a3?: integer) a3 = 6
+---@field LoadFile fun(a1: string|nil): string
+---@field GetFullPath fun(a1: string, a2: string): string
+---@field CreateDirectory fun(a1: string)
+---@field RecursionCreateFolder fun(a1: string)
+---@field CheckFileSavePath fun(a1: string)
+---@field GetFilePath fun(a1: string): string
+---@field getFilePath fun(a1: string): string
+---@field CheckFilePath fun(a1: string)
+---@field ClearDirection fun(a1: string)
+---@field DeleteFolder fun(a1: string)
+---@field GetSubFolders fun(a1: string): Base.Collections.List_string
+---@field GetFirstMatch fun(a1: string, a2: string): string
+---@field GetExName fun(a1: string): string
+---@field GetFileName fun(a1: string): string
+---@field RemoveExName fun(a1: string): string
+---@field GetAllFilesExcept fun(a1: string, a2?: Base.Array_string|nil, a3?: Base.Array_string|nil): Base.Collections.List_string a2 = nil, a3 = nil
+---@field GetDirectoryFiles fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
+---@field GetDirectoryFilesAndDirs fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
+---@field GetLuaFiles fun(a1: string): Base.Collections.List_string
+---@field searchAllFiles fun(a1: string, a2: Base.Collections.List_string|nil, a3: Base.Array_string|nil)
+---@field getAllFiles fun(a1: string, a2: Base.Collections.List_string|nil, a3: Base.Collections.List_string|nil, a4: Base.Array_string|nil)
+---@field CopyFile fun(a1: string, a2: string)
+---@field CopyFiles fun(a1: string, a2: string)
+---@field CopyFilesToLower fun(a1: string, a2: string, a3?: Base.Array_string|nil) a3 = nil
+---@field EncodeCopyFilesToLower fun(a1: string, a2: string, a3?: Base.Array_string|nil) a3 = nil
+---@field EncodeCopyFile fun(a1: string, a2: string)
+---@field deflateCompress fun(a1: boolean, a2: string|nil, a3: integer, a4: integer): string
+---@field deflateCompressByte fun(a1: string|nil, a2: integer, a3: integer): string
+---@field deflateDeCompressByte fun(a1: string|nil, a2: integer, a3: integer): string
+---@field New fun(): FileUtils
+---@overload fun(): FileUtils
+FileUtils = {}
+
+GameApp = {}
+
+GameApp.Pool = {}
+
+---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
+---@class GameApp.Pool.ObjectPool : Base.Object
+---@field New fun(a1: Engine.SceneObject|nil, a2: Engine.Transform, a3: string): GameApp.Pool.ObjectPool
+---@field Fetch fun(self: GameApp.Pool.ObjectPool): Engine.SceneObject
+---@field Recycle (fun(self: GameApp.Pool.ObjectPool, a1: Engine.SceneObject|nil, a2?: boolean))|(fun(self: GameApp.Pool.ObjectPool, a1: Base.Array_Engine_SceneObject)) a2 = false
+---@field RecycleChilds fun(self: GameApp.Pool.ObjectPool, a1: Engine.Transform|nil)
+---@field Destroy fun(self: GameApp.Pool.ObjectPool)
+---@field Instantiate fun(self: GameApp.Pool.ObjectPool, a1: integer)
+---@overload fun(a1: Engine.SceneObject|nil, a2: Engine.Transform, a3: string): GameApp.Pool.ObjectPool
+GameApp.Pool.ObjectPool = {}
+
+---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
+---@class GameApp.Pool.Pool : Engine.Behaviour
+---@field Create fun(a1: string, a2: Engine.SceneObject, a3?: integer, a4?: boolean): GameApp.Pool.ObjectPool a3 = 0, a4 = false
+---@field Fetch fun(a1: string): Engine.SceneObject
+---@field HasPool fun(a1: string): boolean
+---@field Recycle fun(a1: string, a2: Engine.SceneObject|nil)
+---@field Destroy fun(a1: string)
+---@field Remove fun(a1: string)
+---@field host Engine.Transform
+GameApp.Pool.Pool = {}
+
+---The build switches and the names that the framework shares.
+---@class GameConst
+---@field LuaBrocast string read-only
+---@field New fun(): GameConst
+---@overload fun(): GameConst
+GameConst = {}
+
+---Finishes start-up, and then links the application's events to the scripts' global functions.
+---@class GameManager : Manager
+---@field Initlize fun(self: GameManager)
+---@field OnInitialize fun(self: GameManager)
+---@field SetLocale fun(self: GameManager, a1: string)
+---@field InitAudio fun(self: GameManager)
+---@field DoGC fun(self: GameManager, a1: boolean)
+---@field Update fun(self: GameManager)
+---@field Instance GameManager
+---@field locale string read-only
+GameManager = {}
+
+---A long press takes the place of the click, and a drag that of both.
+---@class InputEventListener : Engine.Behaviour
+---@field OnPointerClick fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field UnlistenAll fun(self: InputEventListener)
+---@field onClick InputEventListener.InputEvent
+---@field onBeginDrag InputEventListener.InputEvent
+---@field onEndDrag InputEventListener.InputEvent
+---@field onDrag InputEventListener.InputEvent
+---@field onPointDown InputEventListener.InputEvent
+---@field onPointUp InputEventListener.InputEvent
+---@field onPointEnter InputEventListener.InputEvent
+---@field onPointExit InputEventListener.InputEvent
+---@field onLongPress Engine.Events.Event
+---@field LongPressThreshold number
+InputEventListener = {}
+
+---Components that turn what the primary mouse button or the first finger does into events, and add a long press, timed in unscaled time.
+---@class InputEventListener.InputEvent : Engine.Events.Event_Engine_UIEvents_PointerEvent
+---@field New fun(): InputEventListener.InputEvent
+---@overload fun(): InputEventListener.InputEvent
+InputEventListener.InputEvent = {}
+
+---Account login for the scripts.
+---@class KepraSDKHelper : Base.Object
+---@field init fun()
+---@field onKepraUTokenLoginSuccess fun(a1: string, a2: string)
+---@field onKepraUTokenLoginFail fun(a1: string)
+---@field onKepraUGgidLoginSuccess fun(a1: string, a2: string)
+---@field onKepraUGgidLoginFail fun(a1: string)
+---@field accountLogin fun()
+---@field showUserManagerUI fun()
+---@field getSocialLoginedToken fun(): string
+---@field getLoginedGGid fun(): string
+---@field addLoginResultDelegate fun(a1: KepraSDKHelper.KepraSDKLoginResultDelegate|nil)
+---@field New fun(): KepraSDKHelper
+---@field ggid string
+---@field mode integer
+---@field ggidToken string
+---@field socialToken string
+---@field loginResultDelegate KepraSDKHelper.KepraSDKLoginResultDelegate
+---@overload fun(): KepraSDKHelper
+KepraSDKHelper = {}
+
+---Takes neither clicks nor drags, which go on to the objects above it.
+---@class LongPressEventListener : Engine.Behaviour
+---@field OnPointerDown fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field UnlistenAll fun(self: LongPressEventListener)
+---@field onPointDown LongPressEventListener.InputEvent
+---@field onPointUp LongPressEventListener.InputEvent
+---@field onPointEnter LongPressEventListener.InputEvent
+---@field onPointExit LongPressEventListener.InputEvent
+---@field onLongPress Engine.Events.Event
+---@field LongPressThreshold number
+LongPressEventListener = {}
+
+---Components that turn what the primary mouse button or the first finger does into events, and add a long press, timed in unscaled time.
+---@class LongPressEventListener.InputEvent : Engine.Events.Event_Engine_UIEvents_PointerEvent
+---@field New fun(): LongPressEventListener.InputEvent
+---@overload fun(): LongPressEventListener.InputEvent
+LongPressEventListener.InputEvent = {}
+
+---Gives a scene object a Lua script.
+---@class LuaBehaviour : View
+---@field GetLuaValue fun(a1: lightuserdata, a2: any|nil): any, Base.Array_LuaBehaviour_Descriptor
+---@field GetTypeInternal fun(a1: string|nil): Base.Type
+---@field OnRecycle fun(self: LuaBehaviour)
+---@field Reload fun(self: LuaBehaviour)
+---@field PushSelfTable fun(self: LuaBehaviour): boolean
+---@field InvokeMethodInternal fun(self: LuaBehaviour, a1: LuaBehaviour.MethodType, ...: any)
+---@field InvokeLuaMethod fun(self: LuaBehaviour, a1: string, ...: any): Base.Array_object
+---@field AddClick fun(self: LuaBehaviour, a1: Engine.SceneObject|nil, a2: function|nil)
+---@field RemoveClick fun(self: LuaBehaviour, a1: Engine.SceneObject|nil)
+---@field ClearClick fun(self: LuaBehaviour)
+---@field methodFlags Base.Array_ulong
+---@field luaFileName string
+---@field valueMap Base.Collections.Dictionary_string_object
+---@field luaState Script.LuaState read-only
+---@field L lightuserdata read-only
+---@field translator Script.ObjectTranslator read-only
+---@field luaSuccess boolean read-only
+---@field tableRef integer read-only
+---@field luaTable table read-only
+---@field methodNames Base.Array_string read-only
+---@field SupportTypes Base.Array_Base_Type read-only
+---@field ArgsName string
+---@field EventsName string
+---@field ArrayName string
+---@field NumberName string
+---@field StringName string
+---@field BooleanName string
+---@field ArrayMark string
+---@field Args_SceneObject string
+---@field Args_Behaviour string
+---@field Args_PID string
+---@field StyleName string
+---@field MinName string
+---@field MaxName string
+---@field engineAssembly string
+---@field engineNameSpaceName string
+---@field engineNameSpaceDotName string
+---@field engineUIAssembly string
+---@field engineUINameSpaceName string
+---@field engineUINameSpaceDotName string
+---@field engineSkeletonAssembly string
+---@field engineSkeletonName string
+---@field engineSkeletonNameSpaceName string
+---@field engineSkeletonNameSpaceDotName string
+---@field SupportEngineObjectIndex integer
+---@field SupportEnumIndex integer
+---@field SupportArrayIndex integer
+LuaBehaviour = {}
+
+---The scripts' and the components' way to the Lua state and the managers, and a small toolbox for the scripts.
+---@class LuaHelper
+---@field GetType fun(a1: string): Base.Type
+---@field GetLuaState fun(): Script.LuaState
+---@field GetLuaLoader fun(): LuaLoader
+---@field GetLuaManager fun(): LuaManager
+---@field GetResManager fun(): ResManager
+---@field GetNetManager fun(): NetManager
+---@field GetAudioManager fun(): AudioManager
+---@field GetGameManager fun(): GameManager
+---@field GetScheduler fun(): SchedulerManager
+---@field GetEnvironmentManager fun(): EnvironmentManager
+---@field GetAnimationEvent fun(): AnimationClipEventManager
+---@field DoAnchorPos3D fun(a1: Engine.RectTransform, a2: number, a3: number, a4: number, a5: number, a6: Base.Action|nil)
+---@field DoAnchorPos fun(a1: Engine.RectTransform, a2: number, a3: number, a4: number, a5: Base.Action|nil)
+---@field DoScale fun(a1: Engine.Transform, a2: number, a3: number, a4: number, a5: number, a6: Base.Action|nil)
+---@field DoRotate fun(a1: Engine.Transform, a2: number, a3: number, a4: number, a5: number, a6: Base.Action|nil)
+---@field DoFade fun(a1: Engine.CanvasGroup, a2: number, a3: number)
+---@field SelTween fun(a1: Engine.Transform, a2: table): Base.Collections.List_Engine_Tweening_Tween
+---@field SeqTween fun(a1: Engine.Transform, a2: table, a3: Base.Action|nil, a4?: boolean): Engine.Tweening.Sequence a4 = false
+---@field SeqLoopTween fun(a1: Engine.Transform, a2: table, a3: Base.Action|nil): Engine.Tweening.Sequence
+---@field MoveTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
+---@field RotateTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
+---@field ScaleTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
+---@field KillTween fun(a1: Engine.Transform|nil, a2: boolean)
+---@field ResizeBuffers fun(a1: number)
+---@field IsKeyDown fun(a1: integer): boolean
+---@field IsEngineEditor fun(): boolean
+---@field IsAndroidPlatform fun(): boolean
+---@field IsIOSPlatform fun(): boolean
+---@field Gc fun()
+---@field SetLog fun(a1: integer)
+---@field SetDebugConsole fun(a1: boolean)
+---@field AddPressAction fun(a1: Engine.SceneObject, a2: boolean)
+---@field OpenUrl fun(a1: string)
+---@field GetSysytemLanguage fun(): integer
+---@field DumpMemory fun(a1: string)
+---@field doInterTest fun(a1: integer)
+---@field doStringTest fun(a1: string)
+---@field SetPosition fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
+---@field SetPositionVec fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
+LuaHelper = {}
+
+---Reads every script that the Lua state wants from the script package.
+---@class LuaLoader : Script.FileLoader
+---@field AddLuaBundle fun(self: LuaLoader, a1: Engine.Package|nil)
+---@field GetLuaFiles fun(self: LuaLoader, a1: string): Base.Collections.List_string
+---@field ReadFile fun(self: LuaLoader, a1: string): string
+---@field New fun(): LuaLoader
+---@overload fun(): LuaLoader
+LuaLoader = {}
+
+---The owner of the game's Lua state.
+---@class LuaManager : Manager
+---@field InitStart fun(self: LuaManager)
+---@field DoFile fun(self: LuaManager, a1: string)
+---@field DoString fun(self: LuaManager, a1: string)
+---@field CallFunction fun(self: LuaManager, a1: string, ...: any): Base.Array_object
+---@field LuaGC fun(self: LuaManager)
+---@field Close fun(self: LuaManager)
+---@field Instance LuaManager read-only
+---@field State Script.LuaState read-only
+---@field Loader LuaLoader read-only
+LuaManager = {}
+
+---Repeating timers for scripts, each under a tag.
+---@class LuaTimer : Engine.Behaviour
+---@field Add fun(self: LuaTimer, a1: string, a2: number, a3: function, a4: integer)
+---@field Expand fun(self: LuaTimer, a1: integer)
+---@field Remove fun(self: LuaTimer, a1: string)
+---@field Capacity integer
+LuaTimer = {}
+
+---The base of the managers.
+---@class Manager : Engine.Behaviour
+Manager = {}
+
+---Customer service for the scripts.
+---@class MyHelvSDK : Engine.Behaviour
+---@field Init fun(self: MyHelvSDK)
+---@field Show fun(self: MyHelvSDK)
+---@field HaveNewMessage fun(self: MyHelvSDK)
+MyHelvSDK = {}
+
+---The manager through which the scripts open, use and close connections to the game server.
+---@class NetManager : Manager
+---@field OnConnected fun(self: NetManager, a1: IEngineNetwork)
+---@field OnConnectFailed fun(self: NetManager, a1: IEngineNetwork)
+---@field OnDisconnected fun(self: NetManager, a1: IEngineNetwork)
+---@field OnDataReceived fun(self: NetManager, a1: IEngineNetwork, a2: NetMessage)
+---@field Initlize fun(self: NetManager)
+---@field Connect fun(self: NetManager, a1: string, a2: integer): integer
+---@field Close fun(self: NetManager, a1: integer)
+---@field Send fun(self: NetManager, a1: integer, a2: integer, a3: string|nil)
+NetManager = {}
+
+---Sells the store's products for the scripts.
+---@class Purchaser : Engine.Behaviour
+---@field setIapServer fun(self: Purchaser, a1: string)
+---@field InitializePurchasing fun(self: Purchaser, a1: string)
+---@field RestorePurchases fun(self: Purchaser)
+---@field OnInitialized fun(self: Purchaser, a1: Engine.Phone.StoreController, a2: Engine.Phone.StoreExtensions)
+---@field OnInitializeFailed fun(self: Purchaser, a1: Engine.Phone.StoreFailure)
+---@field BuyProductID fun(self: Purchaser, a1: string, a2: string)
+---@field ProcessPurchase fun(self: Purchaser, a1: Engine.Phone.PurchaseEvent): Engine.Phone.PurchaseProcessing
+---@field OnPurchaseFailed fun(self: Purchaser, a1: Engine.Phone.StoreProduct, a2: Engine.Phone.PurchaseFailure)
+---@field confirmPendingPurchase fun(self: Purchaser)
+---@field verifyReceipt fun(self: Purchaser, a1: string)
+---@field OnInit fun(self: Purchaser)
+---@field onClickBuy1 fun(self: Purchaser)
+---@field onClickBuy2 fun(self: Purchaser)
+---@field _isInPurchaseProgress boolean
+---@field _purchasingProduct Engine.Phone.StoreProduct
+---@field localizedPriceStringDict Base.Collections.Dictionary_string_string
+Purchaser = {}
+
+---Starts push messaging, on a phone that supports it, and hands the registration token to "OnPushToken".
+---@class PushMessagingSDK : Engine.Behaviour
+---@field OnTokenReceived fun(self: PushMessagingSDK, a1: any|nil, a2: string)
+---@field OnMessageReceived fun(self: PushMessagingSDK, a1: any|nil, a2: Engine.Phone.PushMessage)
+---@field OnToggleTokenOnInit fun(self: PushMessagingSDK)
+---@field _token string
+---@field _isSupport boolean
+PushMessagingSDK = {}
+
+---Completes the content folder while the game runs, after a first update that fetched only the minimal set.
+---@class ResBackgroundUpdater : VornBundleUpdater
+---@field Begin fun(self: ResBackgroundUpdater, a1: Base.Action_bool|nil)
+---@field isAllComplete boolean
+---@field progress number
+---@field leftSize integer
+ResBackgroundUpdater = {}
+
+---The scripts' entry to content: requests for assets and scenes, unloading, and the paths and the list of the content's files.
+---@class ResManager : Manager
+---@field SetDebug fun(self: ResManager, a1: boolean)
+---@field SetAssetStatus fun(self: ResManager, a1: integer)
+---@field LoadGameObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3?: AsyncLoadCallback|nil, a4?: boolean): AsyncLoadResult a3 = nil, a4 = false
+---@field LoadAllPrefabInPath fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil): Base.Array_AsyncLoadResult
+---@field LoadSprite fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil): AsyncLoadResult
+---@field LoadObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3: Base.Type|nil, a4?: AsyncLoadCallback|nil, a5?: boolean): AsyncLoadResult a4 = nil, a5 = false
+---@field SyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = nil, a3 = nil, a4 = nil, a5 = nil
+---@field AsyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil, a6?: boolean): AsyncLoadResult a2 = nil, a3 = nil, a4 = nil, a5 = nil, a6 = false
+---@field AsyncLoadLevel fun(self: ResManager, a1: string, a2?: boolean, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = true, a3 = nil, a4 = nil, a5 = nil
+---@field UnloadUnusedAssets fun(self: ResManager)
+---@field ClearBundleTemporarys fun(self: ResManager)
+---@field ClearScene fun(self: ResManager)
+---@field UnloadAssets fun(self: ResManager, a1: string, a2: boolean)
+---@field UnloadBundle fun(self: ResManager, a1: string, a2: boolean)
+---@field AsyncLoadLevelAdditive fun(self: ResManager, a1: string, a2?: string|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = "", a3 = nil, a4 = nil, a5 = nil
+---@field InitAssetDataInfo fun(self: ResManager)
+---@field GetAssetInfo fun(self: ResManager, a1: string): AssetInfoData
+---@field CheckSumAll fun(self: ResManager): boolean
+---@field DeleteExtendDirectory fun(self: ResManager)
+---@field DeleteDirectory fun(self: ResManager, a1: string)
+---@field GetDataPath fun(self: ResManager): string
+---@field GetStreamingPath fun(self: ResManager): string
+---@field GetDataFilePath fun(self: ResManager, a1: string): string
+---@field GetRealPath fun(self: ResManager, a1: string): string
+---@field GetStreamingFilePath fun(self: ResManager, a1: string): string
+---@field IsFileExistInPersistentPath fun(self: ResManager, a1: string): boolean
+---@field IsFileExistInStreamingAssets fun(self: ResManager, a1: string): boolean
+---@field FileExist fun(self: ResManager, a1: string): boolean
+---@field LoadSpriteAtlas fun(self: ResManager, a1: string)
+---@field LoadSheetSprites fun(self: ResManager, a1: string, a2: string): Base.Array_Engine_Sprite
+ResManager = {}
+
+---Rewarded videos.
+---@class RewardedAdsSDK : Engine.Behaviour
+---@field isRewardedVideoAvailable fun(self: RewardedAdsSDK): boolean
+---@field showRewardAD fun(self: RewardedAdsSDK)
+---@field Debug_RewardedVideoAdRewardedEvent fun(self: RewardedAdsSDK)
+RewardedAdsSDK = {}
+
+---A text for the scripts, apart from the scene object's own tag.
+---@class SceneObjectTag : Engine.Behaviour
+---@field tag string
+SceneObjectTag = {}
+
+---The cameras and the ground of a scene.
+---@class SceneRoot : Engine.Behaviour
+---@field GetInstance fun(): SceneRoot
+---@field SceneCamera Engine.Camera
+---@field BattleCamera Engine.Camera
+---@field BattleGround Engine.SceneObject
+SceneRoot = {}
+
+---One-shot calls after a delay of game time.
+---@class SchedulerManager : Manager
+---@field Schedule (fun(a1: number, a2: Base.Action|nil): ScheduledEvent)|(fun(a1: number, a2: Base.Action_object|nil, a3: any|nil): ScheduledEvent)
+---@field Cancel fun(a1: ScheduledEvent|nil): ScheduledEvent
+---@field Instance SchedulerManager read-only
+---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
+SchedulerManager = {}
+
+Script = {}
+
+---Where Lua's scripts come from.
+---@class Script.FileLoader : Base.Object
+---@field Instance Script.FileLoader read-only
+---@field AddSearchPath fun(self: Script.FileLoader, a1: string, a2?: boolean): boolean a2 = false
+---@field FindFile fun(self: Script.FileLoader, a1: string): string
+---@field ReadFile fun(self: Script.FileLoader, a1: string): string
+---@field packaged boolean
+Script.FileLoader = {}
+
+---Logging in with a social account.
+---@class SocialLoginSDK : Base.Object
+---@field init fun()
+---@field login fun()
+---@field logout fun()
+---@field addLoginResultDelegate fun(a1: SocialLoginSDK.LoginResultDelegate|nil)
+---@field New fun(): SocialLoginSDK
+---@field loginResultDelegate SocialLoginSDK.LoginResultDelegate
+---@field userId string read-only
+---@field token string read-only
+---@overload fun(): SocialLoginSDK
+SocialLoginSDK = {}
+
+---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
+---@class Util
+---@field Int fun(a1: any|nil): integer
+---@field Float fun(a1: any|nil): number
+---@field Long fun(a1: any|nil): integer
+---@field Random (fun(a1: integer, a2: integer): integer)|(fun(a1: number, a2: number): number)
+---@field RangeLuaArray fun(a1: integer): integer
+---@field Uid fun(a1: string): string
+---@field GetTime fun(): integer
+---@field md5 fun(a1: string): string
+---@field md5file fun(a1: string): string
+---@field GetFileText fun(a1: string): string
+---@field SaveLog fun(a1: string, a2: string)
+---@field CheckerTables fun()
+---@field Child (fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject)|(fun(a1: Engine.Transform, a2: string): Engine.SceneObject)
+---@field Peer (fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject)|(fun(a1: Engine.Transform, a2: string): Engine.SceneObject)
+---@field ClearChild fun(a1: Engine.Transform|nil)
+---@field ClearBtnAllListen fun(a1: Engine.UI.Button)
+---@field IsNull fun(a1: any|nil): boolean
+---@field ScreenPosToUIPos fun(a1: Engine.RectTransform, a2: Engine.Vector2, a3?: Engine.Camera|nil): Engine.Vector2 a3 = nil
+---@field WorldToScreenPoint fun(a1: Engine.Camera|nil, a2: Engine.Vector3): Engine.Vector2
+---@field NetAvailable boolean read-only
+---@field IsWifi boolean read-only
+---@field AppContentPath fun(): string
+---@field CheckRuntimeFile fun(): integer
+---@field CheckEnvironment fun(): boolean
+---@field EditorPlay fun(a1: boolean)
+---@field ClearMemory fun()
+---@field CallMethod fun(a1: string, a2: string, a3?: Base.Array_object|nil): Base.Array_object a3 = nil
+---@field GetMacAddress fun(): string
+---@field GetUDID fun(): string
+---@field GetDeviceInfo fun(): string
+---@field GetDeviceExtraInfo fun(): string
+---@field VerifySid fun(a1: string, a2: string, a3: string)
+---@field SendAuthJson fun(a1: string, a2: string, a3: Base.Action_string_bool|nil)
+---@field ExtractAnnoncementTitle fun(a1: string): string
+---@field ExtractAnnoncementBody fun(a1: string): string
+---@field New fun(): Util
+---@overload fun(): Util
+Util = {}
+
+---Gives the video player beside it a video by name: the downloaded copy when there is one, else the shipped one.
+---@class VideoHelper : Engine.Behaviour
+---@field SetVideoName fun(self: VideoHelper, a1: string)
+---@field Play fun(self: VideoHelper)
+---@field m_VideoName string
+---@field m_AutoPlay boolean
+VideoHelper = {}
+
+---The base of components that hear the facade's messages.
+---@class View : Engine.Behaviour
+---@field OnMessage fun(self: View, a1: IMessage|nil)
+View = {}
+
+---Brings the content folder up to date with the content server: it checks the version, compares the server's bundle list with the local one, and downloads what differs.
+---@class VornBundleUpdater : Engine.Behaviour
+---@field initResState string
+---@field csv_str string read-only
+---@field clientVersionStr string read-only
+---@field appId string read-only
+VornBundleUpdater = {}
+
+---The studio's button: it drops clicks that come too soon after one another, and plays a click sound.
+---@class VornButton : Engine.UI.Selectable
+---@field SetOnClick fun(self: VornButton, a1: Engine.Events.Listener|nil)
+---@field AddOnClick fun(self: VornButton, a1: Engine.Events.Listener|nil)
+---@field OnPointerClick fun(self: VornButton, a1: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: VornButton, a1: Engine.UIEvents.EventData)
+---@field audioPath integer
+---@field minClickInterval number
+---@field ignorePointerMove boolean
+---@field warnDistance number
+---@field NeedPlaySound boolean
+---@field useClickSound boolean
+---@field soundType Engine.UI.ButtonHelper.ButtonEvent
+---@field onClick VornButton.ButtonClickedEvent
+VornButton = {}
+
+---The studio's button: it drops clicks that come too soon after one another, and plays a click sound.
+---@class VornButton.ButtonClickedEvent : Engine.Events.Event
+---@field New fun(): VornButton.ButtonClickedEvent
+---@overload fun(): VornButton.ButtonClickedEvent
+VornButton.ButtonClickedEvent = {}
+
+---The player settings file: one small text that the scripts write and the update scene reads.
+---@class VornPlayerSettings
+---@field SetString fun(a1: string)
+---@field Instance string read-only
+---@field New fun(): VornPlayerSettings
+---@overload fun(): VornPlayerSettings
+VornPlayerSettings = {}
+
+---The scripts' toggle.
+---@class VornToggle : Engine.UI.Selectable
+---@field Rebuild fun(self: VornToggle, a1: Engine.UI.RebuildStep)
+---@field LayoutComplete fun(self: VornToggle)
+---@field GraphicUpdateComplete fun(self: VornToggle)
+---@field ZorvForceSet fun(self: VornToggle, a1: boolean)
+---@field SetCanvasRenderAlpha fun(self: VornToggle, a1: Engine.Transform, a2: boolean, a3: boolean, a4: boolean)
+---@field OnPointerClick fun(self: VornToggle, a1: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: VornToggle, a1: Engine.UIEvents.EventData)
+---@field HideTargetGraphic boolean
+---@field minClickInterval number
+---@field fadeTime number
+---@field id integer
+---@field toggleTransition VornToggle.ToggleTransition
+---@field graphic Engine.UI.Graphic
+---@field anim_toggle Engine.Animation
+---@field useClickSound boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field onValueChanged VornToggle.ToggleEvent
+---@field group VornToggleGroup
+---@field isOn boolean
+VornToggle = {}
+
+---Switches its toggles by id.
+---@class VornToggleGroup : Engine.Behaviour
+---@field NotifyToggleOn (fun(self: VornToggleGroup, a1: integer))|(fun(self: VornToggleGroup, a1: VornToggle|nil))
+---@field UnregisterToggle fun(self: VornToggleGroup, a1: VornToggle|nil)
+---@field RegisterToggle fun(self: VornToggleGroup, a1: VornToggle)
+---@field AnyTogglesOn fun(self: VornToggleGroup): boolean
+---@field ActiveToggles fun(self: VornToggleGroup): VornToggleGroup.ActiveView
+---@field SetAllTogglesOff fun(self: VornToggleGroup)
+---@field selectId integer
+---@field allowSwitchOff boolean
+VornToggleGroup = {}
+
+---Tracking for the scripts and the update screen.
+---@class WemboSDK : Base.Object
+---@field init fun()
+---@field isInited fun(): boolean
+---@field getOpenId fun(): string
+---@field traceGuestLogin fun(a1: string|nil)
+---@field traceCommonLogin fun(a1: string|nil, a2: string|nil)
+---@field traceSocialLogin fun(a1: string|nil, a2: string|nil)
+---@field tracePaymentForAndroid fun(a1: string|nil, a2: string|nil, a3: string|nil)
+---@field tracePaymentForIos fun(a1: string|nil, a2: string|nil, a3: string|nil)
+---@field traceString fun(a1: string|nil, a2: string|nil)
+---@field traceKey fun(a1: string|nil)
+---@field AsyncGetConversionData fun()
+---@field AsyncGetPayUserLayer fun()
+---@field New fun(): WemboSDK
+---@overload fun(): WemboSDK
+WemboSDK = {}
+
+---@alias AsyncLoadCallback fun(a1: AsyncLoadResult, a2: string)
+
+---@alias Base.Action fun()
+
+---@alias Base.Action_Base_Collections_List_Engine_Gestures_Finger fun(a1: Base.Collections.List_Engine_Gestures_Finger)
+
+---@alias Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_CellView fun(a1: Engine.CellViews.CellScroller, a2: Engine.CellViews.CellView)
+
+---@alias Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_GridCellView fun(a1: Engine.CellViews.CellScroller, a2: Engine.CellViews.GridCellView)
+
+---@alias Base.Action_Engine_Font fun(a1: Engine.Font)
+
+---@alias Base.Action_Engine_Gestures_Finger fun(a1: Engine.Gestures.Finger)
+
+---@alias Base.Action_Engine_IndexedList_ListItem_object fun(a1: Engine.IndexedList.ListItem, a2: any)
+
+---@alias Base.Action_Engine_IndexedList_ListView_Engine_IndexedList_ListItem fun(a1: Engine.IndexedList.ListView, a2: Engine.IndexedList.ListItem)
+
+---@alias Base.Action_Engine_Operation fun(a1: Engine.Operation)
+
+---@alias Base.Action_Engine_SceneObject fun(a1: Engine.SceneObject)
+
+---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
+
+---@alias Base.Action_bool fun(a1: boolean)
+
+---@alias Base.Action_float fun(a1: number)
+
+---@alias Base.Action_int fun(a1: integer)
+
+---@alias Base.Action_int_Engine_SceneObject fun(a1: integer, a2: Engine.SceneObject)
+
+---@alias Base.Action_int_bool fun(a1: integer, a2: boolean)
+
+---@alias Base.Action_object fun(a1: any)
+
+---@alias Base.Action_string fun(a1: string)
+
+---@alias Base.Action_string_bool fun(a1: string, a2: boolean)
+
+---@alias Base.Action_string_string fun(a1: string, a2: string)
+
+---@alias Base.Comparison_Engine_Gestures_Finger fun(a1: Engine.Gestures.Finger, a2: Engine.Gestures.Finger): integer
+
+---@alias Base.Comparison_int fun(a1: integer, a2: integer): integer
+
+---@alias Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem fun(a1: Engine.IndexedList.ListView, a2: integer): Engine.IndexedList.ListItem
+
+---@alias Base.Func_Engine_SceneObject_Engine_SceneObject fun(a1: Engine.SceneObject): Engine.SceneObject
+
+---@alias Base.Func_bool fun(): boolean
+
+---@alias Base.Func_float_bool fun(a1: number): boolean
+
+---@alias Base.Func_int fun(): integer
+
+---@alias Base.Func_int_Engine_SceneObject fun(a1: integer): Engine.SceneObject
+
+---@alias Base.Func_int_int fun(a1: integer): integer
+
+---@alias Base.Predicate_Engine_Gestures_Finger fun(a1: Engine.Gestures.Finger): boolean
+
+---@alias Base.Predicate_int fun(a1: integer): boolean
+
+---@alias Engine.Audio.SoundCallback fun(a1: Engine.Audio.SoundNotice, a2: Engine.Audio.SoundInstance, a3: lightuserdata): Engine.Audio.SoundResult
+
+---@alias Engine.Canvas.RenderCallback fun()
+
+---@alias Engine.CellViews.CellViewRecycledDelegate fun(a1: Engine.CellViews.CellView)
+
+---@alias Engine.CellViews.CellViewVisibilityChangedDelegate fun(a1: Engine.CellViews.CellView)
+
+---@alias Engine.CellViews.CellViewWillRecycleDelegate fun(a1: Engine.CellViews.CellView)
+
+---@alias Engine.CellViews.ScrolledDelegate fun(a1: Engine.CellViews.CellScroller, a2: Engine.Vector2, a3: number)
+
+---@alias Engine.CellViews.ScrollingChangedDelegate fun(a1: Engine.CellViews.CellScroller, a2: boolean)
+
+---@alias Engine.CellViews.SnappedDelegate fun(a1: Engine.CellViews.CellScroller, a2: integer, a3: integer)
+
+---@alias Engine.CellViews.TweeningChangedDelegate fun(a1: Engine.CellViews.CellScroller, a2: boolean)
+
+---@alias Engine.Events.Listener fun()
+
+---@alias Engine.Events.Listener_Engine_SceneManagement_Scene fun(a1: Engine.SceneManagement.Scene)
+
+---@alias Engine.Events.Listener_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode fun(a1: Engine.SceneManagement.Scene, a2: Engine.SceneManagement.LoadSceneMode)
+
+---@alias Engine.Events.Listener_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene fun(a1: Engine.SceneManagement.Scene, a2: Engine.SceneManagement.Scene)
+
+---@alias Engine.Events.Listener_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
+
+---@alias Engine.Events.Listener_Engine_Vector2 fun(a1: Engine.Vector2)
+
+---@alias Engine.Events.Listener_bool fun(a1: boolean)
+
+---@alias Engine.Events.Listener_float fun(a1: number)
+
+---@alias Engine.Events.Listener_int fun(a1: integer)
+
+---@alias Engine.Events.Listener_string fun(a1: string)
+
+---@alias Engine.Events.Listener_uint fun(a1: integer)
+
+---@alias Engine.Font.RebuildCallback fun()
+
+---@alias Engine.Skeleton.MeshGeneratorDelegate fun(a1: Engine.Skeleton.MeshGeneratorBuffers)
+
+---@alias Engine.Skeleton.SkeletonRenderer.InstructionDelegate fun(a1: Engine.Skeleton.SkeletonRendererInstruction)
+
+---@alias Engine.Skeleton.SkeletonRenderer.SkeletonRendererDelegate fun(a1: Engine.Skeleton.SkeletonRenderer)
+
+---@alias Engine.Skeleton.UISkeleton.AnimationStateDelegate fun(a1: string)
+
+---@alias Engine.Skeleton.UpdateBonesDelegate fun(a1: Engine.Behaviour)
+
+---@alias Engine.Tweening.TweenCallback fun()
+
+---@alias Engine.Tweening.TweenCallback_int fun(a1: integer)
+
+---@alias Engine.UI.InputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
+
+---@alias Engine.Video.VideoPlayer.ErrorHandler fun(a1: Engine.Video.VideoPlayer, a2: string)
+
+---@alias Engine.Video.VideoPlayer.EventHandler fun(a1: Engine.Video.VideoPlayer)
+
+---@alias Engine.Video.VideoPlayer.FrameHandler fun(a1: Engine.Video.VideoPlayer, a2: integer)
+
+---@alias Engine.Video.VideoPlayer.TimeHandler fun(a1: Engine.Video.VideoPlayer, a2: number)
+
+---@alias KepraSDKHelper.KepraSDKLoginResultDelegate fun(a1: integer)
+
+---@alias SocialLoginSDK.LoginResultDelegate fun(a1: integer)
+
+-- Types that members take or give, which scripts do not find by name.
+---@class AssetInfoData
+---@class AsyncLoadError
+---@class Base.Array_AsyncLoadResult
+---@class Base.Array_Base_Type
+---@class Base.Array_Engine_AnimationClip
+---@class Base.Array_Engine_AnimationEvent
+---@class Base.Array_Engine_AnimatorControllerLayer
+---@class Base.Array_Engine_AnimatorControllerParameter
+---@class Base.Array_Engine_Asset
+---@class Base.Array_Engine_BoneWeight
+---@class Base.Array_Engine_Camera
+---@class Base.Array_Engine_ClipCurve
+---@class Base.Array_Engine_Color
+---@class Base.Array_Engine_Color32
+---@class Base.Array_Engine_Component
+---@class Base.Array_Engine_Hypertext_HypertextLink
+---@class Base.Array_Engine_Keyframe
+---@class Base.Array_Engine_Material
+---@class Base.Array_Engine_Matrix4x4
+---@class Base.Array_Engine_Object
+---@class Base.Array_Engine_SceneManagement_Scene
+---@class Base.Array_Engine_SceneObject
+---@class Base.Array_Engine_Sprite
+---@class Base.Array_Engine_TextCharacter
+---@class Base.Array_Engine_TextLine
+---@class Base.Array_Engine_Transform
+---@class Base.Array_Engine_UIEvents_PointerHit
+---@class Base.Array_Engine_UI_Toggle
+---@class Base.Array_Engine_Vector2
+---@class Base.Array_Engine_Vector3
+---@class Base.Array_Engine_Vector4
+---@class Base.Array_Engine_Vertex
+---@class Base.Array_LuaBehaviour_Descriptor
+---@class Base.Array_int
+---@class Base.Array_object
+---@class Base.Array_string
+---@class Base.Array_ulong
+---@class Base.Callback
+---@class Base.Collections.Dictionary_string_string
+---@class Base.Collections.List_CChatMsg
+---@class Base.Collections.List_Engine_AnimationCurve
+---@class Base.Collections.List_Engine_SceneObject
+---@class Base.Collections.List_Engine_Tweening_Tween
+---@class Base.Collections.List_Engine_UI_Dropdown_Option
+---@class Base.Collections.List_ScheduledEvent
+---@class Base.Collections.List_string
+---@class Engine.Phone.StoreController
+---@class Engine.Phone.StoreExtensions
+---@class Engine.Phone.StoreProduct
+---@class Engine.Skeleton.AnimationState
+---@class Engine.Skeleton.MeshGeneratorBuffers
+---@class Engine.Skeleton.Skeleton
+---@class Engine.Skeleton.SkeletonData
+---@class Engine.Skeleton.SkeletonRendererInstruction
+---@class Engine.UI.ButtonHelper.ButtonEvent
+---@class IEngineNetwork
+---@class IMessage
+---@class LuaBehaviour.MethodType
+---@class NetMessage
+---@class ScheduledEvent
+---@class Script.LuaState
+---@class Script.ObjectTranslator
+---@class VornToggle.ToggleEvent
+---@class VornToggle.ToggleTransition
+---@class VornToggleGroup.ActiveView
