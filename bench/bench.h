@@ -34,11 +34,19 @@ struct Side {
     std::function<void()> run;
     std::function<void()> enter;
     // Whose processor time a sample counts: this thread's, or that of the programs that the run waited for.
-    enum class Clock { Thread, Children } clock = Clock::Thread;
+    // Work that waits on the network or on frames is timed by the clock on the wall instead.
+    enum class Clock { Thread, Children, Wall } clock = Clock::Thread;
 };
 
-// How many times longer a run of `measured` takes than one of `baseline`.
-double RatioOfPairs(const Side& measured, const Side& baseline);
+template <std::invocable Run>
+Side OnTheWallClock(Run run) {
+    Side side(std::move(run));
+    side.clock = Side::Clock::Wall;
+    return side;
+}
+
+// How many times longer a run of `measured` takes than one of `baseline`. Long runs may take fewer pairs.
+double RatioOfPairs(const Side& measured, const Side& baseline, int pairs = 15);
 // For a suite that times its pairs itself.
 double Median(std::vector<double> values);
 // The time of exactly one run, for work that cannot be repeated as it is.

@@ -48,9 +48,11 @@ Suite::Suite(std::string_view name, void (*run)()) {
 namespace {
 
 constexpr double kSampleSeconds = 0.02;
-constexpr int kPairs = 15;
 
-double ProcessorSeconds(Side::Clock clock) {
+double SecondsNow(Side::Clock clock) {
+    if (clock == Side::Clock::Wall) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
     if (clock == Side::Clock::Children) {
         rusage usage{};
         getrusage(RUSAGE_CHILDREN, &usage);
@@ -66,7 +68,7 @@ double ProcessorSeconds(Side::Clock clock) {
 struct Sampler {
     explicit Sampler(const Side& side) : side(side) {
         Enter();
-        const double once = ProcessorSecondsOf([&] { side.run(); });
+        const double once = SecondsOnItsClock([&] { side.run(); });
         repeats = std::max(1, static_cast<int>(std::ceil(kSampleSeconds / std::max(once, 1e-9))));
     }
 
@@ -76,15 +78,15 @@ struct Sampler {
         side.run();
     }
 
-    double ProcessorSecondsOf(const std::function<void()>& run) const {
-        const double start = ProcessorSeconds(side.clock);
+    double SecondsOnItsClock(const std::function<void()>& run) const {
+        const double start = SecondsNow(side.clock);
         run();
-        return ProcessorSeconds(side.clock) - start;
+        return SecondsNow(side.clock) - start;
     }
 
     double SecondsPerRun() const {
         Enter();
-        return ProcessorSecondsOf([&] {
+        return SecondsOnItsClock([&] {
                    for (int run = 0; run < repeats; ++run) side.run();
                }) /
                repeats;
@@ -96,10 +98,10 @@ struct Sampler {
 
 }  // namespace
 
-double RatioOfPairs(const Side& measured, const Side& baseline) {
+double RatioOfPairs(const Side& measured, const Side& baseline, int pairs) {
     const Sampler top(measured), bottom(baseline);
     std::vector<double> ratios;
-    for (int pair = 0; pair < kPairs; ++pair) {
+    for (int pair = 0; pair < pairs; ++pair) {
         // Either side goes first as often as the other, so that neither gains by what the other warmed.
         const double first = pair % 2 == 0 ? top.SecondsPerRun() : bottom.SecondsPerRun();
         const double second = pair % 2 == 0 ? bottom.SecondsPerRun() : top.SecondsPerRun();

@@ -146,7 +146,9 @@ private:
 const Suite kManyFiles("update/many-files", [] {
     const ServedTree tree(std::vector<std::size_t>(1'600, 64 << 10));
     Report("1,600 files of 64 KiB, to curl fetching them one by one",
-           RatioOfPairs([&] { tree.FetchWithUpdater(); }, [&] { tree.FetchWithCurl(); }, 7), 2);
+           RatioOfPairs(OnTheWallClock([&] { tree.FetchWithUpdater(); }),
+                        OnTheWallClock([&] { tree.FetchWithCurl(); }), 7),
+           2);
 });
 
 const Suite kLargeTree("update/large-tree", [] {
@@ -159,7 +161,9 @@ const Suite kLargeTree("update/large-tree", [] {
     tree.FetchWithUpdater();
     const double peak = PeakBytes() - idle;
     Report("104 files making 100 MiB, to curl fetching them one by one",
-           RatioOfPairs([&] { tree.FetchWithUpdater(); }, [&] { tree.FetchWithCurl(); }, 7), 1.5);
+           RatioOfPairs(OnTheWallClock([&] { tree.FetchWithUpdater(); }),
+                        OnTheWallClock([&] { tree.FetchWithCurl(); }), 7),
+           1.5);
     Report("its peak memory, to its largest file", peak / (16 << 20), 2);
 });
 
