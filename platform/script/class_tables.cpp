@@ -43,7 +43,7 @@ void ClassTables::PushMetatable(lua_State* L, const Type& type) {
             L, [](std::string_view name, bool isFunction) { return isFunction && name.starts_with("__"); });
         AddAccessor(L, "__index", &Catching<IndexValue>, type);
         FindMethodsInLua(L, type);
-        FindSettersInLua(L, type);
+        AddAccessor(L, "__newindex", &Catching<AssignToValue>, type);
         const bool isHeld = type.IsObject() || (type.GetKind() != Kind::Enum && !type.Traits().trivial);
         if (isHeld) AddFunction(L, "__gc", &Finalize, type);
         // Scripts get the name in its place, so none can call the finalizer or change what others rely on.
@@ -130,39 +130,17 @@ void ClassTables::AddOwnMembers(lua_State* L, const Type& type) {
 }
 
 void ClassTables::FindMethodsInLua(lua_State* L, const Type& type) {
+    if (m_wrapIndex == LUA_NOREF) {
+        LoadChunk(L, EmbeddedFiles::Read("lua/index.lua"), "runtime/index.lua");
+        m_wrapIndex = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_wrapIndex);
     lua_newtable(L);
     PushMembers(L, type);
     MergeDown(L, [](std::string_view, bool isFunction) { return isFunction; });
-    lua_getfield(L, -2, "__index");
-    CallRuntimeChunk(L, m_wrapIndex, "index.lua");
-    lua_setfield(L, -2, "__index");
-}
-
-// A setter for each variable, read-only ones included, so that they say so.
-void ClassTables::FindSettersInLua(lua_State* L, const Type& type) {
-    lua_newtable(L);
-    PushMembers(L, type);
-    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
-        if (!lua_islightuserdata(L, -1)) continue;
-        lua_pushvalue(L, -2);
-        PushClosure(L, &Catching<SetVariable>, lua_touserdata(L, -2));
-        lua_rawset(L, -6);
-    }
-    lua_pop(L, 1);
-    PushMembers(L, type);
-    PushClosure(L, &Catching<AssignToValue>, &type, 1);
-    CallRuntimeChunk(L, m_wrapNewIndex, "newindex.lua");
-    lua_setfield(L, -2, "__newindex");
-}
-
-void ClassTables::CallRuntimeChunk(lua_State* L, int& chunk, const char* file) {
-    if (chunk == LUA_NOREF) {
-        LoadChunk(L, EmbeddedFiles::Read(fmt::format("lua/{}", file)), fmt::format("runtime/{}", file));
-        chunk = luaL_ref(L, LUA_REGISTRYINDEX);
-    }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, chunk);
-    lua_insert(L, -3);
+    lua_getfield(L, -3, "__index");
     lua_call(L, 2, 1);
+    lua_setfield(L, -2, "__index");
 }
 
 void ClassTables::AddFunction(lua_State* L, const char* name, lua_CFunction function,

@@ -43,16 +43,12 @@ private:
     void PushMembers(lua_State* L, const Type& type);
     void AddOwnMembers(lua_State* L, const Type& type);
     void FindMethodsInLua(lua_State* L, const Type& type);
-    void FindSettersInLua(lua_State* L, const Type& type);
-    // Pushes what the runtime's chunk returns when it is called with the two values on top of the stack.
-    void CallRuntimeChunk(lua_State* L, int& chunk, const char* file);
     void AddFunction(lua_State* L, const char* name, lua_CFunction function, const Type& type) const;
     void AddAccessor(lua_State* L, const char* name, lua_CFunction function, const Type& type);
 
     LuaState& m_state;
     // Places in the Lua registry.
     int m_wrapIndex = LUA_NOREF;
-    int m_wrapNewIndex = LUA_NOREF;
     std::unordered_map<const Type*, int> m_members;
     std::unordered_map<const Type*, int> m_metatables;
     std::unordered_map<const Type*, int> m_classTables;

@@ -115,12 +115,6 @@ int AssignToValue(lua_State* L) {
     return Access(L, *indexer).Call();
 }
 
-int SetVariable(lua_State* L) {
-    lua_settop(L, 2);
-    Access(L, Context<Member>(L)).Set(2);
-    return 0;
-}
-
 int Equal(lua_State* L) {
     ObjectTranslator& translator = LuaState::Of(L).Translator();
     const Variant left = translator.ToVariant(L, 1), right = translator.ToVariant(L, 2);

@@ -12,8 +12,6 @@ int CallUnaryMember(lua_State* L);
 
 int IndexValue(lua_State* L);
 int AssignToValue(lua_State* L);
-// A variable's setter, given the value and what to assign.
-int SetVariable(lua_State* L);
 int Equal(lua_State* L);
 int ToString(lua_State* L);
 int Finalize(lua_State* L);
