@@ -59,18 +59,7 @@ const Suite kAnimators("animation/animators", [] {
             for (const Ref<Animator>& animator : animators) animator->Step(1.0f / 30);
         };
     };
-    // In pairs, one after the other, so that the machine's moods fall on both alike.
-    double fewSeconds = 1e9, manySeconds = 1e9;
-    for (int pair = 0; pair < 40; ++pair) {
-        fewSeconds = std::min(fewSeconds, SecondsOf([&] {
-                                  for (int run = 0; run < 20; ++run) step(few)();
-                              }));
-        manySeconds = std::min(manySeconds, SecondsOf([&] {
-                                   for (int run = 0; run < 2; ++run) step(many)();
-                               }));
-    }
-    // Twenty frames of the few against two of the many: the same number of animator steps.
-    Report("100 animators of 30 bones a frame, to 10", (manySeconds / 2) / (fewSeconds / 20), 11);
+    Report("100 animators of 30 bones a frame, to 10", RatioOfPairs(step(many), step(few)), 11);
     Report("allocations in a steady frame of 110 of them", AllocationsOf([&] { world.Step(); }), 0);
 });
 

@@ -22,17 +22,19 @@ std::vector<Ref<T>> FillCanvas(int count) {
     return graphics;
 }
 
-// Rebuilds every mesh, and batches them.
-double SecondsToPrepare(int count) {
+// Rebuilds every mesh, and batches them. Of the canvases, only this one is active while its side runs.
+Side Preparing(int count, std::vector<Ref<Canvas>>& canvases) {
     const std::vector<Ref<Image>> images = FillCanvas<Image>(count);
-    const Ref<Canvas> canvas = images.front()->GetCanvas();
-    const double seconds = SecondsPerRun([&] {
+    const Ref<Canvas> canvas = canvases.emplace_back(images.front()->GetCanvas());
+    const auto run = [images, canvas] {
         for (const Ref<Image>& image : images) image->SetAllDirty();
         Canvas::ForceUpdateCanvases();
         canvas->BatchCount();
-    });
-    canvas->GetSceneObject().DestroyImmediate();
-    return seconds;
+    };
+    const auto enter = [&canvases, canvas] {
+        for (const Ref<Canvas>& other : canvases) other->GetSceneObject().SetActive(other == canvas);
+    };
+    return {run, enter};
 }
 
 const Suite kAtlas("canvas/atlas", [] {
@@ -71,7 +73,10 @@ const Suite kTexts("canvas/texts", [] {
 
 const Suite kPreparing("canvas/preparing", [] {
     const TestWorld world;
-    Report("preparing 10,000 graphics, to 1,000", SecondsToPrepare(10000) / SecondsToPrepare(1000), 15);
+    std::vector<Ref<Canvas>> canvases;
+    const Side many = Preparing(10'000, canvases);
+    const Side few = Preparing(1'000, canvases);
+    Report("preparing 10,000 graphics, to 1,000", RatioOfPairs(many, few), 15);
 });
 
 }  // namespace

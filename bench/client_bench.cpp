@@ -11,10 +11,12 @@
 namespace vorn {
 namespace {
 
-double SecondsToRun(std::string_view program, const std::vector<std::string>& arguments) {
-    return SecondsPerRun([&] {
+Side Running(std::string_view program, std::vector<std::string> arguments) {
+    Side side = [program, arguments = std::move(arguments)] {
         if (Program(Program::Built(program), arguments).Wait() != 0) throw Error("{} has failed", program);
-    });
+    };
+    side.clock = Side::Clock::Children;
+    return side;
 }
 
 double ResidentMebibytes() {
@@ -26,10 +28,10 @@ const Suite kStart("client/start", [] {
     const TemporaryFolder folder;
     WritePacked(PackWithScript({}), folder / "out");
     // The first frame is the one that runs `main`. The time includes the quit.
-    const double client = SecondsToRun("vorn", {folder / "out/app.zip", "--data", folder / "data", "--scene",
-                                                "Launcher", "--headless", "--frames", "3"});
+    const Side client = Running("vorn", {folder / "out/app.zip", "--data", folder / "data", "--scene",
+                                         "Launcher", "--headless", "--frames", "3"});
     Report("to the second frame after main, to one bare triangle",
-           client / SecondsToRun("vorn-bench-triangle", {}), 2);
+           RatioOfPairs(client, Running("vorn-bench-triangle", {})), 2);
 });
 
 const Suite kMemory("client/memory", [] {

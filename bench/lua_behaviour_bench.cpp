@@ -24,16 +24,16 @@ const Suite kFrame("luahost/behaviours", [] {
         tables.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
     }
 
-    const double byHand = SecondsPerRun([&] {
+    const auto byHand = [&] {
         for (const int table : tables) {
             lua_rawgeti(L, LUA_REGISTRYINDEX, table);
             lua_getfield(L, -1, "Update");
             lua_insert(L, -2);
             lua_pcall(L, 1, 0, 0);
         }
-    });
+    };
     const auto frame = [&] { game.Step(); };
-    Report("a frame of 10,000, to a loop of lua_getfield and lua_pcall", SecondsPerRun(frame) / byHand, 2);
+    Report("a frame of 10,000, to a loop of lua_getfield and lua_pcall", RatioOfPairs(frame, byHand), 2);
     Report("allocations in such a frame", AllocationsOf(frame), 0);
 });
 

@@ -1,12 +1,14 @@
 // vorn-bench [PREFIX]: runs the suites whose names start with PREFIX. Exits with 1 when one misses a target.
 #include <CLI/CLI.hpp>
-#include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <map>
 
 #include "base/immortal.h"
@@ -16,20 +18,6 @@ namespace vorn {
 namespace {
 
 struct Suites : std::map<std::string_view, void (*)()> {};
-
-class FastestRun final : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                seconds = std::min(seconds, run.real_accumulated_time / run.iterations);
-            }
-        }
-    }
-
-    double seconds = std::numeric_limits<double>::infinity();
-};
 
 thread_local long s_allocations = 0;
 std::string_view s_suite;
@@ -57,44 +45,81 @@ Suite::Suite(std::string_view name, void (*run)()) {
     Global<Suites>().emplace(name, run);
 }
 
-double SecondsPerRun(const std::function<void()>& run) {
-    benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("run",
-                                 [&](benchmark::State& state) {
-                                     for (auto iteration : state) run();
-                                 })
-        ->MinTime(0.05)
-        ->Repetitions(9)
-        ->UseRealTime();
-    FastestRun fastest;
-    benchmark::RunSpecifiedBenchmarks(&fastest);
-    return fastest.seconds;
+namespace {
+
+constexpr double kSampleSeconds = 0.02;
+
+double SecondsNow(Side::Clock clock) {
+    if (clock == Side::Clock::Wall) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    if (clock == Side::Clock::Children) {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec * 1e-6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// A sample repeats a run often enough to outlast the clock's and the scheduler's grain.
+struct Sampler {
+    explicit Sampler(const Side& side) : side(side) {
+        Enter();
+        const double once = SecondsOnItsClock([&] { side.run(); });
+        repeats = std::max(1, static_cast<int>(std::ceil(kSampleSeconds / std::max(once, 1e-9))));
+    }
+
+    void Enter() const {
+        if (!side.enter) return;
+        side.enter();
+        side.run();
+    }
+
+    double SecondsOnItsClock(const std::function<void()>& run) const {
+        const double start = SecondsNow(side.clock);
+        run();
+        return SecondsNow(side.clock) - start;
+    }
+
+    double SecondsPerRun() const {
+        Enter();
+        return SecondsOnItsClock([&] {
+                   for (int run = 0; run < repeats; ++run) side.run();
+               }) /
+               repeats;
+    }
+
+    const Side& side;
+    int repeats = 1;
+};
+
+}  // namespace
+
+double RatioOfPairs(const Side& measured, const Side& baseline, int pairs) {
+    const Sampler top(measured), bottom(baseline);
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        // Either side goes first as often as the other, so that neither gains by what the other warmed.
+        const double first = pair % 2 == 0 ? top.SecondsPerRun() : bottom.SecondsPerRun();
+        const double second = pair % 2 == 0 ? bottom.SecondsPerRun() : top.SecondsPerRun();
+        ratios.push_back(pair % 2 == 0 ? first / second : second / first);
+    }
+    return Median(std::move(ratios));
+}
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
 }
 
 double SecondsOf(const std::function<void()>& run) {
     const auto start = std::chrono::steady_clock::now();
     run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double RatioOfPairs(const std::function<void()>& measured, const std::function<void()>& baseline, int pairs) {
-    constexpr double kBatchSeconds = 0.005;
-    const auto batch = [](const std::function<void()>& run, int runs) {
-        return SecondsOf([&] {
-            for (int index = 0; index < runs; ++index) run();
-        });
-    };
-    const double once = std::max(batch(baseline, 1), batch(measured, 1));
-    const int runs = std::max(1, static_cast<int>(kBatchSeconds / std::max(once, 1e-9)));
-    std::vector<double> ratios;
-    for (int pair = 0; pair < pairs; ++pair) {
-        // Each side goes first in every other pair.
-        const double first = batch(pair % 2 ? baseline : measured, runs);
-        const double second = batch(pair % 2 ? measured : baseline, runs);
-        ratios.push_back(pair % 2 ? second / first : first / second);
-    }
-    std::ranges::nth_element(ratios, ratios.begin() + pairs / 2);
-    return ratios[pairs / 2];
 }
 
 double AllocationsOf(const std::function<void()>& run) {

@@ -45,19 +45,22 @@ const Suite kReceive("net/receive", [] {
     std::string frames;
     for (const std::string& body : bodies) frames += Frame(body);
 
-    double seconds = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < 5; ++run) seconds = std::min(seconds, SecondsToReceive(world, peer, frames));
-
     const Ref<LuaFunction> handler = world.lua->GetFunction("Network.OnMessage");
-    const double bare = SecondsPerRun([&, L = world.lua->Handle()] {
+    const auto bare = [&, L = world.lua->Handle()] {
         for (const std::string& body : bodies) {
             handler->Push(L);
             lua_pushinteger(L, 1);
             lua_pushlstring(L, body.data(), body.size());
             lua_pcall(L, 2, 0, 0);
         }
-    });
-    Report("processor time of a received frame, to a bare lua_pcall", seconds / bare, 10);
+    };
+    // Only this side's own threads count, so the pairs are made here.
+    std::vector<double> ratios;
+    for (int pair = 0; pair < 7; ++pair) {
+        const double received = SecondsToReceive(world, peer, frames);
+        ratios.push_back(received / SecondsOf(bare));
+    }
+    Report("processor time of a received frame, to a bare lua_pcall", Median(ratios), 10);
 });
 
 // On a connection of this thread's own, so that its allocations are the ones counted.

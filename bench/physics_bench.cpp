@@ -30,18 +30,18 @@ const Suite kRaycast("physics/raycast", [] {
     std::vector<Ray> rays;
     for (int index = 0; index < 64; ++index) rays.push_back({{aim(engine), aim(engine), -100}, {0, 0, 1}});
 
-    const auto among = [&](bool crowded) {
-        for (const Ref<BoxCollider>& box : many) box->SetEnabled(crowded);
-        Physics::RaycastAll(rays.front());
-        return SecondsPerRun([&] {
-            RaycastHit hit;
-            for (const Ray& ray : rays) Physics::Raycast(ray, &hit);
-        });
+    const auto cast = [&] {
+        RaycastHit hit;
+        for (const Ray& ray : rays) Physics::Raycast(ray, &hit);
     };
-    std::vector<double> ratios;
-    for (int pair = 0; pair < 5; ++pair) ratios.push_back(among(true) / among(false));
-    std::ranges::nth_element(ratios, ratios.begin() + 2);
-    Report("a ray cast among 10,000 colliders, to among 100", ratios[2], 5);
+    const auto crowd = [&](bool crowded) {
+        return [&, crowded] {
+            for (const Ref<BoxCollider>& box : many) box->SetEnabled(crowded);
+            Physics::RaycastAll(rays.front());
+        };
+    };
+    Report("a ray cast among 10,000 colliders, to among 100",
+           RatioOfPairs(Side(cast, crowd(true)), Side(cast, crowd(false))), 5);
 });
 
 }  // namespace

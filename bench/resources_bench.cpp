@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "bench.h"
 #include "content/zip_archive.h"
+#include "host/application.h"
 #include "resources/res_load.h"
 #include "resources/res_manager.h"
 #include "resources/res_utils.h"
@@ -36,12 +37,18 @@ const Suite kCachedRequest("resources/cached", [] {
         }
     };
     manager->SyncLoadAsset("Assets/Shelf5/Note500.txt");
+    requests();
 
-    const double withFew = SecondsPerRun(requests);
     Report("allocations of 1,000 requests for a cached asset", AllocationsOf(requests), 0);
-    Install(Notes(100'000));
-    manager->Initialize();
-    Report("with 100,000 assets in the catalogue, to 1,000", SecondsPerRun(requests) / withFew, 2);
+    const auto catalogue = [&](const Packed& packed) {
+        return [&] {
+            ReplaceFile(Application::DataPath(), packed.application);
+            manager->Initialize();
+        };
+    };
+    const Packed few = PackWithScript(Notes(1'000)), many = PackWithScript(Notes(100'000));
+    Report("with 100,000 assets in the catalogue, to 1,000",
+           RatioOfPairs({requests, catalogue(many)}, {requests, catalogue(few)}), 2);
 });
 
 const Suite kLargePackage("resources/large", [] {

@@ -25,29 +25,37 @@ const Suite kFrame("scene/frame", [] {
         counters.push_back(SceneObject::Create("")->AddComponent<Counter>().Get());
     }
     const auto frame = [&] { world.Step(); };
-    const double busy = SecondsPerRun(frame);
-    const double loop = SecondsPerRun([&] {
+    const auto loop = [&] {
         for (Behaviour* counter : counters) counter->Update();
-    });
-    Report("10,000 Updates, to a loop of virtual calls", busy / loop, 3);
+    };
+    Report("10,000 Updates, to a loop of virtual calls", RatioOfPairs(frame, loop), 3);
     Report("allocations in such a frame", AllocationsOf(frame), 0);
 
-    for (int index = 0; index < kComponents; ++index) SceneObject::Create("")->AddComponent<Idle>();
-    Report("with 10,000 more without hooks, to without them", SecondsPerRun(frame) / busy, 1.05);
+    std::vector<Ref<SceneObject>> idle;
+    for (int index = 0; index < kComponents; ++index) {
+        idle.push_back(SceneObject::Create(""));
+        idle.back()->AddComponent<Idle>();
+    }
+    const auto activate = [&](bool active) {
+        return [&, active] {
+            for (const Ref<SceneObject>& object : idle) object->SetActive(active);
+        };
+    };
+    Report("with 10,000 more without hooks, to without them",
+           RatioOfPairs({frame, activate(true)}, {frame, activate(false)}), 1.05);
 });
 
 const Suite kCloning("scene/cloning", [] {
     const TestWorld world;
     const Ref<SceneObject> original = SceneObject::CreateTemplate("original");
     original->AddComponent<Counter>();
-    const auto cost = [&](int count) {
-        return SecondsPerRun([&] {
+    const auto cloning = [&](int count) {
+        return [&, count] {
             for (int index = 0; index < count; ++index) Instantiate(*original)->Destroy();
             world.Step();
-        });
+        };
     };
-    const double few = cost(1'000);
-    Report("cloning and destroying 10,000, to 1,000", cost(10'000) / few, 15);
+    Report("cloning and destroying 10,000, to 1,000", RatioOfPairs(cloning(10'000), cloning(1'000)), 15);
 });
 
 }  // namespace

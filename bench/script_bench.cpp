@@ -54,16 +54,16 @@ const Suite kMembers("script/members", [] {
     const ScriptWorld world;
     world.SetGlobal("leaf", New<Leaf>());
     DefineBaseline(world.lua->Handle());
-    const auto cost = [&](std::string_view statement) {
-        const auto loop = world.lua->Load(
+    const auto loop = [&](std::string_view statement) -> Side {
+        const Ref<LuaFunction> chunk = world.lua->Load(
             fmt::format("local a, b, x = leaf, byHand for i = 1, 1e4 do {} end", statement), "loop");
-        return SecondsPerRun([&] { loop->Call(); });
+        return [chunk] { chunk->Call(); };
     };
-    const double baseline = cost("b:Add(1)");
-    Report("an own method, to a hand-written function", cost("a:Own(1)") / baseline, 2);
-    Report("a method from three levels up", cost("a:Inherited(1)") / baseline, 2);
-    Report("reading a number", cost("x = a.value") / baseline, 2);
-    Report("writing a number", cost("a.value = 1") / baseline, 2);
+    const Side baseline = loop("b:Add(1)");
+    Report("an own method, to a hand-written function", RatioOfPairs(loop("a:Own(1)"), baseline), 2);
+    Report("a method from three levels up", RatioOfPairs(loop("a:Inherited(1)"), baseline), 2);
+    Report("reading a number", RatioOfPairs(loop("x = a.value"), baseline), 2);
+    Report("writing a number", RatioOfPairs(loop("a.value = 1"), baseline), 2);
 });
 
 const Suite kCallbacks("script/callbacks", [] {
@@ -74,17 +74,17 @@ const Suite kCallbacks("script/callbacks", [] {
         world.Eval("local f = function(n) end leaf.callback = f return f").As<Ref<LuaFunction>>();
     lua_State* L = world.lua->Handle();
 
-    const double bare = SecondsPerRun([&, slot = function->Slot()] {
+    const auto bare = [&, slot = function->Slot()] {
         for (int call = 0; call < 1000; ++call) {
             lua_rawgeti(L, LUA_REGISTRYINDEX, slot);
             lua_pushinteger(L, call);
             lua_pcall(L, 1, 0, 0);
         }
-    });
-    const double typed = SecondsPerRun([&] {
+    };
+    const auto typed = [&] {
         for (int call = 0; call < 1000; ++call) leaf->callback(call);
-    });
-    Report("a typed callback, to a bare lua_pcall", typed / bare, 2);
+    };
+    Report("a typed callback, to a bare lua_pcall", RatioOfPairs(typed, bare), 2);
 
     const auto luaBytes = [&] { return lua_gc(L, LUA_GCCOUNT, 0) * 1024 + lua_gc(L, LUA_GCCOUNTB, 0); };
     const int before = luaBytes();

@@ -83,20 +83,19 @@ Ref<SceneObject> Sprites(int count) {
     return group;
 }
 
-// The median of the ratios of frames with one group shown to frames with the other, the two taking turns, so
-// that whatever else the machine does falls on both alike.
+// Frames with one group shown to frames with the other. The driver draws on threads of its own, so they are
+// timed by the clock on the wall.
 double RatioOfFrames(const TestWorld& world, SceneObject& measured, SceneObject& baseline) {
-    const auto frames = [&](SceneObject& shown, SceneObject& hidden) {
-        hidden.SetActive(false);
-        shown.SetActive(true);
-        world.Step(2);
-        return SecondsOf([&] { world.Step(10); });
+    const auto showing = [&](SceneObject& shown, SceneObject& hidden) {
+        Side side([&] { world.Step(10); },
+                  [&] {
+                      hidden.SetActive(false);
+                      shown.SetActive(true);
+                  });
+        side.clock = Side::Clock::Wall;
+        return side;
     };
-    std::vector<double> ratios;
-    for (int pair = 0; pair < 15; ++pair)
-        ratios.push_back(frames(measured, baseline) / frames(baseline, measured));
-    std::ranges::nth_element(ratios, ratios.begin() + ratios.size() / 2);
-    return ratios[ratios.size() / 2];
+    return RatioOfPairs(showing(measured, baseline), showing(baseline, measured));
 }
 
 const Suite kSkeletons("skeleton/frame", [] {

@@ -146,7 +146,9 @@ private:
 const Suite kManyFiles("update/many-files", [] {
     const ServedTree tree(std::vector<std::size_t>(1'600, 64 << 10));
     Report("1,600 files of 64 KiB, to curl fetching them one by one",
-           RatioOfPairs([&] { tree.FetchWithUpdater(); }, [&] { tree.FetchWithCurl(); }, 7), 2);
+           RatioOfPairs(OnTheWallClock([&] { tree.FetchWithUpdater(); }),
+                        OnTheWallClock([&] { tree.FetchWithCurl(); }), 7),
+           2);
 });
 
 const Suite kLargeTree("update/large-tree", [] {
@@ -159,7 +161,9 @@ const Suite kLargeTree("update/large-tree", [] {
     tree.FetchWithUpdater();
     const double peak = PeakBytes() - idle;
     Report("104 files making 100 MiB, to curl fetching them one by one",
-           RatioOfPairs([&] { tree.FetchWithUpdater(); }, [&] { tree.FetchWithCurl(); }, 7), 1.5);
+           RatioOfPairs(OnTheWallClock([&] { tree.FetchWithUpdater(); }),
+                        OnTheWallClock([&] { tree.FetchWithCurl(); }), 7),
+           1.5);
     Report("its peak memory, to its largest file", peak / (16 << 20), 2);
 });
 
@@ -189,7 +193,7 @@ const Suite kSlowRecord("update/slow-record", [] {
 });
 
 // Every tenth file has changed.
-double SecondsToCompare(int count) {
+Side Comparing(int count) {
     std::vector<AssetInfoData> records;
     for (int index = 0; index < count; ++index) {
         records.push_back(MakeAssetInfo(fmt::format("bundle/heroes/{}.ab", index), "old"));
@@ -198,20 +202,22 @@ double SecondsToCompare(int count) {
     for (int index = 0; index < count; index += 10) {
         records[index] = MakeAssetInfo(records[index].name, "new");
     }
-    VornByteArray newList = WriteBundleList(records);
+    auto lists = std::make_shared<std::pair<VornByteArray, VornByteArray>>(std::move(oldList),
+                                                                           WriteBundleList(records));
 
-    return SecondsPerRun([&] {
+    return [lists] {
         std::vector<NeededFile> needed;
         std::int64_t size = 0;
-        oldList.SetPosition(0);
-        newList.SetPosition(0);
-        VornUpdaterRefector().GetNeedUpdateInfo(newList, oldList, &needed, size);
-    });
+        auto& [oldOne, newOne] = *lists;
+        oldOne.SetPosition(0);
+        newOne.SetPosition(0);
+        VornUpdaterRefector().GetNeedUpdateInfo(newOne, oldOne, &needed, size);
+    };
 }
 
 const Suite kCompare("update/compare", [] {
     const TestWorld world;
-    Report("comparing 100,000 records, to 10,000", SecondsToCompare(100'000) / SecondsToCompare(10'000), 15);
+    Report("comparing 100,000 records, to 10,000", RatioOfPairs(Comparing(100'000), Comparing(10'000)), 15);
 });
 
 }  // namespace

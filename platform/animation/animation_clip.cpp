@@ -69,9 +69,12 @@ void SendClipEvents(const AnimationClip& clip, SceneObject& target, float from, 
     if (clip.Events().empty() || to < from) return;
     due.clear();
     const bool loops = clip.Loops() && length >= kShortestPass;
-    const int firstPass = loops ? static_cast<int>(std::floor(from / length)) : 0;
-    const int lastPass = loops ? std::max(firstPass, static_cast<int>(std::floor(to / length))) : 0;
-    for (int pass = std::max(firstPass, lastPass - 1); pass <= lastPass; ++pass) {
+    // The passes are counted in doubles, since a great speed takes the time far past what an int counts.
+    const double firstPass = loops ? std::floor(static_cast<double>(from) / length) : 0;
+    const double lastPass = loops ? std::max(firstPass, std::floor(static_cast<double>(to) / length)) : 0;
+    const bool twoPasses = lastPass - 1 >= firstPass && lastPass - 1 != lastPass;
+    for (const double pass : {lastPass - 1, lastPass}) {
+        if (pass != lastPass && !twoPasses) continue;
         const float start = static_cast<float>(pass) * length;
         for (const AnimationEvent& event : clip.Events()) {
             const float at = start + std::clamp(event.time, 0.0f, length);

@@ -6,6 +6,7 @@
 #include "base/immortal.h"
 #include "base/log.h"
 #include "base/maths/scalar.h"
+#include "base/scope_exit.h"
 #include "base/types/class.h"
 #include "scene/frame_loop.h"
 
@@ -71,6 +72,7 @@ struct Animator::Playing {
     };
 
     Playing(Animator& animator, const Ref<AnimatorController>& controller);
+    ~Playing();
 
     int FindParameter(std::string_view name, AnimatorControllerParameterType type) const;
     std::pair<int, int> FindState(std::string_view name, int layer) const;
@@ -106,13 +108,20 @@ Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& playe
         parameters.push_back({parameter.name, parameter.type, number});
     }
 
+    // The animator's own instances, awake.
+    const auto copies = [](const std::vector<Ref<StateMachineBehaviour>>& authored) {
+        std::vector<Ref<StateMachineBehaviour>> behaviours;
+        for (const Ref<StateMachineBehaviour>& behaviour : authored) {
+            if (!behaviour) continue;
+            const Ref<StateMachineBehaviour>& copy = behaviours.emplace_back(behaviour->Copy());
+            Guarded([&] { copy->Awake(); });
+        }
+        return behaviours;
+    };
     const auto bindState = [&](Layer& layer, const std::string& prefix, const AnimatorState& state,
                                int machine) {
         const Ref<AnimationClip>& clip = state.clip;
-        std::vector<Ref<StateMachineBehaviour>> behaviours;
-        for (const Ref<StateMachineBehaviour>& behaviour : state.behaviours) {
-            if (behaviour) behaviours.push_back(behaviour->Copy());
-        }
+        std::vector<Ref<StateMachineBehaviour>> behaviours = copies(state.behaviours);
         layer.states.push_back({&state,
                                 machine,
                                 pose.Bind(clip),
@@ -133,10 +142,7 @@ Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& playe
         for (const AnimatorSubStateMachine& machine : data.stateMachines) {
             const int index = static_cast<int>(layer.machineHashes.size());
             layer.machineHashes.push_back(StringToHash(data.name + "." + machine.name));
-            auto& behaviours = layer.machineBehaviours.emplace_back();
-            for (const Ref<StateMachineBehaviour>& behaviour : machine.behaviours) {
-                if (behaviour) behaviours.push_back(behaviour->Copy());
-            }
+            layer.machineBehaviours.push_back(copies(machine.behaviours));
             for (const AnimatorState& state : machine.states) {
                 bindState(layer, data.name + "." + machine.name + ".", state, index);
             }
@@ -374,6 +380,19 @@ void Animator::Playing::NotifyMachine(int index, int machine,
     }
 }
 
+Animator::Playing::~Playing() {
+    for (const Layer& layer : layers) {
+        for (const State& state : layer.states) {
+            for (const Ref<StateMachineBehaviour>& behaviour : state.behaviours)
+                Guarded([&] { behaviour->OnDestroy(); });
+        }
+        for (const auto& behaviours : layer.machineBehaviours) {
+            for (const Ref<StateMachineBehaviour>& behaviour : behaviours)
+                Guarded([&] { behaviour->OnDestroy(); });
+        }
+    }
+}
+
 Animator::Animator() = default;
 
 Animator::~Animator() {
@@ -399,8 +418,14 @@ void Animator::Rebind() {
 }
 
 Animator::Playing* Animator::Live() const {
-    if (!m_playing && m_controller)
+    if (!m_playing && m_controller) {
+        // A behaviour that rebinds as it wakes would bind without end.
+        if (m_binding)
+            throw Error("the animator of {} is bound again while it binds", GetSceneObject().ToString());
+        m_binding = true;
+        const ScopeExit bound([this] { m_binding = false; });
         m_playing = std::make_shared<Playing>(const_cast<Animator&>(*this), m_controller);
+    }
     return m_playing.get();
 }
 

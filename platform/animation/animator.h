@@ -80,6 +80,7 @@ private:
     AnimatorUpdateMode m_updateMode = AnimatorUpdateMode::Normal;
     // What it plays, shared, because what a behaviour or a clip event does may rebind it.
     mutable std::shared_ptr<Playing> m_playing;
+    mutable bool m_binding = false;
     int m_place = -1;  // in the list that AdvanceAll walks
 };
 

@@ -39,6 +39,11 @@ public:
     virtual void OnStateMachineEnter(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
     virtual void OnStateMachineExit(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
 
+    // When the animator's own instance has its stored fields, and when the animator lets go of it: at a
+    // rebind, a new controller, or its own end.
+    virtual void Awake() {}
+    virtual void OnDestroy() {}
+
     // A copy with the same stored fields.
     Ref<StateMachineBehaviour> Copy() const;
 

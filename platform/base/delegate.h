@@ -76,13 +76,13 @@ namespace detail {
 void DescribeCallback(const Type& type, std::string_view name, const std::type_info& signature,
                       std::vector<Parameter> parameters, const Type& result);
 
-// Texts are lent, not copied: the arguments do not outlive the call.
+// Into a nil variant. Texts are lent, not copied: the arguments do not outlive the call.
 template <class T>
 void Lend(Variant& slot, const T& value) {
     if constexpr (std::same_as<T, std::string> || std::same_as<T, std::string_view>) {
         slot.Borrow(value);
     } else {
-        slot = Box(value);
+        std::construct_at(&slot, Box(value));
     }
 }
 

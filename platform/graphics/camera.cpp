@@ -2,6 +2,7 @@
 
 #include "base/immortal.h"
 #include "base/types/class.h"
+#include "graphics/pipeline/render_pipeline.h"
 #include "graphics/render_settings.h"
 #include "host/screen.h"
 
@@ -103,16 +104,10 @@ void Camera::Render() {
 }
 
 void Camera::RenderInto(RenderTexture& target) {
-    const RenderView view{&target, ViewportIn(target.Size()), WorldToView(), Projection()};
-    if (clear != CameraClear::Nothing) {
-        Graphics::Clear(view, clear == CameraClear::Depth ? std::nullopt : std::optional(backgroundColor));
-    }
-    if (clear == CameraClear::Skybox) DrawSky(view);
-    m_queue.Collect(this);
-    m_queue.Draw(view);
+    RenderPipeline::Render(*this, target, m_queue);
 }
 
-// Over the whole viewport, at the far plane; its shader finds the direction of each pixel from the view.
+// Its shader finds the direction of each pixel from the view.
 void Camera::DrawSky(const RenderView& view) const {
     const Ref<Material> sky = RenderSettings::Skybox();
     if (!sky || !sky->GetShader()) return;
@@ -159,6 +154,11 @@ void Camera::Describe(Class<Camera, Behaviour>& type) {
         .Field("backgroundColor", &Camera::backgroundColor, Stored)
         .Field("rect", &Camera::rect, Stored)
         .Field("targetTexture", &Camera::targetTexture, Stored)
+        .Field("allowHDR", &Camera::allowHDR, Stored)
+        .Field("allowMSAA", &Camera::allowMSAA, Stored)
+        .Field("postProcessing", &Camera::postProcessing, Stored)
+        .Field("useOcclusionCulling", &Camera::useOcclusionCulling, Stored)
+        .Field("renderType", &Camera::renderType, Stored)
         .Property("pixelRect", &Camera::PixelRect)
         .Property("aspect", &Camera::Aspect)
         .Property("worldToView", &Camera::WorldToView)
@@ -172,5 +172,8 @@ const DescribedEnum<CameraClear> kCameraClear("Engine.CameraClear", {{"Color", C
                                                                      {"Depth", CameraClear::Depth},
                                                                      {"Nothing", CameraClear::Nothing},
                                                                      {"Skybox", CameraClear::Skybox}});
+const DescribedEnum<CameraRenderType> kCameraRenderType("Engine.CameraRenderType",
+                                                        {{"Base", CameraRenderType::Base},
+                                                         {"Overlay", CameraRenderType::Overlay}});
 
 }  // namespace vorn

@@ -9,6 +9,8 @@ namespace vorn {
 
 // Skybox clears to the background colour and draws the sky of the render settings over it.
 enum class CameraClear { Color, Depth, Nothing, Skybox };
+// An overlay draws over the image of the cameras below it, and gets no post-processing.
+enum class CameraRenderType { Base, Overlay };
 
 class Camera final : public Behaviour {
 public:
@@ -43,6 +45,11 @@ public:
     // From the near plane.
     Ray ScreenPointToRay(Vector2 point) const;
 
+    // Its part of a target of that size, in pixels.
+    Rect ViewportIn(Vector2 size) const;
+    // The sky of the render settings, over the whole view at the far plane, as a Skybox clear draws it.
+    void DrawSky(const RenderView& view) const;
+
     // Draws now, whether it is enabled or not.
     void Render();
     void RenderInto(RenderTexture& target);
@@ -59,12 +66,17 @@ public:
     Color backgroundColor = kBlack;
     Rect rect{0, 0, 1, 1};  // as fractions of the target
     Ref<RenderTexture> targetTexture;
+    // HDR and multisampling apply where the quality level's pipeline settings have them. Occlusion culling is
+    // a wish that this renderer, which culls nothing, keeps for the scripts.
+    bool allowHDR = false;
+    bool allowMSAA = true;
+    bool postProcessing = false;
+    bool useOcclusionCulling = true;
+    CameraRenderType renderType = CameraRenderType::Base;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    Rect ViewportIn(Vector2 size) const;
-    void DrawSky(const RenderView& view) const;
 
     DrawQueue m_queue;
 };

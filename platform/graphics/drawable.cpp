@@ -2,6 +2,7 @@
 
 #include "base/immortal.h"
 #include "base/log.h"
+#include "graphics/pipeline/command_buffer.h"
 
 namespace vorn {
 namespace {
@@ -37,6 +38,38 @@ void DrawQueue::Collect(const Camera* camera) {
 
 void DrawQueue::Draw(const RenderView& view) const {
     for (const Place& place : m_places) Guarded([&] { Graphics::Draw(view, m_calls[place.index]); });
+}
+
+void DrawQueue::Draw(const RenderView& view, const DrawFilter& filter) const {
+    for (const Place& place : m_places) {
+        const DrawCall& call = m_calls[place.index];
+        if (place.order.queue < filter.lowestQueue || place.order.queue > filter.highestQueue) continue;
+        const Shader* shader = call.material->GetShader().Get();
+        if (!filter.shaderTag.empty() && (!shader || shader->Source().TaggedPass(filter.shaderTag) < 0))
+            continue;
+        if (!filter.overrideMaterial) {
+            Guarded([&] { Graphics::Draw(view, call); });
+            continue;
+        }
+        DrawCall instead = call;
+        instead.material = filter.overrideMaterial.Get();
+        instead.pass = 0;
+        Guarded([&] { Graphics::Draw(view, instead); });
+    }
+}
+
+void DrawQueue::DrawOpaque(const RenderView& view) const {
+    for (const Place& place : m_places) {
+        if (place.order.queue > ShaderSource::kLastOpaqueQueue) break;
+        Guarded([&] { Graphics::Draw(view, m_calls[place.index]); });
+    }
+}
+
+void DrawQueue::DrawTransparent(const RenderView& view) const {
+    for (const Place& place : m_places) {
+        if (place.order.queue <= ShaderSource::kLastOpaqueQueue) continue;
+        Guarded([&] { Graphics::Draw(view, m_calls[place.index]); });
+    }
 }
 
 void Drawable::SetShown(bool shown) {

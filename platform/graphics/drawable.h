@@ -7,6 +7,7 @@
 namespace vorn {
 
 class Camera;
+struct DrawFilter;
 
 // Opaque queues come first; then lower sorting layers and orders, lower queues, and among the transparent the
 // farther, among the opaque the nearer. Draws that tie stay in the order they were added.
@@ -26,6 +27,11 @@ public:
     // Depth and stencil are as the caller left them. A draw that fails is logged.
     void Collect(const Camera* camera);
     void Draw(const RenderView& view) const;
+    // Only the draws that the filter takes, in the same order.
+    void Draw(const RenderView& view, const DrawFilter& filter) const;
+    // The opaque draws, then the others.
+    void DrawOpaque(const RenderView& view) const;
+    void DrawTransparent(const RenderView& view) const;
 
 private:
     struct Place {

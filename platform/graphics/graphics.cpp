@@ -10,6 +10,7 @@
 #include "base/scope_exit.h"
 #include "base/types/class.h"
 #include "graphics/render_state.h"
+#include "host/surface.h"
 
 namespace vorn {
 namespace {
@@ -32,6 +33,7 @@ constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, 
 constexpr GLenum kCulledFaces[] = {GL_NONE, GL_FRONT, GL_BACK};
 
 const PropertyId kModel("_Model"), kView("_View"), kProjection("_Projection");
+const PropertyId kMainTextureArea("_MainTex_ST");
 const PropertyId kModelViewProjection("_ModelViewProjection"), kTargetSize("_TargetSize"), kTime("_Time");
 
 struct DrawingState {
@@ -175,10 +177,10 @@ void SetCulling(const Layers& layers, const Matrix4x4& model) {
     glCullFace(culled);
 }
 
-void DrawPass(Shader& shader, int pass, const DrawCall& call) {
+bool DrawPass(Shader& shader, int pass, const DrawCall& call) {
     const Layers layers(shader.Source(), pass, call);
     const ShaderProgram* program = shader.Program(pass, layers.MaskOf(shader.Source().keywords));
-    if (!program) return;
+    if (!program) return false;
     program->Use();
     SetUniforms(*program, layers);
     SetBlending(layers);
@@ -186,6 +188,7 @@ void DrawPass(Shader& shader, int pass, const DrawCall& call) {
     SetCulling(layers, call.model);
     call.mesh->Submit(call.indices);
     ++Global<DrawingState>().drawCount;
+    return true;
 }
 
 const Material& CopyMaterial() {
@@ -203,9 +206,9 @@ RenderView RenderView::Flat(RenderTexture& target, Vector2 size) {
             Matrix4x4::TRS({-1, -1, 0}, {}, {2 / size.x, 2 / size.y, 0})};
 }
 
-void Graphics::Draw(const RenderView& view, const DrawCall& call) {
+bool Graphics::Draw(const RenderView& view, const DrawCall& call) {
     Shader* shader = call.material->GetShader().Get();
-    if (!shader) return;
+    if (!shader) return true;
     const bool all = call.pass == DrawCall::kAllPasses;
     if (!all && (call.pass < 0 || call.pass >= shader->PassCount())) {
         throw Error("the shader \"{}\" has no pass {}", shader->Name(), call.pass);
@@ -215,9 +218,11 @@ void Graphics::Draw(const RenderView& view, const DrawCall& call) {
     const PixelArea area = PixelArea::Nearest(view.viewport);
     glViewport(area.x, area.y, area.width, area.height);
     SetBuiltIns(view, call.model);
+    bool drawn = true;
     for (int pass = 0; pass < shader->PassCount(); ++pass) {
-        if (all || pass == call.pass) DrawPass(*shader, pass, call);
+        if (all || pass == call.pass) drawn = DrawPass(*shader, pass, call) && drawn;
     }
+    return drawn;
 }
 
 void Graphics::Clear(const RenderView& view, std::optional<Color> color) {
@@ -227,19 +232,42 @@ void Graphics::Clear(const RenderView& view, std::optional<Color> color) {
 void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
                     const Ref<Material>& material, int pass) {
     RenderTexture& target = destination ? *destination : RenderTexture::OfScreen();
-    if (source == &target) throw Error("a texture cannot be blitted onto itself");
+    BlitArea(source, {0, 0, 1, 1}, target, Rect::Between({}, target.Size()), material, pass);
+    RenderTexture::SetActive(destination);
+}
+
+void Graphics::BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& destination, Rect to,
+                        const Ref<Material>& material, int pass) {
+    if (source == &destination) throw Error("a texture cannot be blitted onto itself");
 
     ShaderProperties& overrides = Global<DrawingState>().blit;
     const ScopeExit letGo([&] { overrides.Clear(); });
     overrides.SetTexture(kMainTexture, source);
+    if (from != Rect{0, 0, 1, 1})
+        overrides.SetVector(kMainTextureArea, {from.width, from.height, from.x, from.y});
     overrides.SetInt(RenderState::kDepthTest, Compare::Always);
     overrides.SetInt(RenderState::kDepthWrite, false);
     overrides.SetInt(RenderState::kCull, CullMode::Off);
-    Draw(RenderView::Flat(target, {1, 1}), {.mesh = &Mesh::UnitQuad(),
-                                            .material = material ? material.Get() : &CopyMaterial(),
-                                            .pass = pass,
-                                            .overrides = &overrides});
-    RenderTexture::SetActive(destination);
+    RenderView view = RenderView::Flat(destination, {1, 1});
+    view.viewport = to;
+    DrawCall call{.mesh = &Mesh::UnitQuad(),
+                  .material = material ? material.Get() : &CopyMaterial(),
+                  .pass = pass,
+                  .overrides = &overrides};
+    if (Draw(view, call) || !material) return;
+    // What does not compile has been named in the log; the picture goes through unchanged.
+    call.material = &CopyMaterial();
+    call.pass = DrawCall::kAllPasses;
+    Draw(view, call);
+}
+
+bool Graphics::HasDevice() {
+    try {
+        Surface::Current();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 std::int64_t Graphics::DrawCount() {
@@ -247,9 +275,9 @@ std::int64_t Graphics::DrawCount() {
 }
 
 void Graphics::Describe(Class<Graphics>& type) {
-    type.Function("Blit", &Blit, Defaults(nullptr, DrawCall::kAllPasses)).Variable("drawCount", [] {
-        return static_cast<double>(DrawCount());
-    });
+    type.Function("Blit", &Blit, Defaults(nullptr, DrawCall::kAllPasses))
+        .Variable("hasDevice", &HasDevice)
+        .Variable("drawCount", [] { return static_cast<double>(DrawCount()); });
 }
 
 const Described<Graphics> kGraphics("Engine.Graphics");

@@ -36,15 +36,22 @@ class Graphics {
 public:
     Graphics() = delete;
 
-    // Throws for a pass that the shader lacks.
-    static void Draw(const RenderView& view, const DrawCall& call);
+    // Throws for a pass that the shader lacks. False when a pass drew nothing, since it does not compile.
+    static bool Draw(const RenderView& view, const DrawCall& call);
     // The viewport's depth and stencil, and its colour when one is given.
     static void Clear(const RenderView& view, std::optional<Color> color);
 
-    // Covers the destination, or the screen, with the source as "_MainTex"; without a material it is a copy.
-    // The destination becomes the active render texture.
+    // Covers the destination, or the screen, with the source as "_MainTex"; without a material it is a copy,
+    // and so it is through a material that does not compile. The destination becomes the active render
+    // texture.
     static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
                      const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses);
+    // Likewise, from the source's area in texture coordinates into the destination's area in pixels.
+    static void BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& destination, Rect to,
+                         const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses);
+
+    // Whether there is a device to draw with: a window's, or one that needs no display.
+    static bool HasDevice();
 
     // Passes drawn since the process began.
     static std::int64_t DrawCount();

@@ -84,6 +84,10 @@ private:
             ReadProperty(words, m_source.defaults);
         } else if (directive == "#fixed") {
             ReadProperty(words, Current().fixed);
+        } else if (directive == "#tag") {
+            if (words.empty() || words.size() > 2) throw Error("#tag takes a name and, if it likes, a value");
+            (m_source.passes.empty() ? m_source.tags : m_source.passes.back().tags)
+                .emplace_back(words[0], words.size() == 2 ? words[1] : "");
         } else if (directive == "#pass") {
             BeginPass(fmt::to_string(fmt::join(words, " ")));
         } else if (directive == "#vertex" || directive == "#fragment") {
@@ -123,6 +127,21 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string> ShaderSource::Tag(std::string_view tag) const {
+    const auto found = std::ranges::find(tags, tag, &Tags::value_type::first);
+    return found == tags.end() ? std::nullopt : std::optional(found->second);
+}
+
+int ShaderSource::TaggedPass(std::string_view tag) const {
+    for (int pass = 0; pass < static_cast<int>(passes.size()); ++pass) {
+        const Tags& own = passes[pass].tags;
+        if (passes[pass].name == tag || std::ranges::find(own, tag, &Tags::value_type::first) != own.end()) {
+            return pass;
+        }
+    }
+    return -1;
+}
 
 ShaderSource ShaderSource::Parse(std::string_view text) {
     Parser parser;

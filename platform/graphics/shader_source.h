@@ -6,7 +6,8 @@
 //   #default _Color 1 1 1 1       up to four numbers, or a word of render_state.h, or "white" or "black"
 //   #pass Name                    starts a pass; the code before the first is part of all
 //   #fixed _SrcBlend SrcAlpha     a value that nothing overrides in this pass, or before the first in all
-//   #vertex, #fragment            what follows is for that stage only
+//   #tag RenderType Opaque        a name, and a value if it likes: of the pass, or before the first of the
+//   shader #vertex, #fragment            what follows is for that stage only
 #pragma once
 
 #include "graphics/shader_properties.h"
@@ -16,20 +17,29 @@ namespace vorn {
 struct ShaderSource {
     static constexpr int kOpaqueQueue = 2000, kLastOpaqueQueue = 2500, kTransparentQueue = 3000;
 
+    using Tags = std::vector<std::pair<std::string, std::string>>;
+
     struct Pass {
         std::string name;
         ShaderProperties fixed;
         std::string vertex, fragment;
+        Tags tags;
     };
 
     // Throws an error that names the line.
     static ShaderSource Parse(std::string_view text);
+
+    // The shader's tag, or none when it lacks it. An empty text when it has no value.
+    std::optional<std::string> Tag(std::string_view tag) const;
+    // The first pass with that tag, or that name, or -1.
+    int TaggedPass(std::string_view tag) const;
 
     std::string name;
     int queue = kOpaqueQueue;
     std::vector<PropertyId> keywords;
     ShaderProperties defaults;
     std::vector<Pass> passes;
+    Tags tags;
 };
 
 }  // namespace vorn

@@ -25,7 +25,13 @@ void HypertextLabel::AddLink(const std::string& pattern, const Action<std::strin
     Pattern compiled(pattern);
     RemoveLink(pattern);
     m_rules.push_back(std::make_unique<Rule>(Rule{pattern, std::move(compiled), onClick}));
-    FindLinks();
+    try {
+        FindLinks(m_rules.back().get());
+    } catch (const Error&) {
+        m_rules.pop_back();
+        FindLinks();
+        throw;
+    }
 }
 
 void HypertextLabel::RemoveLink(const std::string& pattern) {
@@ -86,13 +92,24 @@ void HypertextLabel::PopulateMesh(VertexList& mesh) {
     }
 }
 
-void HypertextLabel::FindLinks() {
+void HypertextLabel::FindLinks(const Rule* adding) {
     m_found.clear();
     const std::vector<int> units = UnitsAt(m_text);
     const std::string_view text = m_text;
+    const auto firstMatch = [&](const Rule& rule, std::size_t from) -> std::optional<std::string_view> {
+        try {
+            return rule.pattern.FirstMatch(text.substr(from));
+        } catch (const Error& error) {
+            const Error named("the link pattern \"{}\" cannot be matched against the text of \"{}\": {}",
+                              rule.expression, GetSceneObject().Name(), error.what());
+            if (&rule == adding) throw named;
+            Log::Error("{}", named.what());
+            return std::nullopt;
+        }
+    };
     for (const auto& rule : m_rules) {
         for (std::size_t from = 0; from < text.size();) {
-            const std::optional<std::string_view> match = rule->pattern.FirstMatch(text.substr(from));
+            const std::optional<std::string_view> match = firstMatch(*rule, from);
             if (!match) break;
             const std::size_t start = match->data() - text.data();
             const std::size_t end = start + match->size();

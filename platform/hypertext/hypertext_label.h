@@ -54,7 +54,9 @@ private:
         const Rule* rule;
     };
 
-    void FindLinks();
+    // A pattern that cannot be matched against the text (one that takes too many steps) finds nothing and is
+    // logged; when it is `adding`, the error is thrown instead.
+    void FindLinks(const Rule* adding = nullptr);
     // The link under a point of the rectangle, in the generator's pixels from the pivot.
     const Found* LinkAt(Vector2 pixels) const;
 

@@ -33,11 +33,13 @@ ScrollRect& CellScroller::GetScrollRect() const {
 }
 
 void CellScroller::ReloadData(float scrollPositionFactor) {
+    if (Defer([this, scrollPositionFactor] { ReloadData(scrollPositionFactor); })) return;
     MeasureCells();
     Reload(std::isfinite(scrollPositionFactor) ? scrollPositionFactor * ScrollSize() : 0);
 }
 
 void CellScroller::ReloadDataKeepingPosition() {
+    if (Defer([this] { ReloadDataKeepingPosition(); })) return;
     const float position = ScrollPosition();
     MeasureCells();
     Reload(std::clamp(position, 0.0f, ScrollSize()));
@@ -48,8 +50,7 @@ void CellScroller::Reload(float position) {
         m_tween.reset();
         scrollerTweeningChanged.InvokeGuarded(this, false);
     }
-    for (const Ref<CellView>& view : std::exchange(m_active, {})) Recycle(view);
-    m_first = m_last = -1;
+    RecycleActive();
     ShapeContent();
     GetScrollRect().StopMovement();
     ApplyPosition(position);
@@ -77,9 +78,9 @@ void CellScroller::SetCellSize(int dataIndex, float size) {
 }
 
 void CellScroller::RefreshActiveCellViews() {
+    if (Defer([this] { RefreshActiveCellViews(); })) return;
     const float position = ScrollPosition();
-    for (const Ref<CellView>& view : std::exchange(m_active, {})) Recycle(view);
-    m_first = m_last = -1;
+    RecycleActive();
     ApplyPosition(position);
 }
 
@@ -113,16 +114,22 @@ Ref<CellView> CellScroller::GetCellViewAtDataIndex(int dataIndex) const {
 }
 
 void CellScroller::ClearAll() {
+    if (Defer([this] { ClearAll(); })) return;
     m_tween.reset();
-    for (const Ref<CellView>& view : std::exchange(m_active, {})) Recycle(view);
-    m_first = m_last = -1;
+    RecycleActive();
     for (const Ref<CellView>& view : std::exchange(m_recycled, {})) {
         if (view) view->GetSceneObject().Destroy();
     }
+    RunDeferred();
 }
 
 void CellScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
                                    Ease tweenType, float tweenTime, const Action<>& jumpComplete) {
+    if (Defer([=, this] {
+            JumpToDataIndex(dataIndex, scrollerOffset, cellOffset, useSpacing, tweenType, tweenTime,
+                            jumpComplete);
+        }))
+        return;
     if (m_sizes.empty()) {
         jumpComplete.InvokeGuarded();
         return;
@@ -167,6 +174,7 @@ float CellScroller::ScrollPosition() const {
 }
 
 void CellScroller::SetScrollPosition(float position) {
+    if (Defer([this, position] { SetScrollPosition(position); })) return;
     m_tween.reset();
     GetScrollRect().StopMovement();
     ApplyPosition(std::isfinite(position) ? std::clamp(position, 0.0f, ScrollSize()) : 0);
@@ -289,14 +297,52 @@ void CellScroller::ApplyPosition(float position) {
 
 void CellScroller::ShowCellsInView() {
     if (m_showing) return;
+    {
+        m_showing = true;
+        const ScopeExit done([&] { m_showing = false; });
+        // Sizes that the views correct change what is in view; a few rounds settle it.
+        for (int round = 0; round < 4; ++round) {
+            ShowOnce();
+            if (!m_resized) break;
+        }
+        m_resized = false;
+    }
+    RunDeferred();
+}
+
+void CellScroller::RecycleActive() {
     m_showing = true;
     const ScopeExit done([&] { m_showing = false; });
-    // Sizes that the views correct change what is in view; a few rounds settle it.
-    for (int round = 0; round < 4; ++round) {
-        ShowOnce();
-        if (!m_resized) break;
+    for (const Ref<CellView>& view : std::exchange(m_active, {})) Recycle(view);
+    m_first = m_last = -1;
+}
+
+bool CellScroller::Defer(std::function<void()> request) {
+    if (!m_showing) return false;
+    m_deferred.push_back(std::move(request));
+    return true;
+}
+
+// What runs here may ask for more, which this loop then runs too; a handler that asks in every pass is cut
+// off.
+void CellScroller::RunDeferred() {
+    if (m_draining || m_deferred.empty()) return;
+    m_draining = true;
+    const ScopeExit done([&] {
+        m_draining = false;
+        m_deferred.clear();
+    });
+    for (int run = 0; !m_deferred.empty(); ++run) {
+        if (run == kMostDeferred) {
+            Log::Error(
+                "the cell scroller on \"{}\" was asked to reload while reloading {} times; it stops there",
+                GetSceneObject().Name(), run);
+            return;
+        }
+        const std::function<void()> request = std::move(m_deferred.front());
+        m_deferred.erase(m_deferred.begin());
+        request();
     }
-    m_resized = false;
 }
 
 void CellScroller::ShowOnce() {
@@ -329,9 +375,10 @@ void CellScroller::ShowOnce() {
     // The views that stay are in data order; the new ones go before and after them.
     const int keptFirst = m_active.empty() ? last + 1 : m_active.front()->dataIndex;
     const int keptLast = m_active.empty() ? last : m_active.back()->dataIndex;
+    // The source may go while it is asked.
     const auto ask = [&](int from, int to) {
-        for (int index = from; index < to; ++index) {
-            if (Ref<CellView> view = source->GetCellView(*this, index, index)) {
+        for (int index = from; index < to && DataSource(); ++index) {
+            if (Ref<CellView> view = DataSource()->GetCellView(*this, index, index)) {
                 view->dataIndex = view->cellIndex = index;
                 m_kept.push_back(std::move(view));
             }

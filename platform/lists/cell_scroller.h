@@ -7,6 +7,8 @@
 // each view is stretched across it.
 #pragma once
 
+#include <functional>
+
 #include "base/delegate.h"
 #include "lists/cell_view.h"
 #include "tween/ease.h"
@@ -46,6 +48,8 @@ public:
 
     // It keeps the size of every cell. A source that counts more is an error.
     static constexpr int kMostCells = 10'000'000;
+    // Reloads that the handlers of one reload may ask for, one after the other.
+    static constexpr int kMostDeferred = 100;
     static void CheckCount(int count);
 
     // The source must stay alive while it is set, or be an Object, whose destruction unsets it.
@@ -145,6 +149,12 @@ private:
     float ContentSize() const;
 
     void Reload(float position);
+    // Puts back every active view.
+    void RecycleActive();
+    // While the cells are shown or put back, the handlers of their events may ask for a reload, a jump or a
+    // clearing; each waits until the pass is over. True when the request waits.
+    bool Defer(std::function<void()> request);
+    void RunDeferred();
     void MeasureCells();
     void ShapeContent() const;
     // Shows the cells in view, and puts back those that left it.
@@ -163,7 +173,8 @@ private:
     std::vector<double> m_starts;  // after the padding, so that long lists keep their places exact
     std::vector<Ref<CellView>> m_active, m_kept, m_recycled;  // the active ones by data index
     int m_first = -1, m_last = -1;
-    bool m_showing = false, m_resized = false;
+    bool m_showing = false, m_resized = false, m_draining = false;
+    std::vector<std::function<void()>> m_deferred;
     bool m_dragging = false, m_scrolling = false, m_snapDue = false;
     std::optional<Tween> m_tween;
     std::optional<float> m_lastPosition;

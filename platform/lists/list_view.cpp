@@ -73,16 +73,18 @@ float ListView::GetCellViewSize(CellScroller& /*scroller*/, int dataIndex) {
     return first ? SizeOf(**first) : 0;
 }
 
-// A provider that fails, or gives no item, leaves the place empty.
+// A provider that fails, or gives no item, leaves the place empty. One that changes the list (its count, or
+// the provider itself) leaves the place empty too; the scroller reloads once it has asked for every cell.
 Ref<CellView> ListView::GetCellView(CellScroller& scroller, int dataIndex, int /*cellIndex*/) {
     Ref<ListItem> item;
+    const ItemProvider provider = m_provider;
     Guarded([&] {
-        if (m_provider) item = m_provider(this, dataIndex);
-        if (!item) return;
+        if (provider) item = provider(this, dataIndex);
+        if (!item || dataIndex >= m_count) return;
         const Ref<ListItem>* made = FindTemplate(item->m_templateName);
         m_sizes[dataIndex] = SizeOf(made ? **made : *item);
     });
-    if (item) scroller.SetCellSize(dataIndex, m_sizes[dataIndex]);
+    if (item && dataIndex < m_count) scroller.SetCellSize(dataIndex, m_sizes[dataIndex]);
     return item;
 }
 

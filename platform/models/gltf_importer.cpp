@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "base/types/class.h"
 #include "content/importer.h"
+#include "content/json.h"
 #include "graphics/material.h"
 #include "graphics/render_state.h"
 #include "graphics/renderer.h"
@@ -68,6 +69,126 @@ bool KeepImage(tinygltf::Image* image, const int, std::string*, std::string*, in
     return true;
 }
 
+// The keys of each kind of object in the file, and the kind of what each holds when it is checked too.
+struct Key {
+    std::string_view name;
+    std::string_view holds = {};
+    bool list = false;
+};
+
+const std::map<std::string_view, std::vector<Key>>& Shapes() {
+    static const std::map<std::string_view, std::vector<Key>> shapes = {
+        {"file",
+         {{"asset", "asset"},
+          {"scene"},
+          {"scenes", "scene", true},
+          {"nodes", "node", true},
+          {"meshes", "mesh", true},
+          {"accessors", "accessor", true},
+          {"bufferViews", "bufferView", true},
+          {"buffers", "buffer", true},
+          {"materials", "material", true},
+          {"textures", "texture", true},
+          {"images", "image", true},
+          {"samplers", "sampler", true},
+          {"animations", "animation", true},
+          {"skins", "skin", true},
+          {"cameras", "camera", true},
+          {"extensionsUsed"},
+          {"extensionsRequired"}}},
+        {"asset", {{"copyright"}, {"generator"}, {"version"}, {"minVersion"}}},
+        {"scene", {{"nodes"}, {"name"}}},
+        {"node",
+         {{"camera"},
+          {"children"},
+          {"skin"},
+          {"matrix"},
+          {"mesh"},
+          {"rotation"},
+          {"scale"},
+          {"translation"},
+          {"weights"},
+          {"name"}}},
+        {"mesh", {{"primitives", "primitive", true}, {"weights"}, {"name"}}},
+        {"primitive", {{"attributes"}, {"indices"}, {"material"}, {"mode"}, {"targets"}}},
+        {"accessor",
+         {{"bufferView"},
+          {"byteOffset"},
+          {"componentType"},
+          {"normalized"},
+          {"count"},
+          {"type"},
+          {"max"},
+          {"min"},
+          {"sparse"},
+          {"name"}}},
+        {"bufferView", {{"buffer"}, {"byteOffset"}, {"byteLength"}, {"byteStride"}, {"target"}, {"name"}}},
+        {"buffer", {{"uri"}, {"byteLength"}, {"name"}}},
+        {"material",
+         {{"name"},
+          {"pbrMetallicRoughness", "pbrMetallicRoughness"},
+          {"normalTexture", "normalTexture"},
+          {"occlusionTexture", "occlusionTexture"},
+          {"emissiveTexture", "textureInfo"},
+          {"emissiveFactor"},
+          {"alphaMode"},
+          {"alphaCutoff"},
+          {"doubleSided"}}},
+        {"pbrMetallicRoughness",
+         {{"baseColorFactor"},
+          {"baseColorTexture", "textureInfo"},
+          {"metallicFactor"},
+          {"roughnessFactor"},
+          {"metallicRoughnessTexture", "textureInfo"}}},
+        {"textureInfo", {{"index"}, {"texCoord"}}},
+        {"normalTexture", {{"index"}, {"texCoord"}, {"scale"}}},
+        {"occlusionTexture", {{"index"}, {"texCoord"}, {"strength"}}},
+        {"texture", {{"sampler"}, {"source"}, {"name"}}},
+        {"image", {{"uri"}, {"mimeType"}, {"bufferView"}, {"name"}}},
+        {"sampler", {{"magFilter"}, {"minFilter"}, {"wrapS"}, {"wrapT"}, {"name"}}},
+        {"animation", {{"channels", "channel", true}, {"samplers", "animationSampler", true}, {"name"}}},
+        {"channel", {{"sampler"}, {"target", "target"}}},
+        {"target", {{"node"}, {"path"}}},
+        {"animationSampler", {{"input"}, {"interpolation"}, {"output"}}},
+        {"skin", {{"inverseBindMatrices"}, {"skeleton"}, {"joints"}, {"name"}}},
+        {"camera", {{"orthographic"}, {"perspective"}, {"type"}, {"name"}}},
+    };
+    return shapes;
+}
+
+// A misspelt key would be passed over in silence, and the model built without what it meant. Extensions and
+// extras may hold anything. What is not an object here, the reader refuses itself.
+void CheckKeys(const Json& json, std::string_view shape, const std::string& where) {
+    const Json::Members* members = json.If<Json::Members>();
+    if (!members) return;
+    const std::vector<Key>& keys = Shapes().at(shape);
+    for (const auto& [name, value] : *members) {
+        if (name == "extensions" || name == "extras") continue;
+        const auto key = std::ranges::find(keys, name, &Key::name);
+        if (key == keys.end())
+            throw Error("{}: glTF knows no key \"{}\"", where.empty() ? "the file" : where, name);
+        if (key->holds.empty()) continue;
+        const std::string here = where.empty() ? name : fmt::format("{}.{}", where, name);
+        const Json::Items* items = value.If<Json::Items>();
+        if (!key->list) {
+            CheckKeys(value, key->holds, here);
+        } else if (items) {
+            for (std::size_t index = 0; index < items->size(); ++index)
+                CheckKeys((*items)[index], key->holds, fmt::format("{}[{}]", here, index));
+        }
+    }
+}
+
+// The text of a ".gltf", or the first chunk of a ".glb".
+std::string_view JsonOf(std::string_view bytes, bool binary) {
+    if (!binary) return bytes;
+    constexpr std::size_t kHeader = 12, kChunkHeader = 8;
+    if (bytes.size() < kHeader + kChunkHeader) return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + kHeader, sizeof length);
+    return bytes.substr(kHeader + kChunkHeader, length);
+}
+
 tinygltf::Model Parse(Import& import) {
     FileAccess access{&import};
     tinygltf::TinyGLTF loader;
@@ -81,6 +202,10 @@ tinygltf::Model Parse(Import& import) {
     const std::string folder = import.Path().substr(0, import.Path().rfind('/') + 1);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const bool binary = bytes.size() >= 4 && bytes.compare(0, 4, "glTF") == 0;
+    // Also keeps from the reader what is nested too deeply for it. What has no text at all, it refuses
+    // itself.
+    if (const std::string_view json = JsonOf(bytes, binary); !json.empty())
+        CheckKeys(Json::Parse(json), "file", "");
     const bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, data,
                                                              static_cast<unsigned>(bytes.size()), folder)
                                : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(),
@@ -237,14 +362,19 @@ private:
         const tinygltf::Buffer& buffer = At(m_model.buffers, view.buffer, "buffer");
         const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
         if (size <= 0) throw Error("the accessor {} has an unknown component type", index);
-        const std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size) * width;
-        const std::size_t start = view.byteOffset + accessor.byteOffset;
-        const std::size_t end =
-            accessor.count == 0 ? start : start + stride * (accessor.count - 1) + size * width;
-        if (accessor.count > buffer.data.size() || accessor.byteOffset + (end - start) > view.byteLength ||
-            end > buffer.data.size()) {
+        const std::size_t element = static_cast<std::size_t>(size) * width;
+        const std::size_t stride = view.byteStride ? view.byteStride : element;
+        // Each sum is checked before it is made, so that no offset in the file can wrap round.
+        const std::size_t bytes = buffer.data.size();
+        if (view.byteOffset > bytes || view.byteLength > bytes - view.byteOffset) {
+            throw Error("the buffer view {} reaches past the end of its buffer", accessor.bufferView);
+        }
+        if (accessor.count > bytes || stride > bytes || accessor.byteOffset > view.byteLength ||
+            (accessor.count > 0 &&
+             stride * (accessor.count - 1) + element > view.byteLength - accessor.byteOffset)) {
             throw Error("the accessor {} reaches past the end of its buffer", index);
         }
+        const std::size_t start = view.byteOffset + accessor.byteOffset;
         Floats values(accessor.count * static_cast<std::size_t>(width));
         for (std::size_t element = 0; element < accessor.count; ++element) {
             const unsigned char* at = buffer.data.data() + start + element * stride;

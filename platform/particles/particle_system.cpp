@@ -37,37 +37,46 @@ void CheckTime(float seconds) {
 
 }  // namespace
 
-void ParticleSystem::Play(bool withChildren) {
-    for (const Ref<ParticleSystem>& system : Family(withChildren)) {
-        if (!system->IsActiveAndEnabled() || system->m_state == State::Playing) continue;
-        if (system->m_state == State::Stopped) system->Restart();
-        system->m_state = State::Playing;
+template <class Act>
+void ParticleSystem::ForFamily(bool withChildren, Act act) {
+    if (!withChildren) return act(*this);
+    for (const Ref<ParticleSystem>& system :
+         GetSceneObject().GetComponentsInChildren<ParticleSystem>(Include::Inactive)) {
+        act(*system);
     }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForFamily(withChildren, [](ParticleSystem& system) {
+        if (!system.IsActiveAndEnabled() || system.m_state == State::Playing) return;
+        if (system.m_state == State::Stopped) system.Restart();
+        system.m_state = State::Playing;
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
-    for (const Ref<ParticleSystem>& system : Family(withChildren)) {
-        system->m_state = State::Stopped;
-        system->m_emitting = false;
-        if (behavior == StopBehavior::StopEmittingAndClear) system->m_particles.clear();
-    }
+    ForFamily(withChildren, [&](ParticleSystem& system) {
+        system.m_state = State::Stopped;
+        system.m_emitting = false;
+        if (behavior == StopBehavior::StopEmittingAndClear) system.m_particles.clear();
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (const Ref<ParticleSystem>& system : Family(withChildren)) system->m_particles.clear();
+    ForFamily(withChildren, [](ParticleSystem& system) { system.m_particles.clear(); });
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
     CheckTime(seconds);
-    for (const Ref<ParticleSystem>& system : Family(withChildren)) {
-        if (!system->IsActiveAndEnabled()) continue;
-        if (restart || system->m_state == State::Stopped) {
-            system->m_particles.clear();
-            system->Restart();
+    ForFamily(withChildren, [&](ParticleSystem& system) {
+        if (!system.IsActiveAndEnabled()) return;
+        if (restart || system.m_state == State::Stopped) {
+            system.m_particles.clear();
+            system.Restart();
         }
-        system->m_state = State::Paused;
-        system->Advance(seconds);
-    }
+        system.m_state = State::Paused;
+        system.Advance(seconds);
+    });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -112,11 +121,6 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     std::erase(Global<Running>().systems, this);
     Stop(false, StopBehavior::StopEmittingAndClear);
-}
-
-std::vector<Ref<ParticleSystem>> ParticleSystem::Family(bool withChildren) {
-    if (!withChildren) return {Ref<ParticleSystem>(this)};
-    return GetSceneObject().GetComponentsInChildren<ParticleSystem>(Include::Inactive);
 }
 
 void ParticleSystem::Restart() {

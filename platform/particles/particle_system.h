@@ -78,7 +78,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::vector<Ref<ParticleSystem>> Family(bool withChildren);
+    // Acts on it and, with children, on the systems below it.
+    template <class Act>
+    void ForFamily(bool withChildren, Act act);
     void Restart();
     // One step of the frame, or of Simulate.
     void Advance(float seconds);

@@ -30,6 +30,15 @@ Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine) {
     return running;
 }
 
+void Behaviour::SetHooks(bool fixedUpdate, bool update, bool lateUpdate) {
+    const std::array<bool, kPhases> ticks{fixedUpdate, update, lateUpdate};
+    if (ticks == m_ticks) return;
+    const bool wasListed = m_listed;
+    TickLists::Instance().Remove(*this);
+    m_ticks = ticks;
+    if (wasListed) TickLists::Instance().Announce(*this);
+}
+
 void Behaviour::StopAllRoutines() {
     for (const Ref<RunningRoutine>& routine : std::exchange(m_routines, {})) routine->Stop();
 }

@@ -52,6 +52,11 @@ public:
 protected:
     Behaviour() = default;
 
+    // For a behaviour whose hooks are known only once it runs, such as one that a script drives: the frame
+    // loop then passes it over in the phases that it has no hook for. A listed behaviour that changes them
+    // joins its lists again in the next frame.
+    void SetHooks(bool fixedUpdate, bool update, bool lateUpdate);
+
     // Awake and OnDestroy come whether or not it is enabled, but only if its scene object has ever been
     // active.
     virtual void Awake() {}

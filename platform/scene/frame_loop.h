@@ -48,10 +48,12 @@ enum class Slot : std::uint16_t {
     Particles = FirstSlot(Stage::Canvas),  // after LateUpdate, so that they start where it left them
     Trails,                                // likewise
     Sounds,                                // before the canvases, which then show what their callbacks did
+    TextMeshes,                            // the meshes of the texts in the world, from their final state
     Canvases,
 
-    PostProcessing = FirstSlot(Stage::Draw),  // next: the render pipeline's settings for this frame
-    Cameras,                                  // the cameras and the overlay, then the frame is shown
+    DebugGui = FirstSlot(Stage::Draw),  // the debug windows' hooks, before anything they change is drawn
+    PostProcessing,                     // next: the render pipeline's settings for this frame
+    Cameras,                            // the cameras and the overlay, then the frame is shown
     TexturePool,
     AudioMix,
 

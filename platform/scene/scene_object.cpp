@@ -20,6 +20,13 @@ struct AffectedLists {
     std::vector<std::vector<Ref<Behaviour>>> spare;
 };
 
+// What a matrix turns by, once its scale, signs and all, is taken out. Without a scale it does not turn.
+Quaternion RotationOf(const Matrix4x4& matrix, Vector3 scale) {
+    if (scale.y == 0 || scale.z == 0) return {};
+    const Vector4 forward = matrix.columns[2] / scale.z, up = matrix.columns[1] / scale.y;
+    return Quaternion::LookRotation({forward.x, forward.y, forward.z}, {up.x, up.y, up.z});
+}
+
 }  // namespace
 
 // Only a template is let go of without having been destroyed. What outlives it goes with it.
@@ -311,15 +318,30 @@ void SceneObject::MoveTo(SceneObject* parent, bool worldPositionStays) {
     const Vector3 position = m_transform->Position();
     const Quaternion rotation = m_transform->Rotation();
     const Vector3 scale = m_transform->LossyScale();
+    const Matrix4x4 world = m_transform->LocalToWorld();
+    const Vector3 before = m_parent ? m_parent->m_transform->LossyScale() : Uniform<Vector3>(1);
     Unlink();
     Link(parent, scene);
     if (!worldPositionStays) return;
 
+    const Vector3 above = parent ? parent->m_transform->LossyScale() : Uniform<Vector3>(1);
+    const Vector3 own =
+        Combine(scale, above, [](float part, float over) { return over == 0 ? part : part / over; });
     m_transform->SetPosition(position);
     m_transform->SetRotation(rotation);
-    m_transform->SetLocalScale(
-        Combine(scale, parent ? parent->m_transform->LossyScale() : Uniform<Vector3>(1),
-                [](float own, float above) { return above == 0 ? own : own / above; }));
+    m_transform->SetLocalScale(own);
+    // Beside a mirror the rotations alone turn the wrong way, so they come from the matrices then, and a
+    // mirror above stands on both sides of the local rotation: M * R * M, which turns about the mirrored
+    // axis, the other way round when the mirror is odd.
+    const auto negative = [](Vector3 v) { return v.x < 0 || v.y < 0 || v.z < 0; };
+    if (!negative(before) && !negative(scale) && !negative(above)) return;
+    const Quaternion turned =
+        (parent ? RotationOf(parent->m_transform->LocalToWorld(), above) : Quaternion()).Inverse() *
+        RotationOf(world, scale);
+    const Vector3 signs = Combine(above, above, [](float part, float) { return part < 0 ? -1.0f : 1.0f; });
+    const float odd = signs.x * signs.y * signs.z;
+    m_transform->SetLocalRotation(
+        {odd * signs.x * turned.x, odd * signs.y * turned.y, odd * signs.z * turned.z, turned.w});
 }
 
 // All flags are set before the first hook runs, so a hook sees the whole hierarchy as it will be.

@@ -65,10 +65,11 @@ void Transform::Rotate(Vector3 angles, Space space) {
     SetRotation(space == Space::Self ? Rotation() * turn : turn * Rotation());
 }
 
+// A target where it stands gives no direction, and the rotation stays as it is.
 void Transform::LookAt(Vector3 target, Vector3 up) {
     const Vector3 direction = target - Position();
-    // Looking at where it stands gives no direction to turn to.
-    if (Normalized(direction) != Vector3()) SetRotation(Quaternion::LookRotation(direction, up));
+    if (Normalized(direction) == Vector3()) return;
+    SetRotation(Quaternion::LookRotation(direction, up));
 }
 
 Ref<Transform> Transform::Parent() const {

@@ -86,10 +86,11 @@ void ClassTables::PushExtension(lua_State* L, const Type& type, int key) const {
     lua_pushnil(L);
 }
 
-void ClassTables::PushClosure(lua_State* L, lua_CFunction function, const void* context) const {
-    lua_pushlightuserdata(L, &m_state);
-    lua_pushlightuserdata(L, const_cast<void*>(context));
-    lua_pushcclosure(L, function, 2);
+// `upvalues` more are taken from the top of the stack.
+void ClassTables::PushClosure(lua_State* L, lua_CFunction function, const void* context, int upvalues) const {
+    *static_cast<Closure*>(lua_newuserdata(L, sizeof(Closure))) = {&m_state, context};
+    lua_insert(L, -1 - upvalues);
+    lua_pushcclosure(L, function, 1 + upvalues);
 }
 
 void ClassTables::PushMembers(lua_State* L, const Type& type) {
@@ -149,10 +150,8 @@ void ClassTables::AddFunction(lua_State* L, const char* name, lua_CFunction func
 }
 
 void ClassTables::AddAccessor(lua_State* L, const char* name, lua_CFunction function, const Type& type) {
-    lua_pushlightuserdata(L, &m_state);
-    lua_pushlightuserdata(L, const_cast<Type*>(&type));
     PushMembers(L, type);
-    lua_pushcclosure(L, function, 3);
+    PushClosure(L, function, &type, 1);
     lua_setfield(L, -2, name);
 }
 

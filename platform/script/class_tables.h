@@ -25,8 +25,18 @@ public:
     // Pushes what a script has put into the class table of the type or of a base, or nil.
     void PushExtension(lua_State* L, const Type& type, int key) const;
 
-    // Pushes a function whose upvalues are the state and `context`.
-    void PushClosure(lua_State* L, lua_CFunction function, const void* context) const;
+    // What a function that PushClosure made was given, in its first upvalue. One upvalue costs a call where
+    // two would cost two, and a member's function runs on every call of the member.
+    struct Closure {
+        LuaState* state;
+        const void* context;
+    };
+    static const Closure& ClosureOf(lua_State* L) {
+        return *static_cast<const Closure*>(lua_touserdata(L, lua_upvalueindex(1)));
+    }
+
+    // Pushes a function whose first upvalue holds the state and `context`.
+    void PushClosure(lua_State* L, lua_CFunction function, const void* context, int upvalues = 0) const;
 
 private:
     // One table of all that a type has or inherits: a function for each method, a pointer for each variable.

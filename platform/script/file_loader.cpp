@@ -33,11 +33,22 @@ std::optional<std::string> FileLoader::ReadFile(std::string_view fileName) {
 }
 
 std::optional<std::string> FileLoader::FindFile(std::string_view fileName) const {
-    for (const std::string& folder : m_searchPaths) {
-        const std::string path = folder + "/" + WithEnding(fileName);
+    for (const std::string& path : FileLoader::PlacesOf(fileName)) {
         if (IsFile(path)) return path;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> FileLoader::PlacesOf(std::string_view fileName) const {
+    std::vector<std::string> places;
+    for (const std::string& folder : m_searchPaths) places.push_back(folder + "/" + WithEnding(fileName));
+    return places;
+}
+
+std::string FileLoader::Searched(std::string_view fileName) const {
+    const std::vector<std::string> places = PlacesOf(fileName);
+    if (places.empty()) return "no folder to look in is set";
+    return fmt::format("looked in {}{}", packaged ? "the script package for " : "", fmt::join(places, ", "));
 }
 
 std::string FileLoader::WithEnding(std::string_view fileName) {

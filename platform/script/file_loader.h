@@ -23,6 +23,10 @@ public:
     virtual std::optional<std::string> ReadFile(std::string_view fileName);
     // The full path of the first loose file of that name.
     std::optional<std::string> FindFile(std::string_view fileName) const;
+    // Where ReadFile looks for it, in order, for a message that says it is not there.
+    virtual std::vector<std::string> PlacesOf(std::string_view fileName) const;
+    // "looked in x/a.lua, y/a.lua".
+    std::string Searched(std::string_view fileName) const;
 
     // Whether the scripts come from a package.
     bool packaged = false;

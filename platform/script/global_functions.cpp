@@ -39,14 +39,25 @@ enum class Loaded { Function, Missing, Faulty };
 Loaded LoadScript(lua_State* L, const std::string& fileName) {
     const std::optional<std::string> chunk = FileLoader::Current().ReadFile(fileName);
     if (chunk) return LoadChunk(L, *chunk, fileName) ? Loaded::Function : Loaded::Faulty;
-    lua_pushfstring(L, "no script '%s'", fileName.c_str());
+    const std::string message =
+        fmt::format("no script '{}' ({})", fileName, FileLoader::Current().Searched(fileName));
+    lua_pushstring(L, message.c_str());
     return Loaded::Missing;
 }
 
+// As Lua's own searchers do, names each place where the script is not.
 int SearchScripts(lua_State* L) {
-    const Loaded loaded = LoadScript(L, ReplaceAll(luaL_checkstring(L, 1), ".", "/"));
+    const std::string fileName = ReplaceAll(luaL_checkstring(L, 1), ".", "/");
+    const Loaded loaded = LoadScript(L, fileName);
     if (loaded == Loaded::Faulty) return lua_error(L);
-    if (loaded == Loaded::Missing) lua_pushfstring(L, "\n\t%s", lua_tostring(L, -1));
+    if (loaded == Loaded::Missing) {
+        std::string places;
+        for (const std::string& place : FileLoader::Current().PlacesOf(fileName)) {
+            places += fmt::format("\n\tno file '{}'", place);
+        }
+        lua_pushstring(L,
+                       places.empty() ? fmt::format("\n\t{}", lua_tostring(L, -1)).c_str() : places.c_str());
+    }
     return 1;
 }
 

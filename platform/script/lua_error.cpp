@@ -1,6 +1,20 @@
 #include "script/lua_error.h"
 
+#include <fmt/format.h>
+
 namespace vorn {
+
+int ArgumentNumber(lua_State* L, int position, int before) {
+    lua_Debug call{};
+    const bool isMethodCall = lua_getstack(L, 0, &call) && lua_getinfo(L, "n", &call) && call.namewhat &&
+                              std::string_view(call.namewhat) == "method";
+    return position - before - isMethodCall;
+}
+
+std::string ArgumentAt(lua_State* L, int position, int before) {
+    const int number = ArgumentNumber(L, position, before);
+    return number == 0 ? "self" : fmt::format("argument {}", number);
+}
 
 void PushError(lua_State* L, const std::exception& exception) {
     // One that began in Lua has its position already, and its traceback would otherwise end here.

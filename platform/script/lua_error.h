@@ -18,6 +18,13 @@ private:
     std::string m_traceback;
 };
 
+// How the script numbers the argument at that place of the running function's stack. As in Lua's own
+// messages, a call with a colon does not count the object it is made on: `obj:M(x)` calls x argument 1 and
+// obj "self". `before` counts the values below the arguments that the script did not write in the call.
+int ArgumentNumber(lua_State* L, int position, int before = 0);
+// "argument 2", or "self".
+std::string ArgumentAt(lua_State* L, int position, int before = 0);
+
 // Pushes the exception's message, after the position of the calling script.
 void PushError(lua_State* L, const std::exception& exception);
 

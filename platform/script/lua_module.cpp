@@ -44,7 +44,7 @@ void LuaModule::Preload(const Type& type) const {
 }
 
 int LuaModule::OpenPreloaded(lua_State* L) {
-    const auto& type = *static_cast<const Type*>(lua_touserdata(L, lua_upvalueindex(2)));
+    const auto& type = *static_cast<const Type*>(ClassTables::ClosureOf(L).context);
     LuaModule(LuaState::Of(L)).Enter(type.Namespace()).AddClass(type)->Push(L);
     return 1;
 }

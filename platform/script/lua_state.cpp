@@ -111,7 +111,10 @@ std::vector<Variant> LuaState::DoString(std::string_view chunk, std::string_view
 
 std::vector<Variant> LuaState::DoFile(std::string_view fileName) {
     const std::optional<std::string> chunk = FileLoader::Current().ReadFile(fileName);
-    if (!chunk) throw LuaError(fmt::format("cannot open {}: no such script", fileName));
+    if (!chunk) {
+        throw LuaError(fmt::format("cannot open {}: no such script ({})", fileName,
+                                   FileLoader::Current().Searched(fileName)));
+    }
     return DoString(*chunk, fileName);
 }
 
@@ -185,8 +188,22 @@ void LuaState::Index(std::string_view key) {
 }
 
 bool LuaState::PushMethod(std::string_view name) {
+    lua_pushlstring(m_handle, name.data(), name.size());
+    return FindMethod(name);
+}
+
+bool LuaState::PushMethod(LastingName name) {
+    const auto [known, isNew] = m_lastingNames.try_emplace({name.text.data(), name.text.size()}, LUA_NOREF);
+    if (isNew) {
+        lua_pushlstring(m_handle, name.text.data(), name.text.size());
+        known->second = luaL_ref(m_handle, LUA_REGISTRYINDEX);
+    }
+    lua_rawgeti(m_handle, LUA_REGISTRYINDEX, known->second);
+    return FindMethod(name.text);
+}
+
+bool LuaState::FindMethod(std::string_view name) {
     lua_State* L = m_handle;
-    lua_pushlstring(L, name.data(), name.size());
     lua_rawget(L, -2);
     if (!lua_isfunction(L, -1)) {
         lua_pop(L, 1);

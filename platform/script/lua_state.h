@@ -4,6 +4,7 @@
 // though it is only freed when the outermost call into it has returned.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,12 @@ public:
     // Puts a function of the table on top of the stack below that table, ready for a call with it as self.
     // False when it has, or inherits, no such function.
     bool PushMethod(std::string_view name);
+    // A name whose text lives as long as the program, such as a constant's. It is made a Lua string once, so
+    // that a call by that name on every frame does not hash it again.
+    struct LastingName {
+        std::string_view text;
+    };
+    bool PushMethod(LastingName name);
     // Assigns the value on top of the stack to the key and container below it, and pops all three.
     void Assign();
 
@@ -113,6 +120,8 @@ private:
     [[noreturn]] void RefuseEntry() const;
     [[noreturn]] void ThrowError();
     void Index(std::string_view key);
+    // With the name on top of the table.
+    bool FindMethod(std::string_view name);
     void PushPath(std::string_view path);
     bool PushFunction(std::string_view path, bool logMissing);
     void CallProtected(lua_CFunction function, int arguments, int results);
@@ -124,6 +133,7 @@ private:
 
     std::unordered_map<const void*, LuaReference*> m_references;
     std::vector<int> m_released;
+    std::map<std::pair<const char*, std::size_t>, int> m_lastingNames;  // places in the Lua registry
     bool m_logsReleases = false;
 
     ObjectTranslator m_translator{*this};

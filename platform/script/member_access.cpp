@@ -35,15 +35,19 @@ private:
 
 int MemberAccess::Call() {
     m_given = lua_gettop(L);
-    int misfit = 0;
+    // With one overload there is nothing to choose, so it is read loosely at once.
+    if (m_member.overloads.size() == 1) {
+        const int results = TryOverload(m_member.overloads.front(), Match::Loose);
+        if (results != kNoFit) return results;
+        RefuseArguments();
+    }
     for (const Match match : {Match::Exact, Match::Loose}) {
-        if (match == Match::Exact && m_member.overloads.size() == 1) continue;
         for (const Invokable& overload : m_member.overloads) {
-            const int results = TryOverload(overload, match, misfit);
+            const int results = TryOverload(overload, match);
             if (results != kNoFit) return results;
         }
     }
-    RefuseArguments(misfit);
+    RefuseArguments();
 }
 
 void MemberAccess::Get() {
@@ -66,20 +70,19 @@ void MemberAccess::Set(int index) {
     if (!m_member.isStatic) ReadSelf(arguments[0]);
     const Parameter& parameter = m_member.setter->parameters.back();
     if (!m_translator.Read(L, index, parameter, Match::Loose, arguments[1])) {
-        throw Error("invalid value for {}.{}: {} expected, got {}", m_member.owner->Name(), m_member.name,
-                    parameter.type->Name(), m_translator.TypeNameAt(L, index));
+        throw Error("invalid value for {}.{}: {}", m_member.owner->Name(), m_member.name,
+                    m_translator.MisfitAt(L, index, parameter));
     }
     m_member.setter->Invoke(std::span(arguments).subspan(m_member.isStatic));
 }
 
-inline int MemberAccess::TryOverload(const Invokable& overload, Match match, int& misfit) {
+inline int MemberAccess::TryOverload(const Invokable& overload, Match match) {
     const std::size_t given = m_given;
     const std::size_t named = overload.parameters.size() - overload.TakesRest();
     if (given > named && !overload.TakesRest()) return kNoFit;
 
     const ArgumentBuffer buffer(std::max(given, named));
-    misfit = ReadArguments(overload, match, buffer.Values());
-    if (misfit != 0) return kNoFit;
+    if (ReadArguments(overload, match, buffer.Values()) != 0) return kNoFit;
     if (m_translator.TakeListsFromTables()) return CallFillingTables(overload, buffer.Values());
     return PushResults(overload, overload.Invoke(buffer.Values()), buffer.Values());
 }
@@ -135,6 +138,7 @@ void MemberAccess::FillTables(const Invokable& overload, Arguments arguments) {
 inline int MemberAccess::PushResults(const Invokable& overload, const Variant& result, Arguments arguments) {
     int count = overload.result->GetKind() != Kind::Nil;
     if (count > 0) m_translator.Push(L, result);
+    if (!overload.givesBack) return count;
     for (std::size_t index = 0; index < overload.parameters.size(); ++index) {
         const Parameter::Passing passing = overload.parameters[index].passing;
         if (passing != Parameter::Passing::Out && passing != Parameter::Passing::InOut) continue;
@@ -144,16 +148,58 @@ inline int MemberAccess::PushResults(const Invokable& overload, const Variant& r
     return count;
 }
 
-void MemberAccess::RefuseArguments(int misfit) const {
+void MemberAccess::RefuseArguments() {
     std::string message =
         fmt::format("invalid arguments to {}method: {}.{}", m_member.name == "New" ? "ctor " : "",
                     m_member.owner->Name(), m_member.name);
-    if (m_member.overloads.size() == 1 && misfit > 0 && misfit <= m_given) {
-        message += fmt::format(" (argument {}: {} expected, got {})", misfit,
-                               m_member.overloads[0].parameters[misfit - 1].type->Name(),
-                               m_translator.TypeNameAt(L, misfit));
+    if (m_member.overloads.size() == 1) {
+        message += fmt::format(" ({})", MisfitOf(m_member.overloads[0]));
+    } else {
+        message += "; none of its forms fits:";
+        for (const Invokable& overload : m_member.overloads) {
+            message += fmt::format("\n\t{}: {}", FormOf(overload), MisfitOf(overload));
+        }
     }
+    // Reading the arguments again may have read a table as a list, for no call.
+    m_translator.TakeListsFromTables();
     throw Error(message);
+}
+
+// As a script writes the call: "Pick(string, int = 2)". The object and what comes back as a result are left
+// out.
+std::string MemberAccess::FormOf(const Invokable& overload) const {
+    std::vector<std::string> parameters;
+    for (std::size_t index = m_member.isStatic ? 0 : 1; index < overload.parameters.size(); ++index) {
+        const Parameter& parameter = overload.parameters[index];
+        if (parameter.passing == Parameter::Passing::Out) continue;
+        if (parameter.passing == Parameter::Passing::Rest) {
+            parameters.emplace_back("...");
+        } else if (const Variant* fallback = overload.DefaultOf(index)) {
+            parameters.push_back(fmt::format("{} = {}", parameter.type->Name(),
+                                             fallback->IsNil() ? "nil" : fallback->ToString()));
+        } else {
+            parameters.push_back(parameter.type->Name());
+        }
+    }
+    return fmt::format("{}({})", m_member.name, fmt::join(parameters, ", "));
+}
+
+std::string MemberAccess::MisfitOf(const Invokable& overload) {
+    const std::size_t named = overload.parameters.size() - overload.TakesRest();
+    if (static_cast<std::size_t>(m_given) > named && !overload.TakesRest()) {
+        const int most = ArgumentNumber(L, static_cast<int>(named));
+        return fmt::format("takes at most {} argument{}, got {}", most, most == 1 ? "" : "s",
+                           ArgumentNumber(L, m_given));
+    }
+    const ArgumentBuffer buffer(std::max<std::size_t>(m_given, named));
+    const int misfit = ReadArguments(overload, Match::Loose, buffer.Values());
+    if (misfit == 0) return "the arguments do not fit";
+    const Parameter& parameter =
+        overload.parameters[std::min<std::size_t>(misfit - 1, overload.parameters.size() - 1)];
+    if (misfit > m_given) {
+        return fmt::format("{}: {} expected, got no value", ArgumentAt(L, misfit), parameter.type->Name());
+    }
+    return fmt::format("{}: {}", ArgumentAt(L, misfit), m_translator.MisfitAt(L, misfit, parameter));
 }
 
 inline void MemberAccess::ReadSelf(Variant& self) {

@@ -17,12 +17,15 @@ public:
     void Set(int index);
 
 private:
-    int TryOverload(const Invokable& overload, Match match, int& misfit);
+    int TryOverload(const Invokable& overload, Match match);
     int ReadArguments(const Invokable& overload, Match match, std::span<Variant> arguments);
     int CallFillingTables(const Invokable& overload, std::span<Variant> arguments);
     void FillTables(const Invokable& overload, Arguments arguments);
     int PushResults(const Invokable& overload, const Variant& result, Arguments arguments);
-    [[noreturn]] void RefuseArguments(int misfit) const;
+    // What is wrong is worked out only once no overload fits, so that calls that work pay nothing for it.
+    [[noreturn]] void RefuseArguments();
+    std::string FormOf(const Invokable& overload) const;
+    std::string MisfitOf(const Invokable& overload);
     void ReadSelf(Variant& self);
 
     lua_State* L;

@@ -3,21 +3,22 @@
 #include "script/class_tables.h"
 #include "script/global_functions.h"
 #include "script/lua_delegate.h"
+#include "script/lua_error.h"
 #include "script/lua_state.h"
 #include "script/member_access.h"
 
 namespace vorn::metamethods {
 namespace {
 
-constexpr int kMembers = lua_upvalueindex(3);
+constexpr int kMembers = lua_upvalueindex(2);
 
 LuaState& State(lua_State* L) {
-    return *static_cast<LuaState*>(lua_touserdata(L, lua_upvalueindex(1)));
+    return *ClassTables::ClosureOf(L).state;
 }
 
 template <class T>
 const T& Context(lua_State* L) {
-    return *static_cast<const T*>(lua_touserdata(L, lua_upvalueindex(2)));
+    return *static_cast<const T*>(ClassTables::ClosureOf(L).context);
 }
 
 MemberAccess Access(lua_State* L, const Member& member) {
@@ -42,15 +43,20 @@ std::string KeyText(lua_State* L) {
     return std::string(lua_isstring(L, 2) ? TextAt(L, 2) : luaL_typename(L, 2));
 }
 
-[[noreturn]] void RefuseArgument(lua_State* L, int index, std::string_view expected) {
-    throw Error("bad argument #{} ({} expected, got {})", index, expected,
-                State(L).Translator().TypeNameAt(L, index));
+// In Lua's own words. `before` counts the values below the arguments that the script did not write.
+[[noreturn]] void RefuseArgument(lua_State* L, int index, std::string_view why, int before = 0) {
+    throw Error("bad argument #{} ({})", ArgumentNumber(L, index, before), why);
 }
 
-Variant Argument(lua_State* L, int index, const Parameter& parameter) {
+[[noreturn]] void RefuseArgument(lua_State* L, int index, const char* expected) {
+    RefuseArgument(L, index,
+                   fmt::format("{} expected, got {}", expected, State(L).Translator().TypeNameAt(L, index)));
+}
+
+Variant Argument(lua_State* L, int index, const Parameter& parameter, int before = 0) {
     Variant value;
     if (!State(L).Translator().Read(L, index, parameter, Match::Loose, value)) {
-        RefuseArgument(L, index, parameter.type->Name());
+        RefuseArgument(L, index, State(L).Translator().MisfitAt(L, index, parameter), before);
     }
     return value;
 }
@@ -71,7 +77,8 @@ int Return(lua_State* L, const Callback& callback) {
 }  // namespace
 
 int CallMember(lua_State* L) {
-    return Access(L, Context<Member>(L)).Call();
+    const ClassTables::Closure& closure = ClassTables::ClosureOf(L);
+    return MemberAccess(L, closure.state->Translator(), *static_cast<const Member*>(closure.context)).Call();
 }
 
 int CallUnaryMember(lua_State* L) {
@@ -180,8 +187,9 @@ int CallCallback(lua_State* L) {
     const Parameter anything{&TypeOf<Variant>(), true};
     std::vector<Variant> arguments;
     for (int index = 0, count = std::max<int>(lua_gettop(L) - 1, parameters.size()); index < count; ++index) {
+        // The callback itself is below its arguments.
         arguments.push_back(
-            Argument(L, index + 2, index < std::ssize(parameters) ? parameters[index] : anything));
+            Argument(L, index + 2, index < std::ssize(parameters) ? parameters[index] : anything, 1));
     }
     return Return(L, CallbackArgument(L, 1).Call(arguments));
 }

@@ -1,5 +1,5 @@
-// What Lua calls on the values and class tables of described types. Each is a closure: its first upvalue is
-// the LuaState, its second the Member or the Type, and an accessor's third is the type's table of members.
+// What Lua calls on the values and class tables of described types. Each is a closure: its first upvalue
+// holds the LuaState and the Member or the Type, and an accessor's second is the type's table of members.
 #pragma once
 
 #include <lua.hpp>

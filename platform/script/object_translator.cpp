@@ -1,5 +1,6 @@
 #include "script/object_translator.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "base/embedded_files.h"
@@ -146,6 +147,21 @@ std::string ObjectTranslator::TypeNameAt(lua_State* L, int index) const {
     const Handle* handle = HandleAt(L, index);
     if (!handle) return luaL_typename(L, index);
     return handle->IsNil() ? "a destroyed " + handle->type->Name() : handle->type->Name();
+}
+
+std::string ObjectTranslator::MisfitAt(lua_State* L, int index, const Parameter& parameter) const {
+    const Type& type = *parameter.type;
+    const bool isRanged = type.GetKind() == Kind::Number || type.GetKind() == Kind::Integer;
+    if (lua_type(L, index) == LUA_TNUMBER) {
+        const double number = lua_tonumber(L, index);
+        if (std::isnan(number)) return fmt::format("{} expected, got nan", type.Name());
+        // A whole-number parameter cuts a fraction off, so only the whole part must fit.
+        const double taken = type.GetKind() == Kind::Integer ? std::trunc(number) : number;
+        if (isRanged && !type.Holds(taken)) {
+            return fmt::format("{} is not within {} to {}", number, type.Lowest(), type.Highest());
+        }
+    }
+    return fmt::format("{} expected, got {}", type.Name(), TypeNameAt(L, index));
 }
 
 std::optional<std::int64_t> ObjectTranslator::IdAt(lua_State* L, int index) const {

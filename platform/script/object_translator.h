@@ -61,7 +61,8 @@ public:
     std::vector<Variant> ToVariants(lua_State* L, int first);
     // Into a nil variant, as the parameter takes it; false when it does not. Texts and records are borrowed
     // from the stack.
-    bool Read(lua_State* L, int index, const Parameter& parameter, Match match, Variant& value) {
+    [[gnu::always_inline]] bool Read(lua_State* L, int index, const Parameter& parameter, Match match,
+                                     Variant& value) {
         // Nearly every argument is one of these two, and they are worth not making a call for.
         const Type& type = *parameter.type;
         if (type.GetKind() == Kind::Number && lua_type(L, index) == LUA_TNUMBER) {
@@ -92,6 +93,9 @@ public:
     }
     // For error messages.
     std::string TypeNameAt(lua_State* L, int index) const;
+    // Why the value there does not fit the parameter: "int expected, got string", "70000 is not within 0 to
+    // 65535".
+    std::string MisfitAt(lua_State* L, int index, const Parameter& parameter) const;
 
     // The id under which Lua holds the object at that place on the stack. No id is ever given out twice.
     std::optional<std::int64_t> IdAt(lua_State* L, int index) const;

@@ -47,6 +47,7 @@ std::vector<Registered> Classes() {
         "AnimatorSpeedup",
         "GameManager",
         "SchedulerManager",
+        "ParticleOptions",
         "LuaTimer",
         "LuaHelper",
         "NetManager",
@@ -73,6 +74,7 @@ std::vector<Registered> Classes() {
         "AsyncLoadResult",
         "EventDispatcher",
         "VideoHelper",
+        "PostProcessHanding",
         "EncryptHelper",
         "GameConst",
         "EventSystemInputSource",
@@ -166,6 +168,7 @@ std::vector<Registered> Classes() {
         "Engine.Texture",
         "Engine.Texture2D",
         "Engine.RenderTexture",
+        "Engine.DepthTexture",
         "Engine.FilterMode",
         "Engine.WrapMode",
         "Engine.TextureFormat",
@@ -181,6 +184,18 @@ std::vector<Registered> Classes() {
         "Engine.FrameRenderer",
         "Engine.Camera",
         "Engine.CameraClear",
+        "Engine.CameraRenderType",
+        "Engine.CommandBuffer",
+        "Engine.RendererFeature",
+        "Engine.RendererConfiguration",
+        "Engine.PipelineSettings",
+        "Engine.QualitySettings",
+        "Engine.Volume",
+        "Engine.VolumeProfile",
+        "Engine.BloomEffect",
+        "Engine.ColorAdjustments",
+        "Engine.FloatParameter",
+        "Engine.ColorParameter",
         "Engine.Renderer",
         "Engine.MeshRenderer",
         "Engine.SkinnedMeshRenderer",
@@ -313,6 +328,11 @@ std::vector<Registered> Classes() {
         "Engine.SceneManagement.SceneLoader",
         "Engine.SceneManagement.SceneOperation",
 
+        // Distance-field text.
+        "DistanceText.TextMesh",
+        "DistanceText.UIText",
+        "DistanceText.InputField",
+
         // The framework's modules, and the types nested in its classes.
         "VornButton.ButtonClickedEvent",
         "GameApp.Pool.Pool",
@@ -336,6 +356,11 @@ std::vector<Registered> Classes() {
         TypeOf<Map<std::string, Variant>>(),
         TypeOf<gestures::FingerList>(),
 
+        // Skeletons.
+        "Engine.Skeleton.SkeletonRenderer",
+        "Engine.Skeleton.SkeletonAnimation",
+        "Engine.Skeleton.UISkeleton",
+
         // The cell-view scroller.
         "Engine.CellViews.CellScroller",
         "Engine.CellViews.CellView",
@@ -347,11 +372,6 @@ std::vector<Registered> Classes() {
         "Engine.Gestures.TouchInput",
         "Engine.Gestures.Gesture",
         "Engine.Gestures.FingerFilter",
-
-        // Skeletons.
-        "Engine.Skeleton.SkeletonRenderer",
-        "Engine.Skeleton.SkeletonAnimation",
-        "Engine.Skeleton.UISkeleton",
 
         // Sound.
         "Engine.Audio.SoundInstance",
@@ -368,6 +388,9 @@ std::vector<Registered> Classes() {
         "Engine.Phone.PurchaseEvent",
         "Engine.Phone.PushMessage",
         "Engine.Phone.PushNotification",
+
+        // The battle's presentation.
+        "Tamsel.Battle.ParticleController",
 
         // Camera shake.
         "Engine.CameraShake.CameraShaker",

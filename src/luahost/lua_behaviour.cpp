@@ -64,9 +64,12 @@ struct ScriptCache {
 void LuaBehaviour::InvokeMethodInternal(MethodType methodType, Arguments args) {
     const auto number = static_cast<std::size_t>(methodType);
     if (number >= kMethodTypes) throw Error("{} is no method type", static_cast<int>(methodType));
-    if (!CanInvoke(methodNames[number]) || !(methodFlag & methodFlags[number])) return;
+    // Most behaviours lack most hooks, and every frame asks each one for three of them.
+    const bool isWanted = methodFlag & methodFlags[number];
+    if (!isWanted && luaTable && !onQuit) return;
+    if (!CanInvoke(methodNames[number]) || !isWanted) return;
     const LuaState::Scope scope(*luaState);
-    Invoke(methodNames[number], args, 0);
+    Invoke(methodNames[number], true, args, 0);
 }
 
 LuaBehaviour::Results LuaBehaviour::InvokeLuaMethod(std::string_view methodName, Arguments args) {
@@ -74,7 +77,8 @@ LuaBehaviour::Results LuaBehaviour::InvokeLuaMethod(std::string_view methodName,
     LuaState& state = *luaState;
     const LuaState::Scope scope(state);
     const int errorHandler = lua_gettop(scope.L) + 1;
-    if (!Invoke(methodName, args, LUA_MULTRET) || lua_gettop(scope.L) == errorHandler) return std::nullopt;
+    if (!Invoke(methodName, false, args, LUA_MULTRET) || lua_gettop(scope.L) == errorHandler)
+        return std::nullopt;
     return state.Translator().ToVariants(scope.L, errorHandler + 1);
 }
 
@@ -141,6 +145,8 @@ Map<std::string, Variant> LuaBehaviour::ValueMap() const {
 
 void LuaBehaviour::Init() {
     if (std::exchange(everInit, true)) return;
+    // Until it has a table it ticks in every phase, to say that it has none; then in those it has hooks for.
+    SetHooks(true, true, true);
     if (luaFileName.empty()) return Log::Error("Lua file name is empty ::: {}", Name());
     luaState = LuaHelper::GetLuaState();
     const Ref<LuaFunction> chunk = luaState ? Load() : nullptr;
@@ -153,6 +159,8 @@ void LuaBehaviour::Init() {
     }
     HandOverValues();
     CollectMethods();
+    SetHooks(methodFlag & FlagOf(MethodType::FixedUpdate), methodFlag & FlagOf(MethodType::Update),
+             methodFlag & FlagOf(MethodType::LateUpdate));
 }
 
 void LuaBehaviour::Awake() {
@@ -187,7 +195,8 @@ Ref<LuaFunction> LuaBehaviour::Load() const {
 
     const std::optional<std::string> source = LuaHelper::GetLuaLoader()->ReadFile(luaFileName);
     if (!source) {
-        Log::Error("Lua file not find: {}", luaFileName);
+        Log::Error("Lua file not find: {} ({})", luaFileName,
+                   LuaHelper::GetLuaLoader()->Searched(luaFileName));
         LogLoadError("");
         return nullptr;
     }
@@ -262,12 +271,14 @@ bool LuaBehaviour::CanInvoke(std::string_view methodName) const {
 }
 
 // Leaves the error handler and the results on the stack. False when the script has no such function.
-bool LuaBehaviour::Invoke(std::string_view methodName, Arguments args, int results) {
+bool LuaBehaviour::Invoke(std::string_view methodName, bool isConstant, Arguments args, int results) {
     LuaState& state = *luaState;
     lua_State* L = state.Handle();
     state.PushErrorHandler();
     lua_rawgeti(L, LUA_REGISTRYINDEX, luaTable->Slot());
-    if (!state.PushMethod(methodName)) {
+    const bool found =
+        isConstant ? state.PushMethod(LuaState::LastingName{methodName}) : state.PushMethod(methodName);
+    if (!found) {
         Log::Error("cannot find lua method [{}] in script {}", methodName, luaFileName);
         return false;
     }

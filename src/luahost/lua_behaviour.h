@@ -81,7 +81,8 @@ private:
     void CollectMethods();
 
     bool CanInvoke(std::string_view methodName) const;
-    bool Invoke(std::string_view methodName, Arguments args, int results);
+    // A constant name is looked up faster.
+    bool Invoke(std::string_view methodName, bool isConstant, Arguments args, int results);
     void PushTracked(LuaState& state, const Variant& value);
     void CleanUp();
 

@@ -21,6 +21,7 @@
 #include "luahost/lua_tweens.h"
 #include "media/audio_manager.h"
 #include "net/net_manager.h"
+#include "render/post_blur_only.h"
 #include "resources/res_manager.h"
 #include "script/lua_state.h"
 #include "ui/buttons/on_button_press_action.h"
@@ -105,6 +106,12 @@ Ref<AnimationClipEventManager> LuaHelper::GetAnimationEvent() {
     return Registered<AnimationClipEventManager>(ManagerName::AnimationEvent);
 }
 
+void LuaHelper::SetBlurOnlyEnable(bool enable) {
+    const Ref<PostBlurOnly> blur = PostBlurOnly::Instance();
+    if (!blur) throw Error("there is no PostBlurOnly to switch");
+    blur->SetEnabled(enable);
+}
+
 void LuaHelper::ResizeBuffers(float size) {
     FrameRenderer::SetBufferScale(size);
 }
@@ -173,6 +180,7 @@ void LuaHelper::Describe(Class<LuaHelper>& type) {
         .Function("RotateTween", &LuaTweens::RotateTween)
         .Function("ScaleTween", &LuaTweens::ScaleTween)
         .Function("KillTween", &LuaTweens::KillTween)
+        .Function("SetBlurOnlyEnable", &SetBlurOnlyEnable)
         .Function("ResizeBuffers", &ResizeBuffers)
         .Function("IsKeyDown", &IsKeyDown)
         .Function("IsEngineEditor", &IsEngineEditor)

@@ -41,6 +41,8 @@ public:
     static Ref<EnvironmentManager> GetEnvironmentManager();
     static Ref<AnimationClipEventManager> GetAnimationEvent();
 
+    // Switches the blurred camera image on or off. Throws while there is no PostBlurOnly.
+    static void SetBlurOnlyEnable(bool enable);
     static void ResizeBuffers(float size);
     static bool IsKeyDown(int keycode);
     // The answers of the build, whatever platform the host reports.

@@ -31,9 +31,7 @@ std::optional<std::string> LuaLoader::ReadFile(std::string_view fileName) {
 }
 
 std::optional<std::string> LuaLoader::ReadFileInBundle(std::string_view fileName) const {
-    const std::string ending = "/" + WithEnding(fileName) + LuaConst::LuaBytesEx;
-    for (const std::string& folder : SearchPaths()) {
-        const std::string key = ToLower(folder + ending);
+    for (const std::string& key : BundleKeysOf(fileName)) {
         if (!m_luaAssetsMapping.contains(key)) continue;
         if (const Ref<TextAsset> asset = m_luaBundle->Load<TextAsset>(key)) {
             std::string chunk = asset->Bytes();
@@ -42,6 +40,17 @@ std::optional<std::string> LuaLoader::ReadFileInBundle(std::string_view fileName
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::string> LuaLoader::BundleKeysOf(std::string_view fileName) const {
+    const std::string ending = "/" + WithEnding(fileName) + LuaConst::LuaBytesEx;
+    std::vector<std::string> keys;
+    for (const std::string& folder : SearchPaths()) keys.push_back(ToLower(folder + ending));
+    return keys;
+}
+
+std::vector<std::string> LuaLoader::PlacesOf(std::string_view fileName) const {
+    return packaged ? BundleKeysOf(fileName) : FileLoader::PlacesOf(fileName);
 }
 
 List<std::string> LuaLoader::GetLuaFiles(std::string_view directory) const {

@@ -20,12 +20,15 @@ public:
 
     std::optional<std::string> ReadFile(std::string_view fileName) override;
     std::optional<std::string> ReadFileInBundle(std::string_view fileName) const;
+    std::vector<std::string> PlacesOf(std::string_view fileName) const override;
     // Loose scripts only.
     List<std::string> GetLuaFiles(std::string_view directory) const;
 
     static void Describe(Class<LuaLoader, FileLoader>& type);
 
 private:
+    std::vector<std::string> BundleKeysOf(std::string_view fileName) const;
+
     Ref<Package> m_luaBundle;
     std::unordered_set<std::string> m_luaAssetsMapping;
 };

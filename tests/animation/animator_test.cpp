@@ -43,6 +43,23 @@ private:
 
 const Described<Recorder> kRecorder("Test.Recorder");
 
+// Counts the instances that wake and end, and may rebind its animator as it wakes.
+class Waker final : public StateMachineBehaviour {
+public:
+    static inline int s_awake = 0;
+    static inline Animator* s_rebinds = nullptr;
+
+    void Awake() override {
+        ++s_awake;
+        if (s_rebinds) s_rebinds->Rebind();
+    }
+    void OnDestroy() override { --s_awake; }
+
+    static void Describe(Class<Waker, StateMachineBehaviour>& type) { type.Constructor<>(); }
+};
+
+const Described<Waker> kWaker("Test.Waker");
+
 // Adds an event to the clip while its end event is being sent.
 class Counter final : public Behaviour {
 public:
@@ -201,6 +218,31 @@ TEST_F(Animators, BehavioursHearTheirStateWithItsLengthAndATimeThatPassesOne) {
     EXPECT_THAT(heard, testing::Not(testing::Contains(HasSubstr("idle update 0.50 1.5"))));
 }
 
+TEST_F(Animators, EachAnimatorWakesInstancesOfItsOwnAndLetsThemGo) {
+    const Ref<AnimatorController> controller =
+        Controller({{.name = "Base",
+                     .states = {{.name = "Idle", .clip = idle, .behaviours = {New<Waker>()}}},
+                     .stateMachines = {
+                         {.name = "Moving", .states = {{.name = "Walk"}}, .behaviours = {New<Waker>()}}}}});
+    animator->SetController(controller);
+    const Ref<Animator> other = SceneObject::Create("other")->AddComponent<Animator>();
+    other->SetController(controller);
+    Step();
+    EXPECT_EQ(Waker::s_awake, 4);
+    animator->Rebind();
+    EXPECT_EQ(Waker::s_awake, 4);
+    other->GetSceneObject().DestroyImmediate();
+    EXPECT_EQ(Waker::s_awake, 2);
+
+    // One that rebinds as it wakes is refused, and the animator still plays.
+    Waker::s_rebinds = animator.Get();
+    animator->Rebind();
+    Waker::s_rebinds = nullptr;
+    EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("bound again while it binds")));
+    animator->SetController(nullptr);
+    EXPECT_EQ(Waker::s_awake, 0);
+}
+
 TEST_F(Animators, AControllerFileFillsItsBehavioursFields) {
     Install({{"Resources/Rise.anim", R"({"curves": [{"path": "bone", "component": "Transform",
                  "property": "localPosition.x", "keys": [[0, 0], [1, 1]]}]})"},
@@ -267,6 +309,19 @@ TEST_F(Animators, AControllerThatCannotBePlayedIsRefusedWithWhatIsWrong) {
     EXPECT_THAT(refusal({.name = "Base", .states = {{.name = "Idle", .speed = NAN}}}),
                 HasSubstr("its speed is nan"));
     EXPECT_EQ(animator->Controller(), nullptr);
+}
+
+TEST_F(Animators, AGreatSpeedSendsEachEventAtMostTwiceAFrame) {
+    const Ref<Counter> counter = root->AddComponent<Counter>();
+    const Ref<AnimationClip> clip = MakeClip("Wave", {{0, 0}, {1, 1}}, true);
+    clip->SetEvents({{.time = 0.5f, .functionName = "Hit", .stringParameter = "half"}});
+    animator->SetController(Controller({{.name = "Base", .states = {{.name = "Wave", .clip = clip}}}}));
+    animator->SetSpeed(1e30f);
+    Step(3);
+    EXPECT_LE(counter->hits.size(), 6u);
+    animator->Play("Wave", 0, 1e30f);
+    Step(2);
+    EXPECT_LE(counter->hits.size(), 10u);
 }
 
 }  // namespace

@@ -114,14 +114,37 @@ TEST_F(ClipEvents, TheRegisterBroadcastsStartAndEndAndKeepsAuthoredEvents) {
     EXPECT_THAT(Strings("heard"),
                 ElementsAre("OnClipEvent Wave Start", "OnClipEvent Wave End", "OnClipEvent Wave Start"));
 
+    // What a script added after the enabling stays with the authored events; the adding gave the hero its
+    // receiver.
     Eval(R"(
+        manager:AddEvent(hero, wave, Note, 1, "kept", false)
         register.enabled = false
-        hero:AddComponent(typeof(AnimationEventReceiver))
         animator:Play("Stand")
         heard = {})");
-    EXPECT_EQ(Eval("return wave.events.Length .. ' ' .. stand.events.Length").As<std::string>(), "0 1");
+    EXPECT_EQ(Eval("return wave.events.Length .. ' ' .. stand.events.Length").As<std::string>(), "1 1");
+    EXPECT_EQ(Eval("return wave.events[0].functionName").As<std::string>(), "AnimationEventHandler");
     StepSeconds(1.1f);
     EXPECT_THAT(Strings("heard"), ElementsAre("Stamp"));
+}
+
+TEST_F(ClipEvents, TheReceiverForwardsAuthoredEventsToLua) {
+    Eval(R"(
+        hero = Hero("hero")
+        hero:AddComponent(typeof(AnimationEventReceiver))
+        Event.Brocast = function(...) heard[#heard + 1] = table.concat({...}, " ") end
+        function Add(time, method, number, text)
+            local event = Engine.AnimationEvent.New()
+            event.time, event.functionName, event.intParameter, event.stringParameter = time, method, number, text
+            wave:AddEvent(event)
+        end
+        Add(0.5, "AnimationEventDirect", 7, "")
+        Add(1, "AnimationEventDispatcher", 0, "Hit")
+        Add(1.5, "Dispatch", 0, "Stamp")
+        Add(2, "AnimationEventHandler", 12345, ""))");
+    StepSeconds(2.1f);
+    const std::string id = Eval("return tostring(hero:GetInstanceID())").As<std::string>();
+    EXPECT_THAT(Strings("heard"),
+                ElementsAre("OnClipEventDirect 7", "AnimationEventDispatcher Hit " + id, "Stamp"));
 }
 
 TEST_F(ClipEvents, WithoutAnAnimatorOnlyTheDisablingIsBroadcast) {

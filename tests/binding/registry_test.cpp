@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "base/game_time.h"
@@ -86,6 +87,59 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "Packer.Work.AssetsCombine",
     "Packer.Work.NameRuleEnum",
     "Tools.PackSettings",
+    // The render pipeline's components, features and their settings.
+    "BloomParam",
+    "CameraShader",
+    "CoolGaussianBlur",
+    "DepthNormalsFeature",
+    "Engine.QualityLevel",
+    "Engine.QualityTable",
+    "FadeTest",
+    "FastBloom",
+    "FastBloom.FastBloomSettings",
+    "ImageEffectFeature",
+    "ImageEffectFeature.ImageEffectSettings",
+    "KawaseBlur",
+    "KawaseBlur.KawaseBlurSettings",
+    "MainThresholdSizeEnum",
+    "OutlineWithDepthBound",
+    "OutlineWithDepthBound.OutlineSettings",
+    "OutlineWithDepthNormalColor",
+    "OutlineWithDepthNormalColor.OutlineSettings",
+    "PostBlurOnly",
+    "PostBlurOnly.BlurKernelSize",
+    "PostEffectUtils",
+    "PostProcessLayer",
+    "PostProcessSettings",
+    "PostProcessing",
+    "PostProcessingBase",
+    "PostProcessingManager",
+    "PostProcessingManager.DebugToScreenEnum",
+    "PostProcessingManager.PrecisionModes",
+    "PostProcessingManager.UpscaleQualityEnum",
+    "PostProcessingUtils",
+    "RenderResolution",
+    "RenderTextureReadWrite",
+    "SceneFadeInOut",
+    "ScreenPostProcess",
+    "TemplateCustomFeature",
+    "TemplateCustomFeature.Settings",
+    // The distance-field texts' sprite sets and the sub-meshes that they make.
+    "DistanceText.SpriteSet",
+    "DistanceText.SubMesh",
+    "DistanceText.TextGenerator",
+    "DistanceText.UISubMesh",
+    // Effects' settings, and the components that steer their particle systems from templates.
+    "DeathParticleController",
+    "DistDissolveVFX",
+    "Engine.Gradient",
+    "Engine.GradientKey",
+    "Engine.Particles.Burst",
+    "Engine.Particles.ColorOverLifetimeModule",
+    "Engine.Particles.SizeOverLifetimeModule",
+    "ParticleScaler",
+    "ParticleSizeScaler",
+    "Partucke",
     // What a skeleton file holds.
     "Engine.Skeleton.AngleKey",
     "Engine.Skeleton.AnimationData",
@@ -116,6 +170,8 @@ const std::set<std::string_view> kKeptFromScripts = {
     "Script.LuaFunction",
     "Script.LuaOpaque",
     "Script.LuaReference",
+    // The debug GUI's panels, which no script sees.
+    "Engine.GuiBehaviour",
     // The skeletons' working state, which scripts reach through the three components.
     "Engine.Skeleton.AnimationState",
     "Engine.Skeleton.MeshGeneratorBuffers",
@@ -217,6 +273,29 @@ TEST_F(Registry, ACharacterResultIsTheSixteenBitCodeOfTheTruncatedNumber) {
     }
     EXPECT_THAT(ErrorOf("Validated('A')"), HasSubstr("expected from the callback, got string"));
     EXPECT_THAT(ErrorOf("Validated(0/0)"), HasSubstr("expected from the callback, got number"));
+}
+
+// The packages' modules, in the order they are registered, and the classes that each holds at its top.
+TEST(RegistryList, ThePackagesModulesComeInTheirOrderWithTheirClasses) {
+    const std::pair<std::string_view, int> kModules[] = {
+        {"Engine.Hypertext.", 2}, {"Engine.IndexedList.", 2}, {"Engine.Skeleton.", 3},
+        {"Engine.CellViews.", 3}, {"Engine.Gestures.", 4},    {"Engine.CameraShake.", 3}};
+    std::vector<std::string_view> order;
+    std::map<std::string_view, int> counts;
+    for (const Type* type : LuaBinder::RegisteredClasses()) {
+        for (const auto& [module, count] : kModules) {
+            const std::string_view name = type->Name();
+            if (!name.starts_with(module)) continue;
+            if (order.empty() || order.back() != module) order.push_back(module);
+            if (name.find('.', module.size()) == std::string_view::npos) ++counts[module];
+        }
+    }
+    std::vector<std::string_view> expected;
+    for (const auto& [module, count] : kModules) {
+        expected.push_back(module);
+        EXPECT_EQ(counts[module], count) << module;
+    }
+    EXPECT_EQ(order, expected);
 }
 
 TEST(RegistryList, EveryDescribedClassIsRegisteredOrListedAsLeftOut) {

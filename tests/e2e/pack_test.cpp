@@ -107,6 +107,10 @@ TEST_F(PackProgram, AFaultLeavesAnEarlierOutputWhole) {
     ASSERT_EQ(Run("out"), 0) << errors;
     const Files before = Tree("out");
 
+    folder.Write("source/Lua/ui/broken.lua", "local a = 1\nlocal function b()\n  a = = 2\nend\n");
+    EXPECT_EQ(Run("out"), 1);
+    EXPECT_EQ(errors, "vorn-pack: Lua/ui/broken.lua:3: unexpected symbol near '='\n");
+    folder.Write("source/Lua/ui/broken.lua", "return 1");
     folder.Write("source/Assets/Panel.prefab", R"({"components": {"Nope": {}}})");
     EXPECT_EQ(Run("out"), 1);
     EXPECT_EQ(errors, "vorn-pack: Assets/Panel.prefab: components.Nope: there is no class \"Nope\"\n");

@@ -100,6 +100,29 @@ TEST_F(Hypertext, APatternThatDoesNotCompileIsAnErrorNamingIt) {
     EXPECT_EQ(label->GetLinks().Count(), 0);
 }
 
+// A pattern that backtracks without end on the text as it stands is refused; on a later text it finds nothing
+// there, and says so, and the text and the other links stay.
+TEST_F(Hypertext, APatternThatTakesTooLongFindsNothingAndSaysWhich) {
+    label->SetText(std::string(40, 'a') + "b [ok]");
+    EXPECT_THAT(ErrorOf(R"lua(label:AddLink("(a+)+$", Clicked))lua"),
+                testing::AllOf(testing::HasSubstr("\"(a+)+$\""), testing::HasSubstr("match limit")));
+    EXPECT_EQ(label->GetLinks().Count(), 0);
+
+    label->SetText("a [ok]");
+    Eval(R"lua(
+        label:AddLink("(a+)+$", Clicked)
+        label:AddLink("\\[ok\\]", Clicked)
+        label.text = string.rep("a", 40) .. "b [ok]"
+    )lua");
+    EXPECT_EQ(Eval("return label.text").As<std::string>(), std::string(40, 'a') + "b [ok]");
+    ASSERT_EQ(label->GetLinks().Count(), 1);
+    EXPECT_EQ(label->GetLinks()[0].text, "[ok]");
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("\"(a+)+$\"")));
+    Step();
+    Tap(PointOn(43));
+    EXPECT_EQ(TakeClicks(), "[ok]");
+}
+
 TEST_F(Hypertext, AFailingCallbackIsLogged) {
     label->SetText("[here]");
     Eval(R"lua(label:AddLink("\\[here\\]", function() error("no page") end))lua");

@@ -180,6 +180,38 @@ TEST_F(CellScrollers, ADragEndsSnappedToARow) {
     EXPECT_EQ(notes.front(), "scrolling");
 }
 
+// What a handler asks of the scroller while it shows or puts back its cells waits until they are all placed.
+TEST_F(CellScrollers, HandlersThatReloadOrJumpWaitForThePassToEnd) {
+    scroller->ReloadData();
+    SetGlobal("scroller", scroller);
+    Eval(R"lua(
+        once = true
+        scroller.cellViewVisibilityChanged = scroller.cellViewVisibilityChanged + function(cell)
+            if once and cell.active then
+                once = false
+                scroller:ReloadData()
+                scroller:ClearAll()
+                scroller:JumpToDataIndex(60)
+            end
+        end
+        scroller:JumpToDataIndex(30)
+    )lua");
+    ASSERT_THAT(RowsInView(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(RowsInView().front(), 60);
+    EXPECT_LE(scroller->ActiveCellViewCount(), 9);
+    EXPECT_LT(ViewsMade(), 20);
+
+    Eval(R"lua(
+        scroller.cellViewVisibilityChanged = scroller.cellViewVisibilityChanged + function()
+            scroller:RefreshActiveCellViews()
+        end
+        scroller:JumpToDataIndex(10)
+    )lua");
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("reload while reloading")));
+    ASSERT_THAT(RowsInView(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(RowsInView().front(), 10);
+}
+
 TEST_F(CellScrollers, ScriptsHearTheScrollerAndJump) {
     scroller->ReloadData();
     SetGlobal("scroller", scroller);

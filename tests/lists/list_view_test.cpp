@@ -102,6 +102,20 @@ TEST_F(ListViews, ChangingTheCountKeepsTheScrollPosition) {
     EXPECT_EQ(Asked(), asked + list->GetScroller().ActiveCellViewCount());
 }
 
+TEST_F(ListViews, AProviderThatChangesTheListIsHarmless) {
+    Eval(R"lua(
+        list:InitListView(100, function(view, index)
+            if index == 3 then view:SetListItemCount(2) end
+            if index == 5 then view:InitListView(3, Provide) end
+            return view:NewListViewItem("Small")
+        end)
+    )lua");
+    EXPECT_EQ(list->GetScroller().NumberOfCells(), 3);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_NEAR(Depth(index), index == 0 ? 0 : 100 + 40 * (index - 1), 0.01);
+    EXPECT_EQ(list->GetShownItemByItemIndex(3), nullptr);
+}
+
 TEST_F(ListViews, AFailingProviderLeavesGaps) {
     Eval(R"lua(
         list:InitListView(10, function(view, index)

@@ -75,6 +75,17 @@ TEST_F(ScriptBound, ClonesGetTheirOwnTablesFromOneCompileWithTheStoredValues) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The frame loop passes a script over in the phases that it has no function for.
+TEST_F(ScriptBound, APhaseCallsAScriptThatHasItsFunctionAndAReloadedOneAgain) {
+    LaunchWith(R"(function Card:LateUpdate() print('late', self.args.title) end)");
+    Eval("card = Spawn():GetComponent('LuaBehaviour')");
+    Step(2);
+    Eval("card:Reload()");
+    Step();
+    EXPECT_THAT(log.Lines(), ElementsAre("late\tAsh", "late\tAsh", "late\tnil"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(ScriptBound, ATapCallsTheClickFunctionUntilItIsRemovedOrTheComponentGoes) {
     LaunchWith(R"(function Card:Awake() card = self end
                   function Card:Bind() self.args.behaviour:AddClick(self.args.button, function(t) print(t == self) end) end)");
@@ -149,7 +160,10 @@ TEST_F(ScriptBound, AScriptThatCannotBeLoadedIsLoggedAndLeavesTheObjectWorking) 
             {"Lua/bare.lua", "return {}"}});
     const std::pair<const char*, const char*> cases[] = {
         {"", "Lua file name is empty ::: thing"},
-        {"missing", "Lua file not find: missing"},
+        {"missing",
+         "Lua file not find: missing (looked in the script package for "
+         "assets/lua64stream/app/missing.lua.bytes, "
+         "assets/lua64stream/3rd/missing.lua.bytes, assets/lua64stream/missing.lua.bytes)"},
         {"number", "error occurred while load file: number, error: lua target unsupport: LUA_TNUMBER"},
         {"number", "lua file number not initialized when invoke method Update"},
         {"nothing", "error occurred while load file: nothing, error: lua script file returns nothing: "},

@@ -114,6 +114,23 @@ TEST_F(Models, ABufferBesideTheFileIsRead) {
         7u * 36);
 }
 
+TEST_F(Models, ABinaryFileIsReadAndCheckedLikeAText) {
+    const auto binary = [](std::string json) {
+        json.resize((json.size() + 3) / 4 * 4, ' ');
+        const auto word = [](std::uint32_t value) {
+            return std::string(reinterpret_cast<const char*>(&value), 4);
+        };
+        return "glTF" + word(2) + word(static_cast<std::uint32_t>(20 + json.size())) +
+               word(static_cast<std::uint32_t>(json.size())) + "JSON" + json;
+    };
+    Install({{"Resources/Figure.glb", binary(Figure())}});
+    EXPECT_TRUE(Resources::Load<SceneObject>("Figure"));
+    std::string misspelt = Figure();
+    misspelt.replace(misspelt.find("\"nodes\""), 7, "\"nodez\"");
+    EXPECT_THAT(Refusal("Resources/Bad.glb", binary(misspelt)),
+                AllOf(HasSubstr("Bad.glb"), HasSubstr("scenes[0]: glTF knows no key \"nodez\"")));
+}
+
 TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
     const std::string figure = Figure();
     const auto replaced = [&](std::string_view from, std::string_view to) {
@@ -134,6 +151,18 @@ TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
         Refusal("Resources/Bad.gltf", replaced("\"skeleton\": 1", "\"skeleton\": 1, \"joints\": [1, 77]")),
         AllOf(HasSubstr("Bad.gltf"), HasSubstr("the node \"Body\"")));
     EXPECT_THAT(Refusal("Resources/Bad.gltf", "{\"asset\": {"), HasSubstr("Bad.gltf"));
+    // Offsets so large that their sum wraps round, values nested far too deep for the reader, a misspelt key.
+    EXPECT_THAT(
+        Refusal("Resources/Bad.gltf",
+                replaced("\"byteOffset\": 0,", "\"byteOffset\": 18446744073709551000,")),
+        AllOf(HasSubstr("Bad.gltf"), HasSubstr("the buffer view 0 reaches past the end of its buffer")));
+    EXPECT_THAT(Refusal("Resources/Bad.gltf",
+                        replaced("\"asset\": {", "\"extras\": " + std::string(100000, '[') +
+                                                     std::string(100000, ']') + ", \"asset\": {")),
+                AllOf(HasSubstr("Bad.gltf"), HasSubstr("nested too deeply")));
+    EXPECT_THAT(
+        Refusal("Resources/Bad.gltf", replaced("\"name\": \"Head\"", "\"name\": \"Head\", \"childen\": []")),
+        AllOf(HasSubstr("Bad.gltf"), HasSubstr("nodes[3]: glTF knows no key \"childen\"")));
     EXPECT_THAT(Refusal("Resources/Bad.controller", R"({"layers": [{"name": "Base", "stats": []}]})"),
                 AllOf(HasSubstr("Bad.controller"), HasSubstr("stats")));
     EXPECT_THAT(

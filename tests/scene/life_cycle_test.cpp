@@ -257,5 +257,38 @@ TEST_F(LifeCycle, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
     EXPECT_THROW(parent->SetParent(child), Error);
 }
 
+TEST_F(LifeCycle, ReparentingBesideAMirrorKeepsTheWorldPose) {
+    const auto apart = [](const Matrix4x4& one, const Matrix4x4& other) {
+        float most = 0;
+        for (int cell = 0; cell < 16; ++cell)
+            most =
+                std::max(most, std::abs(one.columns[cell / 4][cell % 4] - other.columns[cell / 4][cell % 4]));
+        return most;
+    };
+    for (const Vector3 mirror : {Vector3{-1, 1, 1}, Vector3{1, -1, 1}, Vector3{-2, -2, 2}}) {
+        const Ref<SceneObject> parent = SceneObject::Create("parent"), child = SceneObject::Create("child");
+        parent->GetTransform().SetLocalEulerAngles({0, 30, 0});
+        parent->GetTransform().SetLocalScale(mirror);
+        parent->GetTransform().SetLocalPosition({1, 2, 3});
+        child->GetTransform().SetPosition({4, 1, 0});
+        child->GetTransform().SetEulerAngles({10, 20, 30});
+        const Matrix4x4 pose = child->GetTransform().LocalToWorld();
+        child->SetParent(parent);
+        EXPECT_LT(apart(child->GetTransform().LocalToWorld(), pose), 1e-5f) << mirror.x << mirror.y;
+        child->SetParent(nullptr);
+        EXPECT_LT(apart(child->GetTransform().LocalToWorld(), pose), 1e-5f) << mirror.x << mirror.y;
+    }
+}
+
+TEST_F(LifeCycle, LookingAtItsOwnPlaceKeepsTheRotation) {
+    Transform& transform = SceneObject::Create("eye")->GetTransform();
+    transform.SetPosition({1, 2, 3});
+    transform.SetEulerAngles({10, 20, 0});
+    transform.LookAt({1, 2, 3});
+    EXPECT_LT(Distance(transform.EulerAngles(), {10, 20, 0}), 1e-3);
+    transform.LookAt({1, 2, 13});
+    EXPECT_LT(Distance(transform.Forward(), {0, 0, 1}), 1e-5);
+}
+
 }  // namespace
 }  // namespace vorn

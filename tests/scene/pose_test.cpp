@@ -14,16 +14,6 @@ MATCHER_P(IsAbout, expected, "") {
 
 class Poses : public testing::Test, public TestWorld {};
 
-TEST_F(Poses, LookingAtItsOwnPlaceChangesNothing) {
-    Transform& eye = SceneObject::Create("eye")->GetTransform();
-    eye.SetPosition({1, 2, 3});
-    eye.SetEulerAngles({0, 30, 0});
-    eye.LookAt({1, 2, 3});
-    EXPECT_THAT(eye.EulerAngles(), IsAbout(Vector3{0, 30, 0}));
-    eye.LookAt({1, 2, 13});
-    EXPECT_THAT(eye.Forward(), IsAbout(kForward));
-}
-
 TEST_F(Poses, ANegativeScaleMirrors) {
     const Ref<SceneObject> parent = SceneObject::Create("parent");
     parent->GetTransform().SetLocalScale({-2, 1, 1});

@@ -44,6 +44,7 @@ struct Dog : Animal {
             .Function(
                 "Pick", [](std::string text, int times) { return text + std::to_string(times); }, Defaults(2))
             .Function("Divide", &Divide)
+            .Function("Listen", [](const std::string&, std::uint16_t port) { return port; })
             .Function("Count",
                       [](int first, Arguments rest) { return first + static_cast<int>(rest.size()); })
             .Function("Hide", [](std::string text) { return Secret{text}; })
@@ -146,6 +147,40 @@ TEST_F(Runtime, MisuseIsALuaErrorThatNamesTheMember) {
     };
     for (const auto& [chunk, message] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
     EXPECT_EQ(lua_gettop(lua->Handle()), 0);
+}
+
+// Numbered as Lua numbers them: a call with a colon does not count the object.
+TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
+    Eval(
+        "gone = Engine.SceneObject('gone'); Engine.Object.DestroyImmediate(gone); here = "
+        "Engine.SceneObject()");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Engine.Vector3.New(0/0, 1, 1)",
+         "test:1: invalid arguments to ctor method: Engine.Vector3.New; none of its forms fits:\n"
+         "\tNew(float = 0, float = 0, float = 0): argument 1: float expected, got nan\n"
+         "\tNew(Engine.Vector2, float = 0): takes at most 2 arguments, got 3"},
+        {"Dog.Pick('a', {})",
+         "test:1: invalid arguments to method: Zoo.Dog.Pick; none of its forms fits:\n"
+         "\tPick(int): takes at most 1 argument, got 2\n"
+         "\tPick(float): takes at most 1 argument, got 2\n"
+         "\tPick(string, int = 2): argument 2: int expected, got table"},
+        {"Dog.Count(2^31)",
+         "invalid arguments to method: Zoo.Dog.Count (argument 1: 2147483648 is not within -2147483648 to "
+         "2147483647)"},
+        {"Dog.Divide()", "(argument 1: int expected, got no value)"},
+        {"Dog.Listen('localhost', 70000)", "Zoo.Dog.Listen (argument 2: 70000 is not within 0 to 65535)"},
+        {"here:SetActive({})", "Engine.SceneObject.SetActive (argument 1: bool expected, got table)"},
+        {"here.SetActive(here, {})", "(argument 2: bool expected, got table)"},
+        {"here:SetActive(true, 1)", "(takes at most 1 argument, got 2)"},
+        {"gone:SetActive(true)", "(self: Engine.SceneObject expected, got a destroyed Engine.SceneObject)"},
+        {"local d = dog\nd.legs = 2^40",
+         "test:2: invalid value for Zoo.Animal.legs: 1099511627776 is not within -2147483648 to"},
+        {"local d = dog\n\nd.wings = 2", "test:3: Zoo.Dog has no variable wings"},
+        {"gone.name = 'x'", "test:1: attempt to index name on a nil value"},
+        {"Base.Action(print, 1)", "bad argument #2 (table expected, got number)"},
+        {"Base.Action_int(print)('x')", "bad argument #1 (int expected, got string)"},
+    };
+    for (const auto& [chunk, message] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
 }
 
 TEST_F(Runtime, RecordsAreCopiedAndCollectionsAreShared) {
@@ -318,7 +353,13 @@ TEST_F(Runtime, ScriptsAndModulesAreFound) {
     EXPECT_THAT(
         ErrorOf("local p; p = require('lpeg').P(true) / function() return (p:match('')) end; p:match('')"),
         HasSubstr("stack overflow"));
-    EXPECT_THAT(ErrorOf("require 'a.c'"), HasSubstr("no script 'a/c'"));
+    const std::string places =
+        fmt::format("{}/a/c.lua, {}/b/a/c.lua", folder / "scripts", folder / "scripts");
+    FileLoader::Current().AddSearchPath(folder / "scripts/b");
+    EXPECT_THAT(ErrorOf("require 'a.c'"),
+                HasSubstr(fmt::format("\n\tno file '{}/a/c.lua'\n\tno file '{}/b/a/c.lua'",
+                                      folder / "scripts", folder / "scripts")));
+    EXPECT_THAT(ErrorOf("dofile 'a/c'"), HasSubstr(fmt::format("no script 'a/c' (looked in {})", places)));
 }
 
 TEST_F(Runtime, AStateClosedFromInsideOutlivesTheCallAndLeavesDeadHandles) {

@@ -28,6 +28,10 @@ void TestScreen::Save(const std::string& path) {
     ReplaceFile(path, FrameRenderer::Capture()->EncodeToPNG());
 }
 
+void TestScreen::Keep(std::string_view name) {
+    if (const char* folder = std::getenv("VORN_PICTURES")) Save(fmt::format("{}/{}", folder, name));
+}
+
 bool IsNear(Color32 pixel, Color32 expected, int tolerance) {
     return std::ranges::all_of(
         std::array{pixel.r - expected.r, pixel.g - expected.g, pixel.b - expected.b, pixel.a - expected.a},

@@ -15,6 +15,9 @@ public:
     static Color32 Pixel(int x, int y);
     static int CountPixels(Rect area, const std::function<bool(Color32)>& counts);
     static void Save(const std::string& path);
+    // For a person to look at: saves the last frame under that name in the folder that VORN_PICTURES names,
+    // and does nothing without it.
+    static void Keep(std::string_view name);
 };
 
 // Whether no channel differs by more than the tolerance.

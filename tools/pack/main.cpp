@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
     try {
         command.parse(argc, argv);
         using namespace vorn;
-        WritePacked(Pack(ReadSource(source), thin ? Shipping::Thin : Shipping::Full), out);
+        const Files files = ReadSource(source);
+        CompileScripts(files);
+        WritePacked(Pack(files, thin ? Shipping::Thin : Shipping::Full), out);
         return 0;
     } catch (const CLI::ParseError& error) {
         return command.exit(error) == 0 ? 0 : 2;

@@ -1,13 +1,17 @@
 #include "pack/packer.h"
 
+#include <lua.hpp>
+
 #include "audio/sound_bank.h"
 #include "base/files.h"
+#include "base/scope_exit.h"
 #include "codec/deflate.h"
 #include "content/json_reader.h"
 #include "content/paths.h"
 #include "content/resources.h"
 #include "content/zip_archive.h"
 #include "pack/asset_packages.h"
+#include "script/global_functions.h"
 #include "update/asset_info_data.h"
 #include "update/patcher_const.h"
 
@@ -55,12 +59,18 @@ PackSettings ReadSettings(const Files& source) {
     });
 }
 
+constexpr std::string_view kScriptFolder = "Lua/";
+
+bool IsScript(std::string_view path) {
+    return path.starts_with(kScriptFolder) && path.ends_with(".lua");
+}
+
 std::string ScriptPackage(const Files& source) {
-    constexpr std::string_view kFolder = "Lua/";
+    constexpr std::string_view kFolder = kScriptFolder;
     ZipWriter zip;
     bool any = false;
     for (const auto& [path, bytes] : source) {
-        if (!path.starts_with(kFolder) || !path.ends_with(".lua")) continue;
+        if (!IsScript(path)) continue;
         zip.Add(fmt::format("{}{}.bytes", kScriptRoot, ToLower(path.substr(kFolder.size()))), bytes);
         any = true;
     }
@@ -133,6 +143,17 @@ std::string Ship(const Files& source, const Files& content, Shipping shipping) {
 }
 
 }  // namespace
+
+// A script that does not compile would otherwise fail only on the device, when it is first required.
+void CompileScripts(const Files& source) {
+    const std::unique_ptr<lua_State, void (*)(lua_State*)> compiler(luaL_newstate(), &lua_close);
+    if (!compiler) throw Error("there is not enough memory to compile the scripts");
+    for (const auto& [path, bytes] : source) {
+        if (!IsScript(path)) continue;
+        const ScopeExit pop([L = compiler.get()] { lua_settop(L, 0); });
+        if (!LoadChunk(compiler.get(), bytes, path)) throw Error("{}", lua_tostring(compiler.get(), -1));
+    }
+}
 
 Packed Pack(const Files& source, Shipping shipping) {
     CheckNames(source);

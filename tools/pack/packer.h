@@ -10,5 +10,8 @@ enum class Shipping { Full, Thin };
 
 // A fault in the source throws an Error that names the file and the place.
 Packed Pack(const Files& source, Shipping shipping = Shipping::Full);
+// Throws an Error that names the file and the line of the first script below Lua/ that does not compile. Pack
+// leaves that to its caller, so that a client's handling of such a script can be tried.
+void CompileScripts(const Files& source);
 
 }  // namespace vorn

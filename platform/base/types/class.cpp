@@ -45,7 +45,11 @@ Invokable ClassBuilder::Resolve(const detail::Bound& bound, unsigned flags) cons
     Invokable invokable{
         .thunk = bound.shape->thunk, .target = bound.target, .result = &bound.shape->result()};
     if (!(flags & kStatic)) invokable.parameters.push_back({&m_builder.GetType()});
-    for (const auto describe : bound.shape->parameters) invokable.parameters.push_back(describe());
+    for (const auto describe : bound.shape->parameters) {
+        const Parameter& parameter = invokable.parameters.emplace_back(describe());
+        invokable.givesBack |=
+            parameter.passing == Parameter::Passing::Out || parameter.passing == Parameter::Passing::InOut;
+    }
     return invokable;
 }
 

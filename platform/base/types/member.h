@@ -51,6 +51,7 @@ struct Invokable {
     const Type* result = nullptr;
     std::vector<Parameter> parameters;
     std::vector<Variant> defaults;  // of the last parameters
+    bool givesBack = false;         // a parameter is Out or InOut
 };
 
 struct Member {

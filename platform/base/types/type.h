@@ -70,6 +70,8 @@ public:
 
     // Of a number.
     bool Holds(double number) const { return number >= m_lowest && number <= m_highest; }
+    double Lowest() const { return m_lowest; }
+    double Highest() const { return m_highest; }
     bool IsUnsigned() const { return m_lowest == 0; }
 
     // Of an enum. A value without a name reads as its number.

@@ -66,6 +66,10 @@ bool Font::HasCharacter(char32_t character) {
     return FaceWith(character) != nullptr;
 }
 
+bool Font::Covers(char32_t character) {
+    return OwnFace().Has(character);
+}
+
 FontMetrics Font::Metrics(int size) {
     return OwnFace().Metrics(size);
 }
@@ -105,8 +109,10 @@ Action<Ref<Font>>& Font::TextureRebuilt() {
 }
 
 std::size_t Font::KeyHash::operator()(GlyphKey key) const {
-    return (std::size_t{key.character} * (kLargestSize + 1) + key.size) * 4 +
-           static_cast<std::size_t>(key.style);
+    return ((std::size_t{key.character} * (kLargestSize + 1) + key.size) * 4 +
+            static_cast<std::size_t>(key.style)) *
+               2 +
+           (key.distanceField ? 1 : 0);
 }
 
 FontFace& Font::OwnFace() {

@@ -23,6 +23,9 @@ struct GlyphKey {
     char32_t character = 0;
     int size = 0;  // in pixels
     FontStyle style = FontStyle::Normal;
+    // Drawn as the distance from its outline rather than as coverage: half alpha on the outline, rising
+    // inside and falling outside, over the spread of FreeType's distance renderer.
+    bool distanceField = false;
 };
 
 struct GlyphImage {
@@ -52,6 +55,8 @@ public:
     static const Ref<Font>& Default();
 
     bool HasCharacter(char32_t character);
+    // Whether its own typeface has it, without the system's.
+    bool Covers(char32_t character);
     FontMetrics Metrics(int size);
     // In whole pixels. It leaves the texture alone.
     float Advance(GlyphKey key);

@@ -56,7 +56,7 @@ FontFace OpenSystemFace(const char* description) {
 
 }  // namespace
 
-FontFace::FontFace(std::string bytes, int index) : m_bytes(std::move(bytes)) {
+FontFace::FontFace(std::string bytes, int index) : m_bytes(std::move(bytes)), m_index(index) {
     FT_Face face = nullptr;
     FT_New_Memory_Face(Global<Library>().handle, reinterpret_cast<const FT_Byte*>(m_bytes.data()),
                        std::ssize(m_bytes), index, &face);
@@ -91,7 +91,7 @@ FontFace::Bitmap FontFace::Draw(GlyphKey key) {
     if (key.style == FontStyle::Italic || key.style == FontStyle::BoldAndItalic) {
         FT_Outline_Transform(&glyph->outline, &kSlant);
     }
-    if (FT_Render_Glyph(glyph, FT_RENDER_MODE_LIGHT) != 0) return {};
+    if (FT_Render_Glyph(glyph, key.distanceField ? FT_RENDER_MODE_SDF : FT_RENDER_MODE_LIGHT) != 0) return {};
     const FT_Bitmap& bitmap = glyph->bitmap;
     return {
         glyph->bitmap_left, glyph->bitmap_top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),

@@ -26,6 +26,9 @@ public:
     static FontFace& System(int which);
 
     bool Has(char32_t character) const;
+    // The font file's bytes, and which face of the file this is.
+    std::string_view Bytes() const { return m_bytes; }
+    int Index() const { return m_index; }
     FontMetrics Metrics(int size) const;
     // A glyph that is corrupt has no advance and no ink.
     float Advance(GlyphKey key);
@@ -39,6 +42,7 @@ private:
     bool Load(GlyphKey key);
 
     std::string m_bytes;
+    int m_index;
     std::unique_ptr<FT_FaceRec_, Closer> m_face;
 };
 

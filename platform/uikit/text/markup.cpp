@@ -33,9 +33,10 @@ std::optional<float> Attribute(std::string_view tag, std::string_view nameAndSig
 
 class MarkupReader {
 public:
-    MarkupReader(const TextSettings& settings, std::vector<TextUnit>& units)
+    MarkupReader(const TextSettings& settings, std::vector<TextUnit>& units, const MarkupExtension* extension)
         : m_settings(settings),
           m_units(units),
+          m_extension(extension),
           m_sizes{PixelSize(static_cast<float>(settings.fontSize), settings)},
           m_colors{settings.color} {}
 
@@ -65,13 +66,16 @@ private:
         if (end == std::string_view::npos || text[end] != '>') return false;
         const std::string tag = ToLower(text.substr(1, end - 1));
         const bool isQuad = tag == "quad" || tag.starts_with("quad ");
-        if (!isQuad && !(tag.starts_with('/') ? Close(tag.substr(1)) : Open(tag))) return false;
+        const std::optional<MarkupExtension::Box> box =
+            isQuad || !m_extension ? std::nullopt : m_extension->InlineBox(text.substr(1, end - 1));
+        if (!isQuad && !box && !(tag.starts_with('/') ? Close(tag.substr(1)) : Open(tag))) return false;
 
         const std::size_t first = m_units.size();
         for (std::string_view source = text.substr(0, end + 1); !source.empty();) {
             Add(UnitKind::Hidden, TakeCodePoint(source));
         }
         if (isQuad) MakeBox(m_units[first], tag);
+        if (box) MakeBox(m_units[first], *box);
         text.remove_prefix(end + 1);
         return true;
     }
@@ -119,8 +123,15 @@ private:
             static_cast<float>(unit.glyph.size) * Clamp(Attribute(tag, "width=").value_or(1), 0, kWidestBox);
     }
 
+    void MakeBox(TextUnit& unit, MarkupExtension::Box box) const {
+        unit.kind = UnitKind::Box;
+        unit.box = box.id;
+        unit.advance = static_cast<float>(unit.glyph.size) * Clamp(box.width, 0, kWidestBox);
+    }
+
     const TextSettings& m_settings;
     std::vector<TextUnit>& m_units;
+    const MarkupExtension* m_extension;
     std::vector<int> m_sizes;
     std::vector<Color> m_colors;
     int m_bold = 0;
@@ -133,9 +144,10 @@ int PixelSize(float size, const TextSettings& settings) {
     return Clamp(RoundToInt(size * settings.scaleFactor), 1, Font::kLargestSize);
 }
 
-void ReadMarkup(std::string_view text, const TextSettings& settings, std::vector<TextUnit>& units) {
+void ReadMarkup(std::string_view text, const TextSettings& settings, std::vector<TextUnit>& units,
+                const MarkupExtension* extension) {
     units.clear();
-    MarkupReader(settings, units).Read(text);
+    MarkupReader(settings, units, extension).Read(text);
 }
 
 }  // namespace vorn

@@ -31,9 +31,12 @@ float AdvanceOf(const TextUnit& unit, Font& font) {
 
 }  // namespace
 
-void Paragraphs::LayOut(std::string_view text, const TextSettings& settings, Font& font) {
-    ReadMarkup(text, settings, m_units);
-    for (TextUnit& unit : m_units) unit.advance = AdvanceOf(unit, font);
+void Paragraphs::LayOut(std::string_view text, const TextSettings& settings, Font& font,
+                        const MarkupExtension* extension) {
+    ReadMarkup(text, settings, m_units, extension);
+    for (TextUnit& unit : m_units) {
+        unit.advance = AdvanceOf(unit, extension ? extension->FontFor(unit.glyph.character, font) : font);
+    }
 
     const bool wraps = settings.horizontalOverflow == HorizontalOverflow::Wrap;
     const float room = wraps ? settings.extents.x * settings.scaleFactor + kSlack : kInfinity;

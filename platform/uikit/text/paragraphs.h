@@ -18,7 +18,8 @@ public:
         float offset = 0;
     };
 
-    void LayOut(std::string_view text, const TextSettings& settings, Font& font);
+    void LayOut(std::string_view text, const TextSettings& settings, Font& font,
+                const MarkupExtension* extension = nullptr);
 
     std::span<const TextUnit> Units() const { return m_units; }
     // There is at least one.

@@ -9,6 +9,8 @@ namespace vorn {
 
 class Text : public Graphic, public LayoutSource {
 public:
+    Text() = default;
+
     const std::string& GetText() const { return m_text; }
     virtual void SetText(std::string text);
 
@@ -48,6 +50,9 @@ public:
     static void Describe(Class<Text, Graphic>& type);
 
 protected:
+    // For a kind of text whose generator draws its own way.
+    explicit Text(Ref<TextGenerator> generator) : m_generator(std::move(generator)) {}
+
     void PopulateMesh(VertexList& mesh) override { AddGlyphs(mesh, m_text); }
     void UpdateGeometry() override;
     // The font-texture callback: the glyphs have moved, so it marks the vertices dirty.
@@ -55,6 +60,8 @@ protected:
 
     // Adds the generator's quads for a text, in canvas units and pixel-adjusted.
     void AddGlyphs(VertexList& mesh, std::string_view text) const;
+    // Likewise for quads in the generator's pixels.
+    void AddQuads(VertexList& mesh, std::span<const Vertex> quads) const;
     float PreferredSizeOf(std::string_view text, int axis) const;
 
     std::string m_text;

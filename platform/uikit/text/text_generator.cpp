@@ -16,13 +16,6 @@ Font& FontOf(const TextSettings& settings) {
     return settings.font ? *settings.font : *Font::Default();
 }
 
-const Paragraphs& LayOut(std::string_view text, const TextSettings& settings) {
-    Workspace& workspace = Global<Workspace>();
-    ++workspace.layouts;
-    workspace.paragraphs.LayOut(text, settings, FontOf(settings));
-    return workspace.paragraphs;
-}
-
 std::span<const Paragraphs::Line> VisibleLines(const Paragraphs& paragraphs, const TextSettings& settings) {
     std::span<const Paragraphs::Line> lines = paragraphs.Lines();
     if (settings.verticalOverflow == VerticalOverflow::Overflow) return lines;
@@ -33,24 +26,18 @@ std::span<const Paragraphs::Line> VisibleLines(const Paragraphs& paragraphs, con
     return lines;
 }
 
-// What has no ink shows the transparent corner of the texture.
-GlyphImage ImageOf(const TextUnit& unit, Font& font) {
-    const auto height = static_cast<float>(unit.glyph.size);
-    if (unit.kind == UnitKind::Glyph) {
-        if (const GlyphImage image = font.Glyph(unit.glyph); image.area.width > 0) return image;
-    }
-    const bool hasWidth =
-        unit.kind == UnitKind::Glyph || unit.kind == UnitKind::Trail || unit.kind == UnitKind::Box;
-    return {hasWidth ? Rect{0, 0, std::max(unit.advance, 1.0f), height} : Rect()};
-}
+}  // namespace
 
-void AddGlyphQuad(std::vector<Vertex>& vertices, Vector2 pen, const GlyphImage& image, Color32 color) {
+void TextGenerator::AddQuad(std::vector<Vertex>& vertices, Vector2 pen, const GlyphImage& image,
+                            Color32 color) {
     for (const Vector2 corner : {Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}}) {
         vertices.push_back({.position = ToVector3(pen + image.area.Min() + image.area.Size() * corner),
                             .color = color,
                             .uv0 = image.uv.Min() + image.uv.Size() * corner});
     }
 }
+
+namespace {
 
 template <class T>
 std::vector<T> Copy(std::span<const T> items) {
@@ -61,14 +48,14 @@ std::vector<T> Copy(std::span<const T> items) {
 
 void TextGenerator::Populate(std::string_view text, const TextSettings& settings) {
     Font& font = FontOf(settings);
-    if (!m_populated.Replace(text, settings) && m_textureVersion == font.TextureVersion()) return;
+    if (!m_populated.Replace(text, settings) && m_textureVersion == TextureVersion(font)) return;
 
     const Paragraphs& paragraphs = LayOut(text, settings);
     // A glyph that rebuilds the texture moves those before it, or drops them.
     do {
-        m_textureVersion = font.TextureVersion();
+        m_textureVersion = TextureVersion(font);
         Place(paragraphs, settings);
-    } while (m_textureVersion != font.TextureVersion());
+    } while (m_textureVersion != TextureVersion(font));
 }
 
 float TextGenerator::PreferredWidth(std::string_view text, TextSettings settings) {
@@ -84,6 +71,32 @@ int TextGenerator::LayoutCount() {
     return Global<Workspace>().layouts;
 }
 
+void TextGenerator::Forget() {
+    m_populated = {};
+    m_measured = {};
+}
+
+GlyphImage TextGenerator::ImageOf(const TextUnit& unit, Vector2, Font& font) {
+    const auto height = static_cast<float>(unit.glyph.size);
+    if (unit.kind == UnitKind::Glyph) {
+        if (const GlyphImage image = font.Glyph(unit.glyph); image.area.width > 0) return image;
+    }
+    const bool hasWidth =
+        unit.kind == UnitKind::Glyph || unit.kind == UnitKind::Trail || unit.kind == UnitKind::Box;
+    return {hasWidth ? Rect{0, 0, std::max(unit.advance, 1.0f), height} : Rect()};
+}
+
+int TextGenerator::TextureVersion(Font& font) const {
+    return font.TextureVersion();
+}
+
+const Paragraphs& TextGenerator::LayOut(std::string_view text, const TextSettings& settings) const {
+    Workspace& workspace = Global<Workspace>();
+    ++workspace.layouts;
+    workspace.paragraphs.LayOut(text, settings, FontOf(settings), Extension());
+    return workspace.paragraphs;
+}
+
 bool TextGenerator::Input::Replace(std::string_view newText, const TextSettings& newSettings) {
     if (settings == newSettings && text == newText) return false;
     text = newText;
@@ -95,6 +108,7 @@ void TextGenerator::Place(const Paragraphs& paragraphs, const TextSettings& sett
     m_vertices.clear();
     m_characters.clear();
     m_lines.clear();
+    BeginQuads(settings);
 
     const std::span<const Paragraphs::Line> lines = VisibleLines(paragraphs, settings);
     const Vector2 room = settings.extents * settings.scaleFactor;
@@ -111,7 +125,9 @@ void TextGenerator::Place(const Paragraphs& paragraphs, const TextSettings& sett
         for (const TextUnit& unit : paragraphs.Units().subspan(line.start, line.end - line.start)) {
             m_characters.push_back({cursor, unit.advance});
             const Vector2 pen{std::round(cursor.x), cursor.y - line.metrics.ascent};
-            if (unit.glyph.character != U' ') AddGlyphQuad(m_vertices, pen, ImageOf(unit, font), unit.color);
+            if (unit.glyph.character != U' ') {
+                AddQuad(m_vertices, pen, ImageOf(unit, pen, font), unit.color);
+            }
             cursor.x += unit.advance;
         }
     }

@@ -12,7 +12,9 @@
 
 namespace vorn {
 
+class MarkupExtension;
 class Paragraphs;
+struct TextUnit;
 
 enum class HorizontalOverflow { Wrap, Overflow };
 // The first line is never cut off.
@@ -55,7 +57,7 @@ struct TextLine {
     float height = 0;
 };
 
-class TextGenerator final : public Object {
+class TextGenerator : public Object {
 public:
     // Does nothing when the text and the settings are those of the last time.
     void Populate(std::string_view text, const TextSettings& settings);
@@ -77,6 +79,22 @@ public:
 
     static void Describe(Class<TextGenerator>& type);
 
+protected:
+    // For a change that its input does not show: the next Populate and measure lay the text out again.
+    void Forget();
+    // Four corners, in the order of the quads.
+    static void AddQuad(std::vector<Vertex>& vertices, Vector2 pen, const GlyphImage& image, Color32 color);
+
+    // What a kind of text adds to the markup. The plain text adds nothing.
+    virtual const MarkupExtension* Extension() const { return nullptr; }
+    // Called before the quads are placed, each time.
+    virtual void BeginQuads(const TextSettings&) {}
+    // The picture of a unit's quad, in pixels from its pen, which stands on the baseline. The plain text
+    // takes glyphs from the font, and what has no ink shows the transparent corner of its texture.
+    virtual GlyphImage ImageOf(const TextUnit& unit, Vector2 pen, Font& font);
+    // When this changes while the quads are placed, they are placed again.
+    virtual int TextureVersion(Font& font) const;
+
 private:
     struct Input {
         // False when it is the same as before.
@@ -86,6 +104,7 @@ private:
         std::optional<TextSettings> settings;
     };
 
+    const Paragraphs& LayOut(std::string_view text, const TextSettings& settings) const;
     void Place(const Paragraphs& paragraphs, const TextSettings& settings);
     float Preferred(int axis, std::string_view text, TextSettings& settings);
 

@@ -5,8 +5,10 @@
 VARYING vec2 v_uv;
 
 #vertex
+uniform vec4 _MainTex_ST;
+
 void main() {
-    v_uv = a_uv0;
+    v_uv = a_uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
     gl_Position = _ModelViewProjection * vec4(a_position, 1.0);
 }
 

@@ -2,8 +2,10 @@
 #shader Unlit/Texture
 #default _MainTex white
 #default _Color 1 1 1 1
+#tag RenderType Opaque
 
 #pass
+#tag DepthOnly
 VARYING vec2 v_uv;
 VARYING vec4 v_color;
 

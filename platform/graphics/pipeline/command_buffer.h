@@ -1,0 +1,150 @@
+// A list of drawing steps that a render pass records and the render context then runs: temporaries by name,
+// the target, clears, blits, global values, material values between blits and draws of the visible renderers.
+// Buffers come from a pool by name, and go back to it empty; their memory is kept.
+#pragma once
+
+#include <variant>
+
+#include "graphics/graphics.h"
+
+namespace vorn {
+
+// A target that a buffer names: the camera's target (-1), a temporary by the number of its name, or a
+// texture.
+struct RenderTargetIdentifier {
+    static constexpr int kCameraTarget = -1;
+
+    RenderTargetIdentifier() = default;
+    RenderTargetIdentifier(PropertyId name) : nameId(name.Number()) {}
+    RenderTargetIdentifier(const Ref<RenderTexture>& target) : texture(target) {}
+    static RenderTargetIdentifier OfNumber(int number) {
+        RenderTargetIdentifier identifier;
+        identifier.nameId = number;
+        return identifier;
+    }
+
+    bool IsCameraTarget() const { return nameId == kCameraTarget && !texture; }
+    bool operator==(const RenderTargetIdentifier&) const = default;
+
+    int nameId = kCameraTarget;
+    Ref<RenderTexture> texture;
+};
+
+// A temporary's name as a handle; it starts as the camera's target.
+struct RenderTargetHandle {
+    static RenderTargetHandle CameraTarget() { return {}; }
+
+    void Init(std::string_view name) { id = PropertyId(name).Number(); }
+    RenderTargetIdentifier Identifier() const { return RenderTargetIdentifier::OfNumber(id); }
+    bool operator==(const RenderTargetHandle&) const = default;
+
+    int id = RenderTargetIdentifier::kCameraTarget;
+};
+
+// Which of a camera's visible renderers a draw takes, and how it draws them.
+struct DrawFilter {
+    static constexpr int kEveryQueue = 1 << 20;
+
+    int lowestQueue = 0, highestQueue = kEveryQueue;
+    // The renderers whose shader has a pass with this tag; every one when empty.
+    std::string shaderTag;
+    // Draws them instead of their own materials, through its first pass.
+    Ref<Material> overrideMaterial;
+};
+
+class CommandBuffer final : public Object {
+public:
+    struct GetTemporary {
+        int nameId;
+        RenderTextureDescriptor descriptor;
+        FilterMode filter;
+    };
+    struct ReleaseTemporary {
+        int nameId;
+    };
+    struct SetTarget {
+        RenderTargetIdentifier target;
+    };
+    struct ClearTarget {
+        bool depth, color;
+        Color background;
+    };
+    struct BlitStep {
+        RenderTargetIdentifier source, destination;
+        Ref<Material> material;  // none for a plain copy
+        int pass;
+        Vector2 scale{1, 1}, offset;  // of the source's texture coordinates
+    };
+    struct DiscardTarget {
+        RenderTargetIdentifier target;
+    };
+    struct SetGlobal {
+        PropertyId id;
+        std::variant<Vector4, RenderTargetIdentifier> value;
+    };
+    struct SetMaterialValue {
+        Ref<Material> material;
+        PropertyId id;
+        Vector4 value;
+    };
+    struct DrawRenderers {
+        DrawFilter filter;
+    };
+    using Command = std::variant<GetTemporary, ReleaseTemporary, SetTarget, ClearTarget, BlitStep,
+                                 DiscardTarget, SetGlobal, SetMaterialValue, DrawRenderers>;
+
+    CommandBuffer() = default;
+    explicit CommandBuffer(std::string name) : m_name(std::move(name)) {}
+
+    // One of the pool's, empty. Give it back with Release.
+    static Ref<CommandBuffer> Get(std::string_view name);
+    static void Release(const Ref<CommandBuffer>& buffer);
+
+    const std::string& Name() const { return m_name; }
+    const std::vector<Command>& Commands() const { return m_commands; }
+    // Keeps the memory.
+    void Clear() { m_commands.clear(); }
+
+    void GetTemporaryRT(PropertyId name, const RenderTextureDescriptor& descriptor,
+                        FilterMode filter = FilterMode::Bilinear);
+    void GetTemporaryRT(PropertyId name, int width, int height, int depthBits = 0,
+                        FilterMode filter = FilterMode::Bilinear, RenderFormat format = RenderFormat::RGBA32);
+    void ReleaseTemporaryRT(PropertyId name) { m_commands.emplace_back(ReleaseTemporary{name.Number()}); }
+    void SetRenderTarget(const RenderTargetIdentifier& target) { m_commands.emplace_back(SetTarget{target}); }
+    void ClearRenderTarget(bool depth, bool color, Color background) {
+        m_commands.emplace_back(ClearTarget{depth, color, background});
+    }
+    // A plain copy without a material, every pass of it without a pass, else that pass. Sizes may differ.
+    void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& destination,
+              const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses) {
+        m_commands.emplace_back(BlitStep{source, destination, material, pass});
+    }
+    // A copy of the source's texture coordinates scaled, then moved.
+    void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& destination, Vector2 scale,
+              Vector2 offset) {
+        m_commands.emplace_back(BlitStep{source, destination, nullptr, DrawCall::kAllPasses, scale, offset});
+    }
+    void DiscardContents(const RenderTargetIdentifier& target) {
+        m_commands.emplace_back(DiscardTarget{target});
+    }
+    void SetGlobalFloat(PropertyId id, float value) {
+        m_commands.emplace_back(SetGlobal{id, Vector4{value}});
+    }
+    void SetGlobalVector(PropertyId id, Vector4 value) { m_commands.emplace_back(SetGlobal{id, value}); }
+    void SetGlobalTexture(PropertyId id, const RenderTargetIdentifier& target) {
+        m_commands.emplace_back(SetGlobal{id, target});
+    }
+    // Set when the buffer runs, so each blit can see its own value.
+    void SetMaterialFloat(const Ref<Material>& material, PropertyId id, float value) {
+        m_commands.emplace_back(SetMaterialValue{material, id, Vector4{value}});
+    }
+    void DrawVisibleRenderers(const DrawFilter& filter) { m_commands.emplace_back(DrawRenderers{filter}); }
+
+    static void Describe(Class<CommandBuffer, Object>& type);
+
+private:
+    std::string m_name;
+    std::vector<Command> m_commands;
+};
+
+}  // namespace vorn

@@ -1,0 +1,105 @@
+#include "graphics/pipeline/render_context.h"
+
+#include "base/error.h"
+#include "base/immortal.h"
+#include "base/log.h"
+
+namespace vorn {
+
+namespace {
+
+using Temporaries = std::vector<std::pair<int, Ref<RenderTexture>>>;
+
+}  // namespace
+
+RenderContext::RenderContext(RenderTexture& cameraTarget, const DrawQueue& visible, const RenderView& view)
+    : m_cameraTarget(cameraTarget), m_visible(visible), m_view(view) {}
+
+RenderContext::~RenderContext() {
+    for (const auto& [nameId, texture] : *m_temporaries) {
+        Log::Warning("the temporary target \"{}\" was not released by the end of the camera",
+                     PropertyId(nameId).Name());
+        RenderTexture::ReleaseTemporary(texture);
+    }
+    m_temporaries->clear();
+}
+
+void RenderContext::ExecuteCommandBuffer(const CommandBuffer& commands) {
+    for (const CommandBuffer::Command& command : commands.Commands()) {
+        std::visit([this](const auto& step) { Run(step); }, command);
+    }
+}
+
+RenderTexture& RenderContext::Resolve(const RenderTargetIdentifier& target) {
+    if (target.texture) return *target.texture;
+    if (target.IsCameraTarget()) return m_cameraTarget;
+    for (const auto& [nameId, texture] : *m_temporaries) {
+        if (nameId == target.nameId) return *texture;
+    }
+    throw Error("no temporary target \"{}\" has been taken", PropertyId(target.nameId).Name());
+}
+
+Ref<RenderTexture> RenderContext::ResolveRef(const RenderTargetIdentifier& target) {
+    return &Resolve(target);
+}
+
+void RenderContext::DrawRenderers(const DrawFilter& filter) {
+    RenderView view = m_view;
+    view.target = &Resolve(m_active);
+    if (view.target != &m_cameraTarget) view.viewport = Rect::Between({}, view.target->Size());
+    m_visible.Draw(view, filter);
+}
+
+void RenderContext::Run(const CommandBuffer::GetTemporary& command) {
+    const auto taken = std::ranges::find(*m_temporaries, command.nameId, &Temporaries::value_type::first);
+    if (taken != m_temporaries->end()) {
+        if (taken->second->Descriptor() == command.descriptor) return;
+        RenderTexture::ReleaseTemporary(taken->second);
+        m_temporaries->erase(taken);
+    }
+    const Ref<RenderTexture> texture = RenderTexture::GetTemporary(command.descriptor);
+    texture->SetFilter(command.filter);
+    m_temporaries->emplace_back(command.nameId, texture);
+}
+
+void RenderContext::Run(const CommandBuffer::ReleaseTemporary& command) {
+    const auto taken = std::ranges::find(*m_temporaries, command.nameId, &Temporaries::value_type::first);
+    if (taken == m_temporaries->end()) return;
+    RenderTexture::ReleaseTemporary(taken->second);
+    m_temporaries->erase(taken);
+}
+
+void RenderContext::Run(const CommandBuffer::ClearTarget& command) {
+    if (!command.depth && !command.color) return;
+    RenderTexture& target = Resolve(m_active);
+    const PixelArea whole{0, 0, target.Width(), target.Height()};
+    target.Clear(whole, command.color ? std::optional(command.background) : std::nullopt);
+}
+
+void RenderContext::Run(const CommandBuffer::BlitStep& command) {
+    const Ref<RenderTexture> source = ResolveRef(command.source);
+    const Ref<RenderTexture> destination = ResolveRef(command.destination);
+    if (source == destination) {
+        const int nameId = command.source.nameId;
+        throw Error(
+            "the target \"{}\" cannot be blitted onto itself",
+            nameId == RenderTargetIdentifier::kCameraTarget ? source->Name() : PropertyId(nameId).Name());
+    }
+    Graphics::BlitArea(source, {command.offset.x, command.offset.y, command.scale.x, command.scale.y},
+                       *destination, Rect::Between({}, destination->Size()), command.material, command.pass);
+    RenderTexture::SetActive(destination);
+}
+
+void RenderContext::Run(const CommandBuffer::SetGlobal& command) {
+    if (const auto* vector = std::get_if<Vector4>(&command.value)) {
+        Shader::Globals().SetVector(command.id, *vector);
+    } else {
+        Shader::Globals().SetTexture(command.id, ResolveRef(std::get<RenderTargetIdentifier>(command.value)));
+    }
+}
+
+void RenderContext::Run(const CommandBuffer::SetMaterialValue& command) {
+    if (command.material) command.material->SetVector(command.id, command.value);
+}
+
+}  // namespace vorn

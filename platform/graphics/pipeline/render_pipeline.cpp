@@ -1,0 +1,241 @@
+#include "graphics/pipeline/render_pipeline.h"
+
+#include "base/immortal.h"
+#include "base/log.h"
+#include "base/scope_exit.h"
+#include "graphics/camera.h"
+#include "graphics/pipeline/render_context.h"
+#include "graphics/pipeline/volume.h"
+
+namespace vorn {
+namespace {
+
+// The scene's depth, for the passes after the opaque renderers of a camera with one sample.
+const PropertyId kDepth("_CameraDepthTexture");
+
+// Every image effect there is.
+struct ImageEffects {
+    std::vector<ImageEffect*> all;
+};
+
+// What one camera's frame collects.
+struct CameraLists {
+    std::vector<ImageEffect*> effects;
+    CameraRenderer renderer;
+    std::vector<RenderPass*> passes;
+    Ref<CommandBuffer> setUp = New<CommandBuffer>("Configure");
+};
+
+void CollectEffects(const Camera& camera, std::vector<ImageEffect*>& effects) {
+    effects.clear();
+    for (ImageEffect* effect : Global<ImageEffects>().all) {
+        if (effect->IsActiveAndEnabled() && &effect->GetSceneObject() == &camera.GetSceneObject()) {
+            effects.push_back(effect);
+        }
+    }
+}
+
+void AddPasses(const PipelineSettings* settings, CameraRenderer& renderer, const CameraData& data) {
+    renderer.Clear();
+    if (!settings || !settings->renderer) return;
+    for (const Ref<RendererFeature>& feature : settings->renderer->Features()) {
+        if (!feature || !feature->isActive) continue;
+        Guarded([&] {
+            feature->Prepare();
+            feature->AddRenderPasses(renderer, data);
+        });
+    }
+}
+
+// An overlay clears only depth, whatever its clear says.
+bool ClearsColour(const Camera& camera, const CameraData& data) {
+    return !data.isOverlay && (camera.clear == CameraClear::Color || camera.clear == CameraClear::Skybox);
+}
+
+void ClearAndDrawSky(const Camera& camera, const CameraData& data, const RenderView& view) {
+    if (camera.clear == CameraClear::Nothing) return;
+    const bool colour = ClearsColour(camera, data);
+    Graphics::Clear(view, colour ? std::optional(camera.backgroundColor) : std::nullopt);
+    if (colour && camera.clear == CameraClear::Skybox) camera.DrawSky(view);
+}
+
+// One camera's frame through its own colour target.
+class CameraFrame {
+public:
+    CameraFrame(Camera& camera, RenderTexture& target, Rect viewport, const DrawQueue& visible,
+                const CameraData& data, CameraLists& lists)
+        : m_camera(camera),
+          m_target(target),
+          m_viewport(viewport),
+          m_data(data),
+          m_effects(lists.effects),
+          m_colour(RenderTexture::GetTemporary(data.target)),
+          m_context(*m_colour, visible,
+                    {m_colour.Get(), Rect::Between({}, m_colour->Size()), camera.WorldToView(),
+                     camera.Projection()}),
+          m_passes(lists.passes),
+          m_commands(*lists.setUp) {
+        m_passes = lists.renderer.Passes();
+        SortKeepingTies(m_passes, [](const RenderPass* pass) { return pass->renderPassEvent; });
+    }
+
+    ~CameraFrame() { RenderTexture::ReleaseTemporary(m_colour); }
+
+    void Run(const DrawQueue& visible) {
+        ConfigurePasses();
+        Begin();
+        RunPassesUntil(RenderPassEvent::kBeforeOpaques);
+        visible.DrawOpaque(CameraView());
+        if (const Ref<DepthTexture>& depth = m_colour->GetDepthTexture()) {
+            Shader::Globals().SetTexture(kDepth, depth);
+        }
+        RunPassesUntil(RenderPassEvent::kBeforeTransparents);
+        visible.DrawTransparent(CameraView());
+        RunPassesUntil(RenderPassEvent::kBeforePostProcessing);
+        if (m_data.postProcessing) Guarded([&] { Volume::Apply(m_colour); });
+        RunImageEffects();
+        RunPassesUntil(std::numeric_limits<int>::max());
+        CleanUpPasses();
+        Graphics::BlitArea(m_colour, {0, 0, 1, 1}, m_target, m_viewport);
+    }
+
+private:
+    RenderView CameraView() const {
+        return {m_colour.Get(), Rect::Between({}, m_colour->Size()), m_camera.WorldToView(),
+                m_camera.Projection()};
+    }
+
+    void ConfigurePasses() {
+        for (RenderPass* pass : m_passes) {
+            pass->ResetTarget();
+            Guarded([&] { pass->Configure(m_commands, m_data.target); });
+            RunCommands();
+        }
+    }
+
+    // An overlay draws over what is there, as does a camera that does not clear its colour.
+    void Begin() {
+        const bool colour = ClearsColour(m_camera, m_data);
+        if (!colour) {
+            const Vector2 size = m_target.Size();
+            Graphics::BlitArea(&m_target, Rect::Between(m_viewport.Min() / size, m_viewport.Max() / size),
+                               *m_colour, Rect::Between({}, m_colour->Size()));
+        }
+        // What was copied in has no depth, so the depth is cleared whatever the camera says.
+        if (m_camera.clear == CameraClear::Nothing) {
+            m_colour->Clear({0, 0, m_colour->Width(), m_colour->Height()}, std::nullopt);
+        } else {
+            ClearAndDrawSky(m_camera, m_data, CameraView());
+        }
+    }
+
+    void RunPassesUntil(int point) {
+        for (; m_next < m_passes.size() && m_passes[m_next]->renderPassEvent <= point; ++m_next) {
+            RenderPass& pass = *m_passes[m_next];
+            m_context.SetTarget(pass.Target());
+            if (const auto& clear = pass.ClearOnStart()) {
+                m_commands.SetRenderTarget(pass.Target());
+                m_commands.ClearRenderTarget(clear->depth, clear->color, clear->background);
+                RunCommands();
+            }
+            Guarded([&] { pass.Execute(m_context, m_data); });
+            m_context.SetTarget({});
+        }
+    }
+
+    // Each turns the image into the next, through temporaries like it without depth.
+    void RunImageEffects() {
+        if (m_effects.empty()) return;
+        RenderTextureDescriptor plain = m_data.target;
+        plain.depthBits = 0;
+        plain.samples = 1;
+        Ref<RenderTexture> image = m_colour;
+        for (ImageEffect* effect : m_effects) {
+            const Ref<RenderTexture> next = RenderTexture::GetTemporary(plain);
+            Guarded([&] { effect->OnRenderImage(image, next); });
+            if (image != m_colour) RenderTexture::ReleaseTemporary(image);
+            image = next;
+        }
+        Graphics::Blit(image, m_colour);
+        RenderTexture::ReleaseTemporary(image);
+    }
+
+    void CleanUpPasses() {
+        for (RenderPass* pass : m_passes) {
+            Guarded([&] { pass->FrameCleanup(m_commands); });
+            RunCommands();
+        }
+    }
+
+    // What the pipeline itself recorded for a pass: its set-up, its clear or its clean-up.
+    void RunCommands() {
+        const ScopeExit empty([&] { m_commands.Clear(); });
+        m_context.ExecuteCommandBuffer(m_commands);
+    }
+
+    Camera& m_camera;
+    RenderTexture& m_target;
+    Rect m_viewport;
+    const CameraData& m_data;
+    std::span<ImageEffect* const> m_effects;
+    Ref<RenderTexture> m_colour;
+    RenderContext m_context;
+    std::vector<RenderPass*>& m_passes;
+    CommandBuffer& m_commands;
+    std::size_t m_next = 0;
+};
+
+bool DrawsToScreen(const Camera& camera, const RenderTexture& target) {
+    return !camera.targetTexture && &target == &RenderTexture::OfScreen();
+}
+
+}  // namespace
+
+ImageEffect::ImageEffect() {
+    Global<ImageEffects>().all.push_back(this);
+}
+
+ImageEffect::~ImageEffect() {
+    std::erase(Global<ImageEffects>().all, this);
+}
+
+void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& visible) {
+    const Nesting<CameraLists> lists;
+    CollectEffects(camera, lists->effects);
+    for (ImageEffect* effect : lists->effects) Guarded([&] { effect->OnPreRender(); });
+    // What a pre-render hook switched off no longer runs.
+    CollectEffects(camera, lists->effects);
+
+    const Ref<PipelineSettings> settings = QualitySettings::RenderPipeline();
+    const Rect viewport = camera.ViewportIn(target.Size());
+    const bool screen = DrawsToScreen(camera, target);
+    const float scale = screen && settings ? settings->RenderScale() : 1;
+    const int samples = camera.allowMSAA && settings ? settings->MsaaSampleCount() : 1;
+    const bool hdr = camera.allowHDR && settings && settings->supportsHDR;
+    const CameraData data{
+        .camera = &camera,
+        .target = {.width = std::max(RoundToInt(viewport.width * scale), 1),
+                   .height = std::max(RoundToInt(viewport.height * scale), 1),
+                   .depthBits = RenderTexture::kDepthBits,
+                   .format = hdr ? RenderTexture::Supported(RenderFormat::PackedFloat) : RenderFormat::RGBA32,
+                   .samples = samples,
+                   .depthTexture = true},
+        .isOverlay = camera.renderType == CameraRenderType::Overlay,
+        .postProcessing =
+            camera.postProcessing && camera.renderType != CameraRenderType::Overlay && Volume::AnyActive()};
+    AddPasses(settings.Get(), lists->renderer, data);
+
+    visible.Collect(&camera);
+    if (PixelArea::Nearest(viewport).width < 1 || PixelArea::Nearest(viewport).height < 1) return;
+    const bool direct = lists->renderer.Passes().empty() && lists->effects.empty() && !hdr && scale == 1 &&
+                        samples == 1 && !data.postProcessing;
+    if (direct) {
+        const RenderView view{&target, viewport, camera.WorldToView(), camera.Projection()};
+        ClearAndDrawSky(camera, data, view);
+        visible.Draw(view);
+        return;
+    }
+    CameraFrame(camera, target, viewport, visible, data, *lists).Run(visible);
+}
+
+}  // namespace vorn

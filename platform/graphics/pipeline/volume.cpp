@@ -1,0 +1,175 @@
+#include "graphics/pipeline/volume.h"
+
+#include "base/immortal.h"
+#include "base/scope_exit.h"
+#include "base/types/class.h"
+#include "content/importer.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kMostLevels = 6, kSmallestSide = 8;
+constexpr int kPrefilterPass = 0, kDownPass = 1, kUpPass = 2, kFinalPass = 3;
+
+const PropertyId kThreshold("_Threshold"), kBloomIntensity("_BloomIntensity"), kBloomTexture("_BloomTex");
+const PropertyId kExposure("_Exposure"), kContrast("_Contrast"), kColorFilter("_ColorFilter");
+const PropertyId kSaturation("_Saturation"), kBloomKeyword("BLOOM");
+
+struct Volumes {
+    std::vector<Volume*> enabled;
+    Ref<Material> material;
+    std::array<Ref<RenderTexture>, kMostLevels> levels;
+};
+
+void BlendInto(FloatParameter& into, const FloatParameter& from, float weight) {
+    if (from.overrideState) into.value = Lerp(into.value, from.value, weight);
+}
+
+void BlendInto(ColorParameter& into, const ColorParameter& from, float weight) {
+    if (from.overrideState) into.value = Lerp(into.value, from.value, weight);
+}
+
+Material& PostMaterial() {
+    Ref<Material>& material = Global<Volumes>().material;
+    if (!material) material = New<Material>(Shader::Require("Hidden/VolumePostProcess"));
+    return *material;
+}
+
+// The levels, each half the last, until the smallest side would fall under kSmallestSide pixels.
+int MakeLevels(const Ref<RenderTexture>& image, Material& material) {
+    std::array<Ref<RenderTexture>, kMostLevels>& levels = Global<Volumes>().levels;
+    RenderTextureDescriptor descriptor{.format = RenderTexture::Supported(RenderFormat::HalfFloat)};
+    int width = image->Width() / 2, height = image->Height() / 2, count = 0;
+    for (; count < kMostLevels && std::min(width, height) >= kSmallestSide; ++count) {
+        descriptor.width = width;
+        descriptor.height = height;
+        levels[count] = RenderTexture::GetTemporary(descriptor);
+        levels[count]->DiscardContents();
+        Graphics::Blit(count == 0 ? Ref<Texture>(image) : Ref<Texture>(levels[count - 1]), levels[count],
+                       &material, count == 0 ? kPrefilterPass : kDownPass);
+        width /= 2;
+        height /= 2;
+    }
+    for (int level = count - 2; level >= 0; --level) {
+        Graphics::Blit(levels[level + 1], levels[level], &material, kUpPass);
+    }
+    return count;
+}
+
+}  // namespace
+
+Volume::~Volume() {
+    std::erase(Global<Volumes>().enabled, this);
+}
+
+bool Volume::AnyActive() {
+    return std::ranges::any_of(Global<Volumes>().enabled,
+                               [](const Volume* volume) { return static_cast<bool>(volume->profile); });
+}
+
+void Volume::Blend(BloomEffect& bloom, ColorAdjustments& adjustments) {
+    std::vector<Volume*>& enabled = Global<Volumes>().enabled;
+    SortKeepingTies(enabled, [](const Volume* volume) { return volume->priority; });
+    for (const Volume* volume : enabled) {
+        if (!volume->profile) continue;
+        const float weight = Clamp(volume->weight, 0, 1);
+        const VolumeProfile& profile = *volume->profile;
+        if (profile.bloom.active) {
+            BlendInto(bloom.threshold, profile.bloom.threshold, weight);
+            BlendInto(bloom.intensity, profile.bloom.intensity, weight);
+        }
+        if (profile.colorAdjustments.active) {
+            BlendInto(adjustments.postExposure, profile.colorAdjustments.postExposure, weight);
+            BlendInto(adjustments.contrast, profile.colorAdjustments.contrast, weight);
+            BlendInto(adjustments.colorFilter, profile.colorAdjustments.colorFilter, weight);
+            BlendInto(adjustments.saturation, profile.colorAdjustments.saturation, weight);
+        }
+    }
+}
+
+void Volume::Apply(const Ref<RenderTexture>& image) {
+    BloomEffect bloom;
+    ColorAdjustments adjustments;
+    Blend(bloom, adjustments);
+    Material& material = PostMaterial();
+    const float knee = bloom.threshold.value * 0.5f;
+    material.SetVector(kThreshold, {bloom.threshold.value, bloom.threshold.value - knee, 2 * knee,
+                                    0.25f / (knee + 0.00001f)});
+    material.SetFloat(kBloomIntensity, bloom.intensity.value);
+    material.SetFloat(kExposure, std::exp2(adjustments.postExposure.value));
+    material.SetFloat(kContrast, 1 + Clamp(adjustments.contrast.value, -100, 100) / 100);
+    material.SetColor(kColorFilter, adjustments.colorFilter.value);
+    material.SetFloat(kSaturation, 1 + Clamp(adjustments.saturation.value, -100, 100) / 100);
+
+    std::array<Ref<RenderTexture>, kMostLevels>& levels = Global<Volumes>().levels;
+    const ScopeExit giveBack([&] {
+        for (Ref<RenderTexture>& level : levels)
+            RenderTexture::ReleaseTemporary(std::exchange(level, nullptr));
+    });
+    const int count = bloom.intensity.value > 0 ? MakeLevels(image, material) : 0;
+    material.SetKeyword(kBloomKeyword, count > 0);
+    material.SetTexture(kBloomTexture, count > 0 ? Ref<Texture>(levels[0]) : nullptr);
+
+    RenderTextureDescriptor copy = image->Descriptor();
+    copy.depthBits = 0;
+    copy.samples = 1;
+    const Ref<RenderTexture> source = RenderTexture::GetTemporary(copy);
+    const ScopeExit giveSource([&] { RenderTexture::ReleaseTemporary(source); });
+    Graphics::Blit(image, source);
+    Graphics::Blit(source, image, &material, kFinalPass);
+    material.SetTexture(kBloomTexture, nullptr);
+}
+
+void Volume::OnEnable() {
+    Global<Volumes>().enabled.push_back(this);
+}
+
+void Volume::OnDisable() {
+    std::erase(Global<Volumes>().enabled, this);
+}
+
+void FloatParameter::Describe(Class<FloatParameter>& type) {
+    type.Field("overrideState", &FloatParameter::overrideState, Stored)
+        .Field("value", &FloatParameter::value, Stored);
+}
+
+void ColorParameter::Describe(Class<ColorParameter>& type) {
+    type.Field("overrideState", &ColorParameter::overrideState, Stored)
+        .Field("value", &ColorParameter::value, Stored);
+}
+
+void BloomEffect::Describe(Class<BloomEffect>& type) {
+    type.Field("active", &BloomEffect::active, Stored)
+        .Field("threshold", &BloomEffect::threshold, Stored)
+        .Field("intensity", &BloomEffect::intensity, Stored);
+}
+
+void ColorAdjustments::Describe(Class<ColorAdjustments>& type) {
+    type.Field("active", &ColorAdjustments::active, Stored)
+        .Field("postExposure", &ColorAdjustments::postExposure, Stored)
+        .Field("contrast", &ColorAdjustments::contrast, Stored)
+        .Field("colorFilter", &ColorAdjustments::colorFilter, Stored)
+        .Field("saturation", &ColorAdjustments::saturation, Stored);
+}
+
+void VolumeProfile::Describe(Class<VolumeProfile, Asset>& type) {
+    type.Field("bloom", &VolumeProfile::bloom, Stored)
+        .Field("colorAdjustments", &VolumeProfile::colorAdjustments, Stored);
+}
+
+void Volume::Describe(Class<Volume, Behaviour>& type) {
+    type.Field("isGlobal", &Volume::isGlobal, Stored)
+        .Field("weight", &Volume::weight, Stored)
+        .Field("priority", &Volume::priority, Stored)
+        .Field("profile", &Volume::profile, Stored);
+}
+
+const Described<FloatParameter> kFloatParameter("Engine.FloatParameter");
+const Described<ColorParameter> kColorParameter("Engine.ColorParameter");
+const Described<BloomEffect> kBloomEffect("Engine.BloomEffect");
+const Described<ColorAdjustments> kColorAdjustments("Engine.ColorAdjustments");
+const Described<VolumeProfile> kVolumeProfile("Engine.VolumeProfile");
+const Described<Volume> kVolume("Engine.Volume");
+const Importer kVolumeProfiles({".volume"}, &ImportStored<VolumeProfile>);
+
+}  // namespace vorn

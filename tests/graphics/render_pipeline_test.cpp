@@ -1,0 +1,366 @@
+#include "graphics/pipeline/render_pipeline.h"
+
+#include "base/types/class.h"
+#include "graphics/camera.h"
+#include "graphics/pipeline/render_context.h"
+#include "graphics/pipeline/volume.h"
+#include "graphics/renderer.h"
+#include "support/script_world.h"
+#include "support/test_screen.h"
+
+namespace vorn {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+constexpr std::string_view kInvert = R"(#shader Test/Invert
+#pass
+VARYING vec2 v_uv;
+#vertex
+void main() { v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#fragment
+uniform sampler2D _MainTex;
+void main() { o_color = vec4(1.0 - texture(_MainTex, v_uv).rgb, 1.0); }
+)";
+
+std::vector<std::string> s_heard;
+
+// Inverts the camera's image at its point, through a temporary of its own.
+class InvertPass final : public RenderPass {
+public:
+    explicit InvertPass(int point) { renderPassEvent = point; }
+
+    void Configure(CommandBuffer& commands, const RenderTextureDescriptor& target) override {
+        commands.GetTemporaryRT("_Inverted", target.width, target.height);
+        s_heard.push_back(fmt::format("configure {}", renderPassEvent));
+    }
+
+    void Execute(RenderContext& context, const CameraData&) override {
+        s_heard.push_back(fmt::format("execute {}", renderPassEvent));
+        const Ref<CommandBuffer> commands = CommandBuffer::Get("Invert");
+        commands->Blit(RenderTargetIdentifier(), PropertyId("_Inverted"), material);
+        commands->Blit(PropertyId("_Inverted"), RenderTargetIdentifier());
+        context.ExecuteCommandBuffer(*commands);
+        CommandBuffer::Release(commands);
+    }
+
+    void FrameCleanup(CommandBuffer& commands) override {
+        commands.ReleaseTemporaryRT("_Inverted");
+        s_heard.push_back(fmt::format("clean up {}", renderPassEvent));
+    }
+
+    Ref<Material> material = New<Material>(*New<Shader>(kInvert));
+};
+
+struct InvertSettings {
+    static void Describe(Class<InvertSettings>& type) {
+        type.Field("point", &InvertSettings::point, Stored)
+            .Field("cameraName", &InvertSettings::cameraName, Stored);
+    }
+    bool operator==(const InvertSettings&) const = default;
+
+    int point = RenderPassEvent::kAfterTransparents;
+    std::string cameraName;
+};
+
+class InvertFeature final : public FeatureWith<InvertSettings> {
+public:
+    static void Describe(Class<InvertFeature, RendererFeature>& type) {
+        type.Field("settings", &InvertFeature::settings, Stored);
+    }
+
+    void Create() override {
+        s_heard.push_back("create");
+        m_pass = std::make_unique<InvertPass>(settings.point);
+    }
+
+    void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) override {
+        if (camera.camera->GetSceneObject().Name().find(settings.cameraName) == std::string::npos) return;
+        renderer.EnqueuePass(*m_pass);
+    }
+
+private:
+    std::unique_ptr<InvertPass> m_pass;
+};
+
+const Described<InvertSettings> kInvertSettings("Test.InvertSettings");
+const Described<InvertFeature> kInvertFeature("Test.InvertFeature");
+
+// Writes the image with its red and blue swapped, and hears the camera's renders.
+class SwapEffect final : public ImageEffect {
+public:
+    void OnPreRender() override { s_heard.push_back("pre-render"); }
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        s_heard.push_back("image");
+        Graphics::Blit(source, destination, material);
+    }
+
+    Ref<Material> material = New<Material>(*New<Shader>(R"(#shader Test/Swap
+#pass
+VARYING vec2 v_uv;
+#vertex
+void main() { v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#fragment
+uniform sampler2D _MainTex;
+void main() { o_color = texture(_MainTex, v_uv).bgra; }
+)"));
+};
+
+const Described<SwapEffect> kSwapEffect("Test.SwapEffect");
+
+// Renders another camera inside its own camera's frame, then passes its image on.
+class NestingEffect final : public ImageEffect {
+public:
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        inner->Render();
+        Graphics::Blit(source, destination);
+    }
+
+    Ref<Camera> inner;
+};
+
+const Described<NestingEffect> kNestingEffect("Test.NestingEffect");
+
+class Pipeline : public testing::Test {
+protected:
+    Pipeline() {
+        s_heard.clear();
+        camera->orthographic = true;
+        camera->orthographicSize = 50;
+        camera->GetTransform().SetPosition({50, 50, -10});
+        QualitySettings::RenderPipeline()->renderer = renderer;
+    }
+
+    static void AddQuad(Rect rect, Color color) {
+        const Ref<Material> material = New<Material>(Shader::Require("Unlit/Texture"));
+        material->SetColor(kMainColor, color);
+        const Ref<MeshRenderer> quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+        quad->mesh = Mesh::UnitQuad();
+        quad->SetSharedMaterial(material);
+        quad->GetTransform().SetPosition(ToVector3(rect.Min(), 0));
+        quad->GetTransform().SetLocalScale(ToVector3(rect.Size(), 1));
+    }
+
+    Ref<InvertFeature> AddFeature(int point, std::string cameraName = "") {
+        const Ref<InvertFeature> feature = New<InvertFeature>();
+        feature->settings = {point, std::move(cameraName)};
+        std::vector<Ref<RendererFeature>> features = renderer->Features();
+        features.push_back(feature);
+        renderer->SetFeatures(features);
+        return feature;
+    }
+
+    ScriptWorld world;
+    TestScreen screen{100, 100};
+    const Ref<Camera> camera = SceneObject::Create("FrontCamera")->AddComponent<Camera>();
+    const Ref<RendererConfiguration> renderer = New<RendererConfiguration>();
+};
+
+MATCHER_P(Shows, color, "") {
+    return IsNear(arg, Color32::From(color));
+}
+
+TEST_F(Pipeline, PassesRunAtTheirPointsAndGiveTemporariesBack) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterTransparents);
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(Color{0, 1, 1, 1}));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kWhite));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_THAT(s_heard, ElementsAre("create", "configure 500", "execute 500", "clean up 500"));
+
+    // Before the opaque renderers, the inverted background is drawn over.
+    s_heard.clear();
+    renderer->Features()[0].As<InvertFeature>()->settings.point = RenderPassEvent::kAfterPrepasses;
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kWhite));
+    EXPECT_EQ(s_heard.front(), "create");
+}
+
+TEST_F(Pipeline, FeaturesAndImageEffectsRunInOneSequence) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterRendering);
+    AddFeature(RenderPassEvent::kBeforePostProcessing);
+    camera->GetSceneObject().AddComponent<SwapEffect>();
+    world.Step();
+    // Inverted, swapped, inverted: red becomes blue.
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kBlue));
+    EXPECT_THAT(s_heard,
+                ElementsAre("pre-render", "create", "create", "configure 550", "configure 1000",
+                            "execute 550", "image", "execute 1000", "clean up 550", "clean up 1000"));
+}
+
+TEST_F(Pipeline, AFeatureChoosesItsCameras) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterTransparents, "Back");
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
+    camera->GetSceneObject().SetName("BackCamera");
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(Color{0, 1, 1, 1}));
+}
+
+TEST_F(Pipeline, AnOverlayDrawsOverTheBaseAndTheRenderScaleKeepsThePicture) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    camera->backgroundColor = kBlue;
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->depth = 1;
+    overlay->cullingMask = 0;
+    overlay->GetSceneObject().AddComponent<SwapEffect>();
+    QualitySettings::RenderPipeline()->SetRenderScale(0.5f);
+    world.Step();
+    EXPECT_THAT(screen.Pixel(20, 50), Shows(kBlue));
+    EXPECT_THAT(screen.Pixel(80, 50), Shows(kRed));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
+TEST_F(Pipeline, ACameraOfNoSizeDrawsNothingAndAnOverlayKeepsWhatIsBelow) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterTransparents, "Front");
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->depth = 1;
+    overlay->cullingMask = 0;
+    overlay->backgroundColor = kBlue;
+    camera->rect = {0.5f, 0.5f, 0, 0};
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kBlack));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_TRUE(world.log.Errors().empty());
+}
+
+TEST_F(Pipeline, WhatComesAfterTheOpaqueRenderersReadsTheSceneDepth) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    // The image becomes the depth: small where the quad is, 1 where nothing was drawn.
+    camera->GetSceneObject().AddComponent<SwapEffect>()->material =
+        New<Material>(*New<Shader>(R"(#shader Test/Depth
+#pass
+VARYING vec2 v_uv;
+#vertex
+void main() { v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#fragment
+uniform sampler2D _CameraDepthTexture;
+void main() { o_color = vec4(texture(_CameraDepthTexture, v_uv).rrr, 1.0); }
+)"));
+    world.Step();
+    // An orthographic depth is linear: 9.7 of the 999.7 between the planes.
+    EXPECT_NEAR(screen.Pixel(25, 50).r, 255 * 9.7f / 999.7f, 1);
+    EXPECT_EQ(screen.Pixel(75, 50).r, 255);
+}
+
+TEST_F(Pipeline, ACameraRendersAnotherInsideItsFrame) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    AddFeature(RenderPassEvent::kAfterTransparents);
+    const Ref<Camera> inner = SceneObject::Create("Inner")->AddComponent<Camera>();
+    inner->orthographic = true;
+    inner->orthographicSize = 50;
+    inner->GetTransform().SetPosition({50, 50, -10});
+    inner->targetTexture = New<RenderTexture>(100, 100);
+    inner->GetSceneObject().AddComponent<SwapEffect>();
+    inner->SetEnabled(false);
+    camera->GetSceneObject().AddComponent<NestingEffect>()->inner = inner;
+    world.Step();
+    // Both inverted by the feature; the inner one also swapped red and blue.
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(Color{0, 1, 1, 1}));
+    EXPECT_THAT(inner->targetTexture->Read({25, 50, 1, 1}).front(), Shows(Color{1, 1, 0, 1}));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
+TEST_F(Pipeline, TargetsOfEveryDepthHideWhatIsBehindAndSRGBIsEncoded) {
+    AddQuad({0, 0, 100, 100}, kBlue);
+    const Ref<Material> near = New<Material>(Shader::Require("Unlit/Texture"));
+    near->SetColor(kMainColor, kRed);
+    const Ref<MeshRenderer> front = SceneObject::Create("Front")->AddComponent<MeshRenderer>();
+    front->mesh = Mesh::UnitQuad();
+    front->SetSharedMaterial(near);
+    front->GetTransform().SetPosition({0, 0, -1});
+    front->GetTransform().SetLocalScale({50, 100, 1});
+    // Drawn after the far one, in front of it.
+    front->sortingOrder = -1;
+    for (const int depthBits : {16, 24, 32}) {
+        camera->targetTexture =
+            New<RenderTexture>(RenderTextureDescriptor{.width = 100, .height = 100, .depthBits = depthBits});
+        world.Step();
+        EXPECT_THAT(camera->targetTexture->Read({25, 50, 1, 1}).front(), Shows(kRed)) << depthBits;
+        EXPECT_THAT(camera->targetTexture->Read({75, 50, 1, 1}).front(), Shows(kBlue)) << depthBits;
+    }
+
+    const Ref<RenderTexture> grey = New<RenderTexture>(4, 4);
+    grey->Clear({0, 0, 4, 4}, Color{0.5f, 0.5f, 0.5f, 1});
+    const Ref<RenderTexture> encoded =
+        New<RenderTexture>(RenderTextureDescriptor{.width = 4, .height = 4, .sRGB = true});
+    Graphics::Blit(grey, encoded);
+    // A linear 0.5 is stored as 0.735, and sampled as 0.5 again.
+    const Ref<RenderTexture> linear = New<RenderTexture>(4, 4);
+    Graphics::Blit(encoded, linear);
+    EXPECT_NEAR(encoded->Read({1, 1, 1, 1}).front().r, 188, 1);
+    EXPECT_NEAR(linear->Read({1, 1, 1, 1}).front().r, 128, 1);
+}
+
+TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
+    AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
+    const Ref<VolumeProfile> profile = New<VolumeProfile>();
+    profile->colorAdjustments.postExposure = {true, 1};
+    profile->colorAdjustments.saturation = {true, -100};
+    SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
+    world.Step();
+    EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{0.5f, 0.25f, 0.25f, 1}));
+
+    camera->postProcessing = true;
+    world.Step();
+    const float grey = 2 * (0.2126f * 0.5f + 0.7152f * 0.25f + 0.0722f * 0.25f);
+    EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{grey, grey, grey, 1}));
+}
+
+TEST_F(Pipeline, AnEffectWhoseShaderDoesNotCompileLeavesTheImageAndNamesTheShader) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    const Ref<SwapEffect> effect = camera->GetSceneObject().AddComponent<SwapEffect>();
+    effect->material =
+        New<Material>(*New<Shader>("#shader Test/Broken\n#pass\n#fragment\nvoid main() { wrong; }"));
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
+    EXPECT_THAT(world.log.Errors(), ElementsAre(testing::HasSubstr("Test/Broken")));
+}
+
+TEST_F(Pipeline, MultisamplingSmoothsEdgesAndHDRKeepsValuesAboveOne) {
+    AddQuad({0, 0, 100, 100}, kRed);
+    camera->GetTransform().SetEulerAngles({0, 0, 30});
+    world.Step();
+    const auto greys = [&] {
+        return TestScreen::CountPixels({0, 0, 100, 100},
+                                       [](Color32 pixel) { return pixel.r > 20 && pixel.r < 235; });
+    };
+    EXPECT_EQ(greys(), 0);
+    QualitySettings::RenderPipeline()->SetMsaaSampleCount(4);
+    world.Step();
+    EXPECT_GT(greys(), 50);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+
+    // An image halved after the camera keeps a red of 2 only in a float target.
+    QualitySettings::RenderPipeline()->SetMsaaSampleCount(0);
+    camera->GetTransform().SetEulerAngles({});
+    AddQuad({0, 0, 100, 100}, Color{2, 0.5f, 0, 1});
+    camera->GetSceneObject().AddComponent<SwapEffect>()->material =
+        New<Material>(*New<Shader>(R"(#shader Test/Halve
+#pass
+VARYING vec2 v_uv;
+#vertex
+void main() { v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#fragment
+uniform sampler2D _MainTex;
+void main() { o_color = vec4(texture(_MainTex, v_uv).rgb * 0.5, 1.0); }
+)"));
+    world.Step();
+    EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{0.5f, 0.25f, 0, 1}));
+    QualitySettings::RenderPipeline()->supportsHDR = true;
+    camera->allowHDR = true;
+    world.Step();
+    EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{1, 0.25f, 0, 1}));
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,130 @@
+#include "render/screen_effects.h"
+
+#include "graphics/renderer.h"
+#include "host/screen.h"
+#include "support/script_world.h"
+#include "support/test_screen.h"
+
+namespace vorn {
+namespace {
+
+// A camera that shows white, with a black square in the middle of its 64 x 64 pixels.
+class ScreenEffects : public testing::Test {
+protected:
+    ScreenEffects() {
+        camera->orthographic = true;
+        camera->orthographicSize = 32;
+        camera->GetTransform().SetPosition({32, 32, -10});
+        camera->backgroundColor = kWhite;
+        world.SetGlobal("camera", camera);
+    }
+
+    void AddSquare(Rect rect, Color color) const {
+        const Ref<Material> material = New<Material>(Shader::Require("Unlit/Texture"));
+        material->SetColor(kMainColor, color);
+        const Ref<MeshRenderer> quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+        quad->mesh = Mesh::UnitQuad();
+        quad->SetSharedMaterial(material);
+        quad->GetTransform().SetPosition(ToVector3(rect.Min(), 0));
+        quad->GetTransform().SetLocalScale(ToVector3(rect.Size(), 1));
+    }
+
+    ScriptWorld world;
+    TestScreen screen{64, 64};
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+};
+
+TEST_F(ScreenEffects, AFadeGoesOutCallsBackOnceWaitsAndComesBack) {
+    const Ref<SceneFadeInOut> fade = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
+    EXPECT_TRUE(camera->useOcclusionCulling);
+    world.SetGlobal("fade", fade);
+    world.Eval("called = 0; fade:StartFadeScene(function() called = called + 1 end)");
+    // 1.5 at 3 a second is half a second, 15 frames; the corners go first.
+    world.Step(8);
+    EXPECT_EQ(screen.Pixel(1, 1).r, 0);
+    EXPECT_EQ(screen.Pixel(32, 32).r, 255);
+    TestScreen::Keep("fading.png");
+    world.Step(8);
+    EXPECT_EQ(screen.Pixel(32, 32).r, 0);
+    EXPECT_EQ(world.Eval("return called").As<int>(), 1);
+    world.Step(14);
+    EXPECT_EQ(screen.Pixel(32, 32).r, 0);
+    world.Step(20);
+    EXPECT_EQ(screen.Pixel(1, 1).r, 255);
+    EXPECT_EQ(world.Eval("return called").As<int>(), 1);
+    EXPECT_FALSE(camera->useOcclusionCulling);
+}
+
+TEST_F(ScreenEffects, AFadeStartedAgainMidwayGoesOnFromWhereItIs) {
+    const Ref<SceneFadeInOut> fade = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
+    world.SetGlobal("fade", fade);
+    world.Eval("first, second = 0, 0; fade:StartFadeScene(function() first = first + 1 end)");
+    world.Step(20);
+    // Coming back in: it turns round at once.
+    world.Step(16);
+    const float radius = fade->count;
+    EXPECT_GT(radius, 0);
+    world.Eval("fade:StartFadeScene(function() second = second + 1 end)");
+    world.Step();
+    EXPECT_LT(fade->count, radius);
+    world.Step(60);
+    EXPECT_EQ(world.Eval("return first").As<int>(), 1);
+    EXPECT_EQ(world.Eval("return second").As<int>(), 1);
+    EXPECT_EQ(screen.Pixel(1, 1).r, 255);
+    EXPECT_GT(fade->count, 1.5f);
+}
+
+TEST_F(ScreenEffects, TheTestButtonSwitchesOcclusionOnAndStartsItsFade) {
+    const Ref<FadeTest> test = SceneObject::Create("Test")->AddComponent<FadeTest>();
+    test->UiCamera = camera;
+    camera->useOcclusionCulling = false;
+    test->OnTestButton();
+    EXPECT_TRUE(camera->useOcclusionCulling);
+
+    test->fadeInOut = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
+    test->OnTestButton();
+    world.Step(16);
+    EXPECT_EQ(screen.Pixel(32, 32).r, 0);
+}
+
+TEST_F(ScreenEffects, TheCameraBlurWorksAtAReducedSize) {
+    AddSquare({24, 24, 16, 16}, kBlack);
+    const Ref<CameraShader> blur = camera->GetSceneObject().AddComponent<CameraShader>();
+    blur->downRes = 2;
+    world.Step();
+    // Only downscaled and back: the middle stays black, the far corners white.
+    EXPECT_EQ(screen.Pixel(32, 32).r, 0);
+    EXPECT_EQ(screen.Pixel(2, 2).r, 255);
+    const int edge = screen.Pixel(22, 32).r;
+
+    blur->blurMaterial = New<Material>(Shader::Require("ImageEffect/CameraBlur"));
+    blur->iteration = 3;
+    world.Step();
+    TestScreen::Keep("camera_blur.png");
+    EXPECT_LT(screen.Pixel(22, 32).r, edge);
+    EXPECT_GT(screen.Pixel(32, 32).r, 0);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
+TEST_F(ScreenEffects, ScreenShadersRunTheirMaterialsAndKnowTheScreenSize) {
+    const Ref<ScreenPostProcess> grade = camera->GetSceneObject().AddComponent<ScreenPostProcess>();
+    grade->mat = New<Material>(Shader::Require("ImageEffect/ScreenPostProcess"));
+    grade->mat->SetColor(kMainColor, Color{1, 0.5f, 0, 1});
+    world.Step();
+    EXPECT_TRUE(IsNear(screen.Pixel(5, 5), Color32::From(Color{1, 0.5f, 0, 1})));
+
+    grade->SetEnabled(false);
+    AddSquare({24, 24, 16, 16}, kBlack);
+    const Ref<CoolGaussianBlur> blur = camera->GetSceneObject().AddComponent<CoolGaussianBlur>();
+    blur->screenMat = New<Material>(Shader::Require("ImageEffect/CoolGaussianBlur"));
+    world.Step();
+    EXPECT_EQ(blur->ScreenMat()->GetVector("_Resolution"), (Vector4{64, 64, 0, 0}));
+    EXPECT_GT(screen.Pixel(24, 32).r, 20);
+    EXPECT_LT(screen.Pixel(23, 32).r, 235);
+    Screen::SetSize(32, 32);
+    world.Step();
+    EXPECT_EQ(blur->ScreenMat()->GetVector("_Resolution"), (Vector4{64, 64, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vorn
