@@ -249,7 +249,8 @@ TEST_F(Particles, TemplatesAndScriptsSetThem) {
         "main": {"duration": 2, "loop": false, "startSize": {"mode": "TwoConstants", "constantMin": 1, "constantMax": 3}},
         "emission": {"rateOverTime": {"constant": 0}, "bursts": [{"count": 4}]},
         "shape": {"shapeType": "Sphere", "radius": 0.5},
-        "sizeOverLifetime": {"enabled": true}
+        "sizeOverLifetime": {"enabled": true},
+        "colorOverLifetime": {"enabled": true, "color": {"keys": [[0, "white"], [1, "#ffffff00"]]}}
     }}})"}});
     const Ref<Package> package =
         Package::Open(Application::StreamingAssetsPath() + "/android/bundle/assets/fx.ab");
@@ -259,6 +260,7 @@ TEST_F(Particles, TemplatesAndScriptsSetThem) {
     EXPECT_EQ(system->main.duration, 2);
     EXPECT_EQ(system->shape.shapeType, ShapeType::Sphere);
     EXPECT_TRUE(system->sizeOverLifetime.enabled);
+    EXPECT_EQ(system->colorOverLifetime.color.Evaluate(0.5f), (Color{1, 1, 1, 0.5f}));
     Step();
     EXPECT_EQ(system->ParticleCount(), 4);
 
