@@ -63,8 +63,12 @@ const std::string& Application::DataPath() {
     return Global<ApplicationState>().dataPath;
 }
 
+// Inside the package file wherever the data path is one, as it is on Android.
 std::string Application::StreamingAssetsPath() {
-    return DataPath() + (Platform() == RuntimePlatform::Android ? "!assets" : "/assets");
+    std::error_code unknown;
+    const bool packageFile =
+        Platform() == RuntimePlatform::Android || std::filesystem::is_regular_file(DataPath(), unknown);
+    return DataPath() + (packageFile ? "!assets" : "/assets");
 }
 
 const std::string& Application::PersistentDataPath() {

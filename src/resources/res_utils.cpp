@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/types/value.h"
+#include "content/paths.h"
 #include "core/app_const.h"
 #include "host/application.h"
 #include "resources/application_package.h"
@@ -40,8 +41,9 @@ ResUtils::Path Join(const ResUtils::Path& folder, std::string_view file) {
     return folder ? ResUtils::Path(fmt::format("{}/{}", *folder, file)) : std::nullopt;
 }
 
+// The shipped files may lie inside the package file.
 bool Exists(const ResUtils::Path& path) {
-    return path && IsFile(*path);
+    return path && PathExists(*path);
 }
 
 }  // namespace

@@ -125,8 +125,9 @@ void DownloadChain::Attempted(const std::string& address, const HttpResponse& re
     if (Report({Outcome::Done, m_index, "", nullptr, item.task.triedCount})) Begin(m_index + 1);
 }
 
-// A large body that is saved is hashed beside its transfer. A small one comes in a piece or two, which would
-// only wait for the other thread to wake.
+// A large body that is saved is hashed beside its transfer, on a thread of its own: MD5 costs about as much
+// as receiving and writing the bytes, so on the transfer thread it would nearly double the time of each file.
+// A small one comes in a piece or two, which would only wait for the other thread to wake.
 std::shared_ptr<PipedDigest> DownloadChain::DigestFor(const Item& item) {
     if (!item.save || item.size < kPipedFrom) return nullptr;
     if (!m_digest) m_digest = std::make_shared<PipedDigest>();

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/local_time.h"
 #include "codec/deflate.h"
+#include "content/paths.h"
 #include "core/app_const.h"
 #include "core/player_settings.h"
 #include "host/application.h"
@@ -41,9 +42,9 @@ Bytes ReadFromPackage(std::string_view name) {
 
 Bytes ReadFromShippedFolder(std::string_view name) {
     const std::optional<std::string> path = PatcherUtils::GetStreamingFilePath(name);
-    if (!path || !IsFile(*path)) return std::nullopt;
+    if (!path || !PathExists(*path)) return std::nullopt;
     try {
-        return ReadFile(*path);
+        return ReadPath(*path);
     } catch (const std::exception& exception) {
         PatcherUtils::Error(fmt::format("ReadAllBytes file[{}] failed, ex[{}]", *path, exception.what()),
                             false);
@@ -72,13 +73,14 @@ std::optional<std::string> PatcherUtils::GetStreamingFilePath(std::string_view n
         case Android:
             return fmt::format("jar:file://{}!/assets/{}/{}", Application::DataPath(),
                                GetRuntimePlatformString(), name);
-        case IPhone:
+        // The desktop reads the shipped files where the loader does.
         case WindowsPlayer:
+        case WindowsEditor:
+        case MacEditor: return ResUtils::GetStreamingFilePath(name);
+        case IPhone:
         case MacPlayer:
             return fmt::format("{}/{}/{}", Application::StreamingAssetsPath(), GetRuntimePlatformString(),
                                name);
-        case WindowsEditor:
-        case MacEditor: return fmt::format("{}/{}", Application::StreamingAssetsPath(), name);
         default: return std::nullopt;
     }
 }

@@ -177,6 +177,19 @@ TEST_F(HotUpdate, AsAWindowsPlayerItUpdatesBesideThePackage) {
     EXPECT_FALSE(IsFolder(folder / "data/android/1.2"));
 }
 
+TEST_F(HotUpdate, AsAWindowsPlayerItFetchesNothingThatThePackageShips) {
+    Files source = {
+        {"Assets/UI/Panel.prefab", "{}"}, {"video/intro.mp4", "a video"}, {"Lua/main.lua", kScript}};
+    const Packed packed = PackWithScript(source);
+    WritePacked(packed, folder / "out");
+    server.Publish(packed.content);
+    server.Answer("/1.2/10000/win", server.Record());
+    server.ForgetRequests();
+    // The script that prints the record comes from the package.
+    EXPECT_THAT(Run(atServer, "platform=windows"), HasSubstr(server.Record()));
+    EXPECT_THAT(server.Fetched(), testing::IsEmpty());
+}
+
 TEST_F(HotUpdate, AfterAMinimalInstallAScriptFetchesTheRestWhileFramesGoOn) {
     const Files content = InstallThin({
         {"Resources/clientconfig-default.json",
