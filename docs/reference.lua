@@ -515,6 +515,12 @@ Engine.BoneWeight = {}
 ---@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
 
+---A shape on a scene object that ray casts and overlap tests find.
+---@class Engine.BoxCollider : Engine.Collider
+---@field center Engine.Vector3
+---@field size Engine.Vector3
+Engine.BoxCollider = {}
+
 ---Draws the layers that it sees, into the screen or a render texture.
 ---@class Engine.Camera : Engine.Behaviour
 ---@field WorldToScreenPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
@@ -645,6 +651,14 @@ Engine.CanvasGroup = {}
 ---@field SetAlpha fun(self: Engine.CanvasRenderer, a1: number)
 Engine.CanvasRenderer = {}
 
+---Two half spheres joined by a cylinder, along the axis `direction` (0 for x, 1 for y, 2 for z).
+---@class Engine.CapsuleCollider : Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+---@field height number
+---@field direction integer
+Engine.CapsuleCollider = {}
+
 Engine.CellViews = {}
 
 ---A scroll view that keeps alive only the cells in view.
@@ -727,6 +741,12 @@ Engine.ClipCurve = {}
 ---@class Engine.Clipboard
 ---@field text string
 Engine.Clipboard = {}
+
+---A shape on a scene object that ray casts and overlap tests find.
+---@class Engine.Collider : Engine.Behaviour
+---@field isTrigger boolean
+---@field bounds Engine.Bounds read-only
+Engine.Collider = {}
 
 ---A colour of four floats, 0 to 1.
 ---@class Engine.Color
@@ -1201,6 +1221,21 @@ Engine.Light = {}
 ---@field IntToEnum fun(a1: number): Engine.LightType
 Engine.LightType = {}
 
+---Draws a strip through its positions that faces each camera, from `startWidth` and `startColor` at the first to `endWidth` and `endColor` at the last, along the strip's length.
+---@class Engine.LineRenderer : Engine.Renderer
+---@field positionCount integer
+---@field GetPosition fun(self: Engine.LineRenderer, a1: integer): Engine.Vector3
+---@field SetPosition fun(self: Engine.LineRenderer, a1: integer, a2: Engine.Vector3)
+---@field SetPositions fun(self: Engine.LineRenderer, a1: Base.Array_Engine_Vector3)
+---@field startWidth number
+---@field endWidth number
+---@field widthMultiplier number
+---@field startColor Engine.Color
+---@field endColor Engine.Color
+---@field useWorldSpace boolean
+---@field loop boolean
+Engine.LineRenderer = {}
+
 ---The console log.
 ---@class Engine.LogType
 ---@field Error Engine.LogType
@@ -1267,6 +1302,11 @@ Engine.Matrix4x4 = {}
 ---@field bounds Engine.Bounds read-only
 ---@overload fun(): Engine.Mesh
 Engine.Mesh = {}
+
+---A collider of a mesh's triangles, which a ray hits from either side.
+---@class Engine.MeshCollider : Engine.Collider
+---@field sharedMesh Engine.Mesh
+Engine.MeshCollider = {}
 
 ---Components that draw in the world.
 ---@class Engine.MeshRenderer : Engine.Renderer
@@ -1360,6 +1400,148 @@ Engine.Package = {}
 ---@field Finish fun(self: Engine.PackageOperation)
 Engine.PackageOperation = {}
 
+---Emits, moves and ages particles, which its renderer draws.
+---@class Engine.ParticleSystem : Engine.Behaviour
+---@field Play fun(self: Engine.ParticleSystem, a1?: boolean) a1 = true
+---@field Stop fun(self: Engine.ParticleSystem, a1?: boolean, a2?: Engine.Particles.StopBehavior) a1 = true, a2 = Engine.Particles.StopBehavior.StopEmitting
+---@field Clear fun(self: Engine.ParticleSystem, a1?: boolean) a1 = true
+---@field Simulate fun(self: Engine.ParticleSystem, a1: number, a2?: boolean, a3?: boolean) a2 = true, a3 = true
+---@field IsAlive fun(self: Engine.ParticleSystem, a1?: boolean): boolean a1 = true
+---@field isPlaying boolean read-only
+---@field isStopped boolean read-only
+---@field isPaused boolean read-only
+---@field isEmitting boolean read-only
+---@field particleCount integer read-only
+---@field time number read-only
+---@field main Engine.Particles.MainModule
+---@field emission Engine.Particles.EmissionModule
+---@field shape Engine.Particles.ShapeModule
+---@field velocityOverLifetime Engine.Particles.VelocityOverLifetimeModule
+---@field forceOverLifetime Engine.Particles.ForceOverLifetimeModule
+Engine.ParticleSystem = {}
+
+---Draws the particles of the system beside it as billboards that face each camera, all of them in one draw.
+---@class Engine.ParticleSystemRenderer : Engine.Renderer
+Engine.ParticleSystemRenderer = {}
+
+Engine.Particles = {}
+
+---A value that a particle system draws for each particle: one number, a random one between two, or a curve over a span from 0 to 1, or a random blend of two curves, scaled by a multiplier.
+---@class Engine.Particles.CurveMode
+---@field Constant Engine.Particles.CurveMode
+---@field Curve Engine.Particles.CurveMode
+---@field TwoCurves Engine.Particles.CurveMode
+---@field TwoConstants Engine.Particles.CurveMode
+---@field ToInt fun(self: Engine.Particles.CurveMode): integer
+---@field IntToEnum fun(a1: number): Engine.Particles.CurveMode
+Engine.Particles.CurveMode = {}
+
+---The settings of a particle system, one record for each of its parts.
+---@class Engine.Particles.EmissionModule
+---@field enabled boolean
+---@field rateOverTime Engine.Particles.MinMaxCurve
+---@field rateOverTimeMultiplier number
+Engine.Particles.EmissionModule = {}
+
+---The settings of a particle system, one record for each of its parts.
+---@class Engine.Particles.ForceOverLifetimeModule
+---@field enabled boolean
+---@field x Engine.Particles.MinMaxCurve
+---@field y Engine.Particles.MinMaxCurve
+---@field z Engine.Particles.MinMaxCurve
+---@field space Engine.Particles.SimulationSpace
+Engine.Particles.ForceOverLifetimeModule = {}
+
+---Times are seconds of the system's own clock, which runs at `simulationSpeed`.
+---@class Engine.Particles.MainModule
+---@field duration number
+---@field loop boolean
+---@field startDelay Engine.Particles.MinMaxCurve
+---@field startLifetime Engine.Particles.MinMaxCurve
+---@field startLifetimeMultiplier number
+---@field startSpeed Engine.Particles.MinMaxCurve
+---@field startSpeedMultiplier number
+---@field startSize Engine.Particles.MinMaxCurve
+---@field startSizeMultiplier number
+---@field startRotation Engine.Particles.MinMaxCurve
+---@field startColor Engine.Color
+---@field gravityModifier number
+---@field simulationSpace Engine.Particles.SimulationSpace
+---@field simulationSpeed number
+---@field scalingMode Engine.Particles.ScalingMode
+---@field playOnAwake boolean
+---@field maxParticles integer
+Engine.Particles.MainModule = {}
+
+---A value that a particle system draws for each particle: one number, a random one between two, or a curve over a span from 0 to 1, or a random blend of two curves, scaled by a multiplier.
+---@class Engine.Particles.MinMaxCurve
+---@field New (fun(a1: number): Engine.Particles.MinMaxCurve)|(fun(a1: number, a2: number): Engine.Particles.MinMaxCurve)
+---@field Evaluate fun(self: Engine.Particles.MinMaxCurve, a1: number, a2?: number): number a2 = 1
+---@field constant number
+---@field mode Engine.Particles.CurveMode
+---@field constantMin number
+---@field constantMax number
+---@field curveMin Engine.AnimationCurve
+---@field curveMax Engine.AnimationCurve
+---@field curveMultiplier number
+---@overload fun(a1: number): Engine.Particles.MinMaxCurve
+---@overload fun(a1: number, a2: number): Engine.Particles.MinMaxCurve
+Engine.Particles.MinMaxCurve = {}
+
+---The settings of a particle system, one record for each of its parts.
+---@class Engine.Particles.ScalingMode
+---@field Hierarchy Engine.Particles.ScalingMode
+---@field Local Engine.Particles.ScalingMode
+---@field Shape Engine.Particles.ScalingMode
+---@field ToInt fun(self: Engine.Particles.ScalingMode): integer
+---@field IntToEnum fun(a1: number): Engine.Particles.ScalingMode
+Engine.Particles.ScalingMode = {}
+
+---Where particles are born and which way they set off.
+---@class Engine.Particles.ShapeModule
+---@field enabled boolean
+---@field shapeType Engine.Particles.ShapeType
+---@field angle number
+---@field radius number
+---@field position Engine.Vector3
+---@field rotation Engine.Vector3
+---@field scale Engine.Vector3
+Engine.Particles.ShapeModule = {}
+
+---The settings of a particle system, one record for each of its parts.
+---@class Engine.Particles.ShapeType
+---@field Cone Engine.Particles.ShapeType
+---@field Sphere Engine.Particles.ShapeType
+---@field Box Engine.Particles.ShapeType
+---@field ToInt fun(self: Engine.Particles.ShapeType): integer
+---@field IntToEnum fun(a1: number): Engine.Particles.ShapeType
+Engine.Particles.ShapeType = {}
+
+---The settings of a particle system, one record for each of its parts.
+---@class Engine.Particles.SimulationSpace
+---@field Local Engine.Particles.SimulationSpace
+---@field World Engine.Particles.SimulationSpace
+---@field ToInt fun(self: Engine.Particles.SimulationSpace): integer
+---@field IntToEnum fun(a1: number): Engine.Particles.SimulationSpace
+Engine.Particles.SimulationSpace = {}
+
+---Emits, moves and ages particles, which its renderer draws.
+---@class Engine.Particles.StopBehavior
+---@field StopEmittingAndClear Engine.Particles.StopBehavior
+---@field StopEmitting Engine.Particles.StopBehavior
+---@field ToInt fun(self: Engine.Particles.StopBehavior): integer
+---@field IntToEnum fun(a1: number): Engine.Particles.StopBehavior
+Engine.Particles.StopBehavior = {}
+
+---The settings of a particle system, one record for each of its parts.
+---@class Engine.Particles.VelocityOverLifetimeModule
+---@field enabled boolean
+---@field x Engine.Particles.MinMaxCurve
+---@field y Engine.Particles.MinMaxCurve
+---@field z Engine.Particles.MinMaxCurve
+---@field space Engine.Particles.SimulationSpace
+Engine.Particles.VelocityOverLifetimeModule = {}
+
 Engine.Phone = {}
 
 ---The phone's store.
@@ -1423,6 +1605,17 @@ Engine.Phone.Simulation = {}
 ---@field ToInt fun(self: Engine.Phone.StoreFailure): integer
 ---@field IntToEnum fun(a1: number): Engine.Phone.StoreFailure
 Engine.Phone.StoreFailure = {}
+
+---Questions to the colliders of the scene: what a ray hits, and what lies within a sphere.
+---@class Engine.Physics
+---@field Raycast fun(a1: Engine.Ray, a2?: number, a3?: integer): boolean, Engine.RaycastHit a2 = 3.4028234663852886e+38, a3 = -5
+---@field RaycastAll fun(a1: Engine.Ray, a2?: number, a3?: integer): Base.Array_Engine_RaycastHit a2 = 3.4028234663852886e+38, a3 = -5
+---@field OverlapSphere fun(a1: Engine.Vector3, a2: number, a3?: integer): Base.Array_Engine_Collider a3 = -1
+---@field queriesHitTriggers boolean
+---@field IgnoreRaycastLayer integer
+---@field DefaultRaycastLayers integer
+---@field AllLayers integer
+Engine.Physics = {}
 
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
@@ -1506,6 +1699,15 @@ Engine.Quaternion = {}
 ---@field GetPoint fun(self: Engine.Ray, a1: number): Engine.Vector3
 ---@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
+
+---Questions to the colliders of the scene: what a ray hits, and what lies within a sphere.
+---@class Engine.RaycastHit
+---@field point Engine.Vector3
+---@field normal Engine.Vector3
+---@field distance number
+---@field collider Engine.Collider read-only
+---@field transform Engine.Transform read-only
+Engine.RaycastHit = {}
 
 ---(x, y) is the corner with the lowest coordinates.
 ---@class Engine.Rect
@@ -1788,6 +1990,12 @@ Engine.SkinnedMeshRenderer = {}
 ---@field IntToEnum fun(a1: number): Engine.Space
 Engine.Space = {}
 
+---A shape on a scene object that ray casts and overlap tests find.
+---@class Engine.SphereCollider : Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+Engine.SphereCollider = {}
+
 ---A rectangle of a texture, with a pivot and the border that slicing keeps whole.
 ---@class Engine.Sprite : Engine.Asset
 ---@field New fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite a3 = (0.5, 0.5), a4 = 100, a5 = (0, 0, 0, 0)
@@ -1985,6 +2193,20 @@ Engine.Touch = {}
 ---@field ToInt fun(self: Engine.TouchPhase): integer
 ---@field IntToEnum fun(a1: number): Engine.TouchPhase
 Engine.TouchPhase = {}
+
+---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
+---@class Engine.TrailRenderer : Engine.Renderer
+---@field Clear fun(self: Engine.TrailRenderer)
+---@field positionCount integer read-only
+---@field time number
+---@field startWidth number
+---@field endWidth number
+---@field widthMultiplier number
+---@field startColor Engine.Color
+---@field endColor Engine.Color
+---@field minVertexDistance number
+---@field emitting boolean
+Engine.TrailRenderer = {}
 
 ---Where a scene object is, relative to its parent and in the world.
 ---@class Engine.Transform : Engine.Component
@@ -2766,6 +2988,11 @@ Engine.UIEvents.MoveDirection = {}
 ---@overload fun(a1: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 Engine.UIEvents.MoveEvent = {}
 
+---Lets pointers hit the colliders that the camera beside it sees, on the layers of `eventMask`, the nearest above.
+---@class Engine.UIEvents.PhysicsRaycaster : Engine.UIEvents.Raycaster
+---@field eventMask integer
+Engine.UIEvents.PhysicsRaycaster = {}
+
 ---What the event system hands to the handlers.
 ---@class Engine.UIEvents.PointerButton
 ---@field Left Engine.UIEvents.PointerButton
@@ -2800,6 +3027,7 @@ Engine.UIEvents.PointerEvent = {}
 ---@field sceneObject Engine.SceneObject read-only
 ---@field camera Engine.Camera read-only
 ---@field depth integer read-only
+---@field distance number read-only
 Engine.UIEvents.PointerHit = {}
 
 ---A source of things that a pointer can hit.
@@ -3290,6 +3518,12 @@ MyHelvSDK = {}
 ---@field Send fun(self: NetManager, a1: integer, a2: integer, a3: string|nil)
 NetManager = {}
 
+---Destroys the effect after its length, and calls a script function once at `completedTime`.
+---@class ParticleOptions : Engine.Behaviour
+---@field SetCompletedCallback fun(self: ParticleOptions, a1: function|nil)
+---@field completedTime number
+ParticleOptions = {}
+
 ---Bloom and tone mapping of the camera image, for the one current layer among those registered.
 ---@class PostProcessHanding
 ---@field DeActiveLayer fun(a1: PostProcessLayer|nil)
@@ -3421,6 +3655,21 @@ Script.FileLoader = {}
 ---@field token string read-only
 ---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
+
+Tamsel = {}
+
+Tamsel.Battle = {}
+
+---Components on effect instances that steer their particle systems: run one in unscaled time, change its speed, turn it to face the camera, destroy it when it is spent, call a script at a chosen time, rescale it, lengthen a death burst, and feed a dissolving material.
+---@class Tamsel.Battle.ParticleController : Engine.Behaviour
+---@field AutoDestroy fun(self: Tamsel.Battle.ParticleController)
+---@field SetPlaySpeed fun(self: Tamsel.Battle.ParticleController, a1: number)
+---@field SetUnscaleTime fun(self: Tamsel.Battle.ParticleController, a1: boolean)
+---@field SetUpdateRotation fun(self: Tamsel.Battle.ParticleController, a1: number, a2: number, a3: number)
+---@field SetKeepInitRotation fun(self: Tamsel.Battle.ParticleController, a1: boolean)
+---@field autoDestroy boolean
+---@field isUnscale boolean
+Tamsel.Battle.ParticleController = {}
 
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
@@ -3714,6 +3963,7 @@ WemboSDK = {}
 ---@class Base.Array_Engine_BoneWeight
 ---@class Base.Array_Engine_Camera
 ---@class Base.Array_Engine_ClipCurve
+---@class Base.Array_Engine_Collider
 ---@class Base.Array_Engine_Color
 ---@class Base.Array_Engine_Color32
 ---@class Base.Array_Engine_Component
@@ -3723,6 +3973,7 @@ WemboSDK = {}
 ---@class Base.Array_Engine_Material
 ---@class Base.Array_Engine_Matrix4x4
 ---@class Base.Array_Engine_Object
+---@class Base.Array_Engine_RaycastHit
 ---@class Base.Array_Engine_RendererFeature
 ---@class Base.Array_Engine_SceneManagement_Scene
 ---@class Base.Array_Engine_SceneObject

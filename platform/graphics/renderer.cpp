@@ -37,7 +37,7 @@ void Renderer::GetPropertyBlock(PropertyBlock& block) const {
 
 Bounds Renderer::GetBounds() const {
     const Bounds local = Geometry() ? Geometry()->GetBounds() : Bounds();
-    const Matrix4x4& toWorld = GetTransform().LocalToWorld();
+    const Matrix4x4 toWorld = GeometryToWorld();
     Vector3 size;
     for (const Vector3 axis : {kRight, kUp, kForward}) {
         const Vector3 edge = toWorld.MultiplyVector(local.size * axis);
@@ -57,7 +57,7 @@ void Renderer::Enqueue(DrawQueue& queue) {
         queue.Add({sortingLayer, sortingOrder, material->RenderQueue(), distance},
                   {.mesh = Geometry(),
                    .material = material.Get(),
-                   .model = GetTransform().LocalToWorld(),
+                   .model = GeometryToWorld(),
                    .overrides = &m_overrides,
                    .lights = &lights});
     }

@@ -34,6 +34,8 @@ protected:
 
     // Each material draws all of it. Null for nothing.
     virtual Mesh* Geometry() const = 0;
+    // Where the geometry's space lies in the world.
+    virtual Matrix4x4 GeometryToWorld() const { return GetTransform().LocalToWorld(); }
 
     void OnEnable() override { SetShown(true); }
     void OnDisable() override { SetShown(false); }

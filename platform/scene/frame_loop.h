@@ -38,14 +38,15 @@ enum class Slot : std::uint16_t {
     Keys,
     Fingers,  // after the pointers, so that a finger knows whether it is over the interface
 
-    PhysicsWorld = FirstSlot(Stage::Physics),  // next: queries and triggers
+    PhysicsWorld = FirstSlot(Stage::Physics),  // the colliders' places, for the queries that follow
 
     Timelines = FirstSlot(Stage::Animation),  // next: before what they drive
     Animator,
     Animations,
     Tweens,
 
-    Particles = FirstSlot(Stage::Canvas),  // next: after LateUpdate, so that they start where it left them
+    Particles = FirstSlot(Stage::Canvas),  // after LateUpdate, so that they start where it left them
+    Trails,                                // likewise
     Sounds,                                // before the canvases, which then show what their callbacks did
     TextMeshes,                            // the meshes of the texts in the world, from their final state
     Canvases,

@@ -99,6 +99,7 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 }
 
 void Transform::Invalidate() {
+    ++s_moves;
     if (std::exchange(m_stale, true)) return;
     OnMoved();
     for (const Ref<SceneObject>& child : GetSceneObject().Children().Items()) {

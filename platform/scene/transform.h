@@ -39,6 +39,10 @@ public:
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorld().MultiplyPoint(point); }
     Vector3 InverseTransformPoint(Vector3 point) const;
 
+    // Grows whenever any transform's place changes, so that a cache of world poses taken at one count is
+    // still true while the count stays.
+    static std::uint64_t Moves() { return s_moves; }
+
     void Translate(Vector3 offset, Space space = Space::Self);
     void Rotate(Vector3 angles, Space space = Space::Self);
     void LookAt(Vector3 target, Vector3 up = kUp);
@@ -78,6 +82,8 @@ private:
     Vector3 m_scale{1, 1, 1};
     mutable Matrix4x4 m_localToWorld;
     mutable bool m_stale = true;  // and then so is every transform below
+
+    static inline std::uint64_t s_moves = 0;
 };
 
 }  // namespace vorn

@@ -47,6 +47,7 @@ std::vector<Registered> Classes() {
         "AnimatorSpeedup",
         "GameManager",
         "SchedulerManager",
+        "ParticleOptions",
         "LuaTimer",
         "LuaHelper",
         "NetManager",
@@ -205,10 +206,34 @@ std::vector<Registered> Classes() {
         "Engine.RenderSettings",
         "Engine.AmbientMode",
         "Engine.FogMode",
+        "Engine.Collider",
+        "Engine.BoxCollider",
+        "Engine.SphereCollider",
+        "Engine.CapsuleCollider",
+        "Engine.MeshCollider",
+        "Engine.Physics",
+        "Engine.RaycastHit",
+        "Engine.ParticleSystem",
+        "Engine.ParticleSystemRenderer",
+        "Engine.TrailRenderer",
+        "Engine.LineRenderer",
 
         // Web requests.
         "Engine.Networking.WebRequest",
         "Engine.Networking.WebForm",
+
+        // The particle systems' settings.
+        "Engine.Particles.MainModule",
+        "Engine.Particles.EmissionModule",
+        "Engine.Particles.ShapeModule",
+        "Engine.Particles.VelocityOverLifetimeModule",
+        "Engine.Particles.ForceOverLifetimeModule",
+        "Engine.Particles.MinMaxCurve",
+        "Engine.Particles.CurveMode",
+        "Engine.Particles.SimulationSpace",
+        "Engine.Particles.ScalingMode",
+        "Engine.Particles.ShapeType",
+        "Engine.Particles.StopBehavior",
 
         // The UI toolkit and its event system.
         "Engine.UI.Widget",
@@ -281,6 +306,7 @@ std::vector<Registered> Classes() {
         "Engine.UIEvents.MoveEvent",
         "Engine.UIEvents.MoveDirection",
         "Engine.UIEvents.Raycaster",
+        "Engine.UIEvents.PhysicsRaycaster",
 
         // Events.
         "Engine.Events.EventBase",
@@ -362,6 +388,9 @@ std::vector<Registered> Classes() {
         "Engine.Phone.PurchaseEvent",
         "Engine.Phone.PushMessage",
         "Engine.Phone.PushNotification",
+
+        // The battle's presentation.
+        "Tamsel.Battle.ParticleController",
 
         // Camera shake.
         "Engine.CameraShake.CameraShaker",

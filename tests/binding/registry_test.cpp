@@ -129,6 +129,17 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "DistanceText.SubMesh",
     "DistanceText.TextGenerator",
     "DistanceText.UISubMesh",
+    // Effects' settings, and the components that steer their particle systems from templates.
+    "DeathParticleController",
+    "DistDissolveVFX",
+    "Engine.Gradient",
+    "Engine.GradientKey",
+    "Engine.Particles.Burst",
+    "Engine.Particles.ColorOverLifetimeModule",
+    "Engine.Particles.SizeOverLifetimeModule",
+    "ParticleScaler",
+    "ParticleSizeScaler",
+    "Partucke",
     // What a skeleton file holds.
     "Engine.Skeleton.AngleKey",
     "Engine.Skeleton.AnimationData",

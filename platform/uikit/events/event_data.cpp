@@ -8,7 +8,7 @@ namespace vorn {
 
 bool PointerHit::IsAbove(const PointerHit& other) const {
     const auto rank = [](const PointerHit& hit) {
-        return std::tuple(!hit.camera, hit.cameraDepth, hit.canvasRank, hit.depth);
+        return std::tuple(!hit.camera, hit.cameraDepth, hit.canvasRank, hit.depth, -hit.distance);
     };
     return rank(*this) > rank(other);
 }
@@ -30,7 +30,8 @@ void MoveEvent::Describe(Class<MoveEvent, EventData>& type) {
 void PointerHit::Describe(Class<PointerHit>& type) {
     type.ReadOnly("sceneObject", &PointerHit::object)
         .ReadOnly("camera", &PointerHit::camera)
-        .ReadOnly("depth", &PointerHit::depth);
+        .ReadOnly("depth", &PointerHit::depth)
+        .ReadOnly("distance", &PointerHit::distance);
 }
 
 void PointerEvent::Describe(Class<PointerEvent, EventData>& type) {

@@ -45,6 +45,7 @@ struct PointerHit {
     float cameraDepth = 0;
     int canvasRank = 0;  // how many canvases are drawn before its own
     int depth = 0;       // its place in that canvas
+    float distance = 0;  // from the camera, for what a ray hits in the scene; nearer is above
 };
 
 enum class PointerButton { Left, Right, Middle };

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/types/class.h"
 #include "graphics/camera.h"
+#include "physics/physics.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/drawing/graphic.h"
 
@@ -52,11 +53,27 @@ void GraphicRaycaster::Cast(Vector2 screenPoint, std::vector<PointerHit>& hits) 
     }
 }
 
+void PhysicsRaycaster::Cast(Vector2 screenPoint, std::vector<PointerHit>& hits) {
+    const Ref<Camera> camera = GetComponent<Camera>();
+    if (!camera || !camera->IsActiveAndEnabled() || !camera->PixelRect().Contains(screenPoint)) return;
+
+    const float reach = camera->farClipPlane - camera->nearClipPlane;
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), reach, camera->cullingMask & eventMask)) {
+        hits.push_back({&hit.collider->GetSceneObject(), camera, camera->depth, -1, 0, hit.distance});
+    }
+}
+
 void GraphicRaycaster::Describe(Class<GraphicRaycaster, Raycaster>& type) {
     type.Requires<Canvas>();
 }
 
+void PhysicsRaycaster::Describe(Class<PhysicsRaycaster, Raycaster>& type) {
+    type.Requires<Camera>().Field("eventMask", &PhysicsRaycaster::eventMask, Stored);
+}
+
 const Described<Raycaster> kRaycaster("Engine.UIEvents.Raycaster");
 const Described<GraphicRaycaster> kGraphicRaycaster("Engine.UI.GraphicRaycaster");
+const Described<PhysicsRaycaster> kPhysicsRaycaster("Engine.UIEvents.PhysicsRaycaster");
 
 }  // namespace vorn

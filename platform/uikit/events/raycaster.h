@@ -28,4 +28,16 @@ private:
     void Cast(Vector2 screenPoint, std::vector<PointerHit>& hits) override;
 };
 
+// Lets pointers hit the colliders that the camera beside it sees, on the layers of `eventMask`, the nearest
+// above. They lie below the canvases that the same camera draws.
+class PhysicsRaycaster final : public Raycaster {
+public:
+    static void Describe(Class<PhysicsRaycaster, Raycaster>& type);
+
+    int eventMask = -1;
+
+private:
+    void Cast(Vector2 screenPoint, std::vector<PointerHit>& hits) override;
+};
+
 }  // namespace vorn
