@@ -7,6 +7,8 @@ namespace vorn {
 
 void LineRenderer::SetPositionCount(int count) {
     if (count < 0) throw Error("positionCount: {} is below 0", count);
+    if (count > kMostPositions)
+        throw Error("positionCount: {} is more than a line holds, {}", count, kMostPositions);
     m_positions.resize(static_cast<std::size_t>(count));
 }
 
@@ -21,6 +23,9 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 }
 
 void LineRenderer::SetPositions(std::vector<Vector3> positions) {
+    if (std::ssize(positions) > kMostPositions) {
+        throw Error("{} positions are more than a line holds, {}", positions.size(), kMostPositions);
+    }
     m_positions = std::move(positions);
 }
 

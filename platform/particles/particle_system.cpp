@@ -13,7 +13,7 @@ namespace {
 constexpr float kShortestCycle = 0.05f;
 constexpr float kShortestRepeat = 0.0001f;
 // However many a system asks for, so that no setting can take all the memory.
-constexpr int kMostParticles = 1'000'000;
+constexpr int kMostParticles = 200'000;
 // Whole cycles further back than this are passed over when a system is advanced by a long time at once: what
 // they emitted would have died.
 constexpr float kLongestKept = 1000;

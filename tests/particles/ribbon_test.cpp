@@ -57,6 +57,8 @@ TEST_F(Ribbons, ALineIsAsWideAsItSaysAtEachEnd) {
 
     EXPECT_THAT([&] { line->SetPosition(2, {}); }, ThrowsMessage<Error>(HasSubstr("out of range")));
     EXPECT_THAT([&] { line->SetPositionCount(-1); }, ThrowsMessage<Error>(HasSubstr("below 0")));
+    EXPECT_THAT([&] { line->SetPositionCount(1 << 30); },
+                ThrowsMessage<Error>(HasSubstr("more than a line holds")));
 }
 
 TEST_F(Ribbons, ATrailFollowsItsObjectAndFades) {
