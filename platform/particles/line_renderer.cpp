@@ -4,11 +4,20 @@
 #include "particles/ribbon.h"
 
 namespace vorn {
+namespace {
+
+// However many a script asks for, so that no line can take all the memory or hold up a frame for long.
+constexpr int kMostPositions = 1'000'000;
+
+void CheckCount(std::size_t count) {
+    if (count > kMostPositions) throw Error("positionCount: {} is above {}", count, kMostPositions);
+}
+
+}  // namespace
 
 void LineRenderer::SetPositionCount(int count) {
     if (count < 0) throw Error("positionCount: {} is below 0", count);
-    if (count > kMostPositions)
-        throw Error("positionCount: {} is more than a line holds, {}", count, kMostPositions);
+    CheckCount(static_cast<std::size_t>(count));
     m_positions.resize(static_cast<std::size_t>(count));
 }
 
@@ -23,9 +32,7 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 }
 
 void LineRenderer::SetPositions(std::vector<Vector3> positions) {
-    if (std::ssize(positions) > kMostPositions) {
-        throw Error("{} positions are more than a line holds, {}", positions.size(), kMostPositions);
-    }
+    CheckCount(positions.size());
     m_positions = std::move(positions);
 }
 

@@ -8,8 +8,6 @@ namespace vorn {
 
 class LineRenderer final : public Renderer {
 public:
-    static constexpr int kMostPositions = 1'000'000;
-
     int PositionCount() const { return static_cast<int>(m_positions.size()); }
     // New positions are at the origin.
     void SetPositionCount(int count);
