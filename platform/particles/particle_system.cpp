@@ -182,8 +182,9 @@ void ParticleSystem::EmitOver(float seconds) {
     const float duration = std::max(main.duration, kShortestCycle);
     // The remainder is exact: whole cycles taken away by multiplying would leave far more than one over when
     // the time is large.
-    if (main.loop && seconds > kLongestKept + 2 * duration)
+    if (main.loop && seconds > kLongestKept + 2 * duration) {
         seconds = kLongestKept + std::fmod(seconds - kLongestKept, duration);
+    }
     while (seconds > 0 && m_emitting) {
         const float step = std::min(seconds, duration - m_time);
         seconds -= step;
