@@ -119,8 +119,7 @@ void PostProcessHanding::ProcessCameraImage(const Ref<RenderTexture>& source,
     material->SetFloat(kSampleScale, 0.5f + logh - static_cast<float>(static_cast<int>(logh)));
 
     const RenderFormat format = RTFormat();
-    const Ref<RenderTexture> prefiltered =
-        RenderTexture::GetTemporary(std::max(resolutionX, 1), std::max(resolutionY, 1), 0, format);
+    const Ref<RenderTexture> prefiltered = TakeDiscarded(resolutionX, resolutionY, format);
     const ScopeExit giveBack([&] {
         RenderTexture::ReleaseTemporary(prefiltered);
         for (auto* list : {&m_downSampleTargets, &m_upSampleTargets}) {

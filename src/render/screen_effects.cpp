@@ -67,6 +67,10 @@ void FadeTest::OnTestButton() {
     if (fadeInOut) fadeInOut->StartFadeScene({});
 }
 
+void FadeTest::OnGUI() {
+    if (Gui::Button(kButton, "Test")) OnTestButton();
+}
+
 void CameraShader::BlurRender(const Ref<RenderTexture>& src, const Ref<RenderTexture>& dest) {
     const int shift = Clamp(downRes, 0, 16);
     const int width = std::max(src->Width() >> shift, 1), height = std::max(src->Height() >> shift, 1);
@@ -98,7 +102,7 @@ void SceneFadeInOut::Describe(Class<SceneFadeInOut, ImageEffect>& type) {
         .Field("act_CallBack", &SceneFadeInOut::act_CallBack);
 }
 
-void FadeTest::Describe(Class<FadeTest, Behaviour>& type) {
+void FadeTest::Describe(Class<FadeTest, GuiBehaviour>& type) {
     type.Method("OnTestButton", &FadeTest::OnTestButton)
         .Field("UiCamera", &FadeTest::UiCamera, Stored)
         .Field("fadeInOut", &FadeTest::fadeInOut, Stored);

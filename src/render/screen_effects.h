@@ -5,6 +5,7 @@
 #include "base/delegate.h"
 #include "graphics/camera.h"
 #include "graphics/pipeline/render_pipeline.h"
+#include "imgui/gui.h"
 
 namespace vorn {
 
@@ -34,17 +35,21 @@ private:
     Ref<RunningRoutine> m_fading;
 };
 
-// What its "Test" button in the debug GUI does, at (10, 10) and 100 x 40 pixels.
-class FadeTest final : public Behaviour {
+// A "Test" button in the debug GUI, at (10, 10) and 100 x 40 pixels, that starts a fade.
+class FadeTest final : public GuiBehaviour {
 public:
     static constexpr Rect kButton{10, 10, 100, 40};
 
+    // What a click on the button does.
     void OnTestButton();
 
-    static void Describe(Class<FadeTest, Behaviour>& type);
+    static void Describe(Class<FadeTest, GuiBehaviour>& type);
 
     Ref<Camera> UiCamera;
     Ref<SceneFadeInOut> fadeInOut;
+
+private:
+    void OnGUI() override;
 };
 
 class CameraShader final : public ImageEffect {

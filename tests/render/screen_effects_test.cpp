@@ -3,6 +3,7 @@
 #include "graphics/renderer.h"
 #include "host/screen.h"
 #include "support/script_world.h"
+#include "support/test_input.h"
 #include "support/test_screen.h"
 
 namespace vorn {
@@ -84,7 +85,26 @@ TEST_F(ScreenEffects, TheTestButtonSwitchesOcclusionOnAndStartsItsFade) {
     test->fadeInOut = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
     test->OnTestButton();
     world.Step(16);
-    EXPECT_EQ(screen.Pixel(32, 32).r, 0);
+    // Below the button, which the GUI draws over the picture.
+    EXPECT_EQ(screen.Pixel(32, 5).r, 0);
+}
+
+TEST_F(ScreenEffects, TheTestButtonIsDrawnInTheDebugGuiAndATapStartsTheFade) {
+    const Ref<FadeTest> test = SceneObject::Create("Test")->AddComponent<FadeTest>();
+    test->UiCamera = camera;
+    test->fadeInOut = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
+    camera->useOcclusionCulling = false;
+    world.Step(2);
+    // The GUI counts from the top left, the screen from the bottom left.
+    EXPECT_NE(screen.Pixel(30, 64 - 30), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(screen.Pixel(5, 64 - 30), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(test->fadeInOut->count, 0);
+
+    TestInput::Tap({30, 64 - 30});
+    world.Step();
+    EXPECT_TRUE(camera->useOcclusionCulling);
+    EXPECT_LT(test->fadeInOut->count, 1.5f);
+    EXPECT_GT(test->fadeInOut->count, 0);
 }
 
 TEST_F(ScreenEffects, TheCameraBlurWorksAtAReducedSize) {
