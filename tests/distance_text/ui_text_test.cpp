@@ -237,16 +237,19 @@ TEST_F(DistanceTextTest, ScriptsCannotBreakTheTextsWithOddValues) {
         object.transform:SetParent(canvas.transform, false)
         label = object:AddComponent(typeof(DistanceText.UIText))
         label.rectTransform.sizeDelta = Engine.Vector2(300, 80)
+        Engine.SceneObject.New("Camera"):AddComponent(typeof(Engine.Camera)).transform.position = Engine.Vector3(0, 0, -10)
         mesh = Engine.SceneObject.New("Mesh"):AddComponent(typeof(DistanceText.TextMesh))
         set = Engine.Resources.Load("RichIcons")
     )");
-    for (const char* chunk : {"label.fontSize = 0",
+    for (const char* chunk : {"label.spriteAsset = set",
+                              "label.text = 'a<sprite=0>b'",
+                              "label.fontSize = 0",
                               "label.fontSize = -40",
                               "label.fontSize = 0/0",
                               "label.fontSize = 1e12",
                               "label.fontSize = 3000",
+                              "label.fontSize = 2000000000",
                               "label.fontSize = 20",
-                              "label.spriteAsset = set",
                               "label.text = string.rep('<sprite=0>', 20000)",
                               "label.text = string.rep('xy ', 30000)",
                               "label.text = '<sprite=' .. string.rep('9', 400) .. '>'",
@@ -256,13 +259,21 @@ TEST_F(DistanceTextTest, ScriptsCannotBreakTheTextsWithOddValues) {
                               "label.text = 'b<sprite=0>a'",
                               "set.scale = 1/0",
                               "set.scale = 1e30",
+                              "set.scale = 1e-30",
+                              "label.lineSpacing = -1e30",
+                              "label.lineSpacing = 1e30",
+                              "set.scale = 1",
+                              "label.lineSpacing = 1",
+                              "mesh.spriteAsset = set",
+                              "mesh.text = '<sprite=0>ab'",
+                              "mesh.fontSize = 2000000000",
+                              "mesh.characterSize = 1e30",
+                              "set.scale = 1e30",
                               "set.sprites = {}",
                               "label.text = '<sprite=0>'",
                               "label.fallbackFonts = {label.font, label.font}",
                               "label.lineSpacing = 0/0",
                               "label.lineSpacing = -1e30",
-                              "mesh.spriteAsset = set",
-                              "mesh.text = '<sprite=0>ab'",
                               "mesh.characterSize = 0",
                               "mesh.characterSize = -1",
                               "mesh.characterSize = 1/0",
