@@ -4,9 +4,20 @@
 #include "particles/ribbon.h"
 
 namespace vorn {
+namespace {
+
+// However many a script asks for, so that no line can take all the memory or hold up a frame for long.
+constexpr int kMostPositions = 1'000'000;
+
+void CheckCount(std::size_t count) {
+    if (count > kMostPositions) throw Error("positionCount: {} is above {}", count, kMostPositions);
+}
+
+}  // namespace
 
 void LineRenderer::SetPositionCount(int count) {
     if (count < 0) throw Error("positionCount: {} is below 0", count);
+    CheckCount(static_cast<std::size_t>(count));
     m_positions.resize(static_cast<std::size_t>(count));
 }
 
@@ -21,6 +32,7 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 }
 
 void LineRenderer::SetPositions(std::vector<Vector3> positions) {
+    CheckCount(positions.size());
     m_positions = std::move(positions);
 }
 

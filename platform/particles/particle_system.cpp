@@ -13,7 +13,7 @@ namespace {
 constexpr float kShortestCycle = 0.05f;
 constexpr float kShortestRepeat = 0.0001f;
 // However many a system asks for, so that no setting can take all the memory.
-constexpr int kMostParticles = 1'000'000;
+constexpr int kMostParticles = 200'000;
 // Whole cycles further back than this are passed over when a system is advanced by a long time at once: what
 // they emitted would have died.
 constexpr float kLongestKept = 1000;
@@ -180,8 +180,10 @@ void ParticleSystem::EmitOver(float seconds) {
         seconds -= wait;
     }
     const float duration = std::max(main.duration, kShortestCycle);
+    // The remainder is exact: whole cycles taken away by multiplying would leave far more than one over when
+    // the time is large.
     if (main.loop && seconds > kLongestKept + 2 * duration) {
-        seconds -= std::floor((seconds - kLongestKept) / duration) * duration;
+        seconds = kLongestKept + std::fmod(seconds - kLongestKept, duration);
     }
     while (seconds > 0 && m_emitting) {
         const float step = std::min(seconds, duration - m_time);

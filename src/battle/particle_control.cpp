@@ -151,13 +151,21 @@ void ParticleOptions::Update() {
 }
 
 void ParticleSizeScaler::ChangeScaleImmediate(float scale) {
-    if (scale == PreScale || scale == 0) return;
+    if (scale == PreScale || !Takes(scale)) return;
     NeedScale = scale;
     Rescale();
 }
 
 void ParticleSizeScaler::OnEnable() {
-    if (NeedScale != PreScale && NeedScale != 0) Rescale();
+    if (NeedScale != PreScale && Takes(NeedScale)) Rescale();
+}
+
+// A scale of 0 could never be undone, and one without a finite ratio to the present scale would leave every
+// size and speed of the effect infinite or not a number.
+bool ParticleSizeScaler::Takes(float scale) const {
+    if (scale != 0 && std::isfinite(scale / PreScale)) return true;
+    Log::Warning("{}: the scale {} from {} is not taken", GetSceneObject().Name(), scale, PreScale);
+    return false;
 }
 
 void ParticleSizeScaler::Rescale() {

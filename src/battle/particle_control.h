@@ -71,7 +71,7 @@ private:
 // Rescales an effect's particles and trails from the scale it has to the one it is given.
 class ParticleSizeScaler final : public Behaviour {
 public:
-    // A scale of 0 is not taken: it could never be undone.
+    // A scale of 0, and one that is not finite or has no finite ratio to the present one, is not taken.
     void ChangeScaleImmediate(float scale);
 
     static void Describe(Class<ParticleSizeScaler, Behaviour>& type);
@@ -81,6 +81,7 @@ public:
 
 private:
     void OnEnable() override;
+    bool Takes(float scale) const;
     void Rescale();
 };
 

@@ -5,6 +5,7 @@
 #include "base/game_time.h"
 #include "graphics/camera.h"
 #include "particles/trail_renderer.h"
+#include "support/log_capture.h"
 #include "support/script_world.h"
 
 namespace vorn {
@@ -128,6 +129,20 @@ TEST_F(ParticleControl, AScalerScalesAndScalesBackButTakesNoScaleOfZero) {
     EXPECT_TRUE(system->IsPlaying());
     scaler->ChangeScaleImmediate(0);
     EXPECT_EQ(scaler->PreScale, 2);
+    scaler->ChangeScaleImmediate(1);
+    EXPECT_EQ(looks(), "1 5 1 -2 1 1 0");
+
+    // A message from a script passes no check of its own: no scale without a finite ratio is taken.
+    const LogCapture log;
+    SetGlobal("effect", Box(effect));
+    Eval(R"(
+        effect:SendMessage("ChangeScaleImmediate", 0/0)
+        effect:SendMessage("ChangeScaleImmediate", 1e39)
+        effect:SendMessage("ChangeScaleImmediate", 1e-30)
+        effect:SendMessage("ChangeScaleImmediate", 1e30)
+    )");
+    EXPECT_EQ(scaler->PreScale, 1e-30f);
+    EXPECT_THAT(log.Warnings(), Contains("effect: the scale 1e+30 from 1e-30 is not taken"));
     scaler->ChangeScaleImmediate(1);
     EXPECT_EQ(looks(), "1 5 1 -2 1 1 0");
 }

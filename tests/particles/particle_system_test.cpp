@@ -201,6 +201,24 @@ TEST_F(Particles, AHeldSystemWaitsAtTimeScaleZeroUntilAdvanced) {
     EXPECT_THAT([&] { system->Simulate(NAN); }, ThrowsMessage<Error>(HasSubstr("not a time")));
 }
 
+// Far more time than a short cycle divides into exactly, from a script or through the play speed: the
+// loop runs its last stretch only, and ends with what lives.
+TEST_F(Particles, AHugeAdvanceOfAShortLoopEndsAtOnce) {
+    const Ref<ParticleSystem> system = AddSystem("looping");
+    system->emission.rateOverTime = 10;
+    system->main.loop = true;
+    system->main.duration = 0.05f;
+    SetGlobal("system", Box(system));
+    // Ten a second that live ten seconds, give or take the one being born.
+    const auto steady = AllOf(Ge(99), Le(100));
+    Eval("system:Simulate(1e15, true, true)");
+    EXPECT_THAT(system->ParticleCount(), steady);
+    Eval("local main = system.main main.simulationSpeed = 1e15 system.main = main");
+    system->Play();
+    Step();
+    EXPECT_THAT(system->ParticleCount(), steady);
+}
+
 TEST_F(Particles, AllOfASystemIsOneDrawOfCameraFacingQuads) {
     const TestScreen screen(100, 100);
     const Ref<Camera> camera = SceneObject::Create("camera")->AddComponent<Camera>();

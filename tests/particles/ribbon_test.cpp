@@ -57,6 +57,9 @@ TEST_F(Ribbons, ALineIsAsWideAsItSaysAtEachEnd) {
 
     EXPECT_THAT([&] { line->SetPosition(2, {}); }, ThrowsMessage<Error>(HasSubstr("out of range")));
     EXPECT_THAT([&] { line->SetPositionCount(-1); }, ThrowsMessage<Error>(HasSubstr("below 0")));
+    EXPECT_THAT([&] { line->SetPositionCount(std::numeric_limits<int>::max()); },
+                ThrowsMessage<Error>(HasSubstr("positionCount: 2147483647 is above 1000000")));
+    EXPECT_EQ(line->PositionCount(), 2);
 }
 
 TEST_F(Ribbons, ATrailFollowsItsObjectAndFades) {

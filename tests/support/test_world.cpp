@@ -12,6 +12,8 @@ namespace vorn {
 
 TestWorld::TestWorld() {
     Time::UseFixedStep();
+    // A test that stopped time would otherwise hold the next one still.
+    Time::SetTimeScale(1);
     Application::SetFolders(folder / "app.zip", folder / "data");
 }
 
