@@ -3412,6 +3412,10 @@ LongPressEventListener.InputEvent = {}
 ---@field engineUIAssembly string
 ---@field engineUINameSpaceName string
 ---@field engineUINameSpaceDotName string
+---@field engineTextAssembly string
+---@field engineTextName string
+---@field engineTextNameSpaceName string
+---@field engineTextNameSpaceDotName string
 ---@field engineSkeletonAssembly string
 ---@field engineSkeletonName string
 ---@field engineSkeletonNameSpaceName string

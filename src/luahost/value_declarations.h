@@ -57,6 +57,11 @@ struct ValueDeclarations {
     static constexpr const char* engineUIAssembly = "Engine.UI";
     static constexpr const char* engineUINameSpaceName = "Engine.UI";
     static constexpr const char* engineUINameSpaceDotName = "Engine.UI.";
+    // The distance-field text package, known by its UI text.
+    static constexpr const char* engineTextAssembly = "DistanceText";
+    static constexpr const char* engineTextName = "UIText";
+    static constexpr const char* engineTextNameSpaceName = "DistanceText";
+    static constexpr const char* engineTextNameSpaceDotName = "DistanceText.";
     // The skeleton package, known by its UI graphic.
     static constexpr const char* engineSkeletonAssembly = "Engine.Skeleton";
     static constexpr const char* engineSkeletonName = "UISkeleton";

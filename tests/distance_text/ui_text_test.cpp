@@ -70,6 +70,7 @@ TEST_F(DistanceTextTest, IsAsSharpAsThePlainTextAtTwelveAndAtNinetySixPixelsWith
     AddText({0, 100, 200, 30}, 12, "Sharp at twelve<sprite=0>")->SetSpriteSet(gems);
     AddText<Text>({200, 100, 200, 30}, 12, "Sharp at twelve");
     world.Step();
+    TestScreen::Keep("distance_text_sizes.png");
 
     // The icons are red, which counts as no ink.
     const Ink large = InkIn({0, 180, 250, 120}), plainLarge = InkIn({250, 180, 150, 120});
@@ -129,17 +130,20 @@ TEST_F(DistanceTextTest, TheMaterialOutlinesDilatesAndSoftensTheGlyphs) {
     world.Step();
     const Ink dilated = InkIn({0, 0, 400, 300});
     EXPECT_GT(dilated.inside, plain.inside * 1.15);
+    TestScreen::Keep("distance_text_dilated.png");
 
     material->SetFloat(PropertyId("_FaceDilate"), 0);
     material->SetFloat(PropertyId("_OutlineWidth"), 0.4f);
     material->SetColor(PropertyId("_OutlineColor"), kRed.ToColor());
     world.Step();
+    TestScreen::Keep("distance_text_outlined.png");
     EXPECT_GT(RedIn({0, 0, 400, 300}), plain.inside / 8);
     EXPECT_NEAR(InkIn({0, 0, 400, 300}).inside, plain.inside, plain.inside * 0.1);
 
     material->SetFloat(PropertyId("_OutlineWidth"), 0);
     material->SetFloat(PropertyId("_OutlineSoftness"), 0.5f);
     world.Step();
+    TestScreen::Keep("distance_text_softened.png");
     EXPECT_GT(InkIn({0, 0, 400, 300}).edge, plain.edge * 3);
 }
 
@@ -204,6 +208,100 @@ TEST_F(DistanceTextTest, BadSpriteTagsAndSetsAreHarmless) {
         },
         testing::ThrowsMessage<Error>(
             testing::AllOf(testing::HasSubstr("Icons.asset"), testing::HasSubstr("sprite"))));
+}
+
+TEST_F(DistanceTextTest, ScriptsFindThePackageByItsNamespaceAndTheUITextByItsShortName) {
+    EXPECT_EQ(world.Eval("return LuaBehaviour.engineTextNameSpaceDotName .. LuaBehaviour.engineTextName"),
+              Box("DistanceText.UIText"));
+    EXPECT_EQ(world.Eval("return LuaBehaviour.engineTextAssembly == LuaBehaviour.engineTextNameSpaceName"),
+              Box(true));
+    for (const auto& [name, type] : {std::pair{"UIText", "DistanceText.UIText"},
+                                     {"TextMesh", "DistanceText.TextMesh"},
+                                     {"Text", "Engine.UI.Text"}}) {
+        EXPECT_EQ(
+            world.Eval(fmt::format("return LuaBehaviour.GetTypeInternal('{}') == typeof({})", name, type)),
+            Box(true))
+            << name;
+    }
+    EXPECT_EQ(world.Eval("return LuaBehaviour.GetTypeInternal('NoSuchText')"), Variant());
+}
+
+// Whatever a script gives these classes, the frame goes on.
+TEST_F(DistanceTextTest, ScriptsCannotBreakTheTextsWithOddValues) {
+    Install({{"Resources/Gem.png", SolidPng(4, 4, kRed)},
+             {"Resources/RichIcons.asset",
+              R"({"$type": "DistanceText.SpriteSet", "sprites": ["Resources/Gem"]})"}});
+    world.Eval(R"(
+        local canvas = Engine.SceneObject.Find("Canvas")
+        local object = Engine.SceneObject.New("Label")
+        object.transform:SetParent(canvas.transform, false)
+        label = object:AddComponent(typeof(DistanceText.UIText))
+        label.rectTransform.sizeDelta = Engine.Vector2(300, 80)
+        Engine.SceneObject.New("Camera"):AddComponent(typeof(Engine.Camera)).transform.position = Engine.Vector3(0, 0, -10)
+        mesh = Engine.SceneObject.New("Mesh"):AddComponent(typeof(DistanceText.TextMesh))
+        set = Engine.Resources.Load("RichIcons")
+    )");
+    for (const char* chunk : {"label.spriteAsset = set",
+                              "label.text = 'a<sprite=0>b'",
+                              "label.fontSize = 0",
+                              "label.fontSize = -40",
+                              "label.fontSize = 0/0",
+                              "label.fontSize = 1e12",
+                              "label.fontSize = 3000",
+                              "label.fontSize = 2000000000",
+                              "label.fontSize = 20",
+                              "label.text = string.rep('<sprite=0>', 20000)",
+                              "label.text = string.rep('xy ', 30000)",
+                              "label.text = '<sprite=' .. string.rep('9', 400) .. '>'",
+                              "label.text = '\\0\\255\\254<sprite'",
+                              "label.text = 'a<sprite=0>b'",
+                              "Engine.Object.Destroy(label.transform:GetChild(0).gameObject)",
+                              "label.text = 'b<sprite=0>a'",
+                              "set.scale = 1/0",
+                              "set.scale = 1e30",
+                              "set.scale = 1e-30",
+                              "label.lineSpacing = -1e30",
+                              "label.lineSpacing = 1e30",
+                              "set.scale = 1",
+                              "label.lineSpacing = 1",
+                              "mesh.spriteAsset = set",
+                              "mesh.text = '<sprite=0>ab'",
+                              "mesh.fontSize = 2000000000",
+                              "mesh.characterSize = 1e30",
+                              "set.scale = 1e30",
+                              "set.sprites = {}",
+                              "label.text = '<sprite=0>'",
+                              "label.fallbackFonts = {label.font, label.font}",
+                              "label.lineSpacing = 0/0",
+                              "label.lineSpacing = -1e30",
+                              "mesh.characterSize = 0",
+                              "mesh.characterSize = -1",
+                              "mesh.characterSize = 1/0",
+                              "mesh.characterSize = 0/0",
+                              "mesh.rectSize = Engine.Vector2(-5, -5)",
+                              "mesh.rectSize = Engine.Vector2(1e30, 1e-30)",
+                              "mesh.fontSize = -7",
+                              "mesh.fontSize = 100000",
+                              "mesh.fallbackFonts = {}",
+                              "mesh:ForceMeshUpdate()",
+                              "return mesh.preferredSize",
+                              "return set:GetSprite(-1)",
+                              "return set:GetSprite(2^40)",
+                              "return set:GetSpriteIndex('')",
+                              "Engine.Object.Destroy(mesh.gameObject)",
+                              "mesh.text = 'gone'",
+                              "return mesh.preferredSize"}) {
+        world.ErrorOf(chunk);
+        world.Step();
+    }
+    EXPECT_EQ(world.Eval("return label.spriteAsset == set"), Box(true));
+    // Once sensible values come back, so does the text, and a sub-mesh in place of the one destroyed.
+    canvas->GetSceneObject().GetComponentsInChildren<UIText>().front()->SetSpriteSet(GemSet());
+    world.Eval(
+        "label.fontSize = 40; label.fallbackFonts = {}; label.lineSpacing = 1; label.text = 'Hi<sprite=0>'");
+    world.Step();
+    EXPECT_GT(InkIn({0, 0, 400, 300}).inside, 100);
+    EXPECT_NEAR(RedIn({0, 0, 400, 300}), 40 * 40, 40 * 6);
 }
 
 }  // namespace
