@@ -211,6 +211,10 @@ tinygltf::Model Parse(Import& import) {
                                : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(),
                                                             static_cast<unsigned>(bytes.size()), folder);
     if (!loaded) throw Error("{}", Trim(error.empty() ? std::string("it is no glTF") : error));
+    // What a file says it cannot be read without would be drawn wrong without it.
+    if (!model.extensionsRequired.empty()) {
+        throw Error("it needs the extension \"{}\", which is not read", model.extensionsRequired.front());
+    }
     return model;
 }
 
@@ -313,6 +317,14 @@ private:
         const Ref<SceneObject> object = SceneObject::Create(NodeName(m_model, index), parent);
         m_objects[index] = object;
         Transform& transform = object->GetTransform();
+        using Length = std::tuple<const char*, std::size_t, std::size_t>;
+        for (const auto& [key, length, wanted] :
+             {Length{"matrix", node.matrix.size(), 16}, Length{"translation", node.translation.size(), 3},
+              Length{"rotation", node.rotation.size(), 4}, Length{"scale", node.scale.size(), 3}}) {
+            if (length != 0 && length != wanted) {
+                throw Error("{}: its {} has {} numbers, not {}", Where(index), key, length, wanted);
+            }
+        }
         if (node.matrix.size() == 16) {
             Matrix4x4 matrix;
             for (int cell = 0; cell < 16; ++cell)

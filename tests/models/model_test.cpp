@@ -163,6 +163,14 @@ TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
     EXPECT_THAT(
         Refusal("Resources/Bad.gltf", replaced("\"name\": \"Head\"", "\"name\": \"Head\", \"childen\": []")),
         AllOf(HasSubstr("Bad.gltf"), HasSubstr("nodes[3]: glTF knows no key \"childen\"")));
+    EXPECT_THAT(Refusal("Resources/Bad.gltf",
+                        replaced("\"name\": \"Head\"", "\"name\": \"Head\", \"scale\": [1, 2]")),
+                AllOf(HasSubstr("Bad.gltf"), HasSubstr("the node \"Head\": its scale has 2 numbers, not 3")));
+    EXPECT_THAT(
+        Refusal("Resources/Bad.gltf",
+                replaced("\"asset\": {",
+                         "\"extensionsRequired\": [\"KHR_draco_mesh_compression\"], \"asset\": {")),
+        AllOf(HasSubstr("Bad.gltf"), HasSubstr("needs the extension \"KHR_draco_mesh_compression\"")));
     EXPECT_THAT(Refusal("Resources/Bad.controller", R"({"layers": [{"name": "Base", "stats": []}]})"),
                 AllOf(HasSubstr("Bad.controller"), HasSubstr("stats")));
     EXPECT_THAT(
