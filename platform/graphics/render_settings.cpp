@@ -23,6 +23,12 @@ float Finite(float value, std::string_view what) {
 
 }  // namespace
 
+template <class T>
+void RenderSettings::Publish(T& setting, T value) {
+    setting = value;
+    Publish();
+}
+
 void RenderSettings::Publish() {
     PropertyBlock& globals = Shader::Globals();
     globals.SetInt(kAmbientMode, static_cast<int>(s_ambientMode));
@@ -35,58 +41,47 @@ void RenderSettings::Publish() {
 }
 
 void RenderSettings::SetAmbientMode(AmbientMode mode) {
-    s_ambientMode = mode;
-    Publish();
+    Publish(s_ambientMode, mode);
 }
 
 void RenderSettings::SetAmbientSkyColor(Color color) {
-    s_ambientSky = color;
-    Publish();
+    Publish(s_ambientSky, color);
 }
 
 void RenderSettings::SetAmbientEquatorColor(Color color) {
-    s_ambientEquator = color;
-    Publish();
+    Publish(s_ambientEquator, color);
 }
 
 void RenderSettings::SetAmbientGroundColor(Color color) {
-    s_ambientGround = color;
-    Publish();
+    Publish(s_ambientGround, color);
 }
 
 void RenderSettings::SetAmbientIntensity(float intensity) {
-    s_ambientIntensity = Finite(intensity, "the ambient intensity");
-    Publish();
+    Publish(s_ambientIntensity, Finite(intensity, "the ambient intensity"));
 }
 
 void RenderSettings::SetFog(bool fog) {
-    s_fog = fog;
-    Publish();
+    Publish(s_fog, fog);
 }
 
 void RenderSettings::SetFogMode(FogMode mode) {
-    s_fogMode = mode;
-    Publish();
+    Publish(s_fogMode, mode);
 }
 
 void RenderSettings::SetFogColor(Color color) {
-    s_fogColor = color;
-    Publish();
+    Publish(s_fogColor, color);
 }
 
 void RenderSettings::SetFogDensity(float density) {
-    s_fogDensity = Finite(density, "the fog's density");
-    Publish();
+    Publish(s_fogDensity, Finite(density, "the fog's density"));
 }
 
 void RenderSettings::SetFogStartDistance(float distance) {
-    s_fogStart = Finite(distance, "the fog's start");
-    Publish();
+    Publish(s_fogStart, Finite(distance, "the fog's start"));
 }
 
 void RenderSettings::SetFogEndDistance(float distance) {
-    s_fogEnd = Finite(distance, "the fog's end");
-    Publish();
+    Publish(s_fogEnd, Finite(distance, "the fog's end"));
 }
 
 void RenderSettings::Describe(Class<RenderSettings>& type) {

@@ -53,6 +53,9 @@ public:
 
 private:
     static void Publish();
+    // Changes the setting, and publishes them all.
+    template <class T>
+    static void Publish(T& setting, T value);
 
     static inline Ref<Material> s_skybox;
     static inline Ref<Light> s_sun;

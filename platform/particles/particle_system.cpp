@@ -22,10 +22,6 @@ struct Running {
     std::vector<Ref<ParticleSystem>> systems;
 };
 
-float Largest(Vector3 vector) {
-    return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
-}
-
 template <LifetimeVectorKind Kind>
 Vector3 At(const LifetimeVectorModule<Kind>& module, float life, float seed) {
     return {module.x.Evaluate(life, seed), module.y.Evaluate(life, seed), module.z.Evaluate(life, seed)};
@@ -94,8 +90,8 @@ Matrix4x4 ParticleSystem::SimulationToWorld() const {
 
 float ParticleSystem::SizeScale() const {
     switch (main.scalingMode) {
-        case ScalingMode::Hierarchy: return Largest(GetTransform().LossyScale());
-        case ScalingMode::Local: return Largest(GetTransform().LocalScale());
+        case ScalingMode::Hierarchy: return MaxComponent(Abs(GetTransform().LossyScale()));
+        case ScalingMode::Local: return MaxComponent(Abs(GetTransform().LocalScale()));
         case ScalingMode::Shape: return 1;
     }
     return 1;

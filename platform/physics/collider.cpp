@@ -6,14 +6,6 @@
 namespace vorn {
 namespace {
 
-Vector3 Abs(Vector3 vector) {
-    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
-}
-
-float Largest(Vector3 vector) {
-    return std::max({vector.x, vector.y, vector.z});
-}
-
 // Sizes below 0 count as 0, so that a shape never turns inside out.
 float Size(float value) {
     return std::max(value, 0.0f);
@@ -45,16 +37,6 @@ void Collider::OnDisable() {
     m_body.reset();
 }
 
-void BoxCollider::SetCenter(Vector3 center) {
-    m_center = center;
-    Reshape();
-}
-
-void BoxCollider::SetSize(Vector3 size) {
-    m_size = size;
-    Reshape();
-}
-
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(Vector3 scale) const {
     // A ray passes through a box of no thickness, so a flat one keeps a little.
     const Vector3 half = Max(Abs(m_size * scale) / 2, Uniform<Vector3>(1e-4f));
@@ -64,39 +46,13 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(Vector3 scale) const {
     return shape;
 }
 
-void SphereCollider::SetCenter(Vector3 center) {
-    m_center = center;
-    Reshape();
-}
-
-void SphereCollider::SetRadius(float radius) {
-    m_radius = radius;
-    Reshape();
-}
-
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vector3 scale) const {
-    return std::make_unique<btSphereShape>(Size(m_radius) * Largest(Abs(scale)));
-}
-
-void CapsuleCollider::SetCenter(Vector3 center) {
-    m_center = center;
-    Reshape();
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-    m_radius = radius;
-    Reshape();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-    m_height = height;
-    Reshape();
+    return std::make_unique<btSphereShape>(Size(m_radius) * MaxComponent(Abs(scale)));
 }
 
 void CapsuleCollider::SetDirection(int direction) {
     if (direction < 0 || direction > 2) throw Error("direction: {} is not within 0 to 2", direction);
-    m_direction = direction;
-    Reshape();
+    Reshape(m_direction, direction);
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vector3 scale) const {

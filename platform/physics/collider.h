@@ -36,6 +36,11 @@ protected:
 
     // Says that the shape has changed.
     void Reshape();
+    template <class T>
+    void Reshape(T& field, T value) {
+        field = value;
+        Reshape();
+    }
 
 private:
     friend class PhysicsWorld;
@@ -50,9 +55,9 @@ private:
 class BoxCollider final : public Collider {
 public:
     Vector3 Center() const override { return m_center; }
-    void SetCenter(Vector3 center);
+    void SetCenter(Vector3 center) { Reshape(m_center, center); }
     Vector3 Size() const { return m_size; }
-    void SetSize(Vector3 size);
+    void SetSize(Vector3 size) { Reshape(m_size, size); }
 
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
 
@@ -66,9 +71,9 @@ private:
 class SphereCollider final : public Collider {
 public:
     Vector3 Center() const override { return m_center; }
-    void SetCenter(Vector3 center);
+    void SetCenter(Vector3 center) { Reshape(m_center, center); }
     float Radius() const { return m_radius; }
-    void SetRadius(float radius);
+    void SetRadius(float radius) { Reshape(m_radius, radius); }
 
     // The largest axis of the scale scales the radius.
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
@@ -85,11 +90,11 @@ private:
 class CapsuleCollider final : public Collider {
 public:
     Vector3 Center() const override { return m_center; }
-    void SetCenter(Vector3 center);
+    void SetCenter(Vector3 center) { Reshape(m_center, center); }
     float Radius() const { return m_radius; }
-    void SetRadius(float radius);
+    void SetRadius(float radius) { Reshape(m_radius, radius); }
     float Height() const { return m_height; }
-    void SetHeight(float height);
+    void SetHeight(float height) { Reshape(m_height, height); }
     int Direction() const { return m_direction; }
     void SetDirection(int direction);
 

@@ -58,6 +58,20 @@ protected:
         return text;
     }
 
+    // A label made by a script on the canvas, `label` in Lua, with a sprite set of one red gem to give it.
+    void MakeScriptLabel() {
+        Install({{"Resources/Gem.png", SolidPng(4, 4, kRed)},
+                 {"Resources/RichIcons.asset",
+                  R"({"$type": "DistanceText.SpriteSet", "sprites": ["Resources/Gem"]})"}});
+        world.Eval(R"(
+            local canvas = Engine.SceneObject.Find("Canvas")
+            local object = Engine.SceneObject.New("Label")
+            object.transform:SetParent(canvas.transform, false)
+            label = object:AddComponent(typeof(DistanceText.UIText))
+            label.rectTransform.sizeDelta = Engine.Vector2(300, 80)
+        )");
+    }
+
     ScriptWorld world;
     TestScreen screen{400, 300};
     Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
@@ -165,15 +179,8 @@ TEST_F(DistanceTextTest, AFallbackFontDrawsWhatTheFontLacksInASubMesh) {
 }
 
 TEST_F(DistanceTextTest, AScriptMakesATextAndTypesIntoAnInputField) {
-    Install({{"Resources/Gem.png", SolidPng(4, 4, kRed)},
-             {"Resources/RichIcons.asset",
-              R"({"$type": "DistanceText.SpriteSet", "sprites": ["Resources/Gem"]})"}});
+    MakeScriptLabel();
     world.Eval(R"(
-        local canvas = Engine.SceneObject.Find("Canvas")
-        local object = Engine.SceneObject.New("Label")
-        object.transform:SetParent(canvas.transform, false)
-        label = object:AddComponent(typeof(DistanceText.UIText))
-        label.rectTransform.sizeDelta = Engine.Vector2(300, 80)
         label.fontSize = 40
         label.spriteAsset = Engine.Resources.Load("RichIcons")
         label.text = "<sprite=0> x"
@@ -228,15 +235,8 @@ TEST_F(DistanceTextTest, ScriptsFindThePackageByItsNamespaceAndTheUITextByItsSho
 
 // Whatever a script gives these classes, the frame goes on.
 TEST_F(DistanceTextTest, ScriptsCannotBreakTheTextsWithOddValues) {
-    Install({{"Resources/Gem.png", SolidPng(4, 4, kRed)},
-             {"Resources/RichIcons.asset",
-              R"({"$type": "DistanceText.SpriteSet", "sprites": ["Resources/Gem"]})"}});
+    MakeScriptLabel();
     world.Eval(R"(
-        local canvas = Engine.SceneObject.Find("Canvas")
-        local object = Engine.SceneObject.New("Label")
-        object.transform:SetParent(canvas.transform, false)
-        label = object:AddComponent(typeof(DistanceText.UIText))
-        label.rectTransform.sizeDelta = Engine.Vector2(300, 80)
         Engine.SceneObject.New("Camera"):AddComponent(typeof(Engine.Camera)).transform.position = Engine.Vector3(0, 0, -10)
         mesh = Engine.SceneObject.New("Mesh"):AddComponent(typeof(DistanceText.TextMesh))
         set = Engine.Resources.Load("RichIcons")

@@ -106,6 +106,19 @@ constexpr T Max(T left, T right) {
 }
 
 template <Components T>
+constexpr T Abs(T vector) {
+    return Combine(vector, vector, [](float a, float) { return a < 0 ? -a : a; });
+}
+
+// The largest of its components, which a uniform stand-in for a scale takes.
+template <Components T>
+constexpr float MaxComponent(T vector) {
+    float largest = vector[0];
+    for (int axis = 1; axis < T::kSize; ++axis) largest = std::max(largest, vector[axis]);
+    return largest;
+}
+
+template <Components T>
 constexpr float Dot(T left, T right) {
     float sum = 0;
     for (int axis = 0; axis < T::kSize; ++axis) sum += left[axis] * right[axis];
