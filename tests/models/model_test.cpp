@@ -93,6 +93,7 @@ TEST_F(Models, AFigureFromAGltfFileWalksMidCrossFade) {
     const Vector3 chest = camera->WorldToScreenPoint(
         figure->GetTransform().Find("Hips/Spine")->TransformPoint({0, 0.25f, -0.13f}));
     EXPECT_PRED1(Reddish, TestScreen::Pixel(static_cast<int>(chest.x), static_cast<int>(chest.y)));
+    TestScreen::Keep("figure_mid_cross_fade.png");
     const Color32 sky = TestScreen::Pixel(5, 150);
     EXPECT_GT(sky.b, sky.r);
     const Vector3 toe = camera->WorldToScreenPoint(foot);

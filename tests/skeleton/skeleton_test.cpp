@@ -110,6 +110,7 @@ TEST_F(Skeletons, ASceneSkeletonMixesFromOneAnimationToTheNext) {
     Eval("imp.AnimationState:SetAnimation(0, 'right', true)");
     Step(8);
     EXPECT_EQ(RedFrom(50), 26);  // a quarter of the way
+    TestScreen::Keep("skeleton_in_the_scene_mid_mix.png");
     Step(7);
     EXPECT_EQ(RedFrom(50), 40);
     EXPECT_THAT(BoxAt(50), Near(kRed));
@@ -124,6 +125,7 @@ TEST_F(Skeletons, AUISkeletonDrawsThroughTheCanvasMidMix) {
     Step();
     Eval("imp.AnimationState:SetAnimation(0, 'right', true)");
     Step(15);
+    TestScreen::Keep("skeleton_in_the_ui_mid_mix.png");
     EXPECT_EQ(RedFrom(50), 40);
     EXPECT_THAT(TestScreen::Pixel(10, 50), Near(kBlue));
     EXPECT_THAT(TestScreen::Pixel(10, 60), Near(kDark));
