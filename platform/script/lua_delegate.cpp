@@ -71,12 +71,12 @@ Variant LuaDelegate::Call(Arguments arguments) const {
     if (!function) throw LuaError("the Lua function has been disposed");
     LuaState& state = function->State();
     const LuaState::Scope scope(state);
-    state.PushErrorHandler();
+    scope.PushErrorHandler();
     lua_rawgeti(scope.L, LUA_REGISTRYINDEX, function->Slot());
     if (m_target.withSelf) state.Translator().Push(scope.L, m_target.self);
 
     const bool hasResult = m_result.GetKind() != Kind::Nil;
-    state.ProtectedCall(m_target.withSelf + state.Translator().PushAll(scope.L, arguments), hasResult);
+    scope.ProtectedCall(m_target.withSelf + state.Translator().PushAll(scope.L, arguments), hasResult);
     return hasResult ? ReadResult(state) : Variant();
 }
 

@@ -36,19 +36,19 @@ Ref<LuaFunction> LuaFunction::At(LuaState& state, lua_State* L, int index) {
 Variant LuaFunction::CallWith(Arguments arguments) const {
     LuaState& state = State();
     const LuaState::Scope scope(state);
-    state.PushErrorHandler();
+    scope.PushErrorHandler();
     Push(scope.L);
-    state.ProtectedCall(state.Translator().PushAll(scope.L, arguments), 1);
+    scope.ProtectedCall(state.Translator().PushAll(scope.L, arguments), 1);
     return state.Translator().ToVariant(scope.L, -1);
 }
 
 std::vector<Variant> LuaFunction::CallForAll(Arguments arguments) const {
     LuaState& state = State();
     const LuaState::Scope scope(state);
-    state.PushErrorHandler();
+    scope.PushErrorHandler();
     const int first = lua_gettop(scope.L) + 1;
     Push(scope.L);
-    state.ProtectedCall(state.Translator().PushAll(scope.L, arguments), LUA_MULTRET);
+    scope.ProtectedCall(state.Translator().PushAll(scope.L, arguments), LUA_MULTRET);
     return state.Translator().ToVariants(scope.L, first);
 }
 

@@ -150,9 +150,9 @@ Ref<LuaTable> LuaState::NewTable() {
 
 Variant LuaState::CallWith(std::string_view path, Arguments arguments) {
     const Scope scope(*this);
-    PushErrorHandler();
+    scope.PushErrorHandler();
     if (!PushFunction(path, true)) return {};
-    ProtectedCall(m_translator.PushAll(m_handle, arguments), 1);
+    scope.ProtectedCall(m_translator.PushAll(m_handle, arguments), 1);
     return m_translator.ToVariant(m_handle, -1);
 }
 
@@ -193,12 +193,17 @@ bool LuaState::PushMethod(std::string_view name) {
 }
 
 bool LuaState::PushMethod(LastingName name) {
-    const auto [known, isNew] = m_lastingNames.try_emplace({name.text.data(), name.text.size()}, LUA_NOREF);
-    if (isNew) {
-        lua_pushlstring(m_handle, name.text.data(), name.text.size());
-        known->second = luaL_ref(m_handle, LUA_REGISTRYINDEX);
+    // A frame asks for one name of every behaviour in turn.
+    if (name.text.data() != m_lastName.first.data() || name.text.size() != m_lastName.first.size()) {
+        const auto [known, isNew] =
+            m_lastingNames.try_emplace({name.text.data(), name.text.size()}, LUA_NOREF);
+        if (isNew) {
+            lua_pushlstring(m_handle, name.text.data(), name.text.size());
+            known->second = luaL_ref(m_handle, LUA_REGISTRYINDEX);
+        }
+        m_lastName = {name.text, known->second};
     }
-    lua_rawgeti(m_handle, LUA_REGISTRYINDEX, known->second);
+    lua_rawgeti(m_handle, LUA_REGISTRYINDEX, m_lastName.second);
     return FindMethod(name.text);
 }
 
@@ -237,12 +242,13 @@ void LuaState::CreateHandle() {
     lua_pushlightuserdata(L, this);
     lua_rawset(L, LUA_REGISTRYINDEX);
     lua_pushcfunction(L, &RecordTraceback);
+    lua_pushvalue(L, -1);
     m_errorHandler = luaL_ref(L, LUA_REGISTRYINDEX);
 
     luaL_openlibs(L);
     m_translator.Open(L);
     OpenGlobalFunctions(L);
-    lua_settop(L, 0);
+    lua_settop(L, kFootOfStack);
 }
 
 void LuaState::FreeHandle() {

@@ -26,15 +26,26 @@ public:
     // deeply.
     class Scope {
     public:
-        explicit Scope(LuaState& state) : L(state.m_handle), m_state(state) {
+        explicit Scope(LuaState& state) : L(state.m_handle), m_state(state), m_outermost(state.m_depth == 0) {
             if (state.IsDestroyed() || state.m_depth == kDeepestCall) state.RefuseEntry();
             ++state.m_depth;
             m_top = lua_gettop(L);
         }
         Scope(const Scope&) = delete;
         ~Scope() {
-            lua_settop(L, m_top);
+            if (lua_gettop(L) != m_top) lua_settop(L, m_top);
             if (--m_state.m_depth == 0 && m_state.IsDestroyed()) m_state.FreeHandle();
+        }
+
+        // As the state's own pair below, for a call made inside this scope. The outermost scope finds the
+        // handler at the foot of the stack, where no Lua runs, and pushes nothing.
+        void PushErrorHandler() const {
+            if (!m_outermost) m_state.PushErrorHandler();
+        }
+        void ProtectedCall(int arguments, int results) const {
+            if (lua_pcall(L, arguments, results, m_outermost ? kFootOfStack : -arguments - 2) != 0) {
+                m_state.ThrowError();
+            }
         }
 
         lua_State* const L;
@@ -42,7 +53,12 @@ public:
     private:
         LuaState& m_state;
         int m_top;
+        bool m_outermost;
     };
+
+    // Where the error handler lies for good, below whatever the outermost scope pushes. An idle stack holds
+    // that alone.
+    static constexpr int kFootOfStack = 1;
 
     explicit LuaState(Key);
     ~LuaState() override;
@@ -134,6 +150,7 @@ private:
     std::unordered_map<const void*, LuaReference*> m_references;
     std::vector<int> m_released;
     std::map<std::pair<const char*, std::size_t>, int> m_lastingNames;  // places in the Lua registry
+    std::pair<std::string_view, int> m_lastName;
     bool m_logsReleases = false;
 
     ObjectTranslator m_translator{*this};

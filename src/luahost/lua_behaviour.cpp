@@ -66,20 +66,19 @@ void LuaBehaviour::InvokeMethodInternal(MethodType methodType, Arguments args) {
     if (number >= kMethodTypes) throw Error("{} is no method type", static_cast<int>(methodType));
     // Most behaviours lack most hooks, and every frame asks each one for three of them.
     const bool isWanted = methodFlag & methodFlags[number];
-    if (!isWanted && luaTable && !onQuit) return;
+    if (!isWanted && HasTable() && !onQuit) return;
     if (!CanInvoke(methodNames[number]) || !isWanted) return;
     const LuaState::Scope scope(*luaState);
-    Invoke(methodNames[number], true, args, 0);
+    Invoke(scope, methodNames[number], true, args, 0);
 }
 
 LuaBehaviour::Results LuaBehaviour::InvokeLuaMethod(std::string_view methodName, Arguments args) {
     if (!CanInvoke(methodName)) return std::nullopt;
     LuaState& state = *luaState;
     const LuaState::Scope scope(state);
-    const int errorHandler = lua_gettop(scope.L) + 1;
-    if (!Invoke(methodName, false, args, LUA_MULTRET) || lua_gettop(scope.L) == errorHandler)
-        return std::nullopt;
-    return state.Translator().ToVariants(scope.L, errorHandler + 1);
+    const int first = Invoke(scope, methodName, false, args, LUA_MULTRET);
+    if (first == 0 || lua_gettop(scope.L) < first) return std::nullopt;
+    return state.Translator().ToVariants(scope.L, first);
 }
 
 bool LuaBehaviour::PushSelfTable() const {
@@ -89,7 +88,7 @@ bool LuaBehaviour::PushSelfTable() const {
 
 void LuaBehaviour::Reload() {
     everInit = false;
-    luaTable = nullptr;
+    SetTable(nullptr);
     if (const Ref<LuaState> state = LuaHelper::GetLuaState()) {
         ScriptCache::Of(*state).Set(luaFileName, nullptr);
     }
@@ -152,7 +151,7 @@ void LuaBehaviour::Init() {
     const Ref<LuaFunction> chunk = luaState ? Load() : nullptr;
     if (!chunk) return;
 
-    luaTable = RunChunk(*chunk);
+    SetTable(RunChunk(*chunk));
     if (!luaTable) {
         luaState = nullptr;
         return;
@@ -266,22 +265,31 @@ void LuaBehaviour::CollectMethods() {
 
 bool LuaBehaviour::CanInvoke(std::string_view methodName) const {
     if (onQuit) return false;
-    if (!luaTable) Log::Error("lua file {} not initialized when invoke method {}", luaFileName, methodName);
-    return static_cast<bool>(luaTable);
+    if (!HasTable()) {
+        Log::Error("lua file {} not initialized when invoke method {}", luaFileName, methodName);
+        return false;
+    }
+    return true;
 }
 
-// Leaves the error handler and the results on the stack. False when the script has no such function.
-bool LuaBehaviour::Invoke(std::string_view methodName, bool isConstant, Arguments args, int results) {
+void LuaBehaviour::SetTable(Ref<LuaTable> table) {
+    m_tableSlot = table ? table->Slot() : 0;
+    luaTable = std::move(table);
+}
+
+int LuaBehaviour::Invoke(const LuaState::Scope& scope, std::string_view methodName, bool isConstant,
+                         Arguments args, int results) {
     LuaState& state = *luaState;
-    lua_State* L = state.Handle();
-    state.PushErrorHandler();
-    lua_rawgeti(L, LUA_REGISTRYINDEX, luaTable->Slot());
+    lua_State* L = scope.L;
+    scope.PushErrorHandler();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_tableSlot);
     const bool found =
         isConstant ? state.PushMethod(LuaState::LastingName{methodName}) : state.PushMethod(methodName);
     if (!found) {
         Log::Error("cannot find lua method [{}] in script {}", methodName, luaFileName);
-        return false;
+        return 0;
     }
+    const int function = lua_gettop(L) - 1;
 
     try {
         for (const Variant& argument : args) PushTracked(state, argument);
@@ -289,8 +297,8 @@ bool LuaBehaviour::Invoke(std::string_view methodName, bool isConstant, Argument
         throw LuaError(fmt::format("error on execute lua method [{}] in script {}", methodName, luaFileName),
                        exception.what());
     }
-    state.ProtectedCall(1 + static_cast<int>(args.size()), results);
-    return true;
+    scope.ProtectedCall(1 + static_cast<int>(args.size()), results);
+    return function;
 }
 
 void LuaBehaviour::PushTracked(LuaState& state, const Variant& value) {
@@ -307,7 +315,7 @@ void LuaBehaviour::CleanUp() {
     // of each once nothing holds it any more.
     varObjectsLookups.clear();
     ClearClick();
-    luaTable = nullptr;
+    SetTable(nullptr);
     luaState = nullptr;
 }
 

@@ -81,8 +81,14 @@ private:
     void CollectMethods();
 
     bool CanInvoke(std::string_view methodName) const;
-    // A constant name is looked up faster.
-    bool Invoke(std::string_view methodName, bool isConstant, Arguments args, int results);
+    // The table goes with its state. Every hook of every frame asks, so this reads the state, which all
+    // behaviours share, and not the table's own record.
+    bool HasTable() const { return m_tableSlot != 0 && !luaState->IsDestroyed(); }
+    void SetTable(Ref<LuaTable> table);
+    // Leaves the results on the stack, and gives where they begin; 0 when the script has no such function. A
+    // constant name is looked up faster.
+    int Invoke(const LuaState::Scope& scope, std::string_view methodName, bool isConstant, Arguments args,
+               int results);
     void PushTracked(LuaState& state, const Variant& value);
     void CleanUp();
 
@@ -91,6 +97,7 @@ private:
 
     Ref<LuaState> luaState;
     Ref<LuaTable> luaTable;
+    int m_tableSlot = 0;  // luaTable's place in the registry, while there is one
     bool onQuit = false;
     bool everInit = false;
     std::uint64_t methodFlag = 0;

@@ -365,7 +365,7 @@ protected:
         const bool isSurplus = dropsSurplus && position == count + 1;
         EXPECT_TRUE(position.IsNil() || isSurplus)
             << type.Name() << "." << member.name << " takes a foreign userdata";
-        EXPECT_EQ(lua_gettop(lua->Handle()), 0) << type.Name() << "." << member.name;
+        EXPECT_EQ(lua_gettop(lua->Handle()), LuaState::kFootOfStack) << type.Name() << "." << member.name;
 
         Time::SetTimeScale(1);
         Step();

@@ -57,7 +57,7 @@ TEST_F(HeapSnapshot, ReportsWhoRefersToEachObject) {
     EXPECT_EQ(RecordOf("at.weakKey"), "");
     EXPECT_EQ(RecordOf("address(rawget)"), "");
     EXPECT_EQ(lines.back(), fmt::format("count = {}", lines.size() - 1));
-    EXPECT_EQ(lua_gettop(lua->Handle()), 0);
+    EXPECT_EQ(lua_gettop(lua->Handle()), LuaState::kFootOfStack);
 }
 
 TEST_F(HeapSnapshot, FollowsAChainDeeperThanAnyStack) {

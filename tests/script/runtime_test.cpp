@@ -146,7 +146,7 @@ TEST_F(Runtime, MisuseIsALuaErrorThatNamesTheMember) {
         {"local array = typeof(Dog) for _ = 1, 1e6 do array = array:MakeArrayType() end", "at most 32 deep"},
     };
     for (const auto& [chunk, message] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
-    EXPECT_EQ(lua_gettop(lua->Handle()), 0);
+    EXPECT_EQ(lua_gettop(lua->Handle()), LuaState::kFootOfStack);
 }
 
 // Numbered as Lua numbers them: a call with a colon does not count the object.
