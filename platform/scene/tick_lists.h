@@ -24,8 +24,11 @@ private:
     // A list does not grow or close its gaps while it runs: that waits for the next frame.
     template <void (Behaviour::*Hook)()>
     void Run(Behaviour::Phase phase) {
-        for (Behaviour* behaviour : m_lists[phase]) {
-            if (behaviour) Guarded([&] { (behaviour->*Hook)(); });
+        const std::vector<Behaviour*>& list = m_lists[phase];
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            // The next one is fetched from memory while this one runs.
+            if (index + 1 < list.size()) __builtin_prefetch(list[index + 1]);
+            if (Behaviour* behaviour = list[index]) Guarded([&] { (behaviour->*Hook)(); });
         }
     }
 
