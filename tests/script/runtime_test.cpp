@@ -293,6 +293,26 @@ TEST_F(Runtime, CallsByPathSurviveMissingFunctionsAndCarryATraceback) {
     }
 }
 
+// A call from outside Lua finds its error handler at the foot of the stack; one from inside a script's call
+// brings its own. Either way the error keeps its place and its traceback, and the stack ends as it began.
+TEST_F(Runtime, ACallbackThatFailsCarriesItsTracebackFromOutsideLuaAndFromWithin) {
+    const auto callback = Eval("return function() error('no') end").As<Ref<LuaFunction>>();
+    const auto action = Action<>::Unchecked(LuaDelegate::Convert(TypeOf<Action<>>(), {callback}));
+    try {
+        action();
+        FAIL();
+    } catch (const LuaError& error) {
+        EXPECT_STREQ(error.what(), "test:1: no");
+        EXPECT_THAT(error.StackTrace(), HasSubstr("test:1: in function"));
+    }
+    EXPECT_THAT(ErrorOf("Dog.Run(function() error('inner') end)"),
+                testing::StartsWith("test:1: inner\nstack traceback:\n\t[C]: in function 'error'"));
+    EXPECT_THAT(
+        Eval("local ok, message = pcall(Dog.Run, function() error('caught') end) return message").ToString(),
+        testing::StartsWith("test:1: caught\nstack traceback:\n\t[C]: in function 'error'"));
+    EXPECT_EQ(lua_gettop(lua->Handle()), LuaState::kFootOfStack);
+}
+
 TEST_F(Runtime, BeatsAndWaitsRunInTheirPhases) {
     Eval(R"(local function once(self, delta)
                print(self.name, delta > 0)
