@@ -332,10 +332,11 @@ TEST_F(Runtime, BeatsAndWaitsRunInTheirPhases) {
     EXPECT_THAT(log.Errors(), ElementsAre("test:4: fails", "test:4: fails"));
 }
 
-TEST_F(Runtime, AWrongArgumentToAWaitIsAnErrorAtTheScriptsLine) {
+TEST_F(Runtime, AMistakeInAWaitIsAnErrorAtTheScriptsLine) {
     const std::pair<const char*, const char*> kCases[] = {
         {"WaitForSeconds('x')", "bad argument #1 to 'WaitForSeconds' (number expected, got string)"},
         {"WaitForRealSeconds()", "bad argument #1 to 'WaitForRealSeconds' (number expected, got nil)"},
+        {"WaitForSeconds(0/0)", "bad argument #1 to 'WaitForSeconds' (number expected, got nan)"},
         {"WaitFor(5)", "bad argument #1 to 'WaitFor' (Engine.Operation expected, got number)"},
         {"WaitFor(Engine.Vector3.zero)",
          "bad argument #1 to 'WaitFor' (Engine.Operation expected, got Engine.Vector3)"},
@@ -356,6 +357,18 @@ TEST_F(Runtime, AWrongArgumentToAWaitIsAnErrorAtTheScriptsLine) {
         EXPECT_THAT(log.Lines(), ElementsAre(fmt::format("false\ttest:3: {}", message))) << call;
         log.Clear();
     }
+
+    // Outside a routine, as in a beat, there is nothing to wait in.
+    for (const char* wait :
+         {"WaitForNextFrame", "WaitForEndOfFrame", "WaitForSeconds", "WaitForRealSeconds"}) {
+        EXPECT_THAT(ErrorOf(fmt::format("\n{}(1)", wait)),
+                    HasSubstr(fmt::format("test:2: '{}' waits only in a routine of StartCoroutine", wait)));
+    }
+    Eval(R"(local inner, once = StartCoroutine(function() coroutine.yield() end), false
+            UpdateBeat:Add(function() if not once then once = true; WaitFor(inner) end end))");
+    Step(2);
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(HasSubstr("test:2: 'WaitFor' waits only in a routine of StartCoroutine")));
 }
 
 TEST_F(Runtime, ScriptsAndModulesAreFound) {

@@ -2,12 +2,13 @@
 -- Engine.Routine. A plain coroutine.yield() waits a frame.
 local host = ...
 
-local create, resume, status, yield = coroutine.create, coroutine.resume, coroutine.status, coroutine.yield
+local create, resume, running = coroutine.create, coroutine.resume, coroutine.running
+local status, yield = coroutine.status, coroutine.yield
 
 -- A wrong argument is the caller's mistake, raised at its line, where pcall can catch it.
 local function check(fits, position, name, expected, value)
     if not fits then
-        local got = type(value) == "userdata" and host.TypeNameOf(value) or type(value)
+        local got = value ~= value and "nan" or type(value) == "userdata" and host.TypeNameOf(value) or type(value)
         error(("bad argument #%d to '%s' (%s expected, got %s)"):format(position, name, expected, got), 3)
     end
 end
@@ -38,21 +39,36 @@ function StopCoroutine(routine)
     routine:Stop()
 end
 
-function WaitForNextFrame() yield("frame") end
-function WaitForEndOfFrame() yield("endOfFrame") end
+-- Beats and callbacks run on the main thread, where there is nothing to wait in, so a wait there is the
+-- caller's mistake too.
+local function wait(name, ...)
+    local thread, main = running()
+    if thread == nil or main then
+        error(("'%s' waits only in a routine of StartCoroutine"):format(name), 3)
+    end
+    yield(...)
+end
+
+function WaitForNextFrame() wait("WaitForNextFrame", "frame") end
+function WaitForEndOfFrame() wait("WaitForEndOfFrame", "endOfFrame") end
+
+-- NaN would never end.
+local function isTime(value)
+    return type(value) == "number" and value == value
+end
 
 function WaitForSeconds(time)
-    check(type(time) == "number", 1, "WaitForSeconds", "number", time)
-    yield("seconds", time)
+    check(isTime(time), 1, "WaitForSeconds", "number", time)
+    wait("WaitForSeconds", "seconds", time)
 end
 
 function WaitForRealSeconds(time)
-    check(type(time) == "number", 1, "WaitForRealSeconds", "number", time)
-    yield("realSeconds", time)
+    check(isTime(time), 1, "WaitForRealSeconds", "number", time)
+    wait("WaitForRealSeconds", "realSeconds", time)
 end
 
 -- An Engine.Operation, or another routine.
 function WaitFor(operation)
     check(host.IsOperation(operation), 1, "WaitFor", "Engine.Operation", operation)
-    yield("operation", operation)
+    wait("WaitFor", "operation", operation)
 end
