@@ -1,6 +1,7 @@
 #include "render/post_blur_only.h"
 
 #include "base/log.h"
+#include "base/scope_exit.h"
 #include "base/types/class.h"
 #include "render/post_processing_utils.h"
 
@@ -41,15 +42,17 @@ void PostBlurOnly::OnRenderImage(const Ref<RenderTexture>& source, const Ref<Ren
     if (!PostProcessingUtils::IsInitialized) PostProcessingUtils::InitializeIds();
     const Ref<RenderTexture> quarter =
         PostProcessingUtils::GetTempRenderTarget(source->Width() >> 2, source->Height() >> 2);
+    // A shader that lacks a pass throws, and the targets still go back.
+    const ScopeExit giveBack([&] { PostProcessingUtils::ReleaseTempRenderTarget(quarter); });
     Graphics::Blit(source, quarter);
     Blur(quarter, destination);
-    PostProcessingUtils::ReleaseTempRenderTarget(quarter);
 }
 
 void PostBlurOnly::Blur(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
     const int iterations = std::max(m_iterations, 1);
     const Ref<RenderTexture> across =
         RenderTexture::GetTemporary(source->Width(), source->Height(), 0, source->Format());
+    const ScopeExit giveBack([&] { RenderTexture::ReleaseTemporary(across); });
     for (int iteration = 0; iteration < iterations; ++iteration) {
         m_BlurMaterial->SetFloat(PropertyId(PostProcessingUtils::Radius), m_interpolation * (1 + iteration));
         Graphics::Blit(source, across, m_BlurMaterial, m_kernel + 1);
@@ -58,7 +61,6 @@ void PostBlurOnly::Blur(const Ref<RenderTexture>& source, const Ref<RenderTextur
                        m_kernel + 2);
         across->DiscardContents();
     }
-    RenderTexture::ReleaseTemporary(across);
 }
 
 void PostBlurOnly::Describe(Class<PostBlurOnly, ImageEffect>& type) {

@@ -111,12 +111,12 @@ void PostProcessHanding::ProcessCameraImage(const Ref<RenderTexture>& source,
     material->SetFloat(kIntensity, 1);
     getRenderTargetResolution(settings->m_RenderResolution);
     const float logh = std::log2(static_cast<float>(std::max(resolutionY, 1))) + bloom._Radius - 8;
-    const int levels = Clamp(static_cast<int>(logh), 1, _MaxPyramidBlurLevel);
+    const int levels = Clamp(ToInt(logh), 1, _MaxPyramidBlurLevel);
     const float threshold = GammaToLinear(bloom._Threshold);
     material->SetFloat(kThreshold, threshold);
     const float knee = threshold * bloom._SoftKnee + 0.00001f;
     material->SetVector(kCurve, {threshold - knee, 2 * knee, 0.25f / knee, 0});
-    material->SetFloat(kSampleScale, 0.5f + logh - static_cast<float>(static_cast<int>(logh)));
+    material->SetFloat(kSampleScale, 0.5f + logh - std::trunc(logh));
 
     const RenderFormat format = RTFormat();
     const Ref<RenderTexture> prefiltered = TakeDiscarded(resolutionX, resolutionY, format);
@@ -155,7 +155,7 @@ void PostProcessHanding::getRenderTargetResolution(RenderResolution resolution) 
     const int width = Screen::Width(), height = Screen::Height();
     const auto capAt = [&](int most) {
         resolutionY = height > most ? most : height;
-        resolutionX = height > most ? static_cast<int>(static_cast<float>(width) / height * most) : width;
+        resolutionX = height > most ? ToInt(static_cast<float>(width) / height * most) : width;
     };
     switch (resolution) {
         case RenderResolution::ELow: return capAt(640);
@@ -168,8 +168,8 @@ void PostProcessHanding::getRenderTargetResolution(RenderResolution resolution) 
 }
 
 int PostProcessHanding::getScreenWidth(int width) {
-    return static_cast<int>(static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()) *
-                            static_cast<float>(width));
+    return ToInt(static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()) *
+                 static_cast<float>(width));
 }
 
 bool PostProcessHanding::EnableHDR() {

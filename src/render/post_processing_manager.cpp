@@ -4,15 +4,6 @@
 
 namespace vorn {
 
-// Everything runs in play here, so a manager is initialised by Init alone.
-PostProcessingManager::PostProcessingManager() {
-    _instance = this;
-}
-
-PostProcessingManager::~PostProcessingManager() {
-    if (_instance == this) _instance = nullptr;
-}
-
 void PostProcessingManager::Describe(Class<PostProcessingManager, Behaviour>& type) {
     type.Method("Init", &PostProcessingManager::Init)
         .Variable("_instance", &Instance)

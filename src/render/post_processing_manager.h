@@ -16,9 +16,6 @@ class PostProcessingManager final : public Behaviour {
 public:
     static constexpr int MaxDownscales = 6, MinDownscales = 1, MaxGaussian = 8;
 
-    PostProcessingManager();
-    ~PostProcessingManager() override;
-
     static Ref<PostProcessingManager> Instance() { return _instance; }
     void Init() { _init = true; }
 
@@ -64,6 +61,11 @@ public:
     bool _init = false;
 
 private:
+    void Awake() override { _instance = this; }
+    void OnDestroy() override {
+        if (_instance == this) _instance = nullptr;
+    }
+
     static inline Ref<PostProcessingManager> _instance;
 };
 

@@ -316,6 +316,63 @@ TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{grey, grey, grey, 1}));
 }
 
+TEST_F(Pipeline, EachAdjustmentOfAVolumeCountsOnlyWhereItIsOverridden) {
+    AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
+    camera->postProcessing = true;
+    const Ref<VolumeProfile> profile = New<VolumeProfile>();
+    SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
+    ColorAdjustments& adjustments = profile->colorAdjustments;
+    struct Case {
+        std::function<void()> adjust;
+        Color expected;
+    };
+    // Contrast about mid-grey, the filter multiplying, and exposure in stops; each undone before the next.
+    const Case kCases[] = {
+        {[&] {
+             adjustments.contrast = {true, 50};
+         },
+         Color{0.5f, 0.125f, 0.125f, 1}},
+        {[&] { adjustments.contrast = {}; }, Color{0.5f, 0.25f, 0.25f, 1}},
+        {[&] {
+             adjustments.colorFilter = {true, Color{1, 0.5f, 0, 1}};
+         },
+         Color{0.5f, 0.125f, 0, 1}},
+        {[&] { adjustments.colorFilter.overrideState = false; }, Color{0.5f, 0.25f, 0.25f, 1}},
+        {[&] {
+             adjustments.postExposure = {false, 1};
+         },
+         Color{0.5f, 0.25f, 0.25f, 1}},
+        {[&] { adjustments.postExposure.overrideState = true; }, Color{1, 0.5f, 0.5f, 1}},
+    };
+    for (const Case& test : kCases) {
+        test.adjust();
+        world.Step();
+        EXPECT_THAT(screen.Pixel(50, 50), Shows(test.expected));
+    }
+}
+
+TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
+    camera->postProcessing = true;
+    camera->allowHDR = true;
+    QualitySettings::RenderPipeline()->supportsHDR = true;
+    AddQuad({45, 45, 10, 10}, Color{4, 4, 4, 1});
+    const Ref<VolumeProfile> profile = New<VolumeProfile>();
+    SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
+    world.Step();
+    EXPECT_EQ(screen.Pixel(50, 62).r, 0);
+    profile->bloom.intensity = {true, 1};
+    world.Step();
+    TestScreen::Keep("volume_bloom.png");
+    const int halo = screen.Pixel(50, 62).r;
+    EXPECT_GT(halo, 10);
+    EXPECT_GT(halo, screen.Pixel(50, 75).r);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    // Its soft knee begins at half the threshold, above the spot's brightness of 4.
+    profile->bloom.threshold = {true, 10};
+    world.Step();
+    EXPECT_EQ(screen.Pixel(50, 62).r, 0);
+}
+
 TEST_F(Pipeline, AnEffectWhoseShaderDoesNotCompileLeavesTheImageAndNamesTheShader) {
     AddQuad({0, 0, 50, 100}, kRed);
     const Ref<SwapEffect> effect = camera->GetSceneObject().AddComponent<SwapEffect>();

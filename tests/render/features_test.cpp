@@ -18,7 +18,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 
 // A sphere of radius 1 about the origin, its normals pointing out.
 Ref<Mesh> Sphere() {
@@ -98,6 +98,10 @@ TEST_F(Features, FastBloomHalosTheFrontCameraOnly) {
     EXPECT_GT(halo, 10);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 
+    camera->GetSceneObject().SetName("Battle FrontCamera (1)");
+    world.Step();
+    EXPECT_EQ(screen.Pixel(640, 374).r, halo);
+
     camera->GetSceneObject().SetName("frontcamera");
     world.Step();
     EXPECT_LT(screen.Pixel(640, 374).r, 2);
@@ -129,6 +133,19 @@ TEST_F(Features, FastBloomStopsItsChainAtFourPixelsHigh) {
     world.Step();
     EXPECT_LT(screen.Pixel(640, 360).r, 128);
     EXPECT_GT(screen.Pixel(640, 360).r, 0);
+}
+
+// Where the ray of a pixel of the camera meets the sphere of radius 3 about the origin: its normal there,
+// encoded as the depth-normals texture holds it, by the stereographic projection scaled by 1 / 1.7777.
+std::optional<Vector2> EncodedNormalAt(int x, int y) {
+    const float tanHalf = std::tan(kPi / 6), aspect = 1280.0f / 720;
+    const Vector3 direction =
+        Normalized(Vector3{((x + 0.5f) / 640 - 1) * aspect * tanHalf, ((y + 0.5f) / 360 - 1) * tanHalf, 1});
+    const Vector3 origin{0, 0, -10};
+    const float half = Dot(origin, direction), discriminant = half * half - (Dot(origin, origin) - 9);
+    if (discriminant < 0) return std::nullopt;
+    const Vector3 normal = (origin + direction * (-half - std::sqrt(discriminant))) / 3;
+    return Vector2{normal.x, normal.y} / (1 - normal.z) / 1.7777f * 0.5f + Vector2{0.5f, 0.5f};
 }
 
 TEST_F(Features, TheDepthNormalsPrepassShowsASphereFacingTheCamera) {
@@ -169,6 +186,14 @@ void main() { o_color = texture(_CameraDepthNormalsTexture, v_uv); }
     EXPECT_LT(screen.Pixel(640, 200).g, 111);
     const Color32 nothing = screen.Pixel(100, 100);
     EXPECT_EQ(nothing.r + nothing.g + nothing.b, 0);
+    // Across the sphere, as the rays meet it.
+    for (const auto& [x, y] :
+         {std::pair{700, 360}, {780, 360}, {825, 360}, {640, 540}, {580, 240}, {760, 460}}) {
+        const std::optional<Vector2> expected = EncodedNormalAt(x, y);
+        ASSERT_TRUE(expected);
+        EXPECT_NEAR(screen.Pixel(x, y).r, 255 * expected->x, 3) << x << ", " << y;
+        EXPECT_NEAR(screen.Pixel(x, y).g, 255 * expected->y, 3) << x << ", " << y;
+    }
 }
 
 TEST_F(Features, TheDepthOutlineFollowsTheSilhouette) {
@@ -188,6 +213,67 @@ TEST_F(Features, TheDepthOutlineFollowsTheSilhouette) {
     camera->GetSceneObject().SetName("frontcamera");
     world.Step();
     for (int y = edge - 3; y <= edge + 3; ++y) EXPECT_GT(screen.Pixel(640, y).r, 240) << y;
+}
+
+TEST_F(Features, TheDepthOutlineTakesEachOfItsSettings) {
+    camera->backgroundColor = kBlue;
+    camera->GetSceneObject().SetName("UI FrontCamera 2");
+    AddRenderer(Sphere(), {}, {3, 3, 3}, kRed);
+    Add<DepthNormalsFeature>();
+    const Ref<OutlineWithDepthBound> outline = Add<OutlineWithDepthBound>();
+    outline->settings.shader = Shader::Find("Hidden/OutlineWithDepthBound");
+    const int edge = 360 + RoundToInt(360 * 3 / (10 * std::tan(kPi / 6) * std::sqrt(1 - 0.09f)));
+    // The pixels about the top of the silhouette that show the colour.
+    const auto outlined = [&](Color color) {
+        world.Step();
+        int count = 0;
+        for (int y = edge - 10; y <= edge + 10; ++y)
+            count += IsNear(screen.Pixel(640, y), Color32::From(color), 8);
+        return count;
+    };
+    const int thin = outlined(kBlack);
+    EXPECT_GE(thin, 1);
+    EXPECT_THAT(screen.Pixel(640, 360), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(640, 700), Shows(kBlue));
+
+    outline->settings.outlineThickness = 4;
+    EXPECT_GT(outlined(kBlack), thin + 2);
+    outline->settings.outlineColor = Color{0, 1, 0, 1};
+    EXPECT_GE(outlined(Color{0, 1, 0, 1}), thin + 2);
+    outline->settings.heightBound = 100;
+    EXPECT_EQ(outlined(Color{0, 1, 0, 1}), 0);
+    outline->settings.heightBound = 0.1f;
+    outline->settings.depthSensitivity = 0;
+    EXPECT_EQ(outlined(Color{0, 1, 0, 1}), 0);
+
+    outline->settings.depthSensitivity = 1;
+    outline->settings.edgesOnly = 1;
+    EXPECT_GE(outlined(Color{0, 1, 0, 1}), thin + 2);
+    TestScreen::Keep("depth_outline_edges_only.png");
+    EXPECT_THAT(screen.Pixel(640, 360), Shows(kWhite));
+    EXPECT_THAT(screen.Pixel(640, 700), Shows(kWhite));
+    EXPECT_THAT(world.log.Warnings(), IsEmpty());
+}
+
+TEST_F(Features, WithoutAMaterialAFeatureWarnsOnceAndLeavesTheImage) {
+    AddRenderer(Mesh::UnitQuad(), {-1, -1, 0}, {2, 2, 1}, kRed);
+    // The outline of another camera's name asks for nothing.
+    Add<OutlineWithDepthBound>();
+    camera->GetSceneObject().SetName("frontcamera");
+    world.Step();
+    EXPECT_THAT(world.log.Warnings(), IsEmpty());
+
+    Add<TemplateCustomFeature>();
+    Add<KawaseBlur>();
+    world.Step();
+    EXPECT_THAT(world.log.Warnings(), ElementsAre("Missing Material", "Missing Material"));
+    world.log.Clear();
+    camera->GetSceneObject().SetName("FrontCamera");
+    world.Step();
+    EXPECT_THAT(world.log.Warnings(),
+                ElementsAre("Missing Outline Material", "Missing Material", "Missing Material"));
+    EXPECT_THAT(screen.Pixel(640, 360), Shows(kRed));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 }
 
 TEST_F(Features, TheColourOutlineIsForBaseCamerasAndItsMaterialIsChecked) {

@@ -1,16 +1,25 @@
+#include "base/scope_exit.h"
+#include "content/asset_source.h"
 #include "graphics/renderer.h"
 #include "host/screen.h"
 #include "luahost/lua_helper.h"
 #include "render/post_blur_only.h"
 #include "render/post_process_handing.h"
+#include "render/post_processing_manager.h"
 #include "render/post_processing_utils.h"
+#include "scene/cloning.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_screen.h"
 
 namespace vorn {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 // A camera that sees x and y from 0 to the screen's size, one unit to a pixel, with HDR available.
 class CameraImage : public testing::Test {
@@ -72,6 +81,21 @@ TEST_F(Bloom, ABrightSpotGetsAHaloThatTheScriptsCanSwitchOff) {
     EXPECT_GT(near.r, screen.Pixel(640, 450).r);
     EXPECT_LT(far.r, 3);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    // 1.1 in linear space, with a knee of half of it.
+    const Ref<Material> material = PostProcessHanding::mtlPostProcess();
+    EXPECT_NEAR(material->GetFloat("_Threshold"), 1.24277f, 1e-4);
+    const Vector4 curve = material->GetVector("_Curve");
+    EXPECT_NEAR(curve.x, 0.62138f, 1e-4);
+    EXPECT_NEAR(curve.y, 1.24279f, 1e-4);
+    EXPECT_NEAR(curve.z, 0.40232f, 1e-4);
+    EXPECT_NEAR(material->GetFloat("_SampleScale"), 0.99185f, 1e-4);
+    EXPECT_EQ(material->GetFloat("_Intensity"), 0.5f);
+    EXPECT_TRUE(material->IsKeywordEnabled("BLOOM"));
+    // The pool hands out the last level again, 40 x 22, with the halo's start still in it.
+    const Ref<RenderTexture> last = RenderTexture::GetTemporary(40, 22, 0, RenderFormat::PackedFloat);
+    EXPECT_GT(last->Read({20, 11, 1, 1}).front().r, 0);
+    RenderTexture::ReleaseTemporary(last);
+    EXPECT_TRUE(camera->allowHDR);
 
     world.Eval("PostProcessHanding.EnableBloom = false");
     const std::int64_t withoutBloom = DrawsOfAFrame();
@@ -81,10 +105,24 @@ TEST_F(Bloom, ABrightSpotGetsAHaloThatTheScriptsCanSwitchOff) {
     EXPECT_LT(screen.Pixel(640, 360).r, centre.r);
     // A prefilter, 5 levels down, 4 up and the composite, against the composite alone.
     EXPECT_EQ(plain - withoutBloom, 1 + 5 + 4);
+    EXPECT_FALSE(PostProcessHanding::mtlPostProcess()->IsKeywordEnabled("BLOOM"));
+
+    layer->SetEnabled(false);
+    EXPECT_FALSE(camera->allowHDR);
+}
+
+TEST_F(CameraImage, WithoutSettingsTheImagePassesUnchanged) {
+    camera->GetSceneObject().AddComponent<PostProcessLayer>();
+    AddQuad({630, 350, 20, 20}, Color{4, 4, 4, 1});
+    world.Step(2);
+    // Neither tone mapped nor haloed.
+    EXPECT_EQ(screen.Pixel(640, 360).r, 255);
+    EXPECT_EQ(screen.Pixel(640, 390).r, 0);
+    EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr("no PostProcessSettings")));
 }
 
 TEST_F(Bloom, LevelsFollowTheWorkingHeightAndTheRadius) {
-    const std::pair<float, int> kCases[] = {{4, 5}, {-4, 1}, {30, 16}, {4.6f, 6}};
+    const std::pair<float, int> kCases[] = {{4, 5}, {-4, 1}, {30, 16}, {4.6f, 6}, {1e10f, 16}};
     world.Step();
     world.Eval("PostProcessHanding.EnableBloom = false");
     const std::int64_t composite = DrawsOfAFrame();
@@ -114,6 +152,7 @@ TEST(WorkingSize, CapsTheHeightAndKeepsTheAspect) {
     PostProcessHanding::getRenderTargetResolution(static_cast<RenderResolution>(7));
     EXPECT_EQ(PostProcessHanding::resolutionX, 1920);
     EXPECT_EQ(PostProcessHanding::getScreenWidth(720), 1280);
+    EXPECT_EQ(PostProcessHanding::getScreenWidth(2'000'000'000), std::numeric_limits<int>::max());
 }
 
 class Layers : public CameraImage {
@@ -250,6 +289,64 @@ TEST_F(BlurOnly, TheScriptsBlurTheFrameAsTheReferenceDoes) {
     EXPECT_EQ(screen.Pixel(12, 12).r, 255);
 }
 
+// Each pass adds the radius, in 32nds, to red and its own number, in 64ths, to green.
+Ref<Material> PassProbe() {
+    std::string source = "#shader Test/BlurPasses\n";
+    for (int pass = 0; pass <= 6; ++pass) {
+        source += fmt::format(R"(#pass
+VARYING vec2 v_uv;
+#vertex
+void main() {{ v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }}
+#fragment
+uniform sampler2D _MainTex;
+uniform float _Radius;
+void main() {{ o_color = texture(_MainTex, v_uv) + vec4(_Radius / 32.0, {}.0 / 64.0, 0.0, 0.0); }}
+)",
+                              pass);
+    }
+    return New<Material>(*New<Shader>(source));
+}
+
+TEST_F(BlurOnly, EachIterationWidensTheRadiusAndBlursWhatTheLastMade) {
+    camera->backgroundColor = kBlack;
+    const Ref<PostBlurOnly> blur = camera->GetSceneObject().AddComponent<PostBlurOnly>();
+    blur->m_BlurMaterial = PassProbe();
+    blur->SetEnabled(true);
+    struct Case {
+        BlurKernelSize size;
+        int iterations;
+        float interpolation, red, green;
+    };
+    const Case kCases[] = {
+        {BlurKernelSize::Small, 1, 1, (1 + 1) / 32.0f, (1 + 2) / 64.0f},
+        // Passes 5 and 6, at the radius and then at twice it.
+        {BlurKernelSize::Big, 2, 1, (1 + 1 + 2 + 2) / 32.0f, (5 + 6 + 5 + 6) / 64.0f},
+        // Fewer than one iteration count as one.
+        {BlurKernelSize::Medium, 0, 2, (2 + 2) / 32.0f, (3 + 4) / 64.0f},
+    };
+    for (const Case& test : kCases) {
+        blur->kernelSize = test.size;
+        blur->setKernel();
+        blur->m_iterations = test.iterations;
+        blur->m_interpolation = test.interpolation;
+        world.Step();
+        const Color32 seen = screen.Pixel(32, 32);
+        EXPECT_NEAR(seen.r, 255 * test.red, 2) << test.iterations;
+        EXPECT_NEAR(seen.g, 255 * test.green, 2) << test.iterations;
+    }
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
+TEST_F(BlurOnly, AShaderWithoutItsPassesFailsEachFrameAndKeepsNoTarget) {
+    const Ref<PostBlurOnly> blur = camera->GetSceneObject().AddComponent<PostBlurOnly>();
+    blur->m_BlurMaterial = New<Material>(Shader::Require("Hidden/Copy"));
+    blur->SetEnabled(true);
+    world.Step(3);
+    EXPECT_THAT(world.log.Errors(), SizeIs(3));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_THAT(PostProcessingUtils::_allocatedRT, IsEmpty());
+}
+
 TEST_F(BlurOnly, TheKernelChoosesItsPasses) {
     const Ref<PostBlurOnly> blur = camera->GetSceneObject().AddComponent<PostBlurOnly>();
     EXPECT_FALSE(blur->Enabled());
@@ -259,6 +356,32 @@ TEST_F(BlurOnly, TheKernelChoosesItsPasses) {
     blur->kernelSize = static_cast<BlurKernelSize>(9);
     blur->setKernel();
     EXPECT_EQ(blur->m_kernel, 0);
+}
+
+TEST(BlurOnlyAlone, WithoutAGraphicsDeviceItSaysSoAndNeverDraws) {
+    ScriptWorld world;
+    // A machine without a driver to draw with, for this process alone.
+    setenv("LIBGL_DRIVERS_PATH", (world.folder.Path() + "/no drivers").c_str(), 1);
+    const ScopeExit restore([] { unsetenv("LIBGL_DRIVERS_PATH"); });
+    if (Graphics::HasDevice()) GTEST_SKIP() << "this machine draws without loading a driver";
+    const Ref<PostBlurOnly> blur = SceneObject::Create("Camera")->AddComponent<PostBlurOnly>();
+    EXPECT_TRUE(blur->silentError);
+    EXPECT_FALSE(blur->m_BlurMaterial);
+    EXPECT_THAT(world.log.Errors(), ElementsAre("找不到显卡"));
+    world.Eval("LuaHelper.SetBlurOnlyEnable(true)");
+    EXPECT_TRUE(blur->Enabled());
+}
+
+TEST(BlurOnlyAlone, WithoutItsShaderItSaysSoAndPutsItsCameraAway) {
+    ScriptWorld world;
+    // The package replaces the shader with something that is no shader.
+    InstallUnchecked({{"Resources/Shaders/Hidden/PostBlur.shader", "no shader at all"}});
+    TestScreen screen(64, 64);
+    const Ref<SceneObject> camera = SceneObject::Create("Camera");
+    camera->AddComponent<Camera>();
+    camera->AddComponent<PostBlurOnly>();
+    EXPECT_THAT(world.log.Errors(), Contains("PostBlur shader not found!"));
+    EXPECT_FALSE(camera->ActiveSelf());
 }
 
 TEST(Utilities, TrackedTemporariesAndTheWorkingResolution) {
@@ -271,6 +394,10 @@ TEST(Utilities, TrackedTemporariesAndTheWorkingResolution) {
 
     const Ref<RenderTexture> tracked = PostProcessingUtils::GetTempRenderTarget(0, 4);
     EXPECT_EQ(tracked->Width(), 1);
+    EXPECT_EQ(tracked->Format(), RenderFormat::PackedFloat);
+    EXPECT_FALSE(tracked->HasDepth());
+    EXPECT_EQ(tracked->Filter(), FilterMode::Bilinear);
+    EXPECT_EQ(tracked->Wrap(), WrapMode::Clamp);
     const Ref<RenderTexture> foreign = RenderTexture::GetTemporary(4, 4);
     PostProcessingUtils::ReleaseTempRenderTarget(foreign);
     EXPECT_TRUE(foreign->IsTemporary());
@@ -289,6 +416,84 @@ TEST(Utilities, TrackedTemporariesAndTheWorkingResolution) {
     EXPECT_EQ(other->GetShader(), copy);
     EXPECT_EQ(material->GetShader(), unlit);
     EXPECT_FALSE(PostEffectUtils::CheckShaderAndCreateMaterial(nullptr));
+
+    PostProcessingUtils::EnsureKeywordEnabled(material, "BLOOM", true);
+    EXPECT_TRUE(material->IsKeywordEnabled("BLOOM"));
+    PostProcessingUtils::EnsureKeywordEnabled(material, "BLOOM", false);
+    EXPECT_FALSE(material->IsKeywordEnabled("BLOOM"));
+    PostProcessingUtils::EnsureKeywordEnabled(nullptr, "BLOOM", true);
+}
+
+TEST(Utilities, ATargetOfTheWorkingSizeIsItsCallersOwn) {
+    ScriptWorld world;
+    TestScreen screen(1920, 1080);
+    PostProcessingUtils::m_mainThresholdSize = MainThresholdSizeEnum::Quarter;
+    const Ref<RenderTexture> target = PostProcessingUtils::CreateRT();
+    EXPECT_TRUE(PostProcessingUtils::IsInitialized);
+    EXPECT_EQ(target->Size(), (Vector2{480, 270}));
+    EXPECT_EQ(target->Format(), RenderFormat::PackedFloat);
+    EXPECT_EQ(target->Filter(), FilterMode::Point);
+    EXPECT_EQ(target->Wrap(), WrapMode::Clamp);
+    PostProcessingUtils::ReleaseAllRT();
+    EXPECT_TRUE(target->IsTemporary());
+    PostProcessingUtils::ReleaseRT(target);
+    EXPECT_FALSE(target->IsTemporary());
+
+    // The working size is worked out once, however the screen changes later.
+    Screen::SetSize(800, 600);
+    const Ref<RenderTexture> later = PostProcessingUtils::CreateRT();
+    EXPECT_EQ(later->Size(), (Vector2{480, 270}));
+    PostProcessingUtils::ReleaseRT(later);
+    PostProcessingUtils::m_mainThresholdSize = MainThresholdSizeEnum::Full;
+    PostProcessingUtils::GetRenderTargetResolution();
+    EXPECT_EQ(PostProcessingUtils::resolutionX, 800);
+    EXPECT_EQ(PostProcessingUtils::resolutionY, 600);
+}
+
+TEST(SettingsHolders, TheManagerKeepsItsValuesInBoundsAndIsPublished) {
+    ScriptWorld world;
+    AssetSource source;
+    source.Add("Bloom.prefab", [] {
+        return R"({"components": {"PostProcessingManager": {"m_softMaxdownscales": 4, "m_downsampleCount": 3,
+                   "m_upscaleWeights": [0.5, 0.5], "m_mainThresholdSize": "Quarter"}}})";
+    });
+    const Ref<SceneObject> loaded = source.Load("Bloom.prefab", TypeOf<SceneObject>()).As<SceneObject>();
+    // A template's component is not yet one that a scene holds.
+    EXPECT_FALSE(PostProcessingManager::Instance());
+    const Ref<SceneObject> scene = Instantiate(*loaded);
+    const Ref<PostProcessingManager> manager = scene->GetComponent<PostProcessingManager>();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(PostProcessingManager::Instance(), manager);
+    EXPECT_EQ(manager->DownsampleCount(), 3);
+    EXPECT_EQ(manager->MainThresholdSize(), MainThresholdSizeEnum::Quarter);
+    EXPECT_THAT(manager->m_upscaleWeights, ElementsAre(0.5f, 0.5f));
+    EXPECT_EQ(manager->UpscaleQuality(), UpscaleQualityEnum::Natural);
+    EXPECT_EQ(manager->OverallThreshold(), 0.53f);
+
+    manager->SetDownsampleCount(9);
+    EXPECT_EQ(manager->DownsampleCount(), 4);
+    manager->SetDownsampleCount(0);
+    EXPECT_EQ(manager->DownsampleCount(), 1);
+    manager->SetDownsampleCount(3);
+    manager->SetFeaturesSourceId(5);
+    EXPECT_EQ(manager->FeaturesSourceId(), 2);
+    manager->SetFeaturesSourceId(-1);
+    EXPECT_EQ(manager->FeaturesSourceId(), 0);
+    manager->SetOverallThreshold(-0.5f);
+    manager->SetOverallIntensity(-1);
+    manager->SetBloomRange(-2);
+    manager->SetUpscaleBlurRadius(-3);
+    EXPECT_EQ(manager->OverallThreshold(), 0);
+    EXPECT_EQ(manager->OverallIntensity(), 0);
+    EXPECT_EQ(manager->BloomRange(), 0);
+    EXPECT_EQ(manager->UpscaleBlurRadius(), -3);
+    manager->SetCurrentPrecisionMode(PrecisionModes::High);
+    EXPECT_TRUE(manager->m_highPrecision);
+    EXPECT_EQ(manager->CurrentPrecisionMode(), PrecisionModes::High);
+
+    scene->Destroy();
+    world.Step();
+    EXPECT_FALSE(PostProcessingManager::Instance());
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include "graphics/renderer.h"
 #include "host/screen.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_input.h"
 #include "support/test_screen.h"
 
 namespace vorn {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 // A camera that shows white, with a black square in the middle of its 64 x 64 pixels.
 class ScreenEffects : public testing::Test {
@@ -52,6 +56,39 @@ TEST_F(ScreenEffects, AFadeGoesOutCallsBackOnceWaitsAndComesBack) {
     EXPECT_EQ(screen.Pixel(32, 32).r, 0);
     world.Step(20);
     EXPECT_EQ(screen.Pixel(1, 1).r, 255);
+    EXPECT_EQ(world.Eval("return called").As<int>(), 1);
+    EXPECT_FALSE(camera->useOcclusionCulling);
+}
+
+TEST_F(ScreenEffects, AFadeFromBelowNothingCallsBackAtOnceAndWaits) {
+    const Ref<SceneFadeInOut> fade = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
+    world.Step();
+    fade->ma->SetFloat("_Radius", -0.2f);
+    world.SetGlobal("fade", fade);
+    world.Eval("called = 0; fade:StartFadeScene(function() called = called + 1 end)");
+    EXPECT_EQ(world.Eval("return called").As<int>(), 1);
+    world.Step(14);
+    EXPECT_EQ(screen.Pixel(1, 1).r, 0);
+    world.Step(20);
+    EXPECT_EQ(screen.Pixel(1, 1).r, 255);
+    EXPECT_EQ(world.Eval("return called").As<int>(), 1);
+}
+
+TEST(ScreenFadeAlone, WithoutItsShaderAFadePassesTheImageAndStillCallsBack) {
+    ScriptWorld world;
+    // The package replaces the shader with something that is no shader.
+    InstallUnchecked({{"Resources/Shaders/ImageEffect/SceenFade.shader", "no shader at all"}});
+    TestScreen screen(64, 64);
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->backgroundColor = kWhite;
+    const Ref<SceneFadeInOut> fade = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
+    world.SetGlobal("fade", fade);
+    world.Eval("called = 0; fade:StartFadeScene(function() called = called + 1 end)");
+    world.Step();
+    EXPECT_THAT(world.log.Errors(), Contains(HasSubstr("\"ImageEffect/SceenFade\" is missing")));
+    EXPECT_EQ(screen.Pixel(32, 32), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(world.Eval("return called").As<int>(), 1);
+    world.Step(30);
     EXPECT_EQ(world.Eval("return called").As<int>(), 1);
     EXPECT_FALSE(camera->useOcclusionCulling);
 }
@@ -123,6 +160,12 @@ TEST_F(ScreenEffects, TheCameraBlurWorksAtAReducedSize) {
     TestScreen::Keep("camera_blur.png");
     EXPECT_LT(screen.Pixel(22, 32).r, edge);
     EXPECT_GT(screen.Pixel(32, 32).r, 0);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+
+    // Shifted past its size, the image is one pixel, stretched over the screen.
+    blur->downRes = 40;
+    world.Step();
+    EXPECT_EQ(screen.Pixel(2, 2), screen.Pixel(32, 32));
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 }
 

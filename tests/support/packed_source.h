@@ -12,6 +12,10 @@ namespace vorn {
 // gets a "main.lua" that does nothing. Call it before anything reads a shipped resource.
 Packed Install(Files source, Shipping shipping = Shipping::Full);
 
+// Makes the application package one that holds just these files, as they are: for content that Pack would
+// refuse, such as a replaced resource that does not import.
+void InstallUnchecked(const Files& files);
+
 // As Pack, with the same default script.
 Packed PackWithScript(Files source, Shipping shipping = Shipping::Full);
 

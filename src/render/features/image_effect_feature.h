@@ -22,6 +22,8 @@ public:
             m_source = source;
             m_destination = destination;
         }
+        const RenderTargetIdentifier& source() const { return m_source; }
+        const RenderTargetHandle& destination() const { return m_destination; }
 
         void Execute(RenderContext& context, const CameraData& camera) override;
         void FrameCleanup(CommandBuffer& commands) override;
