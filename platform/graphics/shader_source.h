@@ -6,8 +6,8 @@
 //   #default _Color 1 1 1 1       up to four numbers, or a word of render_state.h, or "white" or "black"
 //   #pass Name                    starts a pass; the code before the first is part of all
 //   #fixed _SrcBlend SrcAlpha     a value that nothing overrides in this pass, or before the first in all
-//   #tag RenderType Opaque        a name, and a value if it likes: of the pass, or before the first of the
-//   shader #vertex, #fragment            what follows is for that stage only
+//   #tag RenderType Opaque        a name, and maybe a value: the pass's, or before the first the shader's
+//   #vertex, #fragment            what follows is for that stage only
 #pragma once
 
 #include "graphics/shader_properties.h"

@@ -1,10 +1,13 @@
+#include "base/files.h"
 #include "content/resources.h"
 #include "content/scene_loader.h"
 #include "graphics/material.h"
+#include "graphics/shader_source.h"
 #include "graphics/sprite_atlas.h"
 #include "host/surface.h"
 #include "scene/cloning.h"
 #include "support/packed_source.h"
+#include "support/project_files.h"
 #include "support/test_screen.h"
 #include "support/test_world.h"
 
@@ -16,6 +19,26 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr Color32 kRed{255, 0, 0, 255}, kYellow{255, 255, 0, 255};
+
+// Shaders are replaced by their render type, and the depth prepass draws the opaque ones. The shaders of
+// images (hidden ones and image effects) draw no scene.
+TEST(GraphicsAssets, EveryShippedShaderOfTheSceneNamesItsRenderTypeAndAnOpaqueOneDrawsDepth) {
+    const std::filesystem::path folder = ProjectFile("app/resources/Shaders");
+    int scene = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string group = entry.path().parent_path().filename().string();
+        if (entry.path().extension() != ".shader" || group == "Hidden" || group == "ImageEffect") continue;
+        ++scene;
+        const ShaderSource shader = ShaderSource::Parse(ReadFile(entry.path()));
+        const std::optional<std::string> type = shader.Tag("RenderType");
+        ASSERT_TRUE(type) << shader.name;
+        EXPECT_EQ(*type == "Transparent", shader.queue > ShaderSource::kLastOpaqueQueue) << shader.name;
+        if (*type == "Opaque") {
+            EXPECT_GE(shader.TaggedPass("DepthOnly"), 0) << shader.name;
+        }
+    }
+    EXPECT_GE(scene, 7);
+}
 
 TEST(GraphicsAssets, LoadWithoutASurfaceAndDrawLater) {
     TestWorld world;

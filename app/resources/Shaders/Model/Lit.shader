@@ -25,6 +25,7 @@
 #default _FogMode 0
 #default _FogColor 0.5 0.5 0.5 1
 #default _FogParams 0.01 0 300 0
+#tag RenderType Opaque
 
 VARYING vec3 v_world;
 VARYING vec3 v_normal;

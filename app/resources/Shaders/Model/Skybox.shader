@@ -9,6 +9,7 @@
 #default _SunColor 0 0 0 1
 #fixed _ZWrite 0
 #fixed _Cull Off
+#tag RenderType Background
 
 #pass
 VARYING vec2 v_screen;

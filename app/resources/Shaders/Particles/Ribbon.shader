@@ -9,6 +9,7 @@
 #default _DstBlend OneMinusSrcAlpha
 #default _ZWrite 0
 #default _Cull Off
+#tag RenderType Transparent
 
 #pass
 VARYING vec2 v_uv;

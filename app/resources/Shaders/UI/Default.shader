@@ -8,6 +8,7 @@
 #default _SrcBlend SrcAlpha
 #default _DstBlend OneMinusSrcAlpha
 #default _ZWrite 0
+#tag RenderType Transparent
 
 #pass
 VARYING vec2 v_uv;
