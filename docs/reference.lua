@@ -579,9 +579,9 @@ Engine.CameraShake = {}
 ---@class Engine.CameraShake.CameraShaker : Engine.Behaviour
 ---@field Instance Engine.CameraShake.CameraShaker read-only
 ---@field Shake fun(self: Engine.CameraShake.CameraShaker, a1: Engine.CameraShake.ShakeInstance|nil): Engine.CameraShake.ShakeInstance
----@field ShakeOnce fun(self: Engine.CameraShake.CameraShaker, a1: number, a2: number, a3: number, a4: number, a5?: Engine.Vector3|nil, a6?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance a5 = nil, a6 = nil
----@field StartShake fun(self: Engine.CameraShake.CameraShaker, a1: number, a2: number, a3: number, a4?: Engine.Vector3|nil, a5?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance a4 = nil, a5 = nil
----@field StopAll fun(self: Engine.CameraShake.CameraShaker, a1?: number) a1 = 0
+---@field ShakeOnce fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, fadeOutTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil, rotationInfluence = nil
+---@field StartShake fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil, rotationInfluence = nil
+---@field StopAll fun(self: Engine.CameraShake.CameraShaker, fadeOutTime?: number) fadeOutTime = 0
 ---@field ShakeCount integer read-only
 ---@field defaultPositionInfluence Engine.Vector3
 ---@field defaultRotationInfluence Engine.Vector3
@@ -591,7 +591,7 @@ Engine.CameraShake.CameraShaker = {}
 ---@class Engine.CameraShake.ShakeInstance : Base.Object
 ---@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.CameraShake.ShakeInstance a3 = 0, a4 = 0
 ---@field StartFadeIn fun(self: Engine.CameraShake.ShakeInstance, a1: number)
----@field StartFadeOut fun(self: Engine.CameraShake.ShakeInstance, a1: number)
+---@field StartFadeOut fun(self: Engine.CameraShake.ShakeInstance, seconds: number)
 ---@field magnitude number
 ---@field roughness number
 ---@field fadeOutTime number
@@ -663,12 +663,12 @@ Engine.CellViews = {}
 
 ---A scroll view that keeps alive only the cells in view.
 ---@class Engine.CellViews.CellScroller : Engine.UI.Widget
----@field ReloadData fun(self: Engine.CellViews.CellScroller, a1?: number) a1 = 0
+---@field ReloadData fun(self: Engine.CellViews.CellScroller, scrollPositionFactor?: number) scrollPositionFactor = 0
 ---@field RefreshActiveCellViews fun(self: Engine.CellViews.CellScroller)
----@field GetCellView fun(self: Engine.CellViews.CellScroller, a1: Engine.CellViews.CellView|nil): Engine.CellViews.CellView
+---@field GetCellView fun(self: Engine.CellViews.CellScroller, cellTemplate: Engine.CellViews.CellView|nil): Engine.CellViews.CellView
 ---@field GetCellViewAtDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer): Engine.CellViews.CellView
 ---@field ClearAll fun(self: Engine.CellViews.CellScroller)
----@field JumpToDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer, a2?: number, a3?: number, a4?: boolean, a5?: Engine.Tweening.Ease, a6?: number, a7?: Base.Action|nil) a2 = 0, a3 = 0, a4 = true, a5 = Engine.Tweening.Ease.Linear, a6 = 0, a7 = nil
+---@field JumpToDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer, scrollerOffset?: number, cellOffset?: number, useSpacing?: boolean, tweenType?: Engine.Tweening.Ease, tweenTime?: number, jumpComplete?: Base.Action|nil) scrollerOffset = 0, cellOffset = 0, useSpacing = true, tweenType = Engine.Tweening.Ease.Linear, tweenTime = 0, jumpComplete = nil
 ---@field Snap fun(self: Engine.CellViews.CellScroller)
 ---@field GetScrollPositionForDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer, a2?: boolean): number a2 = false
 ---@field GetDataIndexAtPosition fun(self: Engine.CellViews.CellScroller, a1: number): integer
@@ -779,13 +779,13 @@ Engine.Color = {}
 
 ---A colour of four bytes, as vertices and pixels hold it.
 ---@class Engine.Color32
----@field New (fun(a1: integer, a2: integer, a3: integer, a4?: integer): Engine.Color32)|(fun(a1: Engine.Color): Engine.Color32) a4 = 255
+---@field New (fun(r: integer, g: integer, b: integer, a?: integer): Engine.Color32)|(fun(a1: Engine.Color): Engine.Color32) a = 255
 ---@field r integer
 ---@field g integer
 ---@field b integer
 ---@field a integer
 ---@field ToColor fun(self: Engine.Color32): Engine.Color
----@overload fun(a1: integer, a2: integer, a3: integer, a4?: integer): Engine.Color32
+---@overload fun(r: integer, g: integer, b: integer, a?: integer): Engine.Color32
 ---@overload fun(a1: Engine.Color): Engine.Color32
 Engine.Color32 = {}
 
@@ -1061,7 +1061,7 @@ Engine.Hypertext = {}
 
 ---A text whose parts that a pattern matches are links: each is drawn in the link colour, and a click on any of its characters, on whichever line they stand, calls the pattern's callback with the link's text.
 ---@class Engine.Hypertext.HypertextLabel : Engine.UI.Text
----@field AddLink fun(self: Engine.Hypertext.HypertextLabel, a1: string, a2: Base.Action_string|nil)
+---@field AddLink fun(self: Engine.Hypertext.HypertextLabel, pattern: string, onClick: Base.Action_string|nil)
 ---@field RemoveLink fun(self: Engine.Hypertext.HypertextLabel, a1: string)
 ---@field ClearLinks fun(self: Engine.Hypertext.HypertextLabel)
 ---@field GetLinks fun(self: Engine.Hypertext.HypertextLabel): Base.Array_Engine_Hypertext_HypertextLink
@@ -1085,11 +1085,11 @@ Engine.IndexedList.ListItem = {}
 
 ---A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
 ---@class Engine.IndexedList.ListView : Engine.UI.Widget
----@field InitListView fun(self: Engine.IndexedList.ListView, a1: integer, a2: Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem|nil, a3?: Engine.IndexedList.ListView.InitParam|nil) a3 = nil
----@field NewListViewItem fun(self: Engine.IndexedList.ListView, a1: string): Engine.IndexedList.ListItem
----@field SetListItemCount fun(self: Engine.IndexedList.ListView, a1: integer, a2?: boolean) a2 = false
----@field MovePanelToItemIndex fun(self: Engine.IndexedList.ListView, a1: integer, a2?: number) a2 = 0
----@field GetShownItemByItemIndex fun(self: Engine.IndexedList.ListView, a1: integer): Engine.IndexedList.ListItem
+---@field InitListView fun(self: Engine.IndexedList.ListView, count: integer, onGetItemByIndex: Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem|nil, initParam?: Engine.IndexedList.ListView.InitParam|nil) initParam = nil
+---@field NewListViewItem fun(self: Engine.IndexedList.ListView, templateName: string): Engine.IndexedList.ListItem
+---@field SetListItemCount fun(self: Engine.IndexedList.ListView, count: integer, resetPosition?: boolean) resetPosition = false
+---@field MovePanelToItemIndex fun(self: Engine.IndexedList.ListView, itemIndex: integer, offset?: number) offset = 0
+---@field GetShownItemByItemIndex fun(self: Engine.IndexedList.ListView, itemIndex: integer): Engine.IndexedList.ListItem
 ---@field RefreshAllShownItem fun(self: Engine.IndexedList.ListView)
 ---@field ItemTotalCount integer read-only
 ---@field Scroller Engine.CellViews.CellScroller read-only
@@ -1366,7 +1366,7 @@ Engine.Networking.WebRequest = {}
 ---@class Engine.Object : Base.Object
 ---@field name string
 ---@field GetInstanceID fun(self: Engine.Object): integer
----@field IsAlive fun(a1: Engine.Object|nil): boolean
+---@field IsAlive fun(object: Engine.Object|nil): boolean
 ---@field Destroy fun(a1: Engine.Object|nil, a2?: number) a2 = 0
 ---@field DestroyImmediate fun(a1: Engine.Object|nil)
 ---@field KeepAcrossScenes fun(a1: Engine.SceneObject)
@@ -3240,7 +3240,7 @@ EventSystemInputSource = {}
 ---@field GetDirectoryFiles fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
 ---@field GetDirectoryFilesAndDirs fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
 ---@field GetLuaFiles fun(a1: string): Base.Collections.List_string
----@field searchAllFiles fun(a1: string, a2: Base.Collections.List_string|nil, a3: Base.Array_string|nil)
+---@field searchAllFiles fun(srcPath: string, fileList: Base.Collections.List_string|nil, include: Base.Array_string|nil)
 ---@field getAllFiles fun(a1: string, a2: Base.Collections.List_string|nil, a3: Base.Collections.List_string|nil, a4: Base.Array_string|nil)
 ---@field CopyFile fun(a1: string, a2: string)
 ---@field CopyFiles fun(a1: string, a2: string)
@@ -3450,7 +3450,7 @@ LuaBehaviour = {}
 ---@field RotateTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
 ---@field ScaleTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
 ---@field KillTween fun(a1: Engine.Transform|nil, a2: boolean)
----@field SetBlurOnlyEnable fun(a1: boolean)
+---@field SetBlurOnlyEnable fun(enable: boolean)
 ---@field ResizeBuffers fun(a1: number)
 ---@field IsKeyDown fun(a1: integer): boolean
 ---@field IsEngineEditor fun(): boolean
@@ -3517,9 +3517,9 @@ MyHelvSDK = {}
 ---@field OnDisconnected fun(self: NetManager, a1: IEngineNetwork)
 ---@field OnDataReceived fun(self: NetManager, a1: IEngineNetwork, a2: NetMessage)
 ---@field Initlize fun(self: NetManager)
----@field Connect fun(self: NetManager, a1: string, a2: integer): integer
----@field Close fun(self: NetManager, a1: integer)
----@field Send fun(self: NetManager, a1: integer, a2: integer, a3: string|nil)
+---@field Connect fun(self: NetManager, ip: string, port: integer): integer
+---@field Close fun(self: NetManager, id: integer)
+---@field Send fun(self: NetManager, id: integer, code: integer, buffer: string|nil)
 NetManager = {}
 
 ---Destroys the effect after its length, and calls a script function once at `completedTime`.
@@ -3530,8 +3530,8 @@ ParticleOptions = {}
 
 ---Bloom and tone mapping of the camera image, for the one current layer among those registered.
 ---@class PostProcessHanding
----@field DeActiveLayer fun(a1: PostProcessLayer|nil)
----@field getScreenWidth fun(a1: integer): integer
+---@field DeActiveLayer fun(layer: PostProcessLayer|nil)
+---@field getScreenWidth fun(width: integer): integer
 ---@field EnableHDR boolean
 ---@field EnableBloom boolean
 ---@field Use boolean
@@ -3584,7 +3584,7 @@ ResBackgroundUpdater = {}
 ---@field LoadObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3: Base.Type|nil, a4?: AsyncLoadCallback|nil, a5?: boolean): AsyncLoadResult a4 = nil, a5 = false
 ---@field SyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = nil, a3 = nil, a4 = nil, a5 = nil
 ---@field AsyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil, a6?: boolean): AsyncLoadResult a2 = nil, a3 = nil, a4 = nil, a5 = nil, a6 = false
----@field AsyncLoadLevel fun(self: ResManager, a1: string, a2?: boolean, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = true, a3 = nil, a4 = nil, a5 = nil
+---@field AsyncLoadLevel fun(self: ResManager, name: string, bAutoCallLoadLevelAsync?: boolean, finish?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil): AsyncLoadResult bAutoCallLoadLevelAsync = true, finish = nil, progress = nil, fail = nil
 ---@field UnloadUnusedAssets fun(self: ResManager)
 ---@field ClearBundleTemporarys fun(self: ResManager)
 ---@field ClearScene fun(self: ResManager)

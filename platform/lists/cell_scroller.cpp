@@ -460,12 +460,14 @@ void CellScroller::RaiseScrolled() {
 
 void CellScroller::Describe(Class<CellScroller, Widget>& type) {
     type.Requires<ScrollRect>()
-        .Method("ReloadData", &CellScroller::ReloadData, Defaults(0.0f))
+        .Method("ReloadData", &CellScroller::ReloadData, Names("scrollPositionFactor"), Defaults(0.0f))
         .Method("RefreshActiveCellViews", &CellScroller::RefreshActiveCellViews)
-        .Method("GetCellView", &CellScroller::GetCellView)
+        .Method("GetCellView", &CellScroller::GetCellView, Names("cellTemplate"))
         .Method("GetCellViewAtDataIndex", &CellScroller::GetCellViewAtDataIndex)
         .Method("ClearAll", &CellScroller::ClearAll)
         .Method("JumpToDataIndex", &CellScroller::JumpToDataIndex,
+                Names("dataIndex", "scrollerOffset", "cellOffset", "useSpacing", "tweenType", "tweenTime",
+                      "jumpComplete"),
                 Defaults(0.0f, 0.0f, true, Ease::Linear, 0.0f, nullptr))
         .Method("Snap", &CellScroller::Snap)
         .Method("GetScrollPositionForDataIndex", &CellScroller::GetScrollPositionForDataIndex,

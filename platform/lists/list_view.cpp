@@ -133,11 +133,14 @@ void ListView::InitParam::Describe(Class<InitParam>& type) {
 
 void ListView::Describe(Class<ListView, Widget>& type) {
     type.Requires<CellScroller>()
-        .Method("InitListView", &ListView::InitListView, Defaults(nullptr))
-        .Method("NewListViewItem", &ListView::NewListViewItem)
-        .Method("SetListItemCount", &ListView::SetListItemCount, Defaults(false))
-        .Method("MovePanelToItemIndex", &ListView::MovePanelToItemIndex, Defaults(0.0f))
-        .Method("GetShownItemByItemIndex", &ListView::GetShownItemByItemIndex)
+        .Method("InitListView", &ListView::InitListView, Names("count", "onGetItemByIndex", "initParam"),
+                Defaults(nullptr))
+        .Method("NewListViewItem", &ListView::NewListViewItem, Names("templateName"))
+        .Method("SetListItemCount", &ListView::SetListItemCount, Names("count", "resetPosition"),
+                Defaults(false))
+        .Method("MovePanelToItemIndex", &ListView::MovePanelToItemIndex, Names("itemIndex", "offset"),
+                Defaults(0.0f))
+        .Method("GetShownItemByItemIndex", &ListView::GetShownItemByItemIndex, Names("itemIndex"))
         .Method("RefreshAllShownItem", &ListView::RefreshAllShownItem)
         .Property("ItemTotalCount", &ListView::ItemTotalCount)
         .Property("Scroller", [](ListView& self) { return Ref<CellScroller>(&self.GetScroller()); })

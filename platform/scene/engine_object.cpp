@@ -69,7 +69,8 @@ void EngineObject::Describe(Class<EngineObject>& type) {
     using Held = const Ref<EngineObject>&;
     type.Property("name", &EngineObject::Name, &EngineObject::SetName)
         .Method("GetInstanceID", &EngineObject::InstanceId)
-        .Function("IsAlive", [](Held object) { return static_cast<bool>(object); })
+        .Function(
+            "IsAlive", [](Held object) { return static_cast<bool>(object); }, Names("object"))
         .Function(
             "Destroy",
             [](Held object, float delay) {

@@ -31,6 +31,19 @@ private:
     std::span<Variant> m_values;
 };
 
+// "argument 2, port", or "argument 2" for a parameter that the description does not name.
+std::string ArgumentNamed(lua_State* L, int position, const Parameter& parameter) {
+    std::string text = ArgumentAt(L, position);
+    if (!parameter.name.empty()) fmt::format_to(std::back_inserter(text), ", {}", parameter.name);
+    return text;
+}
+
+// "ushort port", or the type alone.
+std::string Declared(const Parameter& parameter) {
+    return parameter.name.empty() ? parameter.type->Name()
+                                  : fmt::format("{} {}", parameter.type->Name(), parameter.name);
+}
+
 }  // namespace
 
 int MemberAccess::Call() {
@@ -165,8 +178,8 @@ void MemberAccess::RefuseArguments() {
     throw Error(message);
 }
 
-// As a script writes the call: "Pick(string, int = 2)". The object and what comes back as a result are left
-// out.
+// As a script writes the call: "Pick(string text, int times = 2)". The object and what comes back as a result
+// are left out.
 std::string MemberAccess::FormOf(const Invokable& overload) const {
     std::vector<std::string> parameters;
     for (std::size_t index = m_member.isStatic ? 0 : 1; index < overload.parameters.size(); ++index) {
@@ -175,10 +188,10 @@ std::string MemberAccess::FormOf(const Invokable& overload) const {
         if (parameter.passing == Parameter::Passing::Rest) {
             parameters.emplace_back("...");
         } else if (const Variant* fallback = overload.DefaultOf(index)) {
-            parameters.push_back(fmt::format("{} = {}", parameter.type->Name(),
+            parameters.push_back(fmt::format("{} = {}", Declared(parameter),
                                              fallback->IsNil() ? "nil" : fallback->ToString()));
         } else {
-            parameters.push_back(parameter.type->Name());
+            parameters.push_back(Declared(parameter));
         }
     }
     return fmt::format("{}({})", m_member.name, fmt::join(parameters, ", "));
@@ -197,9 +210,11 @@ std::string MemberAccess::MisfitOf(const Invokable& overload) {
     const Parameter& parameter =
         overload.parameters[std::min<std::size_t>(misfit - 1, overload.parameters.size() - 1)];
     if (misfit > m_given) {
-        return fmt::format("{}: {} expected, got no value", ArgumentAt(L, misfit), parameter.type->Name());
+        return fmt::format("{}: {} expected, got no value", ArgumentNamed(L, misfit, parameter),
+                           parameter.type->Name());
     }
-    return fmt::format("{}: {}", ArgumentAt(L, misfit), m_translator.MisfitAt(L, misfit, parameter));
+    return fmt::format("{}: {}", ArgumentNamed(L, misfit, parameter),
+                       m_translator.MisfitAt(L, misfit, parameter));
 }
 
 inline void MemberAccess::ReadSelf(Variant& self) {

@@ -112,9 +112,14 @@ void CameraShaker::TakeOffset() {
 void CameraShaker::Describe(Class<CameraShaker, Behaviour>& type) {
     type.Variable("Instance", &Instance)
         .Method("Shake", &CameraShaker::Shake)
-        .Method("ShakeOnce", &CameraShaker::ShakeOnce, Defaults(nullptr, nullptr))
-        .Method("StartShake", &CameraShaker::StartShake, Defaults(nullptr, nullptr))
-        .Method("StopAll", &CameraShaker::StopAll, Defaults(0.0f))
+        .Method("ShakeOnce", &CameraShaker::ShakeOnce,
+                Names("magnitude", "roughness", "fadeInTime", "fadeOutTime", "positionInfluence",
+                      "rotationInfluence"),
+                Defaults(nullptr, nullptr))
+        .Method("StartShake", &CameraShaker::StartShake,
+                Names("magnitude", "roughness", "fadeInTime", "positionInfluence", "rotationInfluence"),
+                Defaults(nullptr, nullptr))
+        .Method("StopAll", &CameraShaker::StopAll, Names("fadeOutTime"), Defaults(0.0f))
         .Property("ShakeCount", &CameraShaker::ShakeCount)
         .Field("defaultPositionInfluence", &CameraShaker::defaultPositionInfluence, Stored)
         .Field("defaultRotationInfluence", &CameraShaker::defaultRotationInfluence, Stored);

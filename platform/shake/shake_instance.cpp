@@ -78,7 +78,7 @@ Vector3 ShakeInstance::Advance(float seconds) {
 void ShakeInstance::Describe(Class<ShakeInstance>& type) {
     type.Constructor<float, float, float, float>(Defaults(0.0f, 0.0f))
         .Method("StartFadeIn", &ShakeInstance::StartFadeIn)
-        .Method("StartFadeOut", &ShakeInstance::StartFadeOut)
+        .Method("StartFadeOut", &ShakeInstance::StartFadeOut, Names("seconds"))
         .Field("magnitude", &ShakeInstance::magnitude)
         .Field("roughness", &ShakeInstance::roughness)
         .Field("fadeOutTime", &ShakeInstance::fadeOutTime)

@@ -294,10 +294,11 @@ void TrackEntry::Describe(Class<TrackEntry>& type) {
 }
 
 void AnimationState::Describe(Class<AnimationState>& type) {
-    type.Method("SetAnimation", &AnimationState::SetAnimation)
-        .Method("AddAnimation", &AnimationState::AddAnimation, Defaults(0.0f))
-        .Method("GetCurrent", &AnimationState::GetCurrent)
-        .Method("ClearTrack", &AnimationState::ClearTrack)
+    type.Method("SetAnimation", &AnimationState::SetAnimation, Names("track", "name", "loop"))
+        .Method("AddAnimation", &AnimationState::AddAnimation, Names("track", "name", "loop", "delay"),
+                Defaults(0.0f))
+        .Method("GetCurrent", &AnimationState::GetCurrent, Names("track"))
+        .Method("ClearTrack", &AnimationState::ClearTrack, Names("track"))
         .Method("ClearTracks", &AnimationState::ClearTracks)
         .Property("trackCount", &AnimationState::TrackCount)
         .Field("timeScale", &AnimationState::timeScale)

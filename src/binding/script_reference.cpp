@@ -129,6 +129,7 @@ struct Shape {
         const Variant* fallback;
         bool nullable;
         bool rest;
+        std::string_view name;  // empty where the description gives none
     };
 
     Shape(const Invokable& call, bool isStatic) {
@@ -141,7 +142,7 @@ struct Shape {
             }
             if (parameter.passing == Parameter::Passing::Out) continue;
             taken.push_back({parameter.type, call.DefaultOf(index), parameter.nullable,
-                             parameter.passing == Parameter::Passing::Rest});
+                             parameter.passing == Parameter::Passing::Rest, parameter.name});
         }
     }
 
@@ -160,6 +161,7 @@ std::string PageSignature(const Member& member, const Invokable& call) {
             continue;
         }
         std::string text = each.type->Name() + (each.nullable ? "?" : "");
+        if (!each.name.empty()) text += fmt::format(" {}", each.name);
         if (each.fallback) text += " = " + DefaultText(*each.fallback);
         taken.push_back(std::move(text));
     }
@@ -220,7 +222,8 @@ std::string LuaName(const Type& type, std::set<std::string>& named) {
     return type.Name();
 }
 
-// A function type: fun(self: Engine.UI.Image, a1?: number): boolean. Gives the defaults in `notes`.
+// A function type: fun(self: Engine.UI.Image, a1?: number): boolean, with the parameters' names where the
+// description gives them. Gives the defaults in `notes`.
 std::string LuaFunctionType(const std::string& self, const Shape& shape, std::vector<std::string>& notes,
                             std::set<std::string>& named) {
     std::vector<std::string> taken;
@@ -231,7 +234,7 @@ std::string LuaFunctionType(const std::string& self, const Shape& shape, std::ve
             taken.emplace_back("...: any");
             continue;
         }
-        const std::string name = fmt::format("a{}", index + 1);
+        const std::string name = each.name.empty() ? fmt::format("a{}", index + 1) : std::string(each.name);
         taken.push_back(fmt::format("{}{}: {}{}", name, each.fallback ? "?" : "", LuaName(*each.type, named),
                                     each.nullable ? "|nil" : ""));
         if (each.fallback) notes.push_back(fmt::format("{} = {}", name, DefaultText(*each.fallback)));
@@ -287,10 +290,11 @@ Every class that scripts can reach, with its members; `vorn-reference` writes it
 and the same as Lua annotations into `reference.lua`, which editors' Lua tooling reads. A test keeps both in step.
 
 A member is shown as scripts call it: `:Method(...)` on an object, `.Function(...)` and `.variable` on the class.
-Parameters are given by type, `T?` also takes nil, `= value` is what a left-out argument is, and `...` takes all
-that remain. A result follows the colon; several are several results. Numbers are Lua numbers, except `long` and
-`ulong`, which are LuaJIT's boxed integers, and a callback type also takes a plain Lua function. A stored variable
-is one that templates fill and clones copy; a template-only one is a key of templates that scripts do not see.
+Parameters are given by type, and by name where one is given (`ushort port`), `T?` also takes nil, `= value` is
+what a left-out argument is, and `...` takes all that remain. A result follows the colon; several are several
+results. Numbers are Lua numbers, except `long` and `ulong`, which are LuaJIT's boxed integers, and a callback type
+also takes a plain Lua function. A stored variable is one that templates fill and clones copy; a template-only one
+is a key of templates that scripts do not see.
 
 ## Classes
 )";

@@ -338,7 +338,8 @@ void FileUtils::Describe(Class<FileUtils>& type) {
         .Function("GetDirectoryFiles", &GetDirectoryFiles, Defaults(nullptr))
         .Function("GetDirectoryFilesAndDirs", &GetDirectoryFilesAndDirs, Defaults(nullptr))
         .Function("GetLuaFiles", &GetLuaFiles)
-        .Function("searchAllFiles", &searchAllFiles)
+        // Qualified, since this class has a list of endings called Names.
+        .Function("searchAllFiles", &searchAllFiles, vorn::Names("srcPath", "fileList", "include"))
         .Function("getAllFiles", &getAllFiles)
         .Function("CopyFile", &CopyFile)
         .Function("CopyFiles", &CopyFiles)

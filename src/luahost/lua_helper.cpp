@@ -180,7 +180,7 @@ void LuaHelper::Describe(Class<LuaHelper>& type) {
         .Function("RotateTween", &LuaTweens::RotateTween)
         .Function("ScaleTween", &LuaTweens::ScaleTween)
         .Function("KillTween", &LuaTweens::KillTween)
-        .Function("SetBlurOnlyEnable", &SetBlurOnlyEnable)
+        .Function("SetBlurOnlyEnable", &SetBlurOnlyEnable, Names("enable"))
         .Function("ResizeBuffers", &ResizeBuffers)
         .Function("IsKeyDown", &IsKeyDown)
         .Function("IsEngineEditor", &IsEngineEditor)

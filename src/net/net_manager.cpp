@@ -71,9 +71,9 @@ void NetManager::Describe(Class<NetManager, Manager>& type) {
         .Method("OnDataReceived", [](NetManager& self, IEngineNetwork& stream,
                                      const NetMessage& data) { self.OnDataReceived(stream, data); })
         .Method("Initlize", &NetManager::Initlize)
-        .Method("Connect", &NetManager::Connect)
-        .Method("Close", &NetManager::Close)
-        .Method("Send", &NetManager::Send);
+        .Method("Connect", &NetManager::Connect, Names("ip", "port"))
+        .Method("Close", &NetManager::Close, Names("id"))
+        .Method("Send", &NetManager::Send, Names("id", "code", "buffer"));
 }
 
 const Described<NetManager> kNetManager("NetManager");

@@ -194,8 +194,8 @@ Ref<Material> PostProcessHanding::mtlPostProcess() {
 }
 
 void PostProcessHanding::Describe(Class<PostProcessHanding>& type) {
-    type.Function("DeActiveLayer", &DeActiveLayer)
-        .Function("getScreenWidth", &getScreenWidth)
+    type.Function("DeActiveLayer", &DeActiveLayer, Names("layer"))
+        .Function("getScreenWidth", &getScreenWidth, Names("width"))
         .Variable("EnableHDR", &EnableHDR, &SetEnableHDR)
         .Variable("EnableBloom", &EnableBloom, &SetEnableBloom)
         .Variable("Use", &Use, &SetUse);

@@ -221,7 +221,9 @@ void ResManager::Describe(Class<ResManager, Manager>& type) {
         .Method("SyncLoadAsset", &ResManager::SyncLoadAsset, Defaults(nullptr, nullptr, nullptr, nullptr))
         .Method("AsyncLoadAsset", &ResManager::AsyncLoadAsset,
                 Defaults(nullptr, nullptr, nullptr, nullptr, false))
-        .Method("AsyncLoadLevel", &ResManager::AsyncLoadLevel, Defaults(true, nullptr, nullptr, nullptr))
+        .Method("AsyncLoadLevel", &ResManager::AsyncLoadLevel,
+                Names("name", "bAutoCallLoadLevelAsync", "finish", "progress", "fail"),
+                Defaults(true, nullptr, nullptr, nullptr))
         .Method("UnloadUnusedAssets", &Forward<&ResLoad::UnloadUnusedAssets>)
         .Method("ClearBundleTemporarys", &Forward<&ResLoad::ClearBundleTemporarys>)
         .Method("ClearScene", &Forward<&ResBundleCache::ForceClearUnref>)

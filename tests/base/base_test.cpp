@@ -7,11 +7,15 @@
 #include "base/maths/quaternion.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/types/class.h"
 #include "base/types/collections.h"
 #include "support/temporary_folder.h"
 
 namespace vorn {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 struct Tally : Object {
     void Add(int amount) { total += amount; }
@@ -55,6 +59,36 @@ TEST(Types, AreFoundByNameAndConvertOnlyWhatFits) {
     EXPECT_THROW(Variant(0x1p63).As<std::int64_t>(), Error);
     EXPECT_THROW(Variant("1").As<int>(), Error);
     EXPECT_THROW(Variant().As<Vector3>(), Error);
+}
+
+struct Gauge {
+    void Fill(float amount, int steps, int* left) { *left = steps - static_cast<int>(amount); }
+    static float Scale(float level) { return level; }
+
+    float level = 0;
+    int steps = 0;
+};
+
+// A description names each parameter after the object, out parameters included, or none.
+TEST(Types, AMiscountOfParameterNamesFailsTheDescription) {
+    Class<Gauge> type(TypeOf<Gauge>());
+    const std::function<void()> miscounted[] = {
+        [&] { type.Method("Fill", &Gauge::Fill, Names("amount", "steps")); },
+        [&] { type.Method("Fill", &Gauge::Fill, Names("self", "amount", "steps", "left")); },
+        [&] { type.Function("Scale", &Gauge::Scale, Names()); },
+        [&] { type.Constructor<float, int>(Names("level"), Defaults(1)); },
+    };
+    for (const auto& describe : miscounted) {
+        EXPECT_THAT(describe, ThrowsMessage<Error>(HasSubstr("parameter names for")));
+    }
+    EXPECT_EQ(TypeOf<Gauge>().Members().size(), 0u);
+
+    type.Method("Fill", &Gauge::Fill, Names("amount", "steps", "left"))
+        .Constructor<float, int>(Names("level", "steps"), Defaults(1));
+    const std::vector<Parameter>& fill = TypeOf<Gauge>().FindMember("Fill")->overloads.at(0).parameters;
+    EXPECT_EQ(fill.front().name, "");
+    EXPECT_EQ(fill.back().name, "left");
+    EXPECT_EQ(TypeOf<Gauge>().FindMember("New")->Call({}, {{2.5}}).As<Gauge>().steps, 1);
 }
 
 TEST(Maths, EulerAnglesAreLeftHandedAndSurviveTheRoundTrip) {

@@ -55,6 +55,14 @@ TEST_F(ScriptReferenceFiles, AreInStepWithTheDescriptions) {
     EXPECT_TRUE(annotations == reference.Annotations()) << "docs/reference.lua is out of step; " << kRefresh;
 }
 
+TEST_F(ScriptReferenceFiles, GiveTheNamesOfParametersWhereTheDescriptionHasThem) {
+    EXPECT_NE(page.find("- `:Connect(string ip, ushort port)`: int\n"), std::string::npos);
+    EXPECT_NE(page.find("- `:SetSizeAlong(int, float)`\n"), std::string::npos) << "a member without names";
+    EXPECT_NE(
+        annotations.find("---@field Connect fun(self: NetManager, ip: string, port: integer): integer\n"),
+        std::string::npos);
+}
+
 TEST_F(ScriptReferenceFiles, ThePageListsEveryRegisteredClassWithItsMembersAndWhatItIsFor) {
     for (const Type* type : LuaBinder::RegisteredClasses()) {
         const std::string section = SectionOf(page, *type);

@@ -137,6 +137,14 @@ TEST_F(Connections, AConnectFailsOnADeadPortABadNameAndSilence) {
     EXPECT_FALSE(IsRegistered(1));
 }
 
+TEST_F(Connections, APortOutOfRangeIsRefusedByName) {
+    EXPECT_THAT(
+        ErrorOf("net:Connect('127.0.0.1', 70000)"),
+        HasSubstr("invalid arguments to method: NetManager.Connect (argument 2, port: 70000 is not within 0 "
+                  "to 65535)"));
+    EXPECT_FALSE(IsRegistered(1));
+}
+
 TEST_F(Connections, AFailingOrMissingHandlerIsLoggedAndLeaksNothing) {
     const TcpPeer peer = Connect();
     Eval(R"(

@@ -42,9 +42,13 @@ struct Dog : Animal {
             .Function("Pick", [](int) { return "int"; })
             .Function("Pick", [](float) { return "float"; })
             .Function(
-                "Pick", [](std::string text, int times) { return text + std::to_string(times); }, Defaults(2))
+                "Pick", [](std::string text, int times) { return text + std::to_string(times); },
+                Names("text", "times"), Defaults(2))
             .Function("Divide", &Divide)
-            .Function("Listen", [](const std::string&, std::uint16_t port) { return port; })
+            .Function(
+                "Listen", [](const std::string&, std::uint16_t port) { return port; }, Names("host", "port"))
+            .Method(
+                "Fetch", [](Dog&, std::uint8_t sticks) { return sticks; }, Names("sticks"))
             .Function("Count",
                       [](int first, Arguments rest) { return first + static_cast<int>(rest.size()); })
             .Function("Hide", [](std::string text) { return Secret{text}; })
@@ -163,12 +167,16 @@ TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
          "test:1: invalid arguments to method: Zoo.Dog.Pick; none of its forms fits:\n"
          "\tPick(int): takes at most 1 argument, got 2\n"
          "\tPick(float): takes at most 1 argument, got 2\n"
-         "\tPick(string, int = 2): argument 2: int expected, got table"},
+         "\tPick(string text, int times = 2): argument 2, times: int expected, got table"},
         {"Dog.Count(2^31)",
          "invalid arguments to method: Zoo.Dog.Count (argument 1: 2147483648 is not within -2147483648 to "
          "2147483647)"},
         {"Dog.Divide()", "(argument 1: int expected, got no value)"},
-        {"Dog.Listen('localhost', 70000)", "Zoo.Dog.Listen (argument 2: 70000 is not within 0 to 65535)"},
+        {"Dog.Listen('localhost', 70000)",
+         "Zoo.Dog.Listen (argument 2, port: 70000 is not within 0 to 65535)"},
+        {"Dog.Listen(nil, 1)", "(argument 1, host: string expected, got nil)"},
+        {"dog:Fetch(256)", "Zoo.Dog.Fetch (argument 1, sticks: 256 is not within 0 to 255)"},
+        {"dog.Fetch(dog)", "(argument 2, sticks: byte expected, got no value)"},
         {"here:SetActive({})", "Engine.SceneObject.SetActive (argument 1: bool expected, got table)"},
         {"here.SetActive(here, {})", "(argument 2: bool expected, got table)"},
         {"here:SetActive(true, 1)", "(takes at most 1 argument, got 2)"},

@@ -52,7 +52,8 @@ void Color::Describe(Class<Color>& type) {
 }
 
 void Color32::Describe(Class<Color32>& type) {
-    type.Constructor<std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t>(Defaults(255))
+    type.Constructor<std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t>(Names("r", "g", "b", "a"),
+                                                                             Defaults(255))
         .Function("New", &Color32::From)
         .Field("r", &Color32::r, Stored)
         .Field("g", &Color32::g, Stored)

@@ -5,20 +5,13 @@
 namespace vorn {
 
 void ClassBuilder::AddFunction(const char* name, unsigned flags, const detail::Bound& function,
-                               const Defaults* defaults) {
+                               const Names* names, const Defaults* defaults) {
     Invokable overload = Resolve(function, flags);
-    if (defaults) {
-        const std::vector<Variant>& values = defaults->Values();
-        if (values.size() > overload.parameters.size()) {
-            throw Error("{} has more defaults than parameters", name);
-        }
-        auto parameter = overload.parameters.end() - std::ssize(values);
-        for (const Variant& value : values) {
-            overload.defaults.push_back(
-                value.IsNil() && parameter->nullable ? value : parameter->type->Convert(value));
-            ++parameter;
-        }
+    if (names) {
+        const std::size_t own = function.shape->parameters.size();
+        AddNames(name, *names, std::span(overload.parameters).subspan(overload.parameters.size() - own));
     }
+    if (defaults) AddDefaults(name, overload, *defaults);
     AddMember(name, Member::Sort::Function, flags).overloads.push_back(std::move(overload));
 }
 
@@ -51,6 +44,26 @@ Invokable ClassBuilder::Resolve(const detail::Bound& bound, unsigned flags) cons
             parameter.passing == Parameter::Passing::Out || parameter.passing == Parameter::Passing::InOut;
     }
     return invokable;
+}
+
+void ClassBuilder::AddNames(const char* name, const Names& names, std::span<Parameter> parameters) const {
+    if (names.Values().size() != parameters.size()) {
+        throw Error("{}.{} is given {} parameter names for {} parameters", m_builder.GetType().Name(), name,
+                    names.Values().size(), parameters.size());
+    }
+    for (std::size_t index = 0; index < parameters.size(); ++index)
+        parameters[index].name = names.Values()[index];
+}
+
+void ClassBuilder::AddDefaults(const char* name, Invokable& overload, const Defaults& defaults) const {
+    const std::vector<Variant>& values = defaults.Values();
+    if (values.size() > overload.parameters.size()) throw Error("{} has more defaults than parameters", name);
+    auto parameter = overload.parameters.end() - std::ssize(values);
+    for (const Variant& value : values) {
+        overload.defaults.push_back(value.IsNil() && parameter->nullable ? value
+                                                                         : parameter->type->Convert(value));
+        ++parameter;
+    }
 }
 
 }  // namespace vorn

@@ -2,7 +2,7 @@
 // of the class's .cpp, followed by the line that names it:
 //
 //   void HealthBar::Describe(Class<HealthBar, Behaviour>& type) {
-//       type.Method("Flash", &HealthBar::Flash, Defaults(0.2f))
+//       type.Method("Flash", &HealthBar::Flash, Names("seconds"), Defaults(0.2f))
 //           .Property("value", &HealthBar::Value, &HealthBar::SetValue)
 //           .Field("onEmpty", &HealthBar::onEmpty)     // scripts only
 //           .Field("fill", &HealthBar::fill, Stored)   // scripts and templates
@@ -42,6 +42,20 @@ private:
     std::vector<Variant> m_values;
 };
 
+// The names of a function's parameters, which scripts see in its messages and in the reference beside the
+// types: Names("host", "port"). They are literals, one for each parameter of the C++ function after the
+// object, out parameters included.
+class Names {
+public:
+    template <std::convertible_to<const char*>... Texts>
+    explicit Names(Texts... names) : m_names{std::string_view(names)...} {}
+
+    std::span<const std::string_view> Values() const { return m_names; }
+
+private:
+    std::vector<std::string_view> m_names;
+};
+
 // Picks one of several overloads by its parameters: Overload<int>(&Grid::At).
 template <class... Ps>
 struct OverloadPicker {
@@ -72,7 +86,7 @@ protected:
     static unsigned FlagsOf(Storing storing) { return storing == Storing::Yes ? kStored : kNone; }
 
     void AddFunction(const char* name, unsigned flags, const detail::Bound& function,
-                     const Defaults* defaults = nullptr);
+                     const Names* names = nullptr, const Defaults* defaults = nullptr);
     void AddVariable(const char* name, unsigned flags, const detail::Bound& getter,
                      const detail::Bound& setter = {});
     void AddConstant(const char* name, Variant value);
@@ -82,6 +96,9 @@ protected:
 private:
     Member& AddMember(const char* name, Member::Sort sort, unsigned flags);
     Invokable Resolve(const detail::Bound& bound, unsigned flags) const;
+    // The object, if there is one, keeps no name: it is `self` to scripts.
+    void AddNames(const char* name, const Names& names, std::span<Parameter> parameters) const;
+    void AddDefaults(const char* name, Invokable& overload, const Defaults& defaults) const;
 };
 
 // T is an Object, with its nearest described base; a record; or a class of static members.
@@ -97,13 +114,21 @@ public:
     Class& Constructor(const Defaults& defaults = Defaults()) {
         return Function("New", &Construct<Ps...>, defaults);
     }
+    template <class... Ps>
+    Class& Constructor(const Names& names, const Defaults& defaults = Defaults()) {
+        return Function("New", &Construct<Ps...>, names, defaults);
+    }
 
     Class& Method(const char* name, auto method) {
         AddFunction(name, kNone, detail::BindMethod<T>(method));
         return *this;
     }
     Class& Method(const char* name, auto method, const Defaults& defaults) {
-        AddFunction(name, kNone, detail::BindMethod<T>(method), &defaults);
+        AddFunction(name, kNone, detail::BindMethod<T>(method), nullptr, &defaults);
+        return *this;
+    }
+    Class& Method(const char* name, auto method, const Names& names, const Defaults& defaults = Defaults()) {
+        AddFunction(name, kNone, detail::BindMethod<T>(method), &names, &defaults);
         return *this;
     }
 
@@ -149,7 +174,12 @@ public:
         return *this;
     }
     Class& Function(const char* name, auto function, const Defaults& defaults) {
-        AddFunction(name, kStatic, detail::BindFunction(function), &defaults);
+        AddFunction(name, kStatic, detail::BindFunction(function), nullptr, &defaults);
+        return *this;
+    }
+    Class& Function(const char* name, auto function, const Names& names,
+                    const Defaults& defaults = Defaults()) {
+        AddFunction(name, kStatic, detail::BindFunction(function), &names, &defaults);
         return *this;
     }
 

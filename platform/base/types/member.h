@@ -22,6 +22,7 @@ struct Parameter {
     const Type* type = nullptr;
     bool nullable = false;
     Passing passing = Passing::In;
+    std::string_view name;  // empty where the description gives none
 };
 
 // Any number of values of any type; as a last parameter it takes the remaining arguments.
