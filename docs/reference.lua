@@ -71,6 +71,16 @@ AnimatorSpeedup = {}
 ---@overload fun(): AppConst
 AppConst = {}
 
+---The bundle list, which names every file that the content server can deliver: a 32-bit count, then that many records.
+---@class AssetInfoData
+---@field type integer
+---@field name string
+---@field len integer
+---@field hash string
+---@field path string
+---@field ToString fun(self: AssetInfoData): string
+AssetInfoData = {}
+
 ---Helpers with which the scripts free engine objects outside the loader's caches.
 ---@class AssetsManager
 ---@field loadAsset fun(a1: string): Engine.Object
@@ -78,6 +88,28 @@ AppConst = {}
 ---@field unloadTexture fun(a1: Engine.Texture|nil)
 ---@field replaceSkeletonData fun(a1: Engine.SceneObject|nil)
 AssetsManager = {}
+
+---One request for an asset or a scene.
+---@class AsyncLoadError
+---@field OK AsyncLoadError
+---@field FAIL AsyncLoadError
+---@field AssetNotExist AsyncLoadError
+---@field ResourcesLoadFailed AsyncLoadError
+---@field EditorLoadFailed AsyncLoadError
+---@field LoadDepABFailed AsyncLoadError
+---@field LoadThisABFailed AsyncLoadError
+---@field LoadThisAssetFailed AsyncLoadError
+---@field EngineNotInit AsyncLoadError
+---@field LoadDepAssetFailed AsyncLoadError
+---@field DepAssetNotExist AsyncLoadError
+---@field bundleMapUnFound AsyncLoadError
+---@field NotAsset AsyncLoadError
+---@field NotLevel AsyncLoadError
+---@field StrAssetNameIsNullOrEmpty AsyncLoadError
+---@field Unuse AsyncLoadError
+---@field ToInt fun(self: AsyncLoadError): integer
+---@field IntToEnum fun(a1: number): AsyncLoadError
+AsyncLoadError = {}
 
 ---One request for an asset or a scene.
 ---@class AsyncLoadResult : Base.Object
@@ -232,6 +264,24 @@ DistanceText = {}
 ---@class DistanceText.InputField : Engine.UI.InputField
 DistanceText.InputField = {}
 
+---Pictures drawn inline in a distance-field text, each as high as the text around it: "<sprite=2>" by place, "<sprite name=sword>" or "<sprite="sword">" by name.
+---@class DistanceText.SpriteSet : Engine.DataAsset
+---@field GetSpriteIndex fun(self: DistanceText.SpriteSet, a1: string): integer
+---@field GetSprite fun(self: DistanceText.SpriteSet, a1: integer): Engine.Sprite
+---@field spriteCount integer read-only
+---@field sprites Base.Array_Engine_Sprite
+---@field scale number
+DistanceText.SpriteSet = {}
+
+---Lays a text out as the plain generator does, and draws its glyphs as distance fields, so that one texture serves every size and a material can dilate, soften and outline them.
+---@class DistanceText.TextGenerator : Engine.TextGenerator
+---@field New fun(): DistanceText.TextGenerator
+---@field spriteAsset DistanceText.SpriteSet
+---@field fallbackFonts Base.Array_Engine_Font
+---@field subMeshCount integer read-only
+---@overload fun(): DistanceText.TextGenerator
+DistanceText.TextGenerator = {}
+
 ---A distance-field text in the world: the glyphs lie in its object's plane, facing along its forward axis, one world unit to `characterSize` pixels of the glyphs' size.
 ---@class DistanceText.TextMesh : Engine.Renderer
 ---@field text string
@@ -355,6 +405,27 @@ Engine.AnimationEvent = {}
 Engine.Animator = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
+---@class Engine.AnimatorCondition
+---@field New fun(): Engine.AnimatorCondition
+---@field mode Engine.AnimatorConditionMode
+---@field parameter string
+---@field threshold number
+---@overload fun(): Engine.AnimatorCondition
+Engine.AnimatorCondition = {}
+
+---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
+---@class Engine.AnimatorConditionMode
+---@field If Engine.AnimatorConditionMode
+---@field IfNot Engine.AnimatorConditionMode
+---@field Greater Engine.AnimatorConditionMode
+---@field Less Engine.AnimatorConditionMode
+---@field Equals Engine.AnimatorConditionMode
+---@field NotEqual Engine.AnimatorConditionMode
+---@field ToInt fun(self: Engine.AnimatorConditionMode): integer
+---@field IntToEnum fun(a1: number): Engine.AnimatorConditionMode
+Engine.AnimatorConditionMode = {}
+
+---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
 ---@class Engine.AnimatorController : Engine.Asset
 ---@field New fun(): Engine.AnimatorController
 ---@field parameters Base.Array_Engine_AnimatorControllerParameter
@@ -362,6 +433,19 @@ Engine.Animator = {}
 ---@field animationClips Base.Array_Engine_AnimationClip read-only
 ---@overload fun(): Engine.AnimatorController
 Engine.AnimatorController = {}
+
+---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
+---@class Engine.AnimatorControllerLayer
+---@field New fun(): Engine.AnimatorControllerLayer
+---@field name string
+---@field defaultWeight number
+---@field iKPass boolean
+---@field defaultState string
+---@field states Base.Array_Engine_AnimatorState
+---@field stateMachines Base.Array_Engine_AnimatorSubStateMachine
+---@field anyStateTransitions Base.Array_Engine_AnimatorStateTransition
+---@overload fun(): Engine.AnimatorControllerLayer
+Engine.AnimatorControllerLayer = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
 ---@class Engine.AnimatorControllerParameter
@@ -384,6 +468,19 @@ Engine.AnimatorControllerParameter = {}
 ---@field IntToEnum fun(a1: number): Engine.AnimatorControllerParameterType
 Engine.AnimatorControllerParameterType = {}
 
+---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
+---@class Engine.AnimatorState
+---@field New fun(): Engine.AnimatorState
+---@field name string
+---@field tag string
+---@field clip Engine.AnimationClip
+---@field speed number
+---@field speedParameter string
+---@field behaviours Base.Array_Engine_StateMachineBehaviour
+---@field transitions Base.Array_Engine_AnimatorStateTransition
+---@overload fun(): Engine.AnimatorState
+Engine.AnimatorState = {}
+
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.AnimatorStateInfo
 ---@field IsName fun(self: Engine.AnimatorStateInfo, a1: string): boolean
@@ -397,6 +494,28 @@ Engine.AnimatorControllerParameterType = {}
 ---@field speedMultiplier number read-only
 ---@field loop boolean read-only
 Engine.AnimatorStateInfo = {}
+
+---Taken when all its conditions hold and, if it has an exit time, once the state's normalised time has passed it.
+---@class Engine.AnimatorStateTransition
+---@field New fun(): Engine.AnimatorStateTransition
+---@field destinationState string
+---@field conditions Base.Array_Engine_AnimatorCondition
+---@field hasExitTime boolean
+---@field exitTime number
+---@field hasFixedDuration boolean
+---@field duration number
+---@field offset number
+---@overload fun(): Engine.AnimatorStateTransition
+Engine.AnimatorStateTransition = {}
+
+---A group of a layer's states, whose behaviours hear the layer enter and leave it.
+---@class Engine.AnimatorSubStateMachine
+---@field New fun(): Engine.AnimatorSubStateMachine
+---@field name string
+---@field states Base.Array_Engine_AnimatorState
+---@field behaviours Base.Array_Engine_StateMachineBehaviour
+---@overload fun(): Engine.AnimatorSubStateMachine
+Engine.AnimatorSubStateMachine = {}
 
 ---Plays a controller on its scene object: each layer is in one state, or crossing from one to the next, and the clips of both are blended into the pose.
 ---@class Engine.AnimatorUpdateMode
@@ -1598,6 +1717,15 @@ Engine.Phone.PushNotification = {}
 Engine.Phone.Simulation = {}
 
 ---The phone's store.
+---@class Engine.Phone.StoreController : Base.Object
+---@field products Base.Array_Engine_Phone_StoreProduct read-only
+Engine.Phone.StoreController = {}
+
+---What only some platforms need.
+---@class Engine.Phone.StoreExtensions : Base.Object
+Engine.Phone.StoreExtensions = {}
+
+---The phone's store.
 ---@class Engine.Phone.StoreFailure
 ---@field PurchasingUnavailable Engine.Phone.StoreFailure
 ---@field NoProductsAvailable Engine.Phone.StoreFailure
@@ -1605,6 +1733,15 @@ Engine.Phone.Simulation = {}
 ---@field ToInt fun(self: Engine.Phone.StoreFailure): integer
 ---@field IntToEnum fun(a1: number): Engine.Phone.StoreFailure
 Engine.Phone.StoreFailure = {}
+
+---All but the receipt comes from the game's catalogue, and the store may correct it.
+---@class Engine.Phone.StoreProduct : Base.Object
+---@field id string
+---@field storeSpecificId string
+---@field localizedPriceString string
+---@field availableToPurchase boolean
+---@field receipt string read-only
+Engine.Phone.StoreProduct = {}
 
 ---Questions to the colliders of the scene: what a ray hits, and what lies within a sphere.
 ---@class Engine.Physics
@@ -1932,6 +2069,49 @@ Engine.Shader = {}
 
 Engine.Skeleton = {}
 
+---Plays the animations of a skeleton on numbered tracks.
+---@class Engine.Skeleton.AnimationState : Base.Object
+---@field SetAnimation fun(self: Engine.Skeleton.AnimationState, track: integer, name: string, loop: boolean): Engine.Skeleton.TrackEntry
+---@field AddAnimation fun(self: Engine.Skeleton.AnimationState, track: integer, name: string, loop: boolean, delay?: number): Engine.Skeleton.TrackEntry delay = 0
+---@field GetCurrent fun(self: Engine.Skeleton.AnimationState, track: integer): Engine.Skeleton.TrackEntry
+---@field ClearTrack fun(self: Engine.Skeleton.AnimationState, track: integer)
+---@field ClearTracks fun(self: Engine.Skeleton.AnimationState)
+---@field trackCount integer read-only
+---@field timeScale number
+---@field Start Engine.Skeleton.UISkeleton.AnimationStateDelegate event
+---@field Complete Engine.Skeleton.UISkeleton.AnimationStateDelegate event
+---@field End Engine.Skeleton.UISkeleton.AnimationStateDelegate event
+---@field Event Engine.Skeleton.UISkeleton.AnimationStateDelegate event
+Engine.Skeleton.AnimationState = {}
+
+---A copy of what the last generation made, for a script that looks at it.
+---@class Engine.Skeleton.MeshGeneratorBuffers
+---@field vertexCount integer
+---@field triangleCount integer
+---@field positions Base.Array_Engine_Vector3
+---@field uvs Base.Array_Engine_Vector2
+---@field colors Base.Array_Engine_Color32
+Engine.Skeleton.MeshGeneratorBuffers = {}
+
+---One posed instance of a SkeletonData: each bone's local pose and where that puts it in the skeleton's space, and each slot's colour and attachment, drawn in the draw order.
+---@class Engine.Skeleton.Skeleton : Base.Object
+---@field SetToSetupPose fun(self: Engine.Skeleton.Skeleton)
+---@field SetBonesToSetupPose fun(self: Engine.Skeleton.Skeleton)
+---@field SetSlotsToSetupPose fun(self: Engine.Skeleton.Skeleton)
+---@field UpdateWorldTransform fun(self: Engine.Skeleton.Skeleton)
+---@field SetSkin fun(self: Engine.Skeleton.Skeleton, name: string|nil)
+---@field SetAttachment fun(self: Engine.Skeleton.Skeleton, slot: string, name: string|nil)
+---@field GetBonePosition fun(self: Engine.Skeleton.Skeleton, bone: string): Engine.Vector2
+---@field SetBonePosition fun(self: Engine.Skeleton.Skeleton, bone: string, position: Engine.Vector2)
+---@field GetBoneRotation fun(self: Engine.Skeleton.Skeleton, bone: string): number
+---@field SetBoneRotation fun(self: Engine.Skeleton.Skeleton, bone: string, degrees: number)
+---@field GetBoneWorldPosition fun(self: Engine.Skeleton.Skeleton, bone: string): Engine.Vector2
+---@field skinName string read-only
+---@field color Engine.Color
+---@field scaleX number
+---@field scaleY number
+Engine.Skeleton.Skeleton = {}
+
 ---Skeletons in the scene.
 ---@class Engine.Skeleton.SkeletonAnimation : Engine.Skeleton.SkeletonRenderer
 ---@field startingAnimation string
@@ -1941,6 +2121,13 @@ Engine.Skeleton = {}
 ---@field UpdateLocal Engine.Skeleton.UpdateBonesDelegate event
 ---@field UpdateComplete Engine.Skeleton.UpdateBonesDelegate event
 Engine.Skeleton.SkeletonAnimation = {}
+
+---The setup of a 2D skeleton, read from a ".skeleton" file: bones, slots, skins of region and mesh attachments cut from the sprites of one atlas, the draw order, and animations of timelines.
+---@class Engine.Skeleton.SkeletonData : Engine.Asset
+---@field animationNames Base.Array_string read-only
+---@field pixelsPerUnit number read-only
+---@field atlas Engine.SpriteAtlas read-only
+Engine.Skeleton.SkeletonData = {}
 
 ---Skeletons in the scene.
 ---@class Engine.Skeleton.SkeletonRenderer : Engine.Renderer
@@ -1955,6 +2142,30 @@ Engine.Skeleton.SkeletonAnimation = {}
 ---@field OnInstructionsPrepared Engine.Skeleton.SkeletonRenderer.InstructionDelegate event
 ---@field OnRebuild Engine.Skeleton.SkeletonRenderer.SkeletonRendererDelegate event
 Engine.Skeleton.SkeletonRenderer = {}
+
+---What is about to be drawn: the atlas page, the amounts, and each attachment shown, back to front.
+---@class Engine.Skeleton.SkeletonRendererInstruction : Base.Object
+---@field texture Engine.Texture2D read-only
+---@field vertexCount integer read-only
+---@field triangleCount integer read-only
+---@field attachments Base.Array_string read-only
+Engine.Skeleton.SkeletonRendererInstruction = {}
+
+---Plays the animations of a skeleton on numbered tracks.
+---@class Engine.Skeleton.TrackEntry : Base.Object
+---@field animationName string read-only
+---@field trackIndex integer read-only
+---@field duration number read-only
+---@field trackTime number
+---@field animationTime number read-only
+---@field isComplete boolean read-only
+---@field mixTime number read-only
+---@field loop boolean
+---@field timeScale number
+---@field alpha number
+---@field mixDuration number
+---@field delay number
+Engine.Skeleton.TrackEntry = {}
 
 ---An animated skeleton as a graphic of the UI.
 ---@class Engine.Skeleton.UISkeleton : Engine.UI.Graphic
@@ -2393,6 +2604,18 @@ Engine.UI.Button.ClickedEvent = {}
 ---@field button Engine.UI.Button read-only
 ---@field PointerDownData Engine.UIEvents.PointerEvent read-only
 Engine.UI.ButtonHelper = {}
+
+---Stands beside a button and adds a long press, text colours that follow the button's interactable flag, and a click sound.
+---@class Engine.UI.ButtonHelper.ButtonEvent
+---@field Cancel Engine.UI.ButtonHelper.ButtonEvent
+---@field Ok Engine.UI.ButtonHelper.ButtonEvent
+---@field Default Engine.UI.ButtonHelper.ButtonEvent
+---@field Tag Engine.UI.ButtonHelper.ButtonEvent
+---@field Tiny Engine.UI.ButtonHelper.ButtonEvent
+---@field StartGame Engine.UI.ButtonHelper.ButtonEvent
+---@field ToInt fun(self: Engine.UI.ButtonHelper.ButtonEvent): integer
+---@field IntToEnum fun(a1: number): Engine.UI.ButtonHelper.ButtonEvent
+Engine.UI.ButtonHelper.ButtonEvent = {}
 
 ---Chooses the scale factor of the root canvas beside it.
 ---@class Engine.UI.CanvasScaler : Engine.UI.Widget
@@ -3299,6 +3522,20 @@ GameConst = {}
 ---@field locale string read-only
 GameManager = {}
 
+---The main thread's proxy of one connection.
+---@class IEngineNetwork : Base.Object
+IEngineNetwork = {}
+
+---The facade's messages, and what receives them: a command, or else the views that listen to the name.
+---@class IMessage : Base.Object
+---@field Name string read-only
+---@field Body any
+---@field Type string
+IMessage = {}
+
+---@class ImageEffect : Engine.Behaviour
+ImageEffect = {}
+
 ---A long press takes the place of the click, and a drag that of both.
 ---@class InputEventListener : Engine.Behaviour
 ---@field OnPointerClick fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
@@ -3425,6 +3662,10 @@ LongPressEventListener.InputEvent = {}
 ---@field SupportArrayIndex integer
 LuaBehaviour = {}
 
+---How a script declares, in its "args" table, the values that it takes: each is a default value, or a table that names a type and may carry hints for whoever edits the template.
+---@class LuaBehaviour.Descriptor : Base.Object
+LuaBehaviour.Descriptor = {}
+
 ---The scripts' and the components' way to the Lua state and the managers, and a small toolbox for the scripts.
 ---@class LuaHelper
 ---@field GetType fun(a1: string): Base.Type
@@ -3537,6 +3778,10 @@ ParticleOptions = {}
 ---@field Use boolean
 PostProcessHanding = {}
 
+---Bloom and tone mapping for the cameras that carry a layer: the settings that a scene holds, and the layer component that hands its camera's image to PostProcessHanding.
+---@class PostProcessLayer : ImageEffect
+PostProcessLayer = {}
+
 ---Sells the store's products for the scripts.
 ---@class Purchaser : Engine.Behaviour
 ---@field setIapServer fun(self: Purchaser, a1: string)
@@ -3628,6 +3873,10 @@ SceneObjectTag = {}
 ---@field BattleGround Engine.SceneObject
 SceneRoot = {}
 
+---The handle of a pending call.
+---@class ScheduledEvent : Base.Object
+ScheduledEvent = {}
+
 ---One-shot calls after a delay of game time.
 ---@class SchedulerManager : Manager
 ---@field Schedule (fun(a1: number, a2: Base.Action|nil): ScheduledEvent)|(fun(a1: number, a2: Base.Action_object|nil, a3: any|nil): ScheduledEvent)
@@ -3646,6 +3895,26 @@ Script = {}
 ---@field ReadFile fun(self: Script.FileLoader, a1: string): string
 ---@field packaged boolean
 Script.FileLoader = {}
+
+---Lua functions and tables, held from C++.
+---@class Script.LuaFunction : Script.LuaReference
+Script.LuaFunction = {}
+
+---Lua functions and tables, held from C++.
+---@class Script.LuaReference : Base.Object
+Script.LuaReference = {}
+
+---A Lua state.
+---@class Script.LuaState : Base.Object
+Script.LuaState = {}
+
+---Lua functions and tables, held from C++.
+---@class Script.LuaTable : Script.LuaReference
+Script.LuaTable = {}
+
+---Moves values between C++ and the Lua stack, and keeps the table of what Lua holds.
+---@class Script.ObjectTranslator : Base.Object
+Script.ObjectTranslator = {}
 
 ---Logging in with a social account.
 ---@class SocialLoginSDK : Base.Object
@@ -3790,6 +4059,20 @@ VornPlayerSettings = {}
 ---@field isOn boolean
 VornToggle = {}
 
+---The scripts' toggle.
+---@class VornToggle.ToggleEvent : Engine.Events.Event_bool
+---@field New fun(): VornToggle.ToggleEvent
+---@overload fun(): VornToggle.ToggleEvent
+VornToggle.ToggleEvent = {}
+
+---The scripts' toggle.
+---@class VornToggle.ToggleTransition
+---@field None VornToggle.ToggleTransition
+---@field Fade VornToggle.ToggleTransition
+---@field ToInt fun(self: VornToggle.ToggleTransition): integer
+---@field IntToEnum fun(a1: number): VornToggle.ToggleTransition
+VornToggle.ToggleTransition = {}
+
 ---Switches its toggles by id.
 ---@class VornToggleGroup : Engine.Behaviour
 ---@field NotifyToggleOn (fun(self: VornToggleGroup, a1: integer))|(fun(self: VornToggleGroup, a1: VornToggle|nil))
@@ -3801,6 +4084,11 @@ VornToggle = {}
 ---@field selectId integer
 ---@field allowSwitchOff boolean
 VornToggleGroup = {}
+
+---The members that are on, as a sequence that is filtered each time it is read.
+---@class VornToggleGroup.ActiveView : Base.Object
+---@field get_Item fun(self: VornToggleGroup.ActiveView, a1: integer): VornToggle
+VornToggleGroup.ActiveView = {}
 
 ---Tracking for the scripts and the update screen.
 ---@class WemboSDK : Base.Object
@@ -3955,14 +4243,16 @@ WemboSDK = {}
 ---@alias SocialLoginSDK.LoginResultDelegate fun(a1: integer)
 
 -- Types that members take or give, which scripts do not find by name.
----@class AssetInfoData
----@class AsyncLoadError
 ---@class Base.Array_AsyncLoadResult
 ---@class Base.Array_Base_Type
 ---@class Base.Array_Engine_AnimationClip
 ---@class Base.Array_Engine_AnimationEvent
+---@class Base.Array_Engine_AnimatorCondition
 ---@class Base.Array_Engine_AnimatorControllerLayer
 ---@class Base.Array_Engine_AnimatorControllerParameter
+---@class Base.Array_Engine_AnimatorState
+---@class Base.Array_Engine_AnimatorStateTransition
+---@class Base.Array_Engine_AnimatorSubStateMachine
 ---@class Base.Array_Engine_Asset
 ---@class Base.Array_Engine_BoneWeight
 ---@class Base.Array_Engine_Camera
@@ -3977,11 +4267,13 @@ WemboSDK = {}
 ---@class Base.Array_Engine_Material
 ---@class Base.Array_Engine_Matrix4x4
 ---@class Base.Array_Engine_Object
+---@class Base.Array_Engine_Phone_StoreProduct
 ---@class Base.Array_Engine_RaycastHit
 ---@class Base.Array_Engine_RendererFeature
 ---@class Base.Array_Engine_SceneManagement_Scene
 ---@class Base.Array_Engine_SceneObject
 ---@class Base.Array_Engine_Sprite
+---@class Base.Array_Engine_StateMachineBehaviour
 ---@class Base.Array_Engine_TextCharacter
 ---@class Base.Array_Engine_TextLine
 ---@class Base.Array_Engine_Transform
@@ -4005,25 +4297,5 @@ WemboSDK = {}
 ---@class Base.Collections.List_Engine_UI_Dropdown_Option
 ---@class Base.Collections.List_ScheduledEvent
 ---@class Base.Collections.List_string
----@class DistanceText.SpriteSet
----@class DistanceText.TextGenerator
----@class Engine.Phone.StoreController
----@class Engine.Phone.StoreExtensions
----@class Engine.Phone.StoreProduct
----@class Engine.Skeleton.AnimationState
----@class Engine.Skeleton.MeshGeneratorBuffers
----@class Engine.Skeleton.Skeleton
----@class Engine.Skeleton.SkeletonData
----@class Engine.Skeleton.SkeletonRendererInstruction
----@class Engine.UI.ButtonHelper.ButtonEvent
----@class IEngineNetwork
----@class IMessage
 ---@class LuaBehaviour.MethodType
 ---@class NetMessage
----@class PostProcessLayer
----@class ScheduledEvent
----@class Script.LuaState
----@class Script.ObjectTranslator
----@class VornToggle.ToggleEvent
----@class VornToggle.ToggleTransition
----@class VornToggleGroup.ActiveView

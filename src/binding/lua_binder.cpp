@@ -421,8 +421,54 @@ std::vector<const Type*> LuaBinder::RegisteredClasses() {
 
 std::vector<const Type*> LuaBinder::ReachableClasses() {
     std::vector<const Type*> types;
-    for (const Type* type : RegisteredClasses()) {
-        for (; type && std::ranges::count(types, type) == 0; type = type->Base()) types.push_back(type);
+    std::vector<const Type*> pending = RegisteredClasses();
+    std::ranges::reverse(pending);
+    // A described class, or what a collection or a callback holds.
+    const auto reach = [&](const Type& type) {
+        std::vector<const Type*> inside{&type};
+        while (!inside.empty()) {
+            const Type* next = inside.back();
+            inside.pop_back();
+            switch (next->GetKind()) {
+                case Kind::Object:
+                case Kind::Record:
+                case Kind::Enum:
+                    if (!next->SourceFile().empty()) pending.push_back(next);
+                    break;
+                case Kind::Array:
+                case Kind::List:
+                case Kind::Map:
+                    inside.push_back(&next->Key());
+                    inside.push_back(&next->Element());
+                    break;
+                case Kind::Callback:
+                    if (next->Signature()) {
+                        inside.push_back(&next->Result());
+                        for (const Parameter& parameter : next->Parameters())
+                            inside.push_back(parameter.type);
+                    }
+                    break;
+                default: break;
+            }
+        }
+    };
+    while (!pending.empty()) {
+        const Type* type = pending.back();
+        pending.pop_back();
+        if (!type || std::ranges::count(types, type) > 0) continue;
+        types.push_back(type);
+        pending.push_back(type->Base());
+        for (const Member& member : type->Members()) {
+            if (!member.scripted) continue;
+            if (member.getter) reach(*member.getter->result);
+            if (member.setter) {
+                for (const Parameter& parameter : member.setter->parameters) reach(*parameter.type);
+            }
+            for (const Invokable& overload : member.overloads) {
+                reach(*overload.result);
+                for (const Parameter& parameter : overload.parameters) reach(*parameter.type);
+            }
+        }
     }
     return types;
 }

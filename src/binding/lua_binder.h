@@ -17,7 +17,8 @@ public:
 
     // In the order of registration.
     static std::vector<const Type*> RegisteredClasses();
-    // The registered classes and their bases, each once: all that scripts can reach of a class.
+    // The registered classes, their bases and the described classes that their members take and give, each
+    // once: all the classes that scripts can reach.
     static std::vector<const Type*> ReachableClasses();
 };
 

@@ -427,6 +427,12 @@ private:
 
 TEST_F(Walk, NoArgumentsToAnyMemberBreakTheProcess) {
     for (const Type* type : LuaBinder::ReachableClasses()) {
+        // A class that scripts only receive, and that no registered class derives from, has no table here to
+        // call its members through.
+        if (std::ranges::none_of(LuaBinder::RegisteredClasses(),
+                                 [&](const Type* each) { return each->IsA(*type); })) {
+            continue;
+        }
         for (const Member& member : type->Members()) {
             const std::string name = type->Name() + "." + member.name;
             if (!member.scripted || kLeftOut.contains(type->Name()) || kLeftOut.contains(name)) continue;
