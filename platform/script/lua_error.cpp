@@ -5,10 +5,13 @@
 namespace vorn {
 
 int ArgumentNumber(lua_State* L, int position, int before) {
+    return position - before - IsMethodCall(L);
+}
+
+bool IsMethodCall(lua_State* L) {
     lua_Debug call{};
-    const bool isMethodCall = lua_getstack(L, 0, &call) && lua_getinfo(L, "n", &call) && call.namewhat &&
-                              std::string_view(call.namewhat) == "method";
-    return position - before - isMethodCall;
+    return lua_getstack(L, 0, &call) && lua_getinfo(L, "n", &call) && call.namewhat &&
+           std::string_view(call.namewhat) == "method";
 }
 
 std::string ArgumentAt(lua_State* L, int position, int before) {

@@ -22,6 +22,8 @@ private:
 // messages, a call with a colon does not count the object it is made on: `obj:M(x)` calls x argument 1 and
 // obj "self". `before` counts the values below the arguments that the script did not write in the call.
 int ArgumentNumber(lua_State* L, int position, int before = 0);
+// Whether the running function was called with a colon.
+bool IsMethodCall(lua_State* L);
 // "argument 2", or "self".
 std::string ArgumentAt(lua_State* L, int position, int before = 0);
 

@@ -173,6 +173,10 @@ void MemberAccess::RefuseArguments() {
             message += fmt::format("\n\t{}: {}", FormOf(overload), MisfitOf(overload));
         }
     }
+    if (m_member.isStatic && m_member.name != "New" && IsMethodCall(L)) {
+        message +=
+            fmt::format("; {} is a function of the class: call it with a dot, not a colon", m_member.name);
+    }
     // Reading the arguments again may have read a table as a list, for no call.
     m_translator.TakeListsFromTables();
     throw Error(message);
@@ -219,7 +223,8 @@ std::string MemberAccess::MisfitOf(const Invokable& overload) {
 
 inline void MemberAccess::ReadSelf(Variant& self) {
     if (!m_translator.Read(L, 1, {m_member.owner}, Match::Exact, self)) {
-        throw Error("attempt to index {} on a nil value", m_member.name);
+        throw Error("attempt to index {} on a nil value ({})", m_member.name,
+                    m_translator.MisfitAt(L, 1, {m_member.owner}));
     }
 }
 

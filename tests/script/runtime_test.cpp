@@ -184,7 +184,14 @@ TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
         {"local d = dog\nd.legs = 2^40",
          "test:2: invalid value for Zoo.Animal.legs: 1099511627776 is not within -2147483648 to"},
         {"local d = dog\n\nd.wings = 2", "test:3: Zoo.Dog has no variable wings"},
-        {"gone.name = 'x'", "test:1: attempt to index name on a nil value"},
+        {"gone.name = 'x'",
+         "test:1: attempt to index name on a nil value (Engine.Object expected, got a destroyed "
+         "Engine.SceneObject)"},
+        {"return gone.name", "test:1: attempt to index name on a nil value (Engine.Object expected, got a"},
+        {"Dog:Listen('localhost', 1)",
+         "Zoo.Dog.Listen (takes at most 1 argument, got 2); Listen is a function of the class: call it with "
+         "a "
+         "dot, not a colon"},
         {"Base.Action(print, 1)", "bad argument #2 (table expected, got number)"},
         {"Base.Action_int(print)('x')", "bad argument #1 (int expected, got string)"},
     };
