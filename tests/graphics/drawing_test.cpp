@@ -4,6 +4,7 @@
 #include "graphics/renderer.h"
 #include "host/screen.h"
 #include "support/script_world.h"
+#include "support/test_quads.h"
 #include "support/test_screen.h"
 
 namespace vorn {
@@ -47,23 +48,6 @@ protected:
         return added;
     }
 
-    static Ref<MeshRenderer> AddQuad(Rect rect, float z, Color color) {
-        const Ref<Material> material = New<Material>(Shader::Require("Unlit/Texture"));
-        material->SetColor(kMainColor, color);
-        if (color.a < 1) {
-            material->SetRenderQueue(ShaderSource::kTransparentQueue);
-            material->SetInt(RenderState::kSourceBlend, BlendFactor::SrcAlpha);
-            material->SetInt(RenderState::kDestinationBlend, BlendFactor::OneMinusSrcAlpha);
-            material->SetInt(RenderState::kDepthWrite, false);
-        }
-        const Ref<MeshRenderer> quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
-        quad->mesh = Mesh::UnitQuad();
-        quad->SetSharedMaterial(material);
-        quad->GetTransform().SetPosition(ToVector3(rect.Min(), z));
-        quad->GetTransform().SetLocalScale(ToVector3(rect.Size(), 1));
-        return quad;
-    }
-
     Color32 NextFrameAt(int x, int y) {
         world.Step();
         return screen.Pixel(x, y);
@@ -79,11 +63,11 @@ MATCHER_P(Shows, color, "") {
 }
 
 TEST_F(Drawing, DepthHidesAndTheTransparentBlendFromFarToNear) {
-    AddQuad({0, 0, 100, 20}, 1, kBlue.WithAlpha(0.5f));
-    AddQuad({0, 0, 100, 20}, 2, kGreen.WithAlpha(0.5f));
-    AddQuad({0, 0, 50, 50}, 3, kRed);
-    AddQuad({0, 0, 100, 100}, 4, kWhite);
-    AddQuad({0, 0, 100, 100}, 5, kBlue.WithAlpha(0.9f));
+    AddQuad({0, 0, 100, 20}, kBlue.WithAlpha(0.5f), 1);
+    AddQuad({0, 0, 100, 20}, kGreen.WithAlpha(0.5f), 2);
+    AddQuad({0, 0, 50, 50}, kRed, 3);
+    AddQuad({0, 0, 100, 100}, kWhite, 4);
+    AddQuad({0, 0, 100, 100}, kBlue.WithAlpha(0.9f), 5);
 
     EXPECT_THAT(NextFrameAt(49, 49), Shows(kRed));
     EXPECT_THAT(screen.Pixel(50, 50), Shows(kWhite));
@@ -91,14 +75,14 @@ TEST_F(Drawing, DepthHidesAndTheTransparentBlendFromFarToNear) {
 }
 
 TEST_F(Drawing, BackFacesAreCulledButMirroredFrontsAreNot) {
-    AddQuad({50, 0, -50, 50}, 0, kRed);
-    AddQuad({100, 0, 50, 50}, 0, kGreen)->GetTransform().SetLocalEulerAngles({0, 180, 0});
+    AddQuad({50, 0, -50, 50}, kRed);
+    AddQuad({100, 0, 50, 50}, kGreen)->GetTransform().SetLocalEulerAngles({0, 180, 0});
     EXPECT_THAT(NextFrameAt(25, 25), Shows(kRed));
     EXPECT_THAT(screen.Pixel(75, 25), Shows(kBlack));
 }
 
 TEST_F(Drawing, CamerasDrawTheirLayersByDepthIntoTheirRectangles) {
-    AddQuad({0, 0, 100, 50}, 0, kRed)->GetSceneObject().SetLayer(31);
+    AddQuad({0, 0, 100, 50}, kRed)->GetSceneObject().SetLayer(31);
     camera->depth = 1;
     camera->clear = CameraClear::Depth;
     camera->rect = {0.5f, 0.5f, 0.5f, 0.5f};
@@ -119,7 +103,7 @@ TEST_F(Drawing, APerspectiveCameraDrawsWhereItsConversionsSay) {
     camera->orthographic = false;
     camera->GetTransform().SetPosition({-3, 2, -8});
     camera->GetTransform().LookAt({});
-    AddQuad({2.8f, 0.8f, 0.4f, 0.4f}, 1, kRed);
+    AddQuad({2.8f, 0.8f, 0.4f, 0.4f}, kRed, 1);
 
     const Vector3 point{3, 1, 1}, seen = camera->WorldToScreenPoint(point);
     EXPECT_GT(seen.x, 90);
@@ -130,7 +114,7 @@ TEST_F(Drawing, APerspectiveCameraDrawsWhereItsConversionsSay) {
 }
 
 TEST_F(Drawing, AValueComesFromTheBlockTheMaterialTheGlobalsOrTheShader) {
-    const Ref<MeshRenderer> quad = AddQuad({0, 0, 100, 100}, 0, kWhite);
+    const Ref<MeshRenderer> quad = AddQuad({0, 0, 100, 100}, kWhite);
     const Ref<Material> shared = New<Material>(*New<Shader>(kTwoPasses));
     quad->SetSharedMaterial(shared);
     world.SetGlobal("quad", quad);
@@ -151,10 +135,10 @@ TEST_F(Drawing, AValueComesFromTheBlockTheMaterialTheGlobalsOrTheShader) {
 }
 
 TEST_F(Drawing, TheStencilLetsOneDrawMaskAnother) {
-    const Ref<Material> mask = AddQuad({0, 0, 50, 100}, 0, kClear)->SharedMaterial();
+    const Ref<Material> mask = AddQuad({0, 0, 50, 100}, kClear)->SharedMaterial();
     mask->SetInt(RenderState::kStencil, 1);
     mask->SetInt(RenderState::kStencilOperation, StencilOperation::Replace);
-    const Ref<MeshRenderer> masked = AddQuad({0, 0, 100, 100}, 5, kRed.WithAlpha(0.999f));
+    const Ref<MeshRenderer> masked = AddQuad({0, 0, 100, 100}, kRed.WithAlpha(0.999f), 5);
     masked->sortingOrder = 1;
     masked->SharedMaterial()->SetInt("_Stencil", 1);
     masked->SharedMaterial()->SetInt("_StencilComp", 3);
@@ -164,7 +148,7 @@ TEST_F(Drawing, TheStencilLetsOneDrawMaskAnother) {
 }
 
 TEST_F(Drawing, AScriptRendersBlitsAndReadsBack) {
-    AddQuad({0, 50, 50, 50}, 0, kRed);
+    AddQuad({0, 50, 50, 50}, kRed);
     world.SetGlobal("camera", camera);
     world.SetGlobal("passes", New<Shader>(kTwoPasses));
     const auto png = world
@@ -204,7 +188,7 @@ TEST_F(Drawing, TemporariesAreReusedAndThenAgeOut) {
 }
 
 TEST_F(Drawing, ASmallerBufferKeepsThePictureAndSoftensItsEdges) {
-    AddQuad({0, 0, 50, 100}, 0, kWhite);
+    AddQuad({0, 0, 50, 100}, kWhite);
     FrameRenderer::SetBufferScale(0.1f);
     EXPECT_THAT(NextFrameAt(30, 50), Shows(kWhite));
     EXPECT_THAT(screen.Pixel(70, 50), Shows(kBlack));
@@ -213,9 +197,9 @@ TEST_F(Drawing, ASmallerBufferKeepsThePictureAndSoftensItsEdges) {
 
 TEST_F(Drawing, WhatCannotBeDrawnIsNamedAndTheFrameGoesOn) {
     const Ref<Shader> broken = New<Shader>("#shader Test/Broken\n#pass\n#vertex\nvoid main() { wrong; }");
-    AddQuad({0, 0, 100, 100}, 0, kGreen)->SharedMaterial()->SetShader(broken);
-    AddQuad({0, 0, 100, 100}, 1, kGreen)->SharedMaterial()->DestroyImmediate();
-    AddQuad({0, 0, 100, 100}, 2, kRed);
+    AddQuad({0, 0, 100, 100}, kGreen)->SharedMaterial()->SetShader(broken);
+    AddQuad({0, 0, 100, 100}, kGreen, 1)->SharedMaterial()->DestroyImmediate();
+    AddQuad({0, 0, 100, 100}, kRed, 2);
     Shader::WarmUpAll();
     EXPECT_THAT(NextFrameAt(5, 5), Shows(kRed));
     EXPECT_THAT(world.log.Errors(), ElementsAre(AllOf(HasSubstr("Test/Broken"), HasSubstr(":4"))));
@@ -223,7 +207,7 @@ TEST_F(Drawing, WhatCannotBeDrawnIsNamedAndTheFrameGoesOn) {
     const Ref<Mesh> torn = New<Mesh>();
     torn->SetName("Torn");
     torn->EditIndices() = {0, 1, 1 << 30};
-    AddQuad({0, 0, 100, 100}, 0, kGreen)->mesh = torn;
+    AddQuad({0, 0, 100, 100}, kGreen)->mesh = torn;
     EXPECT_THAT(NextFrameAt(5, 5), Shows(kRed));
     EXPECT_THAT(world.log.Errors().back(), HasSubstr("\"Torn\" has no vertex"));
 }

@@ -6,6 +6,7 @@
 #include "graphics/pipeline/volume.h"
 #include "graphics/renderer.h"
 #include "support/script_world.h"
+#include "support/test_quads.h"
 #include "support/test_screen.h"
 
 namespace vorn {
@@ -131,16 +132,6 @@ protected:
         camera->orthographicSize = 50;
         camera->GetTransform().SetPosition({50, 50, -10});
         QualitySettings::RenderPipeline()->renderer = renderer;
-    }
-
-    static void AddQuad(Rect rect, Color color) {
-        const Ref<Material> material = New<Material>(Shader::Require("Unlit/Texture"));
-        material->SetColor(kMainColor, color);
-        const Ref<MeshRenderer> quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
-        quad->mesh = Mesh::UnitQuad();
-        quad->SetSharedMaterial(material);
-        quad->GetTransform().SetPosition(ToVector3(rect.Min(), 0));
-        quad->GetTransform().SetLocalScale(ToVector3(rect.Size(), 1));
     }
 
     Ref<InvertFeature> AddFeature(int point, std::string cameraName = "") {

@@ -10,6 +10,7 @@
 #include "scene/cloning.h"
 #include "support/packed_source.h"
 #include "support/script_world.h"
+#include "support/test_quads.h"
 #include "support/test_screen.h"
 
 namespace vorn {
@@ -29,17 +30,6 @@ protected:
         camera->orthographicSize = height / 2.0f;
         camera->GetTransform().SetPosition({width / 2.0f, height / 2.0f, -10});
         QualitySettings::RenderPipeline()->supportsHDR = true;
-    }
-
-    static Ref<MeshRenderer> AddQuad(Rect rect, Color color) {
-        const Ref<Material> material = New<Material>(Shader::Require("Unlit/Texture"));
-        material->SetColor(kMainColor, color);
-        const Ref<MeshRenderer> quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
-        quad->mesh = Mesh::UnitQuad();
-        quad->SetSharedMaterial(material);
-        quad->GetTransform().SetPosition(ToVector3(rect.Min(), 0));
-        quad->GetTransform().SetLocalScale(ToVector3(rect.Size(), 1));
-        return quad;
     }
 
     std::int64_t DrawsOfAFrame() {

@@ -5,6 +5,7 @@
 #include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_input.h"
+#include "support/test_quads.h"
 #include "support/test_screen.h"
 
 namespace vorn {
@@ -22,16 +23,6 @@ protected:
         camera->GetTransform().SetPosition({32, 32, -10});
         camera->backgroundColor = kWhite;
         world.SetGlobal("camera", camera);
-    }
-
-    void AddSquare(Rect rect, Color color) const {
-        const Ref<Material> material = New<Material>(Shader::Require("Unlit/Texture"));
-        material->SetColor(kMainColor, color);
-        const Ref<MeshRenderer> quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
-        quad->mesh = Mesh::UnitQuad();
-        quad->SetSharedMaterial(material);
-        quad->GetTransform().SetPosition(ToVector3(rect.Min(), 0));
-        quad->GetTransform().SetLocalScale(ToVector3(rect.Size(), 1));
     }
 
     ScriptWorld world;
@@ -145,7 +136,7 @@ TEST_F(ScreenEffects, TheTestButtonIsDrawnInTheDebugGuiAndATapStartsTheFade) {
 }
 
 TEST_F(ScreenEffects, TheCameraBlurWorksAtAReducedSize) {
-    AddSquare({24, 24, 16, 16}, kBlack);
+    AddQuad({24, 24, 16, 16}, kBlack);
     const Ref<CameraShader> blur = camera->GetSceneObject().AddComponent<CameraShader>();
     blur->downRes = 2;
     world.Step();
@@ -177,7 +168,7 @@ TEST_F(ScreenEffects, ScreenShadersRunTheirMaterialsAndKnowTheScreenSize) {
     EXPECT_TRUE(IsNear(screen.Pixel(5, 5), Color32::From(Color{1, 0.5f, 0, 1})));
 
     grade->SetEnabled(false);
-    AddSquare({24, 24, 16, 16}, kBlack);
+    AddQuad({24, 24, 16, 16}, kBlack);
     const Ref<CoolGaussianBlur> blur = camera->GetSceneObject().AddComponent<CoolGaussianBlur>();
     blur->screenMat = New<Material>(Shader::Require("ImageEffect/CoolGaussianBlur"));
     world.Step();
