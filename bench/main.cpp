@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 
@@ -154,6 +155,8 @@ void Report(std::string_view what, double measured, double atMost) {
 }
 
 int main(int argc, char** argv) {
+    // The software driver draws on threads of its own, whose time a sample of this thread's would miss.
+    setenv("LP_NUM_THREADS", "0", 0);
     const vorn::Suites& suites = vorn::Global<vorn::Suites>();
     std::vector<std::string_view> names;
     for (const auto& [name, run] : suites) names.push_back(name);

@@ -31,6 +31,19 @@ Ref<RenderTexture> TakeDiscarded(int width, int height, RenderFormat format) {
     return target;
 }
 
+// Blits through a pass that reads `image` only at each pixel's own place. When the image is the destination's
+// size, each pixel's middle is a texel's, where the nearest texel is what filtering would give, and the
+// driver finds it for less.
+void BlitSamplingAtCentres(const Ref<RenderTexture>& image, const Ref<RenderTexture>& source,
+                           const Ref<RenderTexture>& destination, const Ref<Material>& material, int pass) {
+    const Vector2 size = destination ? destination->Size() : RenderTexture::OfScreen().Size();
+    if (!image || image->Size() != size) return Graphics::Blit(source, destination, material, pass);
+    const FilterMode filter = image->Filter();
+    image->SetFilter(FilterMode::Point);
+    const ScopeExit restore([&] { image->SetFilter(filter); });
+    Graphics::Blit(source, destination, material, pass);
+}
+
 void WarnOnce(bool& warned, std::string_view message) {
     if (!std::exchange(warned, true)) Log::Warning("{}", message);
 }
@@ -104,7 +117,7 @@ void PostProcessHanding::ProcessCameraImage(const Ref<RenderTexture>& source,
     if (!_EnableBloom) {
         material->DisableKeyword(kBloom);
         material->SetVector(kToneMappingParam, settings->m_toneMappingParam);
-        return Graphics::Blit(source, destination, material, m_toneMappingPass);
+        return BlitSamplingAtCentres(source, source, destination, material, m_toneMappingPass);
     }
 
     const BloomParam& bloom = settings->m_bloomParam;
@@ -127,7 +140,7 @@ void PostProcessHanding::ProcessCameraImage(const Ref<RenderTexture>& source,
             Fill(*list, Ref<RenderTexture>());
         }
     });
-    Graphics::Blit(source, prefiltered, material, m_prefilterPass);
+    BlitSamplingAtCentres(source, source, prefiltered, material, m_prefilterPass);
     Ref<RenderTexture> last = prefiltered;
     for (int level = 0; level < levels; ++level) {
         const Ref<RenderTexture> down = TakeDiscarded(last->Width() / 2, last->Height() / 2, format);
@@ -139,7 +152,7 @@ void PostProcessHanding::ProcessCameraImage(const Ref<RenderTexture>& source,
         const Ref<RenderTexture>& base = m_downSampleTargets[level];
         const Ref<RenderTexture> up = TakeDiscarded(base->Width(), base->Height(), format);
         material->SetTexture(kBaseTex, base);
-        Graphics::Blit(last, up, material, m_upSamplePass);
+        BlitSamplingAtCentres(base, last, up, material, m_upSamplePass);
         m_upSampleTargets[level] = up;
         last = up;
     }
@@ -147,7 +160,7 @@ void PostProcessHanding::ProcessCameraImage(const Ref<RenderTexture>& source,
     material->SetTexture(kBaseTex, source);
     material->SetFloat(kIntensity, bloom._Intensity);
     material->SetVector(kToneMappingParam, settings->m_toneMappingParam);
-    Graphics::Blit(last, destination, material, m_toneMappingPass);
+    BlitSamplingAtCentres(source, last, destination, material, m_toneMappingPass);
     material->SetTexture(kBaseTex, nullptr);
 }
 

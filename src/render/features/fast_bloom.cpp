@@ -42,7 +42,9 @@ int FastBloom::CustomRenderPass::LevelCount() const {
 void FastBloom::CustomRenderPass::Configure(CommandBuffer& commands,
                                             const RenderTextureDescriptor& cameraTarget) {
     int width = cameraTarget.width, height = cameraTarget.height;
-    commands.GetTemporaryRT(kShaderTex, width, height);
+    // The last pass reads it only at its own size, where the nearest texel is what filtering would give, and
+    // the driver finds that for less.
+    commands.GetTemporaryRT(kShaderTex, width, height, 0, FilterMode::Point);
     ConfigureTarget(kShaderTex);
     tmpIds.fill(RenderTargetIdentifier::kCameraTarget);
     for (int level = 0; level < iterations && level < kMostLevels && height >= 4; ++level) {

@@ -2,6 +2,9 @@
 // threshold, the threshold less the knee, twice the knee and a quarter over the knee); pass 1 box-filters
 // down; pass 2 takes a 9-tap tent of the smaller level and adds it onto the level below; pass 3 lays the
 // bloom times _Intensity over the image (_SourceTex); pass 4 shows the bloom alone.
+//
+// What every pixel of a pass shares comes from the vertex stage, flat, which the driver reads for less than
+// a uniform in each pixel.
 #shader Hidden/FastBloom
 #default _Intensity 1
 #default _SourceTex black
@@ -9,42 +12,58 @@
 VARYING vec2 v_uv;
 
 #vertex
-void main() {
+void Cover() {
     v_uv = a_uv0;
     gl_Position = _ModelViewProjection * vec4(a_position, 1.0);
 }
 
 #fragment
 uniform sampler2D _MainTex;
-uniform vec4 _MainTex_TexelSize;
 uniform sampler2D _SourceTex;
-uniform vec4 _Filter;
-uniform float _Intensity;
+
+// The larger of two numbers of which one is at least 0, and the smaller of two that both are, by their bits:
+// those of the numbers from 0 up are in the numbers' order, and those below 0 come before them. The driver's
+// max and min keep their rules for NaN, at the price of several steps more.
+float Larger(float a, float b) {
+    return intBitsToFloat(max(floatBitsToInt(a), floatBitsToInt(b)));
+}
+
+float Smaller(float a, float b) {
+    return intBitsToFloat(min(floatBitsToInt(a), floatBitsToInt(b)));
+}
 
 // A 2 x 2 box as one bilinear tap: in a target half the size, each pixel's middle is a corner of the texels.
 vec3 BoxDown(vec2 uv) {
     return texture(_MainTex, uv).rgb;
 }
 
-// The 3 x 3 tent (1 2 1 over 4 on each axis) as four bilinear taps, each a 2 x 2 box, half a texel out.
-vec3 TentUp(vec2 uv) {
-    vec4 d = _MainTex_TexelSize.xyxy * vec4(0.5, 0.5, -0.5, 0.0) * 1.0;
-    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zy).rgb +
-                   texture(_MainTex, uv - d.xy).rgb + texture(_MainTex, uv - d.zy).rgb);
+#pass BoxDownPrefilter
+flat VARYING vec4 v_filter;
+
+#vertex
+uniform vec4 _Filter;
+
+void main() {
+    Cover();
+    v_filter = _Filter;
 }
 
-#pass BoxDownPrefilter
 #fragment
 void main() {
     vec3 color = BoxDown(v_uv);
-    float brightness = max(color.r, max(color.g, color.b));
-    float soft = clamp(brightness - _Filter.y, 0.0, _Filter.z);
-    soft = soft * soft * _Filter.w;
-    color *= max(soft, brightness - _Filter.x) / max(brightness, 0.00001);
+    float brightness = Larger(color.r, Larger(color.g, color.b));
+    float soft = Smaller(Larger(brightness - v_filter.y, 0.0), v_filter.z);
+    soft = soft * soft * v_filter.w;
+    color *= Larger(soft, brightness - v_filter.x) / (brightness + 0.00001);
     o_color = vec4(color, 1.0);
 }
 
 #pass BoxDown
+#vertex
+void main() {
+    Cover();
+}
+
 #fragment
 void main() {
     o_color = vec4(BoxDown(v_uv), 1.0);
@@ -53,22 +72,60 @@ void main() {
 #pass BoxUp
 #fixed _SrcBlend One
 #fixed _DstBlend One
+// Half a texel of the smaller level on both diagonals.
+flat VARYING vec4 v_spread;
+
+#vertex
+uniform vec4 _MainTex_TexelSize;
+
+void main() {
+    Cover();
+    v_spread = _MainTex_TexelSize.xyxy * vec4(0.5, 0.5, -0.5, 0.0);
+}
+
 #fragment
+// The 3 x 3 tent (1 2 1 over 4 on each axis) as four bilinear taps, each a 2 x 2 box, half a texel out.
+vec3 TentUp(vec2 uv) {
+    vec4 d = v_spread;
+    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zy).rgb +
+                   texture(_MainTex, uv - d.xy).rgb + texture(_MainTex, uv - d.zy).rgb);
+}
+
 void main() {
     o_color = vec4(TentUp(v_uv), 1.0);
 }
 
 #pass ApplyBloom
+flat VARYING float v_intensity;
+
+#vertex
+uniform float _Intensity;
+
+void main() {
+    Cover();
+    v_intensity = _Intensity;
+}
+
 #fragment
 void main() {
-    // The copy is the target's size, so each pixel takes its own texel.
-    vec4 source = texelFetch(_SourceTex, ivec2(gl_FragCoord.xy), 0);
+    // The copy is the target's size, so each pixel's middle is its own texel's.
+    vec4 source = texture(_SourceTex, v_uv);
     // The first level is already smooth, so one bilinear tap brings it up.
-    o_color = vec4(source.rgb + texture(_MainTex, v_uv).rgb * _Intensity, source.a);
+    o_color = vec4(source.rgb + texture(_MainTex, v_uv).rgb * v_intensity, source.a);
 }
 
 #pass DebugBloom
+flat VARYING float v_intensity;
+
+#vertex
+uniform float _Intensity;
+
+void main() {
+    Cover();
+    v_intensity = _Intensity;
+}
+
 #fragment
 void main() {
-    o_color = vec4(texture(_MainTex, v_uv).rgb * _Intensity, 1.0);
+    o_color = vec4(texture(_MainTex, v_uv).rgb * v_intensity, 1.0);
 }
