@@ -44,13 +44,55 @@ std::string Declared(const Parameter& parameter) {
                                   : fmt::format("{} {}", parameter.type->Name(), parameter.name);
 }
 
+// The arguments as they lie on the stack, from 1 up, or for a variable's new value at its own place.
+class StackCall final : public DirectCall {
+public:
+    StackCall(lua_State* L, int valueAt) : L(L), m_valueAt(valueAt) {}
+
+    bool Number(int index, double& number) override {
+        const int position = PositionOf(index);
+        if (lua_type(L, position) != LUA_TNUMBER) return false;
+        number = lua_tonumber(L, position);
+        return true;
+    }
+    bool Flag(int index, bool& flag) override {
+        const int position = PositionOf(index);
+        if (lua_type(L, position) != LUA_TBOOLEAN) return false;
+        flag = lua_toboolean(L, position);
+        return true;
+    }
+    void Give(double number) override {
+        lua_pushnumber(L, number);
+        ++m_results;
+    }
+    void Give(bool flag) override {
+        lua_pushboolean(L, flag);
+        ++m_results;
+    }
+
+    int Results() const { return m_results; }
+
+private:
+    int PositionOf(int index) const { return m_valueAt != 0 ? m_valueAt : index + 1; }
+
+    lua_State* L;
+    int m_valueAt;
+    int m_results = 0;
+};
+
 }  // namespace
 
 int MemberAccess::Call() {
     m_given = lua_gettop(L);
     // With one overload there is nothing to choose, so it is read loosely at once.
     if (m_member.overloads.size() == 1) {
-        const int results = TryOverload(m_member.overloads.front(), Match::Loose);
+        const Invokable& overload = m_member.overloads.front();
+        if (overload.direct && static_cast<std::size_t>(m_given) == overload.parameters.size()) {
+            const int results =
+                TryDirect(overload, m_member.isStatic ? nullptr : overload.parameters.front().type);
+            if (results != kNoFit) return results;
+        }
+        const int results = TryOverload(overload, Match::Loose);
         if (results != kNoFit) return results;
         RefuseArguments();
     }
@@ -65,6 +107,8 @@ int MemberAccess::Call() {
 
 void MemberAccess::Get() {
     if (m_member.sort == Member::Sort::Constant) return m_translator.Push(L, m_member.constant);
+    const Type* owner = m_member.isStatic ? nullptr : m_member.owner;
+    if (m_member.getter->direct && TryDirect(*m_member.getter, owner) != kNoFit) return;
 
     Variant self;
     if (!m_member.isStatic) ReadSelf(self);
@@ -78,6 +122,8 @@ void MemberAccess::Get() {
 
 void MemberAccess::Set(int index) {
     if (!m_member.setter) throw Error("{}.{} is read-only", m_member.owner->Name(), m_member.name);
+    const Type* owner = m_member.isStatic ? nullptr : m_member.owner;
+    if (m_member.setter->direct && TryDirect(*m_member.setter, owner, index) != kNoFit) return;
 
     Variant arguments[2];
     if (!m_member.isStatic) ReadSelf(arguments[0]);
@@ -87,6 +133,17 @@ void MemberAccess::Set(int index) {
                     m_translator.MisfitAt(L, index, parameter));
     }
     m_member.setter->Invoke(std::span(arguments).subspan(m_member.isStatic));
+}
+
+int MemberAccess::TryDirect(const Invokable& overload, const Type* self, int valueAt) {
+    Object* object = nullptr;
+    if (self) {
+        const ObjectTranslator::Handle* handle = m_translator.HandleAt(L, 1);
+        if (!handle || !handle->held || !handle->type->IsA(*self) || handle->IsNil()) return kNoFit;
+        object = handle->held->GetLife()->Alive();
+    }
+    StackCall call(L, valueAt);
+    return overload.direct(overload.target, object, call) ? call.Results() : kNoFit;
 }
 
 inline int MemberAccess::TryOverload(const Invokable& overload, Match match) {

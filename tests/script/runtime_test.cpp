@@ -57,6 +57,10 @@ struct Dog : Animal {
             .Function("Wrap", [](const Variant& value) { return std::vector{value}; })
             .Function("Run", [](Action<> action) { action(); })
             .Function("Close", [] { LuaState::Shared()->Close(); })
+            .Method("Faster", &Dog::Faster)
+            .Method("Sit", [](const Dog& self, bool stays) { return stays ? self.speed : -self.speed; })
+            .Function("Half", [](double number) { return number / 2; })
+            .Field("speed", &Dog::speed)
             .Field("id", &Dog::id)
             .Field("mood", &Dog::mood)
             .Field("place", &Dog::place)
@@ -69,6 +73,9 @@ struct Dog : Animal {
             .Event("slept", &Dog::slept);
     }
 
+    float Faster(float by) { return speed *= by; }
+
+    float speed = 1;
     std::int64_t id = 9007199254740993;
     Mood mood = Mood::Calm;
     Vector3 place;
@@ -196,6 +203,31 @@ TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
         {"Base.Action_int(print)('x')", "bad argument #1 (int expected, got string)"},
     };
     for (const auto& [chunk, message] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
+}
+
+// Members that take and give only numbers and booleans are called without variants where the arguments
+// fit as they stand; anything else goes the general way, with the same results and the same errors.
+TEST_F(Runtime, NumbersAndFlagsReachTheirMembersAsTheyWouldTheGeneralWay) {
+    Eval("function Both(a, b) return tostring(a) .. ' ' .. tostring(b) end");
+    const std::pair<const char*, const char*> results[] = {
+        {"return Both(dog:Faster(2), dog.speed)", "2 2"},
+        {"dog.speed = 3 return Both(dog:Sit(true), dog:Sit(false))", "3 -3"},
+        {"return Both(Dog.Half(3), Dog.Half(2^60))", "1.5 5.7646075230342e+17"},
+        {"dog.speed = 2^-149 return Both(dog.speed, dog.speed > 0)", "1.4012984643248e-45 true"},
+    };
+    for (const auto& [chunk, expected] : results) EXPECT_EQ(Eval(chunk), expected) << chunk;
+    const std::pair<const char*, const char*> errors[] = {
+        {"dog:Faster(0/0)", "(argument 1: float expected, got nan)"},
+        {"dog:Faster(1e39)", "(argument 1: 1e+39 is not within"},
+        {"dog:Faster('2')", "(argument 1: float expected, got string)"},
+        {"dog:Faster(1, 2)", "(takes at most 1 argument, got 2)"},
+        {"dog:Sit(1)", "(argument 1: bool expected, got number)"},
+        {"Dog.Faster(nil, 2)", "(argument 1: Zoo.Dog expected, got nil)"},
+        {"dog.speed = 0/0", "invalid value for Zoo.Dog.speed: float expected, got nan"},
+        {"dog.speed = true", "invalid value for Zoo.Dog.speed: float expected, got boolean"},
+        {"Dog.Half()", "(argument 1: double expected, got no value)"},
+    };
+    for (const auto& [chunk, message] : errors) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
 }
 
 TEST_F(Runtime, RecordsAreCopiedAndCollectionsAreShared) {

@@ -35,8 +35,10 @@ Member& ClassBuilder::AddMember(const char* name, Member::Sort sort, unsigned fl
 }
 
 Invokable ClassBuilder::Resolve(const detail::Bound& bound, unsigned flags) const {
-    Invokable invokable{
-        .thunk = bound.shape->thunk, .target = bound.target, .result = &bound.shape->result()};
+    Invokable invokable{.thunk = bound.shape->thunk,
+                        .direct = bound.shape->direct,
+                        .target = bound.target,
+                        .result = &bound.shape->result()};
     if (!(flags & kStatic)) invokable.parameters.push_back({&m_builder.GetType()});
     for (const auto describe : bound.shape->parameters) {
         const Parameter& parameter = invokable.parameters.emplace_back(describe());

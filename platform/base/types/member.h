@@ -28,6 +28,20 @@ struct Parameter {
 // Any number of values of any type; as a last parameter it takes the remaining arguments.
 using Arguments = std::span<const Variant>;
 
+// The arguments of one call, read where the caller holds them, without variants. An index counts the
+// object, if the member has one, as 0. A read gives false for a value that it cannot take as it stands: the
+// caller then goes the general way, which converts it or says why not.
+class DirectCall {
+public:
+    virtual bool Number(int index, double& number) = 0;
+    virtual bool Flag(int index, bool& flag) = 0;
+    virtual void Give(double number) = 0;
+    virtual void Give(bool flag) = 0;
+
+protected:
+    ~DirectCall() = default;
+};
+
 // One overload, getter or setter. The object that it is called on, if any, is its first parameter.
 struct Invokable {
     static constexpr std::size_t kMaxParameters = 16;
@@ -35,6 +49,9 @@ struct Invokable {
     // The bytes of a function pointer or a pointer to member, which `thunk` knows how to call.
     using Target = std::array<std::byte, 16>;
     using Thunk = Variant (*)(const Target& target, std::span<Variant> arguments);
+    // For a member whose parameters, besides its object, are all floating-point numbers or booleans, and
+    // whose result is one of those, an int or none. False when an argument does not fit as it stands.
+    using Direct = bool (*)(const Target& target, Object* self, DirectCall& call);
 
     // The arguments must already be of the parameters' types.
     Variant Invoke(std::span<Variant> arguments) const { return thunk(target, arguments); }
@@ -48,6 +65,7 @@ struct Invokable {
     const Variant* DefaultOf(std::size_t parameter) const;
 
     Thunk thunk = nullptr;
+    Direct direct = nullptr;  // a quicker way, for some
     Target target{};
     const Type* result = nullptr;
     std::vector<Parameter> parameters;

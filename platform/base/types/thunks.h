@@ -75,12 +75,79 @@ struct Shape {
     Invokable::Thunk thunk;
     const Type& (*result)();
     std::span<Parameter (*const)()> parameters;
+    Invokable::Direct direct = nullptr;
 };
+
+// What a direct call takes and gives: see Invokable::Direct.
+template <class P>
+inline constexpr bool kDirectParameter =
+    std::same_as<P, float> || std::same_as<P, double> || std::same_as<P, bool>;
+template <class R>
+inline constexpr bool kDirectResult =
+    std::is_void_v<R> || kDirectParameter<R> || std::same_as<R, int> || std::same_as<R, unsigned>;
+
+template <class P>
+bool TakeDirect(DirectCall& call, int index, P& value) {
+    if constexpr (std::same_as<P, bool>) {
+        return call.Flag(index, value);
+    } else {
+        double number;
+        if (!call.Number(index, number) || !TypeOf<P>().Holds(number)) return false;
+        value = static_cast<P>(number);
+        return true;
+    }
+}
 
 template <class Pointer, class Self, class R, class... Ps>
 struct Call {
     static Variant Thunk(const Invokable::Target& target, std::span<Variant> arguments) {
         return Run(Unpack<Pointer>(target), arguments, std::index_sequence_for<Ps...>());
+    }
+
+    // Static, a method of an Object, or a function that takes the object first.
+    static constexpr bool DirectSelf() {
+        if constexpr (std::is_void_v<Self>) {
+            return true;
+        } else if constexpr (std::is_member_pointer_v<Pointer>) {
+            return std::same_as<Self, Object>;
+        } else if constexpr (AnObject<Self>) {
+            return std::is_invocable_v<Pointer, Self&, std::remove_cvref_t<Ps>...>;
+        } else {
+            return false;
+        }
+    }
+    static constexpr bool kDirect = DirectSelf() && kDirectResult<std::remove_cvref_t<R>> &&
+                                    (kDirectParameter<std::remove_cvref_t<Ps>> && ...) &&
+                                    (!std::is_reference_v<Ps> && ...);
+
+    static bool Direct(const Invokable::Target& target, Object* self, DirectCall& call) {
+        return DirectWith(Unpack<Pointer>(target), self, call, std::index_sequence_for<Ps...>());
+    }
+
+    template <std::size_t... Index>
+    static bool DirectWith(Pointer pointer, [[maybe_unused]] Object* self, DirectCall& call,
+                           std::index_sequence<Index...>) {
+        constexpr int kFirst = std::is_void_v<Self> ? 0 : 1;
+        std::tuple<std::remove_cvref_t<Ps>...> values;
+        if (!(TakeDirect(call, kFirst + static_cast<int>(Index), std::get<Index>(values)) && ...))
+            return false;
+        const auto invoke = [&]() -> R {
+            if constexpr (std::is_void_v<Self>) {
+                return pointer(std::get<Index>(values)...);
+            } else if constexpr (std::is_member_pointer_v<Pointer>) {
+                return (self->*pointer)(std::get<Index>(values)...);
+            } else {
+                return pointer(static_cast<Self&>(*self), std::get<Index>(values)...);
+            }
+        };
+        if constexpr (std::is_void_v<R>) {
+            invoke();
+        } else if constexpr (std::same_as<std::remove_cvref_t<R>, bool>) {
+            call.Give(static_cast<bool>(invoke()));
+        } else {
+            call.Give(static_cast<double>(invoke()));
+        }
+        return true;
     }
 
     template <std::size_t... Index>
@@ -104,7 +171,14 @@ struct Call {
 
     static_assert(sizeof...(Ps) < Invokable::kMaxParameters);
     static constexpr std::array<Parameter (*)(), sizeof...(Ps)> kParameters{&Passed<Ps>::Describe...};
-    static constexpr Shape kShape{&Thunk, &TypeOf<std::remove_cvref_t<R>>, kParameters};
+    static constexpr Invokable::Direct DirectIfAny() {
+        if constexpr (kDirect) {
+            return &Direct;
+        } else {
+            return nullptr;
+        }
+    }
+    static constexpr Shape kShape{&Thunk, &TypeOf<std::remove_cvref_t<R>>, kParameters, DirectIfAny()};
 };
 
 // A field, or without a Self a static variable.
@@ -127,9 +201,51 @@ struct Access {
         return {};
     }
 
+    static bool GetDirect(const Invokable::Target& target, Object* self, DirectCall& call) {
+        const auto read = [&]() -> const T& {
+            if constexpr (std::is_void_v<Self>) {
+                return *Unpack<Pointer>(target);
+            } else {
+                return self->*Unpack<Pointer>(target);
+            }
+        };
+        if constexpr (std::same_as<T, bool>) {
+            call.Give(read());
+        } else {
+            call.Give(static_cast<double>(read()));
+        }
+        return true;
+    }
+    static bool SetDirect(const Invokable::Target& target, Object* self, DirectCall& call) {
+        T value;
+        if (!TakeDirect(call, std::is_void_v<Self> ? 0 : 1, value)) return false;
+        if constexpr (std::is_void_v<Self>) {
+            *Unpack<Pointer>(target) = value;
+        } else {
+            self->*Unpack<Pointer>(target) = value;
+        }
+        return true;
+    }
+    static constexpr bool kDirect =
+        kDirectParameter<T> && (std::is_void_v<Self> || std::same_as<Self, Object>);
+    static constexpr Invokable::Direct GetterDirect() {
+        if constexpr (kDirect) {
+            return &GetDirect;
+        } else {
+            return nullptr;
+        }
+    }
+    static constexpr Invokable::Direct SetterDirect() {
+        if constexpr (kDirect) {
+            return &SetDirect;
+        } else {
+            return nullptr;
+        }
+    }
+
     static constexpr std::array<Parameter (*)(), 1> kValue{&Passed<T>::Describe};
-    static constexpr Shape kGetter{&Get, &TypeOf<T>, {}};
-    static constexpr Shape kSetter{&Set, &TypeOf<void>, kValue};
+    static constexpr Shape kGetter{&Get, &TypeOf<T>, {}, GetterDirect()};
+    static constexpr Shape kSetter{&Set, &TypeOf<void>, kValue, SetterDirect()};
 };
 
 struct Bound {
