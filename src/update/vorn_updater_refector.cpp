@@ -15,14 +15,68 @@ constexpr int kFailed = -1;
 constexpr std::size_t kMd5Digits = 32;
 
 // A list's records, in order and by name. A name that occurs twice throws.
+// Names to numbers. Lists run to a hundred thousand names, and a lookup should cost a slot and a name, not a
+// chain of nodes: the slots are open, at least half of them empty, and keep each name's hash beside it.
+class NameIndex {
+public:
+    explicit NameIndex(std::size_t names) {
+        std::size_t size = 16;
+        while (size < 2 * names) size *= 2;
+        m_slots.resize(size);
+    }
+
+    // The number of the name, which is 0 until it is given one.
+    std::size_t& operator[](std::string_view name) {
+        const std::size_t hash = std::hash<std::string_view>()(name);
+        Slot& slot = m_slots[SlotOf(name, hash)];
+        if (!slot.used) {
+            // At least one slot stays empty, and ends every search.
+            if (++m_count > m_slots.size() / 2) throw Error("the index has no room for {}", name);
+            slot = {hash, name, 0, true};
+        }
+        return slot.number;
+    }
+    std::size_t Find(std::string_view name) const {
+        return m_slots[SlotOf(name, std::hash<std::string_view>()(name))].number;
+    }
+
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (const Slot& slot : m_slots) {
+            if (slot.used) visit(slot.name, slot.number);
+        }
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::string_view name;
+        std::size_t number = 0;
+        bool used = false;
+    };
+
+    // The slot of the name, or the empty one where it would go.
+    std::size_t SlotOf(std::string_view name, std::size_t hash) const {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t index = hash & mask;
+        while (m_slots[index].used && (m_slots[index].hash != hash || m_slots[index].name != name)) {
+            index = (index + 1) & mask;
+        }
+        return index;
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
 class IndexedList {
 public:
-    explicit IndexedList(std::vector<AssetInfoData> records) : m_records(std::move(records)) {
-        m_hashes.reserve(m_records.size());
-        for (const AssetInfoData& record : m_records) {
-            if (!m_hashes.emplace(record.name, record.hash).second) {
-                throw Error("the bundle list names {} twice", record.name);
-            }
+    explicit IndexedList(std::vector<AssetInfoData> records)
+        : m_records(std::move(records)), m_places(m_records.size()) {
+        for (std::size_t index = 0; index < m_records.size(); ++index) {
+            std::size_t& place = m_places[m_records[index].name];
+            if (place != 0) throw Error("the bundle list names {} twice", m_records[index].name);
+            place = index + 1;
         }
     }
     IndexedList(const IndexedList&) = delete;
@@ -33,12 +87,12 @@ public:
     }
 
     const std::vector<AssetInfoData>& Records() const { return m_records; }
-    bool Names(std::string_view name) const { return m_hashes.contains(name); }
+    bool Names(std::string_view name) const { return m_places.Find(name) != 0; }
 
     // With that name and exactly that hash.
     bool Holds(const AssetInfoData& record) const {
-        const auto found = m_hashes.find(record.name);
-        return found != m_hashes.end() && found->second == record.hash;
+        const std::size_t place = m_places.Find(record.name);
+        return place != 0 && m_records[place - 1].hash == record.hash;
     }
 
     std::vector<AssetInfoData> Without(const IndexedList& other) const {
@@ -50,7 +104,7 @@ public:
 
 private:
     std::vector<AssetInfoData> m_records;
-    std::unordered_map<std::string_view, std::string_view> m_hashes;
+    NameIndex m_places;  // one past each record's index
 };
 
 // The name becomes a path to write to, and the hash is all that vouches for a downloaded script.
@@ -64,17 +118,19 @@ void CheckSafeToFollow(const AssetInfoData& record) {
     }
 }
 
-// The hash files that more than one name of the two lists would write.
-std::unordered_set<std::string> SharedHashFiles(const IndexedList& offered, const IndexedList& installed) {
-    std::unordered_map<std::string, int> names;
-    for (const AssetInfoData& record : offered.Records()) ++names[HashFileOf(record.name)];
+// The hash files that more than one name of the two lists would write, by the names without their
+// extensions, which is what tells the hash files apart. They point into the lists.
+std::unordered_set<std::string_view> SharedHashFiles(const IndexedList& offered,
+                                                     const IndexedList& installed) {
+    NameIndex names(offered.Records().size() + installed.Records().size());
+    for (const AssetInfoData& record : offered.Records()) ++names[WithoutExtension(record.name)];
     for (const AssetInfoData& record : installed.Records()) {
-        if (!offered.Names(record.name)) ++names[HashFileOf(record.name)];
+        if (!offered.Names(record.name)) ++names[WithoutExtension(record.name)];
     }
-    std::unordered_set<std::string> shared;
-    for (const auto& [hashFile, count] : names) {
-        if (count > 1) shared.insert(hashFile);
-    }
+    std::unordered_set<std::string_view> shared;
+    names.ForEach([&](std::string_view stem, std::size_t count) {
+        if (count > 1) shared.insert(stem);
+    });
     return shared;
 }
 
@@ -112,12 +168,13 @@ int VornUpdaterRefector::GetNeedUpdateInfo(VornByteArray& newList, VornByteArray
     const bool compared = LoggingFailure([&] {
         const IndexedList installed = IndexedList::Old(oldList);
         const IndexedList offered = IndexedList::New(newList);
-        const std::unordered_set<std::string> shared = SharedHashFiles(offered, installed);
+        const std::unordered_set<std::string_view> shared = SharedHashFiles(offered, installed);
         for (const AssetInfoData& record : offered.Records()) {
             CheckSafeToFollow(record);
             if (installed.Holds(record) && record.hash != PatcherConst::MANIFEST_HASH) continue;
-            NeededFile file{record.name, ContentPath(record.name), record.hash, record.len,
-                            !ExtensionOf(record.name).empty() && !shared.contains(HashFileOf(record.name))};
+            NeededFile file{
+                record.name, ContentPath(record.name), record.hash, record.len,
+                !ExtensionOf(record.name).empty() && !shared.contains(WithoutExtension(record.name))};
             if (file.ownHashFile && HashFileMatches(file.savePath, record.hash)) continue;
 
             totalSize += record.len;
