@@ -129,8 +129,9 @@ struct Call {
                            std::index_sequence<Index...>) {
         constexpr int kFirst = std::is_void_v<Self> ? 0 : 1;
         std::tuple<std::remove_cvref_t<Ps>...> values;
-        if (!(TakeDirect(call, kFirst + static_cast<int>(Index), std::get<Index>(values)) && ...))
+        if (!(TakeDirect(call, kFirst + static_cast<int>(Index), std::get<Index>(values)) && ...)) {
             return false;
+        }
         const auto invoke = [&]() -> R {
             if constexpr (std::is_void_v<Self>) {
                 return pointer(std::get<Index>(values)...);
