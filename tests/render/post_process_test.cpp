@@ -353,7 +353,8 @@ TEST(BlurOnlyAlone, WithoutAGraphicsDeviceItSaysSoAndNeverDraws) {
     // A machine without a driver to draw with, for this process alone.
     setenv("LIBGL_DRIVERS_PATH", (world.folder.Path() + "/no drivers").c_str(), 1);
     const ScopeExit restore([] { unsetenv("LIBGL_DRIVERS_PATH"); });
-    if (Graphics::HasDevice()) GTEST_SKIP() << "this machine draws without loading a driver";
+    // The software driver that the package list installs is loaded from that path.
+    ASSERT_FALSE(Graphics::HasDevice()) << "the driver was found elsewhere";
     const Ref<PostBlurOnly> blur = SceneObject::Create("Camera")->AddComponent<PostBlurOnly>();
     EXPECT_TRUE(blur->silentError);
     EXPECT_FALSE(blur->m_BlurMaterial);
