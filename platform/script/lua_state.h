@@ -150,7 +150,7 @@ private:
     std::unordered_map<const void*, LuaReference*> m_references;
     std::vector<int> m_released;
     std::map<std::pair<const char*, std::size_t>, int> m_lastingNames;  // places in the Lua registry
-    std::pair<std::string_view, int> m_lastName;
+    std::pair<std::string_view, int> m_lastName;  // the last lasting name asked for, and its place
     bool m_logsReleases = false;
 
     ObjectTranslator m_translator{*this};
