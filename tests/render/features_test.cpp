@@ -94,17 +94,17 @@ TEST_F(Features, FastBloomHalosTheFrontCameraOnly) {
     AddRenderer(Mesh::UnitQuad(), {-0.1f, -0.1f, 0}, {0.2f, 0.2f, 1}, Color{4, 4, 4, 1});
     world.Step();
     TestScreen::Keep("fast_bloom.png");
-    const int halo = screen.Pixel(640, 374).r;
+    const int halo = screen.Pixel(640, 370).r;
     EXPECT_GT(halo, 10);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 
     camera->GetSceneObject().SetName("Battle FrontCamera (1)");
     world.Step();
-    EXPECT_EQ(screen.Pixel(640, 374).r, halo);
+    EXPECT_EQ(screen.Pixel(640, 370).r, halo);
 
     camera->GetSceneObject().SetName("frontcamera");
     world.Step();
-    EXPECT_LT(screen.Pixel(640, 374).r, 2);
+    EXPECT_LT(screen.Pixel(640, 370).r, 2);
     EXPECT_THAT(world.log.Warnings(), IsEmpty());
 }
 

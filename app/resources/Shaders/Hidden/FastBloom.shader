@@ -1,7 +1,7 @@
 // A cheap bloom. Pass 0 box-filters 4 taps down and keeps what passes a soft-knee threshold (_Filter is the
 // threshold, the threshold less the knee, twice the knee and a quarter over the knee); pass 1 box-filters
-// down; pass 2 takes a 9-tap tent of the smaller level and adds it onto the level below; pass 3 lays the
-// bloom times _Intensity over the image (_SourceTex); pass 4 shows the bloom alone.
+// down; pass 2 takes the tent of one bilinear tap of the smaller level and adds it onto the level below;
+// pass 3 lays the bloom times _Intensity over the image (_SourceTex); pass 4 shows the bloom alone.
 //
 // What every pixel of a pass shares comes from the vertex stage, flat, which the driver reads for less than
 // a uniform in each pixel.
@@ -72,27 +72,15 @@ void main() {
 #pass BoxUp
 #fixed _SrcBlend One
 #fixed _DstBlend One
-// Half a texel of the smaller level on both diagonals.
-flat VARYING vec4 v_spread;
-
 #vertex
-uniform vec4 _MainTex_TexelSize;
-
 void main() {
     Cover();
-    v_spread = _MainTex_TexelSize.xyxy * vec4(0.5, 0.5, -0.5, 0.0);
 }
 
 #fragment
-// The 3 x 3 tent (1 2 1 over 4 on each axis) as four bilinear taps, each a 2 x 2 box, half a texel out.
-vec3 TentUp(vec2 uv) {
-    vec4 d = v_spread;
-    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zy).rgb +
-                   texture(_MainTex, uv - d.xy).rgb + texture(_MainTex, uv - d.zy).rgb);
-}
-
+// Bilinear filtering is the tent of one texel's reach, so one tap brings the smaller level up smoothly.
 void main() {
-    o_color = vec4(TentUp(v_uv), 1.0);
+    o_color = vec4(texture(_MainTex, v_uv).rgb, 1.0);
 }
 
 #pass ApplyBloom
