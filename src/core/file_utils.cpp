@@ -134,6 +134,11 @@ FileUtils::Bytes Recode(std::string (*code)(std::string_view), std::optional<std
     }
 }
 
+// A listing appends to the caller's list, so it needs one even where the tree turns out empty.
+void RequireList(const FileUtils::Texts& list, std::string_view name) {
+    if (!list) throw Error("{} is nil: there is no list to receive the files", name);
+}
+
 }  // namespace
 
 bool FileUtils::IsFileExists(std::string_view filePath) {
@@ -261,6 +266,7 @@ FileUtils::Texts FileUtils::GetLuaFiles(std::string_view directory) {
 }
 
 void FileUtils::searchAllFiles(std::string_view srcPath, const Texts& fileList, const Names& include) {
+    RequireList(fileList, "fileList");
     WalkUpwards(
         srcPath, [](std::string_view) { return false; },
         [&](std::string_view, const FolderListing& listing) {
@@ -272,6 +278,7 @@ void FileUtils::searchAllFiles(std::string_view srcPath, const Texts& fileList, 
 
 void FileUtils::getAllFiles(std::string_view srcPath, const Texts& fileList, const Texts& pathList,
                             const Names& filter) {
+    RequireList(fileList, "fileList");
     WalkUpwards(srcPath, &IsUnderVersionControl, [&](std::string_view folder, const FolderListing& listing) {
         for (const std::string& file : listing.files) {
             if (HasEnding(file, filter)) fileList.Add(Normalise(file));

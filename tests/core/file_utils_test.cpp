@@ -120,6 +120,10 @@ TEST_F(FileHelpers, ListingsFilterAndSkipVersionControl) {
                 .As<FileUtils::Texts>()),
         ElementsAre("t/.svn", "t/empty", "t/sub", "t/sub/skip.lua"));
     EXPECT_THAT(ErrorOf("FileUtils.searchAllFiles('t', {true}, nil)"), HasSubstr("searchAllFiles"));
+    for (const std::string_view chunk :
+         {"FileUtils.searchAllFiles('t', nil, nil)", "FileUtils.getAllFiles('none', nil, {}, nil)"}) {
+        EXPECT_THAT(ErrorOf(chunk), HasSubstr("fileList is nil: there is no list to receive the files"));
+    }
 }
 
 TEST_F(FileHelpers, ACopyStripsOnlyTheLeadingSourceFolder) {
