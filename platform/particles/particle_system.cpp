@@ -306,7 +306,10 @@ void ParticleSystem::Spawn(float cycle, float age) {
     particle.rotation = main.startRotation.Evaluate(cycle, Random01()) * kRadiansPerDegree;
     // It was born that long ago, so it has come as far as it would have.
     particle.age = 0;
-    if (!Step(particle, age)) return m_particles.pop_back();
+    if (!Step(particle, age)) {
+        m_particles.pop_back();
+        return;
+    }
     m_colors.push_back(ColorOf(particle, main.startColor));
     m_startColors.push_back(main.startColor);
 }
