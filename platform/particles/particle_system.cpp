@@ -54,12 +54,12 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     ForFamily(withChildren, [&](ParticleSystem& system) {
         system.m_state = State::Stopped;
         system.m_emitting = false;
-        if (behavior == StopBehavior::StopEmittingAndClear) system.m_particles.clear();
+        if (behavior == StopBehavior::StopEmittingAndClear) system.Clear(false);
     });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForFamily(withChildren, [](ParticleSystem& system) { system.m_particles.clear(); });
+    ForFamily(withChildren, [](ParticleSystem& system) { system.Keep(0); });
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
@@ -67,7 +67,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
     ForFamily(withChildren, [&](ParticleSystem& system) {
         if (!system.IsActiveAndEnabled()) return;
         if (restart || system.m_state == State::Stopped) {
-            system.m_particles.clear();
+            system.Clear(false);
             system.Restart();
         }
         system.m_state = State::Paused;
@@ -134,9 +134,28 @@ void ParticleSystem::Advance(float seconds) {
     m_forces.fromWorld = local ? m_forces.toWorld.Inverse() : Matrix4x4();
     m_forces.gravity = InSimulation(kGravity * main.gravityModifier, SimulationSpace::World);
 
-    std::erase_if(m_particles, [&](Particle& particle) { return !Step(particle, seconds); });
+    StepAll(seconds);
     if (m_emitting) EmitOver(seconds);
     if (m_state == State::Playing && !m_emitting && m_particles.empty()) m_state = State::Stopped;
+}
+
+// The living close up over the dead in the same pass. A large system outgrows the cache, so the colours are
+// read only while they change with age.
+void ParticleSystem::StepAll(float seconds) {
+    const bool tint = colorOverLifetime.enabled || m_tinted;
+    m_tinted = colorOverLifetime.enabled;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < m_particles.size(); ++index) {
+        if (!Step(m_particles[index], seconds)) continue;
+        if (tint) m_colors[index] = ColorOf(m_particles[index], m_startColors[index]);
+        if (kept < index) {
+            m_particles[kept] = m_particles[index];
+            m_colors[kept] = m_colors[index];
+            m_startColors[kept] = m_startColors[index];
+        }
+        ++kept;
+    }
+    Keep(kept);
 }
 
 bool ParticleSystem::Step(Particle& particle, float seconds) const {
@@ -157,9 +176,18 @@ bool ParticleSystem::Step(Particle& particle, float seconds) const {
     particle.position += velocity * seconds;
     particle.size = particle.startSize;
     if (sizeOverLifetime.enabled) particle.size *= sizeOverLifetime.size.Evaluate(life, particle.seed);
-    particle.color = particle.startColor;
-    if (colorOverLifetime.enabled) particle.color = particle.color * colorOverLifetime.color.Evaluate(life);
     return true;
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle, Color startColor) const {
+    if (!colorOverLifetime.enabled) return startColor;
+    return startColor * colorOverLifetime.color.Evaluate(particle.age / particle.lifetime);
+}
+
+void ParticleSystem::Keep(std::size_t count) {
+    m_particles.resize(count);
+    m_colors.resize(count);
+    m_startColors.resize(count);
 }
 
 Vector3 ParticleSystem::InSimulation(Vector3 vector, SimulationSpace space) const {
@@ -276,10 +304,14 @@ void ParticleSystem::Spawn(float cycle, float age) {
     particle.lifetime = std::max(main.startLifetime.Evaluate(cycle, Random01()), 1e-4f);
     particle.startSize = particle.size = main.startSize.Evaluate(cycle, Random01());
     particle.rotation = main.startRotation.Evaluate(cycle, Random01()) * kRadiansPerDegree;
-    particle.startColor = particle.color = main.startColor;
     // It was born that long ago, so it has come as far as it would have.
     particle.age = 0;
-    if (!Step(particle, age)) m_particles.pop_back();
+    if (!Step(particle, age)) {
+        m_particles.pop_back();
+        return;
+    }
+    m_colors.push_back(ColorOf(particle, main.startColor));
+    m_startColors.push_back(main.startColor);
 }
 
 void ParticleSystem::AdvanceAll() {

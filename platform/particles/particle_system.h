@@ -15,14 +15,14 @@ enum class StopBehavior { StopEmittingAndClear, StopEmitting };
 
 class ParticleSystem final : public Behaviour {
 public:
-    // In the system's simulation space; the colour and size are those of its age.
+    // In the system's simulation space; the size is that of its age. Its colours are kept apart, since a step
+    // changes them only under colour over lifetime.
     struct Particle {
         Vector3 position, velocity;
         float age = 0, lifetime = 1;
         float startSize = 1, size = 1;
         float rotation = 0;  // radians
-        Color startColor = kWhite, color = kWhite;
-        float seed = 0;  // from 0 to 1, for its random blends
+        float seed = 0;      // from 0 to 1, for its random blends
     };
 
     static constexpr Vector3 kGravity{0, -9.81f, 0};
@@ -46,6 +46,8 @@ public:
     // Into the present cycle, after the start delay.
     float Time() const { return m_time; }
     std::span<const Particle> Particles() const { return m_particles; }
+    // Of their ages, one for each particle, in the same order.
+    std::span<const Color> Colors() const { return m_colors; }
 
     // Where the simulation space lies in the world: the object's space as the scaling mode takes it, or the
     // world's.
@@ -84,8 +86,13 @@ private:
     void Restart();
     // One step of the frame, or of Simulate.
     void Advance(float seconds);
-    // False when it has died.
+    void StepAll(float seconds);
+    // Moves, ages and sizes it; false when it has died.
     bool Step(Particle& particle, float seconds) const;
+    // Of its age.
+    Color ColorOf(const Particle& particle, Color startColor) const;
+    // Keeps the first `count` particles.
+    void Keep(std::size_t count);
     Vector3 InSimulation(Vector3 vector, SimulationSpace space) const;
     void EmitOver(float seconds);
     void EmitWithin(float from, float to, float after);
@@ -103,6 +110,10 @@ private:
     float m_carry = 0;               // of a particle, from the rate
     std::vector<int> m_burstsFired;  // in this cycle, one count for each burst
     std::vector<Particle> m_particles;
+    std::vector<Color> m_colors, m_startColors;  // one for each particle, in the same order
+    // Whether the last step coloured them by their age, so that the next gives them their start colours back
+    // once colour over lifetime is off.
+    bool m_tinted = false;
     Forces m_forces;
     std::minstd_rand m_random{1};
 };

@@ -18,12 +18,15 @@ Mesh* ParticleSystemRenderer::Geometry() const {
     std::vector<int>& indices = m_mesh->EditIndices();
     vertices.clear();
     indices.clear();
-    for (const ParticleSystem::Particle& particle : system->Particles()) {
+    const std::span<const ParticleSystem::Particle> particles = system->Particles();
+    const std::span<const Color> colors = system->Colors();
+    for (std::size_t index = 0; index < particles.size(); ++index) {
+        const ParticleSystem::Particle& particle = particles[index];
         const int first = static_cast<int>(vertices.size());
         for (const Vector2 corner : kCorners) {
             vertices.push_back({.position = particle.position,
                                 .tangent = {particle.size * scale, particle.rotation, 0, 0},
-                                .color = Color32::From(particle.color),
+                                .color = Color32::From(colors[index]),
                                 .uv0 = corner,
                                 .uv1 = corner - Vector2{0.5f, 0.5f}});
         }

@@ -95,8 +95,8 @@ TEST_F(Particles, TheyAgeMoveAndDie) {
     const ParticleSystem::Particle& particle = system->Particles()[0];
     EXPECT_THAT(particle.position.y, FloatNear(-0.5f * 9.81f * 0.25f, 0.02f));
     EXPECT_THAT(particle.position.x, FloatNear(1, 1e-4f));
-    EXPECT_THAT(particle.color.r, FloatNear(1, 1e-4f));
-    EXPECT_THAT(particle.color.a, FloatNear(0.5f, 1e-4f));
+    EXPECT_THAT(system->Colors()[0].r, FloatNear(1, 1e-4f));
+    EXPECT_THAT(system->Colors()[0].a, FloatNear(0.5f, 1e-4f));
     EXPECT_THAT(particle.size, FloatNear(2, 1e-4f));
     EXPECT_TRUE(system->IsPaused());
 
@@ -105,6 +105,31 @@ TEST_F(Particles, TheyAgeMoveAndDie) {
     EXPECT_EQ(system->ParticleCount(), 0);
     EXPECT_TRUE(system->IsStopped());
     EXPECT_FALSE(system->IsAlive());
+}
+
+// A colour stays with its particle when those born before it die, and is the start colour again once colour
+// over lifetime is turned off.
+TEST_F(Particles, ColoursStayWithTheirParticles) {
+    const Ref<ParticleSystem> system = AddSystem("tinted");
+    system->main.startLifetime = 1;
+    system->main.duration = 2;
+    system->shape.enabled = false;
+    system->colorOverLifetime = {.enabled = true, .color = Gradient({{0, kWhite}, {1, {1, 1, 1, 0}}})};
+    system->emission.bursts = {{.time = 0, .count = 1}, {.time = 0.5f, .count = 1}};
+    system->main.startColor = {1, 0, 0, 1};
+    system->Simulate(0.25f);
+    system->main.startColor = {0, 0, 1, 1};
+    system->Simulate(0.5f, true, false);
+    ASSERT_EQ(system->ParticleCount(), 2);
+
+    system->Simulate(0.5f, true, false);  // the red one has died
+    ASSERT_EQ(system->ParticleCount(), 1);
+    EXPECT_THAT(system->Colors()[0].r, FloatNear(0, 1e-4f));
+    EXPECT_THAT(system->Colors()[0].b, FloatNear(1, 1e-4f));
+    EXPECT_THAT(system->Colors()[0].a, FloatNear(0.25f, 1e-4f));
+    system->colorOverLifetime.enabled = false;
+    system->Simulate(0.1f, true, false);
+    EXPECT_EQ(system->Colors()[0], (Color{0, 0, 1, 1}));
 }
 
 TEST_F(Particles, ShapesPlaceAndAimThem) {
