@@ -1,10 +1,14 @@
 // Downloads files one after another on the transfer thread: each attempt, check and write follows the last at
-// once, over the connection that the last one left open, so that no file waits for a frame. The main thread
-// hears, in order, what became of each file; stopping the chain ends the download under way.
+// once, over the connection that the last one left open, so that no file waits for a frame. A large file's
+// digest is finished beside the next file's download, and the file is checked and put in place when that one
+// ends; should the check fail, the next download is dropped and begins again after the file's next attempt.
+// The main thread hears, in order, what became of each file; stopping the chain ends the download under way
+// and drops any file that was not yet put in place.
 #pragma once
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "update/downloaded_body.h"
@@ -55,11 +59,33 @@ public:
     void Stop();
 
 private:
+    // A download that has ended, whose digest is still being finished.
+    struct Unsettled {
+        std::size_t index;
+        std::string address;
+        std::string query;
+        int status;
+        std::shared_ptr<DownloadedBody> body;
+    };
+
+    enum class Settled {
+        // The file is in place, and the chain goes on where it stood.
+        Put,
+        // The chain stands at the file again, whose next attempt is to begin.
+        Again,
+        Over
+    };
+
     void Begin(std::size_t index);
     void Attempt();
     void Attempted(const std::string& address, const HttpResponse& response,
                    std::shared_ptr<DownloadedBody> body);
-    std::shared_ptr<PipedDigest> DigestFor(const Item& item);
+    void Retry(const std::string& address, const std::string& error, int status);
+    // Checks the download that was left unsettled and puts it in place.
+    Settled Settle();
+    // False when the chain is over.
+    bool Put(std::shared_ptr<DownloadedBody> body);
+    std::shared_ptr<DownloadedBody> BodyFor(const Item& item);
     bool IsStopped();
     void Finish(Event event);
     // False once the chain has been stopped.
@@ -70,6 +96,7 @@ private:
     std::size_t m_index = 0;
     std::string m_query;
     std::string m_lastWebError;
+    std::optional<Unsettled> m_unsettled;
     std::shared_ptr<PipedDigest> m_digest;
 
     std::mutex m_mutex;

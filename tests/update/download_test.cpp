@@ -6,6 +6,7 @@
 #include "scene/scene_manager.h"
 #include "support/http_server.h"
 #include "support/test_world.h"
+#include "update/content_folder.h"
 #include "update/vorn_file_downloader.h"
 #include "update/vorn_updater.h"
 #include "update/web_http_request.h"
@@ -16,6 +17,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -91,6 +93,65 @@ TEST_F(Download, TwoDownloadsOfOneFileDoNotSpoilEachOther) {
     first.result->Save(hash);
     EXPECT_EQ(ReadFile(file), "bytes");
     EXPECT_FALSE(updater.hasError);
+}
+
+// Large enough to be digested on a thread of their own, so that each is checked while the next one arrives.
+struct LargeDownloads : Download {
+    LargeDownloads() {
+        for (const char* name : {"a.ab", "b.ab", "c.ab"}) {
+            const std::string bytes(300 << 10, name[0]);
+            files.push_back({name, world.folder / name, ToHex(Md5(bytes)), static_cast<int>(bytes.size())});
+            server.Answer(fmt::format("/one/{}", name), bytes);
+            server.Answer(fmt::format("/two/{}", name), bytes);
+        }
+    }
+
+    Ref<RunningRoutine> Begin() {
+        return RunningRoutine::Start(updater.StartUpdates(
+            files, [this](std::size_t index) { heard.push_back(fmt::format("begun {}", index)); },
+            [this](std::size_t index) { heard.push_back(fmt::format("done {}", index)); }));
+    }
+
+    std::vector<std::string> Partials() const {
+        std::vector<std::string> partials;
+        for (const auto& entry : std::filesystem::directory_iterator(world.folder.Path())) {
+            if (entry.path().string().find(".partial") != std::string::npos) partials.push_back(entry.path());
+        }
+        return partials;
+    }
+
+    std::vector<NeededFile> files;
+    std::vector<std::string> heard;
+};
+
+TEST_F(LargeDownloads, OneThatFailsItsCheckIsFetchedAgainBeforeTheNext) {
+    server.Answer("/one/b.ab", std::string(300 << 10, 'x'));
+    const Ref<RunningRoutine> run = Begin();
+    world.StepUntil([&] { return run->IsDone(); });
+
+    EXPECT_THAT(heard, ElementsAre("begun 0", "done 0", "begun 1", "done 1", "begun 2", "done 2"));
+    EXPECT_THAT(server.Paths(), ElementsAre("/one/a.ab", "/one/b.ab", "/one/c.ab", "/two/b.ab", "/one/c.ab"));
+    EXPECT_THAT(world.log.Errors(), ElementsAre(AllOf(StartsWith("尝试从" + server.Url("/one/b.ab")),
+                                                      HasSubstr("expected the MD5 " + files[1].hash))));
+    for (const NeededFile& file : files) {
+        EXPECT_EQ(ReadFile(file.savePath), std::string(300 << 10, file.relativeName[0]));
+        EXPECT_EQ(ReadFile(HashFileOf(file.savePath)), file.hash);
+    }
+    EXPECT_THAT(Partials(), IsEmpty());
+    EXPECT_FALSE(updater.hasError);
+}
+
+// The first file has arrived whole, but is checked only when the next one ends.
+TEST_F(LargeDownloads, StoppedBeforeItsCheckAFileIsNotPutInPlace) {
+    server.StaySilent("/one/b.ab");
+    const Ref<RunningRoutine> run = Begin();
+    world.StepUntil([&] { return server.Paths().size() == 2; });
+    run->Stop();
+    world.StepUntil([&] { return Partials().empty(); });
+
+    EXPECT_THAT(heard, ElementsAre("begun 0"));
+    EXPECT_FALSE(IsFile(files[0].savePath));
+    EXPECT_FALSE(IsFile(HashFileOf(files[0].savePath)));
 }
 
 TEST_F(Download, TheRequestHelperReportsAcrossSceneChanges) {
