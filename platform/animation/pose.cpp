@@ -50,9 +50,10 @@ BoundClip Pose::Bind(const Ref<AnimationClip>& clip) {
     BoundClip bound;
     bound.m_clip = clip;
     if (!clip) return bound;
+    bound.m_curves = clip->SampledCurves();
     for (std::size_t index = 0; index < clip->Curves().size(); ++index) {
         const int channel = ChannelFor(clip->Curves()[index], *clip);
-        if (channel >= 0) bound.m_links.push_back({clip->SampledCurves()[index].Get(), channel});
+        if (channel >= 0) bound.m_links.push_back({(*bound.m_curves)[index].Get(), channel});
     }
     return bound;
 }

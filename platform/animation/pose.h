@@ -26,6 +26,8 @@ private:
     };
 
     Ref<AnimationClip> m_clip;
+    // The clip's curves as they were when it was bound, held so that the links outlive new curves.
+    std::shared_ptr<const std::vector<Ref<AnimationCurve>>> m_curves;
     std::vector<Link> m_links;
 };
 
