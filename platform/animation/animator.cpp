@@ -344,17 +344,18 @@ void Animator::Playing::Finish(int index) {
 void Animator::Playing::Sample() {
     pose.Begin();
     for (Layer& layer : layers) {
-        pose.BeginLayer();
         const float blend = layer.next.state >= 0 && layer.fade > 0 ? Clamp01(layer.faded / layer.fade) : 0;
+        std::array<Pose::Played, 2> played{};
+        std::size_t count = 0;
         for (const auto& [run, weight] :
              {std::pair{&layer.current, 1 - blend}, std::pair{&layer.next, blend}}) {
             if (run->state < 0) continue;
             const State& state = layer.states[run->state];
             const float time =
                 state.loops ? Repeat(run->time, state.length) : Clamp(run->time, 0, state.length);
-            pose.Add(state.clip, time, weight);
+            played[count++] = {&state.clip, time, weight};
         }
-        pose.EndLayer(layer.weight);
+        pose.AddLayer(std::span(played).first(count), layer.weight);
     }
     pose.Apply();
 }
