@@ -69,11 +69,10 @@ void Animation::Advance() {
     const bool ends = !loops && playback->time >= playback->length;
     if (ends) playback->time = playback->length;
 
+    const Pose::Played played{&playback->curves,
+                              loops ? Repeat(playback->time, playback->length) : playback->time, 1};
     playback->pose.Begin();
-    playback->pose.BeginLayer();
-    playback->pose.Add(playback->curves, loops ? Repeat(playback->time, playback->length) : playback->time,
-                       1);
-    playback->pose.EndLayer(1);
+    playback->pose.AddLayer({&played, 1}, 1);
     playback->pose.Apply();
     SendClipEvents(*playback->clip, GetSceneObject(), from, playback->time,
                    std::exchange(playback->fresh, false), playback->due);

@@ -23,12 +23,13 @@ std::optional<Arguments> ArgumentsFor(const Member& member, const Variant (&give
 
 void AnimationClip::SetCurves(std::vector<ClipCurve> curves) {
     m_curves = std::move(curves);
-    m_sampled.clear();
+    std::vector<Ref<AnimationCurve>> sampled;
     m_length = 0;
     for (const ClipCurve& curve : m_curves) {
-        m_sampled.push_back(New<AnimationCurve>(curve.keys));
+        sampled.push_back(New<AnimationCurve>(curve.keys));
         for (const Keyframe& key : curve.keys) m_length = std::max(m_length, key.time);
     }
+    m_sampled = std::make_shared<const std::vector<Ref<AnimationCurve>>>(std::move(sampled));
 }
 
 void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {

@@ -2,6 +2,8 @@
 // and the events that its players send to the animated object on the way.
 #pragma once
 
+#include <memory>
+
 #include "base/maths/animation_curve.h"
 #include "base/types/member.h"
 #include "content/asset.h"
@@ -33,8 +35,9 @@ class AnimationClip final : public Asset {
 public:
     const std::vector<ClipCurve>& Curves() const { return m_curves; }
     void SetCurves(std::vector<ClipCurve> curves);
-    // One for each of Curves, shared by every player of the clip.
-    const std::vector<Ref<AnimationCurve>>& SampledCurves() const { return m_sampled; }
+    // One for each of Curves, shared by every player of the clip. New curves come in a new list, so that a
+    // player keeps the one that it was bound to.
+    const std::shared_ptr<const std::vector<Ref<AnimationCurve>>>& SampledCurves() const { return m_sampled; }
     // The time of the last key.
     float Length() const { return m_length; }
     bool Loops() const { return m_loops; }
@@ -52,7 +55,8 @@ public:
 
 private:
     std::vector<ClipCurve> m_curves;
-    std::vector<Ref<AnimationCurve>> m_sampled;
+    std::shared_ptr<const std::vector<Ref<AnimationCurve>>> m_sampled =
+        std::make_shared<const std::vector<Ref<AnimationCurve>>>();
     std::vector<AnimationEvent> m_events;
     float m_length = 0;
     bool m_loops = false;

@@ -91,7 +91,8 @@ struct Animator::Playing {
 
     Animator& animator;
     Ref<AnimatorController> controller;
-    std::vector<AnimatorControllerLayer> source;  // a copy, which the states point into
+    // What the states point into, which stays while the controller changes.
+    std::shared_ptr<const std::vector<AnimatorControllerLayer>> source;
     Pose pose;
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;
@@ -99,7 +100,7 @@ struct Animator::Playing {
 };
 
 Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& played)
-    : animator(owner), controller(played), source(played->Layers()), pose(owner.GetSceneObject()) {
+    : animator(owner), controller(played), source(played->SharedLayers()), pose(owner.GetSceneObject()) {
     for (const AnimatorControllerParameter& parameter : played->Parameters()) {
         const float number = parameter.type == AnimatorControllerParameterType::Float ? parameter.defaultFloat
                              : parameter.type == AnimatorControllerParameterType::Int
@@ -134,7 +135,7 @@ Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& playe
                                 {}});
         if (layer.states.back().length <= 0) layer.states.back().length = kEmptyStateLength;
     };
-    for (const AnimatorControllerLayer& data : source) {
+    for (const AnimatorControllerLayer& data : *source) {
         Layer& layer = layers.emplace_back();
         layer.weight = layers.size() == 1 ? 1 : data.defaultWeight;
         layer.iKPass = data.iKPass;
@@ -165,9 +166,9 @@ Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& playe
             return transitions;
         };
         for (State& state : layer.states) state.transitions = transitionsOf(state.data->transitions);
-        layer.anyState = transitionsOf(source[index].anyStateTransitions);
-        if (!source[index].defaultState.empty()) {
-            layer.defaultState = FindState(source[index].defaultState, static_cast<int>(index)).second;
+        layer.anyState = transitionsOf((*source)[index].anyStateTransitions);
+        if (!(*source)[index].defaultState.empty()) {
+            layer.defaultState = FindState((*source)[index].defaultState, static_cast<int>(index)).second;
         }
         if (layer.states.empty()) layer.defaultState = -1;
     }
@@ -343,17 +344,18 @@ void Animator::Playing::Finish(int index) {
 void Animator::Playing::Sample() {
     pose.Begin();
     for (Layer& layer : layers) {
-        pose.BeginLayer();
         const float blend = layer.next.state >= 0 && layer.fade > 0 ? Clamp01(layer.faded / layer.fade) : 0;
+        std::array<Pose::Played, 2> played{};
+        std::size_t count = 0;
         for (const auto& [run, weight] :
              {std::pair{&layer.current, 1 - blend}, std::pair{&layer.next, blend}}) {
             if (run->state < 0) continue;
             const State& state = layer.states[run->state];
             const float time =
                 state.loops ? Repeat(run->time, state.length) : Clamp(run->time, 0, state.length);
-            pose.Add(state.clip, time, weight);
+            played[count++] = {&state.clip, time, weight};
         }
-        pose.EndLayer(layer.weight);
+        pose.AddLayer(std::span(played).first(count), layer.weight);
     }
     pose.Apply();
 }

@@ -113,12 +113,12 @@ void AnimatorController::SetParameters(std::vector<AnimatorControllerParameter> 
 }
 
 void AnimatorController::SetLayers(std::vector<AnimatorControllerLayer> layers) {
-    m_layers = std::move(layers);
+    m_layers = std::make_shared<const std::vector<AnimatorControllerLayer>>(std::move(layers));
 }
 
 std::vector<Ref<AnimationClip>> AnimatorController::AnimationClips() const {
     std::vector<Ref<AnimationClip>> clips;
-    for (const AnimatorControllerLayer& layer : m_layers) {
+    for (const AnimatorControllerLayer& layer : *m_layers) {
         for (const AnimatorState& state : layer.states) clips.push_back(state.clip);
         for (const AnimatorSubStateMachine& machine : layer.stateMachines) {
             for (const AnimatorState& state : machine.states) clips.push_back(state.clip);

@@ -10,6 +10,8 @@
 //                "stateMachines": [{"name": "Air", "states": [...], "behaviours": [...]}]}]}
 #pragma once
 
+#include <memory>
+
 #include "animation/state_machine_behaviour.h"
 
 namespace vorn {
@@ -95,8 +97,12 @@ class AnimatorController final : public Asset {
 public:
     const std::vector<AnimatorControllerParameter>& Parameters() const { return m_parameters; }
     void SetParameters(std::vector<AnimatorControllerParameter> parameters);
-    const std::vector<AnimatorControllerLayer>& Layers() const { return m_layers; }
+    const std::vector<AnimatorControllerLayer>& Layers() const { return *m_layers; }
     void SetLayers(std::vector<AnimatorControllerLayer> layers);
+    // The layers as they are now, which stay as they are for whoever holds them while the controller changes.
+    const std::shared_ptr<const std::vector<AnimatorControllerLayer>>& SharedLayers() const {
+        return m_layers;
+    }
 
     // Every state's clip, in order, once for each state that plays it.
     std::vector<Ref<AnimationClip>> AnimationClips() const;
@@ -108,7 +114,8 @@ public:
 
 private:
     std::vector<AnimatorControllerParameter> m_parameters;
-    std::vector<AnimatorControllerLayer> m_layers;
+    std::shared_ptr<const std::vector<AnimatorControllerLayer>> m_layers =
+        std::make_shared<const std::vector<AnimatorControllerLayer>>();
 };
 
 }  // namespace vorn

@@ -1,5 +1,6 @@
 #include "animation/pose.h"
 
+#include "base/immortal.h"
 #include "base/log.h"
 #include "base/maths/scalar.h"
 #include "base/types/value.h"
@@ -8,6 +9,18 @@ namespace vorn {
 namespace {
 
 constexpr std::string_view kParts = "xyzw";
+
+struct LayerSum {
+    float sum = 0;
+    float weight = 0;
+};
+
+// Where a layer's clips are added up, channel by channel. Every pose uses the same room, since a layer is
+// added up and blended within one call that runs nothing but curves; so a pose carries only what it keeps
+// from one layer to the next.
+struct LayerSums {
+    std::vector<LayerSum> channels;
+};
 
 const Member* FindWritable(const Type& type, std::string_view name) {
     const Member* member = type.FindMember(name);
@@ -50,9 +63,10 @@ BoundClip Pose::Bind(const Ref<AnimationClip>& clip) {
     BoundClip bound;
     bound.m_clip = clip;
     if (!clip) return bound;
+    bound.m_curves = clip->SampledCurves();
     for (std::size_t index = 0; index < clip->Curves().size(); ++index) {
         const int channel = ChannelFor(clip->Curves()[index], *clip);
-        if (channel >= 0) bound.m_links.push_back({clip->SampledCurves()[index].Get(), channel});
+        if (channel >= 0) bound.m_links.push_back({(*bound.m_curves)[index].Get(), channel});
     }
     return bound;
 }
@@ -126,25 +140,24 @@ void Pose::Begin() {
     for (Channel& channel : m_channels) channel.driven = false;
 }
 
-void Pose::BeginLayer() {
-    for (Channel& channel : m_channels) channel.layerSum = channel.layerWeight = 0;
-}
-
-void Pose::Add(const BoundClip& clip, float time, float weight) {
-    if (weight <= 0) return;
-    for (const BoundClip::Link& link : clip.m_links) {
-        Channel& channel = m_channels[link.channel];
-        channel.layerSum += weight * link.curve->Evaluate(time);
-        channel.layerWeight += weight;
+void Pose::AddLayer(std::span<const Played> clips, float weight) {
+    std::vector<LayerSum>& sums = Global<LayerSums>().channels;
+    sums.assign(m_channels.size(), {});
+    for (const Played& played : clips) {
+        if (played.weight <= 0) continue;
+        for (const BoundClip::Link& link : played.clip->m_links) {
+            LayerSum& sum = sums[link.channel];
+            sum.sum += played.weight * link.curve->Evaluate(played.time);
+            sum.weight += played.weight;
+        }
     }
-}
 
-void Pose::EndLayer(float weight) {
-    for (Channel& channel : m_channels) {
-        if (channel.layerWeight <= 0) continue;
+    for (std::size_t index = 0; index < m_channels.size(); ++index) {
+        const LayerSum& sum = sums[index];
+        if (sum.weight <= 0) continue;
+        Channel& channel = m_channels[index];
         const float below = channel.driven ? channel.value : channel.rest;
-        const float layer = channel.layerWeight >= 1 ? channel.layerSum / channel.layerWeight
-                                                     : channel.layerSum + (1 - channel.layerWeight) * below;
+        const float layer = sum.weight >= 1 ? sum.sum / sum.weight : sum.sum + (1 - sum.weight) * below;
         channel.value = LerpUnclamped(below, layer, Clamp01(weight));
         channel.driven = true;
     }

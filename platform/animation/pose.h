@@ -3,6 +3,8 @@
 // or a layer blends values rather than overwriting them.
 #pragma once
 
+#include <span>
+
 #include "animation/animation_clip.h"
 
 namespace vorn {
@@ -26,11 +28,20 @@ private:
     };
 
     Ref<AnimationClip> m_clip;
+    // The clip's curves as they were when it was bound, held so that the links outlive new curves.
+    std::shared_ptr<const std::vector<Ref<AnimationCurve>>> m_curves;
     std::vector<Link> m_links;
 };
 
 class Pose {
 public:
+    // A clip that a layer plays in this frame, where in it, and how much it counts.
+    struct Played {
+        const BoundClip* clip;
+        float time;
+        float weight;
+    };
+
     explicit Pose(const SceneObject& root) : m_root(&root) {}
 
     // The values that the members have now are the rest pose, which the channels start from.
@@ -38,13 +49,11 @@ public:
     // Forgets every channel; what has been written stays.
     void Clear();
 
-    // One frame: Begin, then for each layer BeginLayer, Add its clips and EndLayer, then Apply.
+    // One frame: Begin, then AddLayer for each layer, then Apply.
     void Begin();
-    void BeginLayer();
-    void Add(const BoundClip& clip, float time, float weight);
-    // Blends what the layer added over what is below it. Weights that add up to less than 1 leave the rest to
-    // what is below.
-    void EndLayer(float weight);
+    // Blends what the layer's clips add up to over what is below it. Clips whose weights add up to less than
+    // 1 leave the rest to what is below.
+    void AddLayer(std::span<const Played> clips, float weight);
     // Writes the channels that were added to in this frame, and tells the listeners.
     void Apply();
 
@@ -55,8 +64,6 @@ private:
     struct Channel {
         float rest = 0;
         float value = 0;
-        float layerSum = 0;
-        float layerWeight = 0;
         bool driven = false;
     };
 

@@ -80,8 +80,8 @@ private:
     Vector3 m_position;
     Quaternion m_rotation;
     Vector3 m_scale{1, 1, 1};
-    mutable Matrix4x4 m_localToWorld;
     mutable bool m_stale = true;  // and then so is every transform below
+    mutable Matrix4x4 m_localToWorld;
 
     static inline std::uint64_t s_moves = 0;
 };

@@ -169,6 +169,28 @@ TEST_F(Animators, AFieldOfAComponentBlendsLikeABone) {
     EXPECT_EQ(glow->amount, 1);
 }
 
+// What it has bound stays alive and unchanged while the clip and the controller are given new contents.
+TEST_F(Animators, NewCurvesAndLayersPlayFromTheNextRebind) {
+    const Ref<AnimatorController> controller =
+        Controller({{.name = "Base", .states = {{.name = "Walk", .clip = walk}}}});
+    animator->SetController(controller);
+    Step();
+    walk->SetCurves({{"bone", "Transform", "localPosition.x", {{0, 20}, {1, 20}}}});
+    controller->SetLayers({{.name = "Base", .states = {{.name = "Idle", .clip = idle}}}});
+    Step(3);
+    EXPECT_EQ(bone.LocalPosition().x, 10);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+
+    animator->Rebind();
+    Step();
+    EXPECT_EQ(bone.LocalPosition().x, 0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    controller->SetLayers({{.name = "Base", .states = {{.name = "Walk", .clip = walk}}}});
+    animator->Rebind();
+    Step();
+    EXPECT_EQ(bone.LocalPosition().x, 20);
+}
+
 TEST_F(Animators, ATriggerIsUsedUpAndPlayGoesStraightToAState) {
     animator->SetController(
         Controller({{.name = "Base",
