@@ -72,6 +72,8 @@ struct Gauge {
 // A description names each parameter after the object, out parameters included, or none.
 TEST(Types, AMiscountOfParameterNamesFailsTheDescription) {
     Class<Gauge> type(TypeOf<Gauge>());
+    // The type's description lasts as long as the process, which may have run this test before.
+    const std::size_t described = TypeOf<Gauge>().Members().size();
     const std::function<void()> miscounted[] = {
         [&] { type.Method("Fill", &Gauge::Fill, Names("amount", "steps")); },
         [&] { type.Method("Fill", &Gauge::Fill, Names("self", "amount", "steps", "left")); },
@@ -81,7 +83,7 @@ TEST(Types, AMiscountOfParameterNamesFailsTheDescription) {
     for (const auto& describe : miscounted) {
         EXPECT_THAT(describe, ThrowsMessage<Error>(HasSubstr("parameter names for")));
     }
-    EXPECT_EQ(TypeOf<Gauge>().Members().size(), 0u);
+    EXPECT_EQ(TypeOf<Gauge>().Members().size(), described);
 
     type.Method("Fill", &Gauge::Fill, Names("amount", "steps", "left"))
         .Constructor<float, int>(Names("level", "steps"), Defaults(1));

@@ -24,12 +24,16 @@ using testing::Optional;
 class FileHelpers : public testing::Test, public ScriptWorld {
 protected:
     FileHelpers() { std::filesystem::current_path(folder.Path()); }
+    ~FileHelpers() override { std::filesystem::current_path(m_previous); }
 
     std::vector<std::string> Relative(const FileUtils::Texts& paths) const {
         std::vector<std::string> names;
         for (const std::string& path : paths) names.push_back(ReplaceAll(path, folder / "", ""));
         return names;
     }
+
+private:
+    const std::filesystem::path m_previous = std::filesystem::current_path();
 };
 
 TEST_F(FileHelpers, EachOpenModeTreatsAnExistingFileItsOwnWay) {

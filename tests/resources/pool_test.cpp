@@ -23,7 +23,10 @@ void LoadAnotherScene() {
     SceneManager::Open("Next", LoadSceneMode::Single, {});
 }
 
-class Pools : public testing::Test, public ScriptWorld {};
+class Pools : public testing::Test, public ScriptWorld {
+protected:
+    Pools() { Recyclable::recycled = 0; }
+};
 
 TEST_F(Pools, ANamedPoolHandsOutAndTakesBackAcrossScenes) {
     const Ref<SceneObject> coin = SceneObject::Create("Coin");

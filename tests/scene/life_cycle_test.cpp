@@ -44,6 +44,9 @@ const Described<Probe> kProbe("Test.Probe");
 
 class LifeCycle : public testing::Test, public TestWorld {
 protected:
+    // Not what the last test's objects heard as they went.
+    LifeCycle() { TakeCalls(); }
+
     static Ref<Probe> Add(const std::string& name, const Ref<Component>& parent = nullptr) {
         return SceneObject::Create(name, parent ? &parent->GetSceneObject() : nullptr)->AddComponent<Probe>();
     }
