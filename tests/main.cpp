@@ -107,7 +107,8 @@ int RunEachAlone(const std::vector<std::string>& tests, const std::vector<std::s
         const auto milliseconds =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - ended.start).count();
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            fmt::print("[       OK ] {} ({} ms)\n", ended.test, milliseconds);
+            // A failure's own output already has its line of the start.
+            fmt::print("[ RUN      ] {}\n[       OK ] {} ({} ms)\n", ended.test, ended.test, milliseconds);
         } else {
             const std::string how = WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status))
                                                         : fmt::format("exit {}", WEXITSTATUS(status));
@@ -119,7 +120,7 @@ int RunEachAlone(const std::vector<std::string>& tests, const std::vector<std::s
     };
 
     fmt::print("[==========] Running {} tests, each in a process of its own.\n", tests.size());
-    for (; next < tests.size() || !running.empty();) {
+    while (next < tests.size() || !running.empty()) {
         if (next < tests.size() && running.size() < most) {
             std::vector<std::string> arguments = options;
             arguments.push_back("--gtest_filter=" + tests[next]);
