@@ -1,19 +1,15 @@
 // The engine keeps process-wide state for its one run, so each test needs a process of its own. CTest starts
-// one for each test; asked for more than one test, this program does the same itself, a few at a time, and
-// tells of each.
-#include <fcntl.h>
+// one for each test; asked for more than one test, this program does the same itself, as many at once as
+// there are processors, and tells of each.
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <map>
+#include <list>
 #include <thread>
 
-#include "base/files.h"
 #include "base/text.h"
-#include "support/temporary_folder.h"
+#include "support/program.h"
 
 namespace vorn {
 namespace {
@@ -37,44 +33,21 @@ bool NamesOneTestAtMost(const std::vector<std::string>& arguments) {
     return false;
 }
 
-class Child {
-public:
-    Child(const std::vector<std::string>& arguments, const std::string& output) {
-        std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe")};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> command;
-        for (std::string& word : words) command.push_back(word.data());
-        command.push_back(nullptr);
-        const FileDescriptor written(open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-
-        m_id = fork();
-        if (m_id != 0) return;
-        setenv(kAlone, "1", 1);
-        dup2(written.Get(), STDOUT_FILENO);
-        dup2(written.Get(), STDERR_FILENO);
-        execv(command.front(), command.data());
-        _exit(127);
-    }
-
-    int Id() const { return m_id; }
-
-private:
-    int m_id;
-};
+Program Alone(const std::vector<std::string>& arguments) {
+    return Program(Program::Built("vorn-tests"), arguments, {{kAlone, "1"}});
+}
 
 // The tests that the options choose, as "Suite.Name".
-std::vector<std::string> ChosenTests(std::vector<std::string> arguments, const TemporaryFolder& folder) {
+std::vector<std::string> ChosenTests(std::vector<std::string> arguments) {
     arguments.emplace_back("--gtest_list_tests");
-    const std::string listing = folder / "list";
-    int status = 0;
-    waitpid(Child(arguments, listing).Id(), &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        fmt::print(stderr, "The tests could not be listed:\n{}", ReadFile(listing));
+    Program listing = Alone(arguments);
+    if (listing.Wait() != 0) {
+        fmt::print(stderr, "The tests could not be listed:\n{}{}", listing.Output(), listing.Errors());
         std::exit(1);
     }
     std::vector<std::string> tests;
     std::string suite;
-    for (const std::string& line : Split(ReadFile(listing), '\n')) {
+    for (const std::string& line : Split(listing.Output(), '\n')) {
         const std::string name(Trim(line.substr(0, line.find('#'))));
         if (name.empty()) continue;
         if (line.starts_with(' ')) {
@@ -87,50 +60,45 @@ std::vector<std::string> ChosenTests(std::vector<std::string> arguments, const T
 }
 
 // Runs each test in a process of its own, as many at once as there are processors, and says how each went.
-int RunEachAlone(const std::vector<std::string>& tests, const std::vector<std::string>& options,
-                 const TemporaryFolder& folder) {
+int RunEachAlone(const std::vector<std::string>& tests, const std::vector<std::string>& options) {
     struct Running {
-        std::string test, output;
-        Clock::time_point start;
+        Running(std::string name, const std::vector<std::string>& arguments)
+            : test(std::move(name)), program(Alone(arguments)) {}
+
+        std::string test;
+        Program program;
+        Clock::time_point start = Clock::now();
     };
     const std::size_t most = std::max(1u, std::thread::hardware_concurrency());
-    std::map<int, Running> running;
+    std::list<Running> running;
     std::vector<std::string> failed;
-    std::size_t next = 0;
-    const auto finishOne = [&] {
-        int status = 0;
-        const int id = waitpid(-1, &status, 0);
-        const auto found = running.find(id);
-        if (found == running.end()) return;
-        const Running ended = std::move(found->second);
-        running.erase(found);
+    const auto tell = [&](Running& ended) {
         const auto milliseconds =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - ended.start).count();
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        if (const int status = ended.program.Wait(); status == 0) {
             // A failure's own output already has its line of the start.
             fmt::print("[ RUN      ] {}\n[       OK ] {} ({} ms)\n", ended.test, ended.test, milliseconds);
         } else {
-            const std::string how = WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status))
-                                                        : fmt::format("exit {}", WEXITSTATUS(status));
-            fmt::print("{}[  FAILED  ] {} ({}, {} ms)\n", ReadFile(ended.output), ended.test, how,
-                       milliseconds);
+            fmt::print("{}{}[  FAILED  ] {} (status {}, {} ms)\n", ended.program.Output(),
+                       ended.program.Errors(), ended.test, status, milliseconds);
             failed.push_back(ended.test);
         }
         std::fflush(stdout);
     };
 
     fmt::print("[==========] Running {} tests, each in a process of its own.\n", tests.size());
-    while (next < tests.size() || !running.empty()) {
-        if (next < tests.size() && running.size() < most) {
+    for (std::size_t next = 0; next < tests.size() || !running.empty();) {
+        while (next < tests.size() && running.size() < most) {
             std::vector<std::string> arguments = options;
             arguments.push_back("--gtest_filter=" + tests[next]);
-            const std::string output = folder / fmt::format("{}.out", next);
-            const Child child(arguments, output);
-            running.emplace(child.Id(), Running{tests[next], output, Clock::now()});
-            ++next;
-            continue;
+            running.emplace_back(tests[next++], arguments);
         }
-        finishOne();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        running.remove_if([&](Running& each) {
+            if (!each.program.HasEnded()) return false;
+            tell(each);
+            return true;
+        });
     }
     fmt::print("[==========] {} tests ran.\n[  PASSED  ] {} tests.\n", tests.size(),
                tests.size() - failed.size());
@@ -151,12 +119,11 @@ int main(int argc, char** argv) {
     if (std::getenv(vorn::kAlone) || GTEST_FLAG_GET(list_tests) || vorn::NamesOneTestAtMost(arguments)) {
         return RUN_ALL_TESTS();
     }
+    const std::vector<std::string> tests = vorn::ChosenTests(arguments);
+    if (tests.size() <= 1) return RUN_ALL_TESTS();
     std::vector<std::string> options;
     for (const std::string& argument : arguments) {
         if (!vorn::IsOwnOption(argument)) options.push_back(argument);
     }
-    const vorn::TemporaryFolder folder;
-    const std::vector<std::string> tests = vorn::ChosenTests(arguments, folder);
-    if (tests.size() <= 1) return RUN_ALL_TESTS();
-    return vorn::RunEachAlone(tests, options, folder);
+    return vorn::RunEachAlone(tests, options);
 }

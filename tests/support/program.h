@@ -36,9 +36,10 @@ public:
     // Its exit status, or 128 plus the signal that ended it.
     int Wait();
     void Signal(int signal);
+    // Without waiting.
+    bool HasEnded();
 
 private:
-    bool HasEnded();
     void WaitUntil(std::string_view what, const std::function<bool()>& happened) const;
 
     TemporaryFolder m_streams;
