@@ -167,14 +167,14 @@ void SetDepthAndStencil(const Layers& layers) {
     glStencilMask(layers.Integer(RenderState::kStencilWriteMask, 0xFF));
 }
 
+// The winding is set where nothing is culled too, since a shader may ask which side of a face it sees.
 void SetCulling(const Layers& layers, const Matrix4x4& model) {
-    const GLenum culled = layers.Choice(RenderState::kCull, kCulledFaces, CullMode::Back);
-    Switch(GL_CULL_FACE, culled != GL_NONE);
-    if (culled == GL_NONE) return;
     const bool mirrored = Dot(Cross(model.MultiplyVector(kRight), model.MultiplyVector(kUp)),
                               model.MultiplyVector(kForward)) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    glCullFace(culled);
+    const GLenum culled = layers.Choice(RenderState::kCull, kCulledFaces, CullMode::Back);
+    Switch(GL_CULL_FACE, culled != GL_NONE);
+    if (culled != GL_NONE) glCullFace(culled);
 }
 
 bool DrawPass(Shader& shader, int pass, const DrawCall& call) {
