@@ -39,7 +39,7 @@ const PropertyId kModelViewProjection("_ModelViewProjection"), kTargetSize("_Tar
 struct DrawingState {
     ShaderProperties builtIn, blit;
     Ref<Material> copy;
-    std::int64_t drawCount = 0;
+    std::int64_t drawCount = 0, failedCount = 0;
 };
 
 // The sources of one pass's values, the strongest first.
@@ -180,7 +180,10 @@ void SetCulling(const Layers& layers, const Matrix4x4& model) {
 bool DrawPass(Shader& shader, int pass, const DrawCall& call) {
     const Layers layers(shader.Source(), pass, call);
     const ShaderProgram* program = shader.Program(pass, layers.MaskOf(shader.Source().keywords));
-    if (!program) return false;
+    if (!program) {
+        ++Global<DrawingState>().failedCount;
+        return false;
+    }
     program->Use();
     SetUniforms(*program, layers);
     SetBlending(layers);
@@ -195,6 +198,13 @@ const Material& CopyMaterial() {
     Ref<Material>& copy = Global<DrawingState>().copy;
     if (!copy || !copy->GetShader()) copy = New<Material>(Shader::Require("Hidden/Copy"));
     return *copy;
+}
+
+bool IsOneSize(const Texture& source, Rect from, Rect to) {
+    const Vector2 size = source.Size();
+    const PixelArea read = PixelArea::Nearest({0, 0, from.width * size.x, from.height * size.y});
+    const PixelArea written = PixelArea::Nearest(to);
+    return read.width == written.width && read.height == written.height;
 }
 
 }  // namespace
@@ -255,7 +265,10 @@ void Graphics::BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& de
                   .pass = pass,
                   .overrides = &overrides};
     if (Draw(view, call) || !material) return;
-    // What does not compile has been named in the log; the picture goes through unchanged.
+    // What does not compile has been named in the log. Where the blit keeps the size, the picture goes
+    // through unchanged. One that changes it is a step of a chain, whose end is no picture of the source, so
+    // the destination keeps what it shows.
+    if (!source || !IsOneSize(*source, from, to)) return;
     call.material = &CopyMaterial();
     call.pass = DrawCall::kAllPasses;
     Draw(view, call);
@@ -272,6 +285,10 @@ bool Graphics::HasDevice() {
 
 std::int64_t Graphics::DrawCount() {
     return Global<DrawingState>().drawCount;
+}
+
+std::int64_t Graphics::FailedDrawCount() {
+    return Global<DrawingState>().failedCount;
 }
 
 void Graphics::Describe(Class<Graphics>& type) {

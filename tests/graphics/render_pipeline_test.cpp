@@ -1,5 +1,6 @@
 #include "graphics/pipeline/render_pipeline.h"
 
+#include "base/scope_exit.h"
 #include "base/types/class.h"
 #include "graphics/camera.h"
 #include "graphics/pipeline/render_context.h"
@@ -123,6 +124,64 @@ public:
 };
 
 const Described<NestingEffect> kNestingEffect("Test.NestingEffect");
+
+constexpr std::string_view kBroken = "#shader Test/Broken\n#pass\n#fragment\nvoid main() { wrong; }";
+
+// A bloom's way with the camera's image: down to an eighth of its size and back, through one material.
+class ShrinkAndBackPass final : public RenderPass {
+public:
+    explicit ShrinkAndBackPass(Ref<Material> material) : m_material(std::move(material)) {
+        renderPassEvent = RenderPassEvent::kBeforePostProcessing;
+    }
+
+    void Configure(CommandBuffer& commands, const RenderTextureDescriptor& target) override {
+        commands.GetTemporaryRT(kSmall, target.width / 8, target.height / 8);
+    }
+
+    void Execute(RenderContext& context, const CameraData&) override {
+        const Ref<CommandBuffer> commands = CommandBuffer::Get("Shrink");
+        commands->Blit(RenderTargetIdentifier(), kSmall, m_material);
+        commands->Blit(kSmall, RenderTargetIdentifier(), m_material);
+        context.ExecuteCommandBuffer(*commands);
+        CommandBuffer::Release(commands);
+    }
+
+    void FrameCleanup(CommandBuffer& commands) override { commands.ReleaseTemporaryRT(kSmall); }
+
+private:
+    static inline const PropertyId kSmall{"_Small"};
+    Ref<Material> m_material;
+};
+
+class ShrinkAndBackFeature final : public RendererFeature {
+public:
+    void Create() override {}
+    void AddRenderPasses(CameraRenderer& renderer, const CameraData&) override { renderer.EnqueuePass(pass); }
+
+    ShrinkAndBackPass pass{New<Material>(*New<Shader>(kBroken))};
+
+protected:
+    bool SettingsChanged() override { return false; }
+};
+
+// Likewise as an image effect, which may also fail on its own.
+class ShrinkAndBackEffect final : public ImageEffect {
+public:
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        const Ref<RenderTexture> small =
+            RenderTexture::GetTemporary(source->Width() / 8, source->Height() / 8);
+        const ScopeExit giveBack([&] { RenderTexture::ReleaseTemporary(small); });
+        Graphics::Blit(source, small, material);
+        if (fails) throw Error("the effect fails");
+        Graphics::Blit(small, destination, material);
+    }
+
+    Ref<Material> material = New<Material>(*New<Shader>(kBroken));
+    bool fails = false;
+};
+
+const Described<ShrinkAndBackFeature> kShrinkAndBackFeature("Test.ShrinkAndBackFeature");
+const Described<ShrinkAndBackEffect> kShrinkAndBackEffect("Test.ShrinkAndBackEffect");
 
 class Pipeline : public testing::Test {
 protected:
@@ -372,6 +431,34 @@ TEST_F(Pipeline, AnEffectWhoseShaderDoesNotCompileLeavesTheImageAndNamesTheShade
     world.Step();
     EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
     EXPECT_THAT(world.log.Errors(), ElementsAre(testing::HasSubstr("Test/Broken")));
+}
+
+// What a shrunk copy of the image would show: the red half's edge spread across the frame.
+int BlurredPixels() {
+    return TestScreen::CountPixels({0, 0, 100, 100},
+                                   [](Color32 pixel) { return pixel.r > 3 && pixel.r < 252; });
+}
+
+TEST_F(Pipeline, AChainOfBlitsWhoseShaderDoesNotCompileLeavesTheFrameAsItWas) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    const Ref<ShrinkAndBackFeature> feature = New<ShrinkAndBackFeature>();
+    renderer->SetFeatures({feature});
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kBlack));
+    EXPECT_EQ(BlurredPixels(), 0);
+    EXPECT_THAT(world.log.Errors(), ElementsAre(testing::HasSubstr("Test/Broken")));
+
+    renderer->SetFeatures({});
+    const Ref<ShrinkAndBackEffect> effect = camera->GetSceneObject().AddComponent<ShrinkAndBackEffect>();
+    for (const bool fails : {false, true}) {
+        effect->fails = fails;
+        world.Step();
+        EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed)) << fails;
+        EXPECT_THAT(screen.Pixel(75, 50), Shows(kBlack)) << fails;
+        EXPECT_EQ(BlurredPixels(), 0) << fails;
+    }
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 }
 
 TEST_F(Pipeline, MultisamplingSmoothsEdgesAndHDRKeepsValuesAboveOne) {

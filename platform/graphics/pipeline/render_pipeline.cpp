@@ -143,7 +143,8 @@ private:
         }
     }
 
-    // Each turns the image into the next, through temporaries like it without depth.
+    // Each turns the image into the next, through temporaries like it without depth. One that throws or
+    // draws through a shader that does not compile has made no picture, and passes the image on as it was.
     void RunImageEffects() {
         if (m_effects.empty()) return;
         RenderTextureDescriptor plain = m_data.target;
@@ -152,10 +153,16 @@ private:
         Ref<RenderTexture> image = m_colour;
         for (ImageEffect* effect : m_effects) {
             const Ref<RenderTexture> next = RenderTexture::GetTemporary(plain);
-            Guarded([&] { effect->OnRenderImage(image, next); });
+            const std::int64_t failed = Graphics::FailedDrawCount();
+            if (!Guarded([&] { effect->OnRenderImage(image, next); }) ||
+                Graphics::FailedDrawCount() != failed) {
+                RenderTexture::ReleaseTemporary(next);
+                continue;
+            }
             if (image != m_colour) RenderTexture::ReleaseTemporary(image);
             image = next;
         }
+        if (image == m_colour) return;
         Graphics::Blit(image, m_colour);
         RenderTexture::ReleaseTemporary(image);
     }
