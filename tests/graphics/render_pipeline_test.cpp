@@ -475,6 +475,14 @@ TEST_F(Pipeline, MultisamplingSmoothsEdgesAndHDRKeepsValuesAboveOne) {
     EXPECT_GT(greys(), 50);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 
+    // A count reads back as it was given, 0 included, rounded down to what a target can have.
+    const std::pair<int, int> kCounts[] = {{0, 0}, {1, 1}, {3, 2}, {8, 8}, {20, 8}, {-1, 0}};
+    for (const auto& [given, kept] : kCounts) {
+        world.Eval(fmt::format("Engine.QualitySettings.renderPipeline.msaaSampleCount = {}", given));
+        EXPECT_EQ(world.Eval("return Engine.QualitySettings.renderPipeline.msaaSampleCount").Number(), kept)
+            << given;
+    }
+
     // An image halved after the camera keeps a red of 2 only in a float target.
     QualitySettings::RenderPipeline()->SetMsaaSampleCount(0);
     camera->GetTransform().SetEulerAngles({});

@@ -30,7 +30,7 @@ QualityTable& Table() {
 }  // namespace
 
 void PipelineSettings::SetMsaaSampleCount(int count) {
-    m_msaaSampleCount = static_cast<int>(std::bit_floor(static_cast<unsigned>(Clamp(count, 1, 8))));
+    m_msaaSampleCount = static_cast<int>(std::bit_floor(static_cast<unsigned>(Clamp(count, 0, 8))));
 }
 
 std::vector<std::string> QualitySettings::Names() {

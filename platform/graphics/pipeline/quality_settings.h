@@ -11,8 +11,9 @@ class PipelineSettings final : public Asset {
 public:
     static constexpr float kSmallestScale = 0.1f, kLargestScale = 2;
 
+    // 0 and 1 both draw with one sample, and each is kept as it was given; others are rounded down to 2, 4 or
+    // 8.
     int MsaaSampleCount() const { return m_msaaSampleCount; }
-    // 0 and 1 are one sample; others are rounded down to 2, 4 or 8.
     void SetMsaaSampleCount(int count);
     float RenderScale() const { return m_renderScale; }
     void SetRenderScale(float scale) { m_renderScale = Clamp(scale, kSmallestScale, kLargestScale); }

@@ -217,7 +217,7 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
     const Rect viewport = camera.ViewportIn(target.Size());
     const bool screen = DrawsToScreen(camera, target);
     const float scale = screen && settings ? settings->RenderScale() : 1;
-    const int samples = camera.allowMSAA && settings ? settings->MsaaSampleCount() : 1;
+    const int samples = camera.allowMSAA && settings ? std::max(settings->MsaaSampleCount(), 1) : 1;
     const bool hdr = camera.allowHDR && settings && settings->supportsHDR;
     const CameraData data{
         .camera = &camera,
