@@ -6,6 +6,7 @@
 #include "graphics/pipeline/render_context.h"
 #include "graphics/pipeline/volume.h"
 #include "graphics/renderer.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_quads.h"
 #include "support/test_screen.h"
@@ -13,7 +14,9 @@
 namespace vorn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 
@@ -430,7 +433,7 @@ TEST_F(Pipeline, AnEffectWhoseShaderDoesNotCompileLeavesTheImageAndNamesTheShade
         New<Material>(*New<Shader>("#shader Test/Broken\n#pass\n#fragment\nvoid main() { wrong; }"));
     world.Step();
     EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
-    EXPECT_THAT(world.log.Errors(), ElementsAre(testing::HasSubstr("Test/Broken")));
+    EXPECT_THAT(world.log.Errors(), ElementsAre(HasSubstr("Test/Broken")));
 }
 
 // What a shrunk copy of the image would show: the red half's edge spread across the frame.
@@ -447,7 +450,7 @@ TEST_F(Pipeline, AChainOfBlitsWhoseShaderDoesNotCompileLeavesTheFrameAsItWas) {
     EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
     EXPECT_THAT(screen.Pixel(75, 50), Shows(kBlack));
     EXPECT_EQ(BlurredPixels(), 0);
-    EXPECT_THAT(world.log.Errors(), ElementsAre(testing::HasSubstr("Test/Broken")));
+    EXPECT_THAT(world.log.Errors(), ElementsAre(HasSubstr("Test/Broken")));
 
     renderer->SetFeatures({});
     const Ref<ShrinkAndBackEffect> effect = camera->GetSceneObject().AddComponent<ShrinkAndBackEffect>();
@@ -503,6 +506,24 @@ void main() { o_color = vec4(texture(_MainTex, v_uv).rgb * 0.5, 1.0); }
     camera->allowHDR = true;
     world.Step();
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{1, 0.25f, 0, 1}));
+}
+
+TEST(QualityLevels, ABadFileCostsOnlyTheLevelsThatNameIt) {
+    ScriptWorld world;
+    // The medium level's settings name this renderer configuration.
+    InstallUnchecked({{"Resources/Pipeline/FastBloom.renderer", R"({"features": [{"$type": "Nothing"}]})"}});
+    EXPECT_EQ(world.Eval("return #Engine.QualitySettings.names").Number(), 6);
+    EXPECT_THAT(world.log.Errors(),
+                ElementsAre(AllOf(HasSubstr("Resources/Pipeline/Medium"), HasSubstr("FastBloom.renderer"),
+                                  HasSubstr("Nothing"))));
+    world.Eval("Engine.QualitySettings.SetQualityLevel(1)");
+    EXPECT_EQ(QualitySettings::RenderPipeline(), QualitySettings::GetRenderPipelineAt(1));
+    for (const int level : {0, 1, 3, 4, 5}) EXPECT_TRUE(QualitySettings::GetRenderPipelineAt(level)) << level;
+    // The level that lost its settings draws with the default ones.
+    EXPECT_FALSE(QualitySettings::GetRenderPipelineAt(2));
+    world.Eval("Engine.QualitySettings.SetQualityLevel(2)");
+    EXPECT_EQ(QualitySettings::RenderPipeline(), QualitySettings::DefaultRenderPipeline());
+    EXPECT_TRUE(QualitySettings::DefaultRenderPipeline());
 }
 
 }  // namespace

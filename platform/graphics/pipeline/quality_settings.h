@@ -1,6 +1,7 @@
 // The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras
 // draw with, HDR, the multisample count and the render scale. The table is the shipped resource
-// "Pipeline/QualityLevels"; a level without settings of its own uses the table's default settings.
+// "Pipeline/QualityLevels"; a level without settings of its own uses the table's default settings, and so
+// does a level whose settings do not load, which is logged.
 #pragma once
 
 #include "graphics/pipeline/renderer_feature.h"
