@@ -2,6 +2,7 @@
 
 #include "base/scope_exit.h"
 #include "base/types/class.h"
+#include "content/asset_source.h"
 #include "graphics/camera.h"
 #include "graphics/pipeline/render_context.h"
 #include "graphics/pipeline/volume.h"
@@ -357,8 +358,8 @@ TEST_F(Pipeline, TargetsOfEveryDepthHideWhatIsBehindAndSRGBIsEncoded) {
 TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
     const Ref<VolumeProfile> profile = New<VolumeProfile>();
-    profile->colorAdjustments.postExposure = {true, 1};
-    profile->colorAdjustments.saturation = {true, -100};
+    profile->colorAdjustments->postExposure = New<FloatParameter>(true, 1);
+    profile->colorAdjustments->saturation = New<FloatParameter>(true, -100);
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     world.Step();
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{0.5f, 0.25f, 0.25f, 1}));
@@ -369,39 +370,49 @@ TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{grey, grey, grey, 1}));
 }
 
+// A script writes into the profile's own parameters, as deep as it likes.
 TEST_F(Pipeline, EachAdjustmentOfAVolumeCountsOnlyWhereItIsOverridden) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
     camera->postProcessing = true;
     const Ref<VolumeProfile> profile = New<VolumeProfile>();
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
-    ColorAdjustments& adjustments = profile->colorAdjustments;
-    struct Case {
-        std::function<void()> adjust;
-        Color expected;
-    };
+    world.SetGlobal("profile", profile);
     // Contrast about mid-grey, the filter multiplying, and exposure in stops; each undone before the next.
-    const Case kCases[] = {
-        {[&] {
-             adjustments.contrast = {true, 50};
-         },
+    const std::pair<std::string_view, Color> kCases[] = {
+        {"profile.colorAdjustments.contrast.overrideState = true; profile.colorAdjustments.contrast.value = "
+         "50",
          Color{0.5f, 0.125f, 0.125f, 1}},
-        {[&] { adjustments.contrast = {}; }, Color{0.5f, 0.25f, 0.25f, 1}},
-        {[&] {
-             adjustments.colorFilter = {true, Color{1, 0.5f, 0, 1}};
-         },
+        {"profile.colorAdjustments.contrast.overrideState = false", Color{0.5f, 0.25f, 0.25f, 1}},
+        {"local filter = profile.colorAdjustments.colorFilter; filter.overrideState = true; "
+         "filter.value = Engine.Color(1, 0.5, 0, 1)",
          Color{0.5f, 0.125f, 0, 1}},
-        {[&] { adjustments.colorFilter.overrideState = false; }, Color{0.5f, 0.25f, 0.25f, 1}},
-        {[&] {
-             adjustments.postExposure = {false, 1};
-         },
-         Color{0.5f, 0.25f, 0.25f, 1}},
-        {[&] { adjustments.postExposure.overrideState = true; }, Color{1, 0.5f, 0.5f, 1}},
+        {"profile.colorAdjustments.colorFilter.overrideState = false", Color{0.5f, 0.25f, 0.25f, 1}},
+        {"profile.colorAdjustments.postExposure.value = 1", Color{0.5f, 0.25f, 0.25f, 1}},
+        {"profile.colorAdjustments.postExposure.overrideState = true", Color{1, 0.5f, 0.5f, 1}},
+        // A part that is none overrides nothing.
+        {"profile.colorAdjustments = nil", Color{0.5f, 0.25f, 0.25f, 1}},
     };
-    for (const Case& test : kCases) {
-        test.adjust();
+    for (const auto& [chunk, expected] : kCases) {
+        world.Eval(chunk);
         world.Step();
-        EXPECT_THAT(screen.Pixel(50, 50), Shows(test.expected));
+        EXPECT_THAT(screen.Pixel(50, 50), Shows(expected)) << chunk;
     }
+    EXPECT_TRUE(world.log.Errors().empty());
+}
+
+TEST(VolumeFiles, FillTheProfilesOwnPartsAndMayLeaveOneOut) {
+    ScriptWorld world;
+    AssetSource source;
+    source.Add("Warm.volume", [] {
+        return R"({"bloom": null, "colorAdjustments": {"colorFilter": {"overrideState": true}}})";
+    });
+    const Ref<VolumeProfile> profile =
+        source.Load("Warm.volume", TypeOf<VolumeProfile>()).As<VolumeProfile>();
+    ASSERT_TRUE(profile);
+    EXPECT_FALSE(profile->bloom);
+    EXPECT_TRUE(profile->colorAdjustments->colorFilter->overrideState);
+    EXPECT_EQ(profile->colorAdjustments->colorFilter->value, kWhite);
+    EXPECT_FALSE(profile->colorAdjustments->postExposure->overrideState);
 }
 
 TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
@@ -413,7 +424,7 @@ TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     world.Step();
     EXPECT_EQ(screen.Pixel(50, 62).r, 0);
-    profile->bloom.intensity = {true, 1};
+    profile->bloom->intensity = New<FloatParameter>(true, 1);
     world.Step();
     TestScreen::Keep("volume_bloom.png");
     const int halo = screen.Pixel(50, 62).r;
@@ -421,7 +432,7 @@ TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
     EXPECT_GT(halo, screen.Pixel(50, 75).r);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
     // Its soft knee begins at half the threshold, above the spot's brightness of 4.
-    profile->bloom.threshold = {true, 10};
+    profile->bloom->threshold = New<FloatParameter>(true, 10);
     world.Step();
     EXPECT_EQ(screen.Pixel(50, 62).r, 0);
 }
