@@ -85,6 +85,7 @@ TEST_F(Lights, ADoubleSidedSurfaceIsLitFromTheLightsSideWhateverWasDrawnBeforeIt
         before->GetTransform().SetLocalScale({mirror, 1, 1});
         before->GetTransform().SetPosition({mirror < 0 ? 1.0f : 0, 0, 0.5f});
         Step();
+        TestScreen::Keep("double_sided.png");
         EXPECT_PRED3(IsNear, TestScreen::Pixel(20, 20), (Color32{133, 133, 133, 255}), 4) << mirror;
     }
 }

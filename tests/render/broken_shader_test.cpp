@@ -44,6 +44,7 @@ protected:
 
     void ExpectTheFrameAsDrawn() {
         world.Step();
+        TestScreen::Keep("broken_bloom.png");
         EXPECT_EQ(screen.Pixel(320, 360), Color32::From(kRed));
         EXPECT_EQ(screen.Pixel(960, 360), (Color32{0, 0, 0, 255}));
         EXPECT_EQ(screen.Pixel(902, 302), (Color32{255, 255, 255, 255}));
