@@ -39,7 +39,7 @@ const PropertyId kModelViewProjection("_ModelViewProjection"), kTargetSize("_Tar
 struct DrawingState {
     ShaderProperties builtIn, blit;
     Ref<Material> copy;
-    std::int64_t drawCount = 0, failedCount = 0;
+    std::int64_t drawCount = 0, failedBlits = 0;
 };
 
 // The sources of one pass's values, the strongest first.
@@ -180,10 +180,7 @@ void SetCulling(const Layers& layers, const Matrix4x4& model) {
 bool DrawPass(Shader& shader, int pass, const DrawCall& call) {
     const Layers layers(shader.Source(), pass, call);
     const ShaderProgram* program = shader.Program(pass, layers.MaskOf(shader.Source().keywords));
-    if (!program) {
-        ++Global<DrawingState>().failedCount;
-        return false;
-    }
+    if (!program) return false;
     program->Use();
     SetUniforms(*program, layers);
     SetBlending(layers);
@@ -265,6 +262,7 @@ void Graphics::BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& de
                   .pass = pass,
                   .overrides = &overrides};
     if (Draw(view, call) || !material) return;
+    ++Global<DrawingState>().failedBlits;
     // What does not compile has been named in the log. Where the blit keeps the size, the picture goes
     // through unchanged. One that changes it is a step of a chain, whose end is no picture of the source, so
     // the destination keeps what it shows.
@@ -287,8 +285,8 @@ std::int64_t Graphics::DrawCount() {
     return Global<DrawingState>().drawCount;
 }
 
-std::int64_t Graphics::FailedDrawCount() {
-    return Global<DrawingState>().failedCount;
+std::int64_t Graphics::FailedBlitCount() {
+    return Global<DrawingState>().failedBlits;
 }
 
 void Graphics::Describe(Class<Graphics>& type) {

@@ -53,9 +53,10 @@ public:
     // Whether there is a device to draw with: a window's, or one that needs no display.
     static bool HasDevice();
 
-    // Passes drawn since the process began, and those that drew nothing since they do not compile.
+    // Passes drawn since the process began.
     static std::int64_t DrawCount();
-    static std::int64_t FailedDrawCount();
+    // Blits through a material that does not compile since the process began.
+    static std::int64_t FailedBlitCount();
 
     static void Describe(Class<Graphics>& type);
 };

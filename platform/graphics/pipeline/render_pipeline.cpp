@@ -144,7 +144,7 @@ private:
     }
 
     // Each turns the image into the next, through temporaries like it without depth. One that throws or
-    // draws through a shader that does not compile has made no picture, and passes the image on as it was.
+    // blits through a shader that does not compile has made no picture, and passes the image on as it was.
     void RunImageEffects() {
         if (m_effects.empty()) return;
         RenderTextureDescriptor plain = m_data.target;
@@ -153,9 +153,9 @@ private:
         Ref<RenderTexture> image = m_colour;
         for (ImageEffect* effect : m_effects) {
             const Ref<RenderTexture> next = RenderTexture::GetTemporary(plain);
-            const std::int64_t failed = Graphics::FailedDrawCount();
+            const std::int64_t failed = Graphics::FailedBlitCount();
             if (!Guarded([&] { effect->OnRenderImage(image, next); }) ||
-                Graphics::FailedDrawCount() != failed) {
+                Graphics::FailedBlitCount() != failed) {
                 RenderTexture::ReleaseTemporary(next);
                 continue;
             }
