@@ -150,8 +150,8 @@ const Suite kSteady("render/steady frame", [] {
     QualitySettings::RenderPipeline()->supportsHDR = true;
 
     const Ref<VolumeProfile> profile = New<VolumeProfile>();
-    profile->bloom.intensity = {true, 1};
-    profile->colorAdjustments.saturation = {true, 20};
+    profile->bloom->intensity = New<FloatParameter>(true, 1);
+    profile->colorAdjustments->saturation = New<FloatParameter>(true, 20);
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     SceneObject::Create("Settings")->AddComponent<PostProcessSettings>();
     SceneObject& object = camera->GetSceneObject();

@@ -601,7 +601,7 @@ Engine.Audio.SoundStopMode = {}
 Engine.Behaviour = {}
 
 ---A soft-knee threshold, then a pyramid of box downsamples and tent upsamples, added over the image.
----@class Engine.BloomEffect
+---@class Engine.BloomEffect : Base.Object
 ---@field active boolean
 ---@field threshold Engine.FloatParameter
 ---@field intensity Engine.FloatParameter
@@ -909,7 +909,7 @@ Engine.Color = {}
 Engine.Color32 = {}
 
 ---Exposure in stops, contrast and saturation from -100 to 100, and a colour that multiplies the image.
----@class Engine.ColorAdjustments
+---@class Engine.ColorAdjustments : Base.Object
 ---@field active boolean
 ---@field postExposure Engine.FloatParameter
 ---@field contrast Engine.FloatParameter
@@ -918,7 +918,7 @@ Engine.Color32 = {}
 Engine.ColorAdjustments = {}
 
 ---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
----@class Engine.ColorParameter
+---@class Engine.ColorParameter : Base.Object
 ---@field overrideState boolean
 ---@field value Engine.Color
 Engine.ColorParameter = {}
@@ -1066,7 +1066,7 @@ Engine.Events.Event_string = {}
 Engine.FilterMode = {}
 
 ---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
----@class Engine.FloatParameter
+---@class Engine.FloatParameter : Base.Object
 ---@field overrideState boolean
 ---@field value number
 Engine.FloatParameter = {}
@@ -3395,7 +3395,7 @@ Engine.Video.VideoPlayer = {}
 ---@field profile Engine.VolumeProfile
 Engine.Volume = {}
 
----Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
+---The bloom and the colour adjustments that a volume gives.
 ---@class Engine.VolumeProfile : Engine.Asset
 ---@field bloom Engine.BloomEffect
 ---@field colorAdjustments Engine.ColorAdjustments

@@ -37,6 +37,14 @@ void Import::AddFilled(const Ref<EngineObject>& object, const Json& json) {
 }
 
 Ref<EngineObject> Import::Load(std::string_view reference, const Type& type) {
+    return Load(reference, type, BadFile::Throws);
+}
+
+Ref<EngineObject> Import::LoadOrLeaveOut(std::string_view reference, const Type& type) {
+    return Load(reference, type, BadFile::IsLeftOut);
+}
+
+Ref<EngineObject> Import::Load(std::string_view reference, const Type& type, BadFile bad) {
     const std::string_view path = reference.substr(0, reference.find('#'));
     const std::string_view part = reference.substr(std::min(path.size() + 1, reference.size()));
     AssetSource* holder = m_source.Locate(path, m_path);
@@ -44,7 +52,14 @@ Ref<EngineObject> Import::Load(std::string_view reference, const Type& type) {
         Log::Error("{}: \"{}\" is in no loaded package", m_path, path);
         return nullptr;
     }
-    const Ref<EngineObject> asset = holder->Load(path, type, part);
+    Ref<EngineObject> asset;
+    try {
+        asset = holder->Load(path, type, part);
+    } catch (const std::exception& failure) {
+        if (bad == BadFile::Throws) throw;
+        Log::Error("{}: \"{}\" is left out: {}", m_path, reference, failure.what());
+        return nullptr;
+    }
     if (!asset) throw Error("\"{}\" is no {}", reference, type.ShortName());
     return asset;
 }
@@ -57,6 +72,11 @@ std::string Import::ReadOther(std::string_view path) {
 
 JsonReader Import::Reader() {
     return JsonReader([this](std::string_view reference, const Type& type) { return Load(reference, type); });
+}
+
+JsonReader Import::ReaderLeavingOut() {
+    return JsonReader(
+        [this](std::string_view reference, const Type& type) { return LoadOrLeaveOut(reference, type); });
 }
 
 Variant Import::ReadSettings(const Type& type) {

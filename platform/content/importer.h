@@ -61,13 +61,20 @@ public:
         return Load(reference, TypeOf<T>()).template As<T>();
     }
     Ref<EngineObject> Load(std::string_view reference, const Type& type);
+    // Likewise, for a file that is to lose only what refers to another file that does not import: that
+    // failure is logged, and gives nothing.
+    Ref<EngineObject> LoadOrLeaveOut(std::string_view reference, const Type& type);
     // Another file's bytes, for one that includes it. Throws when there is none.
     std::string ReadOther(std::string_view path);
 
-    // A reader that follows references as Load does.
+    // Readers that follow references as Load does, and as LoadOrLeaveOut does.
     JsonReader Reader();
+    JsonReader ReaderLeavingOut();
 
 private:
+    enum class BadFile { Throws, IsLeftOut };
+
+    Ref<EngineObject> Load(std::string_view reference, const Type& type, BadFile bad);
     Variant ReadSettings(const Type& type);
 
     AssetSource& m_source;

@@ -19,6 +19,43 @@ struct SkyValues {
 
 const PropertyId kSunDirection("_SunDirection"), kSunColor("_SunColor");
 
+// What scripts and templates set is refused where it would put every point on one pixel, or none on any, as a
+// number that is not finite is.
+void Refuse(std::string_view member, float value, std::string_view why) {
+    throw Error("invalid value for Camera.{}: {} {}", member, value, why);
+}
+
+float Finite(std::string_view member, float value) {
+    if (!std::isfinite(value)) Refuse(member, value, "is not a finite number");
+    return value;
+}
+
+void SetOrthographicSize(Camera& camera, float size) {
+    if (Finite("orthographicSize", size) == 0) Refuse("orthographicSize", size, "shows nothing");
+    camera.orthographicSize = size;
+}
+
+void SetFieldOfView(Camera& camera, float degrees) {
+    if (Finite("fieldOfView", degrees) <= 0 || degrees >= 180) {
+        Refuse("fieldOfView", degrees, "is not above 0 and below 180");
+    }
+    camera.fieldOfView = degrees;
+}
+
+void SetNearClipPlane(Camera& camera, float distance) {
+    if (Finite("nearClipPlane", distance) == camera.farClipPlane) {
+        Refuse("nearClipPlane", distance, "is the far plane's distance too");
+    }
+    camera.nearClipPlane = distance;
+}
+
+void SetFarClipPlane(Camera& camera, float distance) {
+    if (Finite("farClipPlane", distance) == camera.nearClipPlane) {
+        Refuse("farClipPlane", distance, "is the near plane's distance too");
+    }
+    camera.farClipPlane = distance;
+}
+
 }  // namespace
 
 std::vector<Ref<Camera>> Camera::All() {
@@ -144,10 +181,17 @@ void Camera::Describe(Class<Camera, Behaviour>& type) {
         .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
         .Method("Render", &Camera::Render)
         .Field("orthographic", &Camera::orthographic, Stored)
-        .Field("orthographicSize", &Camera::orthographicSize, Stored)
-        .Field("fieldOfView", &Camera::fieldOfView, Stored)
-        .Field("nearClipPlane", &Camera::nearClipPlane, Stored)
-        .Field("farClipPlane", &Camera::farClipPlane, Stored)
+        .Property(
+            "orthographicSize", [](const Camera& camera) { return camera.orthographicSize; },
+            &SetOrthographicSize, Stored)
+        .Property(
+            "fieldOfView", [](const Camera& camera) { return camera.fieldOfView; }, &SetFieldOfView, Stored)
+        .Property(
+            "nearClipPlane", [](const Camera& camera) { return camera.nearClipPlane; }, &SetNearClipPlane,
+            Stored)
+        .Property(
+            "farClipPlane", [](const Camera& camera) { return camera.farClipPlane; }, &SetFarClipPlane,
+            Stored)
         .Field("depth", &Camera::depth, Stored)
         .Field("cullingMask", &Camera::cullingMask, Stored)
         .Field("clear", &Camera::clear, Stored)

@@ -56,6 +56,8 @@ public:
 
     static void Describe(Class<Camera, Behaviour>& type);
 
+    // Scripts and templates may not give a size or a field of view that shows nothing, nor two planes at one
+    // distance.
     bool orthographic = false;
     float orthographicSize = 5;  // half the height
     float fieldOfView = 60;      // from top to bottom, in degrees

@@ -39,7 +39,7 @@ const PropertyId kModelViewProjection("_ModelViewProjection"), kTargetSize("_Tar
 struct DrawingState {
     ShaderProperties builtIn, blit;
     Ref<Material> copy;
-    std::int64_t drawCount = 0;
+    std::int64_t drawCount = 0, failedBlits = 0;
 };
 
 // The sources of one pass's values, the strongest first.
@@ -167,14 +167,14 @@ void SetDepthAndStencil(const Layers& layers) {
     glStencilMask(layers.Integer(RenderState::kStencilWriteMask, 0xFF));
 }
 
+// The winding is set where nothing is culled too, since a shader may ask which side of a face it sees.
 void SetCulling(const Layers& layers, const Matrix4x4& model) {
-    const GLenum culled = layers.Choice(RenderState::kCull, kCulledFaces, CullMode::Back);
-    Switch(GL_CULL_FACE, culled != GL_NONE);
-    if (culled == GL_NONE) return;
     const bool mirrored = Dot(Cross(model.MultiplyVector(kRight), model.MultiplyVector(kUp)),
                               model.MultiplyVector(kForward)) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    glCullFace(culled);
+    const GLenum culled = layers.Choice(RenderState::kCull, kCulledFaces, CullMode::Back);
+    Switch(GL_CULL_FACE, culled != GL_NONE);
+    if (culled != GL_NONE) glCullFace(culled);
 }
 
 bool DrawPass(Shader& shader, int pass, const DrawCall& call) {
@@ -195,6 +195,13 @@ const Material& CopyMaterial() {
     Ref<Material>& copy = Global<DrawingState>().copy;
     if (!copy || !copy->GetShader()) copy = New<Material>(Shader::Require("Hidden/Copy"));
     return *copy;
+}
+
+bool IsOneSize(const Texture& source, Rect from, Rect to) {
+    const Vector2 size = source.Size();
+    const PixelArea read = PixelArea::Nearest({0, 0, from.width * size.x, from.height * size.y});
+    const PixelArea written = PixelArea::Nearest(to);
+    return read.width == written.width && read.height == written.height;
 }
 
 }  // namespace
@@ -255,7 +262,11 @@ void Graphics::BlitArea(const Ref<Texture>& source, Rect from, RenderTexture& de
                   .pass = pass,
                   .overrides = &overrides};
     if (Draw(view, call) || !material) return;
-    // What does not compile has been named in the log; the picture goes through unchanged.
+    ++Global<DrawingState>().failedBlits;
+    // What does not compile has been named in the log. Where the blit keeps the size, the picture goes
+    // through unchanged. One that changes it is a step of a chain, whose end is no picture of the source, so
+    // the destination keeps what it shows.
+    if (!source || !IsOneSize(*source, from, to)) return;
     call.material = &CopyMaterial();
     call.pass = DrawCall::kAllPasses;
     Draw(view, call);
@@ -272,6 +283,10 @@ bool Graphics::HasDevice() {
 
 std::int64_t Graphics::DrawCount() {
     return Global<DrawingState>().drawCount;
+}
+
+std::int64_t Graphics::FailedBlitCount() {
+    return Global<DrawingState>().failedBlits;
 }
 
 void Graphics::Describe(Class<Graphics>& type) {

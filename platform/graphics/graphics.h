@@ -41,9 +41,9 @@ public:
     // The viewport's depth and stencil, and its colour when one is given.
     static void Clear(const RenderView& view, std::optional<Color> color);
 
-    // Covers the destination, or the screen, with the source as "_MainTex"; without a material it is a copy,
-    // and so it is through a material that does not compile. The destination becomes the active render
-    // texture.
+    // Covers the destination, or the screen, with the source as "_MainTex"; without a material it is a copy.
+    // Through a material that does not compile it is a copy where the size stays, and otherwise draws
+    // nothing. The destination becomes the active render texture.
     static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
                      const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses);
     // Likewise, from the source's area in texture coordinates into the destination's area in pixels.
@@ -55,6 +55,8 @@ public:
 
     // Passes drawn since the process began.
     static std::int64_t DrawCount();
+    // Blits through a material that does not compile since the process began.
+    static std::int64_t FailedBlitCount();
 
     static void Describe(Class<Graphics>& type);
 };

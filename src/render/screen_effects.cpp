@@ -48,7 +48,8 @@ Routine SceneFadeInOut::Fade() {
         Step(-1);
         co_await NextFrame();
     }
-    act_CallBack();
+    // A callback that fails is reported, and the screen still comes back.
+    Guarded([&] { act_CallBack(); });
     co_await WaitSeconds(waitTime);
     while (ma && ma->GetFloat(kRadius) <= kOpen) {
         Step(1);

@@ -3,6 +3,7 @@
 #include "graphics/render_state.h"
 #include "graphics/renderer.h"
 #include "host/screen.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_quads.h"
 #include "support/test_screen.h"
@@ -210,6 +211,38 @@ TEST_F(Drawing, WhatCannotBeDrawnIsNamedAndTheFrameGoesOn) {
     AddQuad({0, 0, 100, 100}, kGreen)->mesh = torn;
     EXPECT_THAT(NextFrameAt(5, 5), Shows(kRed));
     EXPECT_THAT(world.log.Errors().back(), HasSubstr("\"Torn\" has no vertex"));
+}
+
+// A view that would put every point on one pixel is refused with the member's name, from a script or a
+// template.
+TEST(CameraFields, AViewOfNoSizeIsRefused) {
+    ScriptWorld world;
+    world.SetGlobal("camera", SceneObject::Create("Camera")->AddComponent<Camera>());
+    const std::pair<std::string_view, std::string_view> kRefused[] = {
+        {"camera.fieldOfView = 0", "Camera.fieldOfView: 0"},
+        {"camera.fieldOfView = 180", "Camera.fieldOfView: 180"},
+        {"camera.fieldOfView = 0/0", "Camera.fieldOfView"},
+        {"camera.nearClipPlane = 1000", "Camera.nearClipPlane: 1000"},
+        {"camera.farClipPlane = 0.3", "Camera.farClipPlane: 0.3"},
+        {"camera.orthographicSize = 0", "Camera.orthographicSize: 0"},
+    };
+    for (const auto& [chunk, refusal] : kRefused)
+        EXPECT_THAT(world.ErrorOf(chunk), HasSubstr(refusal)) << chunk;
+    EXPECT_EQ(world
+                  .Eval("return string.format('%g %g %g %g', camera.fieldOfView, camera.nearClipPlane, "
+                        "camera.farClipPlane, camera.orthographicSize)")
+                  .As<std::string>(),
+              "60 0.3 1000 5");
+    EXPECT_EQ(
+        world.ErrorOf("camera.fieldOfView = 179; camera.farClipPlane = 2000; camera.nearClipPlane = 1000"),
+        "");
+
+    try {
+        Install({{"Assets/Eye.prefab", R"({"components": {"Camera": {"fieldOfView": 0}}})"}});
+        ADD_FAILURE() << "packed";
+    } catch (const std::exception& refusal) {
+        EXPECT_THAT(refusal.what(), AllOf(HasSubstr("Assets/Eye.prefab"), HasSubstr("Camera.fieldOfView")));
+    }
 }
 
 }  // namespace

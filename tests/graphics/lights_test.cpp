@@ -2,6 +2,7 @@
 
 #include "graphics/camera.h"
 #include "graphics/render_settings.h"
+#include "graphics/render_state.h"
 #include "graphics/renderer.h"
 #include "support/packed_source.h"
 #include "support/test_screen.h"
@@ -65,6 +66,28 @@ TEST_F(Lights, ADirectionalLightReachesOnlyTheLayersOfItsMask) {
     // half of it.
     EXPECT_TRUE(IsNear(TestScreen::Pixel(30, 20), {133, 133, 133, 255}, 4));
     EXPECT_EQ(TestScreen::Pixel(10, 20), (Color32{0, 0, 0, 255}));
+}
+
+// The shader turns the normal of a face that it sees from behind, so it must know which side it sees even
+// where nothing is culled.
+TEST_F(Lights, ADoubleSidedSurfaceIsLitFromTheLightsSideWhateverWasDrawnBeforeIt) {
+    const Ref<MeshRenderer> doubleSided = Square();
+    doubleSided->GetMaterial()->SetInt(RenderState::kCull, CullMode::Off);
+    AddLight(LightType::Directional, {}, {0, 0, 0})->color = {0.5f, 0.5f, 0.5f, 1};
+    Step();
+    EXPECT_PRED3(IsNear, TestScreen::Pixel(20, 20), (Color32{133, 133, 133, 255}), 4);
+
+    // One that culls its back faces, drawn first behind it, leaves its winding behind: a mirrored one the
+    // other.
+    const Ref<MeshRenderer> before = Square(0, 0.5f);
+    before->sortingOrder = -1;
+    for (const float mirror : {1.0f, -1.0f}) {
+        before->GetTransform().SetLocalScale({mirror, 1, 1});
+        before->GetTransform().SetPosition({mirror < 0 ? 1.0f : 0, 0, 0.5f});
+        Step();
+        TestScreen::Keep("double_sided.png");
+        EXPECT_PRED3(IsNear, TestScreen::Pixel(20, 20), (Color32{133, 133, 133, 255}), 4) << mirror;
+    }
 }
 
 TEST_F(Lights, APointLightFadesToNothingAtItsRangeAndASpotLightsItsConeOnly) {

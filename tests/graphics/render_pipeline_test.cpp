@@ -1,10 +1,13 @@
 #include "graphics/pipeline/render_pipeline.h"
 
+#include "base/scope_exit.h"
 #include "base/types/class.h"
+#include "content/asset_source.h"
 #include "graphics/camera.h"
 #include "graphics/pipeline/render_context.h"
 #include "graphics/pipeline/volume.h"
 #include "graphics/renderer.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_quads.h"
 #include "support/test_screen.h"
@@ -12,7 +15,9 @@
 namespace vorn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 
@@ -123,6 +128,64 @@ public:
 };
 
 const Described<NestingEffect> kNestingEffect("Test.NestingEffect");
+
+constexpr std::string_view kBroken = "#shader Test/Broken\n#pass\n#fragment\nvoid main() { wrong; }";
+
+// A bloom's way with the camera's image: down to an eighth of its size and back, through one material.
+class ShrinkAndBackPass final : public RenderPass {
+public:
+    explicit ShrinkAndBackPass(Ref<Material> material) : m_material(std::move(material)) {
+        renderPassEvent = RenderPassEvent::kBeforePostProcessing;
+    }
+
+    void Configure(CommandBuffer& commands, const RenderTextureDescriptor& target) override {
+        commands.GetTemporaryRT(kSmall, target.width / 8, target.height / 8);
+    }
+
+    void Execute(RenderContext& context, const CameraData&) override {
+        const Ref<CommandBuffer> commands = CommandBuffer::Get("Shrink");
+        commands->Blit(RenderTargetIdentifier(), kSmall, m_material);
+        commands->Blit(kSmall, RenderTargetIdentifier(), m_material);
+        context.ExecuteCommandBuffer(*commands);
+        CommandBuffer::Release(commands);
+    }
+
+    void FrameCleanup(CommandBuffer& commands) override { commands.ReleaseTemporaryRT(kSmall); }
+
+private:
+    static inline const PropertyId kSmall{"_Small"};
+    Ref<Material> m_material;
+};
+
+class ShrinkAndBackFeature final : public RendererFeature {
+public:
+    void Create() override {}
+    void AddRenderPasses(CameraRenderer& renderer, const CameraData&) override { renderer.EnqueuePass(pass); }
+
+    ShrinkAndBackPass pass{New<Material>(*New<Shader>(kBroken))};
+
+protected:
+    bool SettingsChanged() override { return false; }
+};
+
+// Likewise as an image effect, which may also fail on its own.
+class ShrinkAndBackEffect final : public ImageEffect {
+public:
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        const Ref<RenderTexture> small =
+            RenderTexture::GetTemporary(source->Width() / 8, source->Height() / 8);
+        const ScopeExit giveBack([&] { RenderTexture::ReleaseTemporary(small); });
+        Graphics::Blit(source, small, material);
+        if (fails) throw Error("the effect fails");
+        Graphics::Blit(small, destination, material);
+    }
+
+    Ref<Material> material = New<Material>(*New<Shader>(kBroken));
+    bool fails = false;
+};
+
+const Described<ShrinkAndBackFeature> kShrinkAndBackFeature("Test.ShrinkAndBackFeature");
+const Described<ShrinkAndBackEffect> kShrinkAndBackEffect("Test.ShrinkAndBackEffect");
 
 class Pipeline : public testing::Test {
 protected:
@@ -295,8 +358,8 @@ TEST_F(Pipeline, TargetsOfEveryDepthHideWhatIsBehindAndSRGBIsEncoded) {
 TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
     const Ref<VolumeProfile> profile = New<VolumeProfile>();
-    profile->colorAdjustments.postExposure = {true, 1};
-    profile->colorAdjustments.saturation = {true, -100};
+    profile->colorAdjustments->postExposure = New<FloatParameter>(true, 1);
+    profile->colorAdjustments->saturation = New<FloatParameter>(true, -100);
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     world.Step();
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{0.5f, 0.25f, 0.25f, 1}));
@@ -307,39 +370,49 @@ TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{grey, grey, grey, 1}));
 }
 
+// A script writes into the profile's own parameters, as deep as it likes.
 TEST_F(Pipeline, EachAdjustmentOfAVolumeCountsOnlyWhereItIsOverridden) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
     camera->postProcessing = true;
     const Ref<VolumeProfile> profile = New<VolumeProfile>();
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
-    ColorAdjustments& adjustments = profile->colorAdjustments;
-    struct Case {
-        std::function<void()> adjust;
-        Color expected;
-    };
+    world.SetGlobal("profile", profile);
     // Contrast about mid-grey, the filter multiplying, and exposure in stops; each undone before the next.
-    const Case kCases[] = {
-        {[&] {
-             adjustments.contrast = {true, 50};
-         },
+    const std::pair<std::string_view, Color> kCases[] = {
+        {"profile.colorAdjustments.contrast.overrideState = true; profile.colorAdjustments.contrast.value = "
+         "50",
          Color{0.5f, 0.125f, 0.125f, 1}},
-        {[&] { adjustments.contrast = {}; }, Color{0.5f, 0.25f, 0.25f, 1}},
-        {[&] {
-             adjustments.colorFilter = {true, Color{1, 0.5f, 0, 1}};
-         },
+        {"profile.colorAdjustments.contrast.overrideState = false", Color{0.5f, 0.25f, 0.25f, 1}},
+        {"local filter = profile.colorAdjustments.colorFilter; filter.overrideState = true; "
+         "filter.value = Engine.Color(1, 0.5, 0, 1)",
          Color{0.5f, 0.125f, 0, 1}},
-        {[&] { adjustments.colorFilter.overrideState = false; }, Color{0.5f, 0.25f, 0.25f, 1}},
-        {[&] {
-             adjustments.postExposure = {false, 1};
-         },
-         Color{0.5f, 0.25f, 0.25f, 1}},
-        {[&] { adjustments.postExposure.overrideState = true; }, Color{1, 0.5f, 0.5f, 1}},
+        {"profile.colorAdjustments.colorFilter.overrideState = false", Color{0.5f, 0.25f, 0.25f, 1}},
+        {"profile.colorAdjustments.postExposure.value = 1", Color{0.5f, 0.25f, 0.25f, 1}},
+        {"profile.colorAdjustments.postExposure.overrideState = true", Color{1, 0.5f, 0.5f, 1}},
+        // A part that is none overrides nothing.
+        {"profile.colorAdjustments = nil", Color{0.5f, 0.25f, 0.25f, 1}},
     };
-    for (const Case& test : kCases) {
-        test.adjust();
+    for (const auto& [chunk, expected] : kCases) {
+        world.Eval(chunk);
         world.Step();
-        EXPECT_THAT(screen.Pixel(50, 50), Shows(test.expected));
+        EXPECT_THAT(screen.Pixel(50, 50), Shows(expected)) << chunk;
     }
+    EXPECT_TRUE(world.log.Errors().empty());
+}
+
+TEST(VolumeFiles, FillTheProfilesOwnPartsAndMayLeaveOneOut) {
+    ScriptWorld world;
+    AssetSource source;
+    source.Add("Warm.volume", [] {
+        return R"({"bloom": null, "colorAdjustments": {"colorFilter": {"overrideState": true}}})";
+    });
+    const Ref<VolumeProfile> profile =
+        source.Load("Warm.volume", TypeOf<VolumeProfile>()).As<VolumeProfile>();
+    ASSERT_TRUE(profile);
+    EXPECT_FALSE(profile->bloom);
+    EXPECT_TRUE(profile->colorAdjustments->colorFilter->overrideState);
+    EXPECT_EQ(profile->colorAdjustments->colorFilter->value, kWhite);
+    EXPECT_FALSE(profile->colorAdjustments->postExposure->overrideState);
 }
 
 TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
@@ -351,7 +424,7 @@ TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     world.Step();
     EXPECT_EQ(screen.Pixel(50, 62).r, 0);
-    profile->bloom.intensity = {true, 1};
+    profile->bloom->intensity = New<FloatParameter>(true, 1);
     world.Step();
     TestScreen::Keep("volume_bloom.png");
     const int halo = screen.Pixel(50, 62).r;
@@ -359,7 +432,7 @@ TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
     EXPECT_GT(halo, screen.Pixel(50, 75).r);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
     // Its soft knee begins at half the threshold, above the spot's brightness of 4.
-    profile->bloom.threshold = {true, 10};
+    profile->bloom->threshold = New<FloatParameter>(true, 10);
     world.Step();
     EXPECT_EQ(screen.Pixel(50, 62).r, 0);
 }
@@ -371,7 +444,35 @@ TEST_F(Pipeline, AnEffectWhoseShaderDoesNotCompileLeavesTheImageAndNamesTheShade
         New<Material>(*New<Shader>("#shader Test/Broken\n#pass\n#fragment\nvoid main() { wrong; }"));
     world.Step();
     EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
-    EXPECT_THAT(world.log.Errors(), ElementsAre(testing::HasSubstr("Test/Broken")));
+    EXPECT_THAT(world.log.Errors(), ElementsAre(HasSubstr("Test/Broken")));
+}
+
+// What a shrunk copy of the image would show: the red half's edge spread across the frame.
+int BlurredPixels() {
+    return TestScreen::CountPixels({0, 0, 100, 100},
+                                   [](Color32 pixel) { return pixel.r > 3 && pixel.r < 252; });
+}
+
+TEST_F(Pipeline, AChainOfBlitsWhoseShaderDoesNotCompileLeavesTheFrameAsItWas) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    const Ref<ShrinkAndBackFeature> feature = New<ShrinkAndBackFeature>();
+    renderer->SetFeatures({feature});
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kBlack));
+    EXPECT_EQ(BlurredPixels(), 0);
+    EXPECT_THAT(world.log.Errors(), ElementsAre(HasSubstr("Test/Broken")));
+
+    renderer->SetFeatures({});
+    const Ref<ShrinkAndBackEffect> effect = camera->GetSceneObject().AddComponent<ShrinkAndBackEffect>();
+    for (const bool fails : {false, true}) {
+        effect->fails = fails;
+        world.Step();
+        EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed)) << fails;
+        EXPECT_THAT(screen.Pixel(75, 50), Shows(kBlack)) << fails;
+        EXPECT_EQ(BlurredPixels(), 0) << fails;
+    }
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 }
 
 TEST_F(Pipeline, MultisamplingSmoothsEdgesAndHDRKeepsValuesAboveOne) {
@@ -387,6 +488,14 @@ TEST_F(Pipeline, MultisamplingSmoothsEdgesAndHDRKeepsValuesAboveOne) {
     world.Step();
     EXPECT_GT(greys(), 50);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+
+    // A count reads back as it was given, 0 included, rounded down to what a target can have.
+    const std::pair<int, int> kCounts[] = {{0, 0}, {1, 1}, {3, 2}, {8, 8}, {20, 8}, {-1, 0}};
+    for (const auto& [given, kept] : kCounts) {
+        world.Eval(fmt::format("Engine.QualitySettings.renderPipeline.msaaSampleCount = {}", given));
+        EXPECT_EQ(world.Eval("return Engine.QualitySettings.renderPipeline.msaaSampleCount").Number(), kept)
+            << given;
+    }
 
     // An image halved after the camera keeps a red of 2 only in a float target.
     QualitySettings::RenderPipeline()->SetMsaaSampleCount(0);
@@ -408,6 +517,24 @@ void main() { o_color = vec4(texture(_MainTex, v_uv).rgb * 0.5, 1.0); }
     camera->allowHDR = true;
     world.Step();
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{1, 0.25f, 0, 1}));
+}
+
+TEST(QualityLevels, ABadFileCostsOnlyTheLevelsThatNameIt) {
+    ScriptWorld world;
+    // The medium level's settings name this renderer configuration.
+    InstallUnchecked({{"Resources/Pipeline/FastBloom.renderer", R"({"features": [{"$type": "Nothing"}]})"}});
+    EXPECT_EQ(world.Eval("return #Engine.QualitySettings.names").Number(), 6);
+    EXPECT_THAT(world.log.Errors(),
+                ElementsAre(AllOf(HasSubstr("Resources/Pipeline/Medium"), HasSubstr("FastBloom.renderer"),
+                                  HasSubstr("Nothing"))));
+    world.Eval("Engine.QualitySettings.SetQualityLevel(1)");
+    EXPECT_EQ(QualitySettings::RenderPipeline(), QualitySettings::GetRenderPipelineAt(1));
+    for (const int level : {0, 1, 3, 4, 5}) EXPECT_TRUE(QualitySettings::GetRenderPipelineAt(level)) << level;
+    // The level that lost its settings draws with the default ones.
+    EXPECT_FALSE(QualitySettings::GetRenderPipelineAt(2));
+    world.Eval("Engine.QualitySettings.SetQualityLevel(2)");
+    EXPECT_EQ(QualitySettings::RenderPipeline(), QualitySettings::DefaultRenderPipeline());
+    EXPECT_TRUE(QualitySettings::DefaultRenderPipeline());
 }
 
 }  // namespace

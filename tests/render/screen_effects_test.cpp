@@ -11,7 +11,9 @@
 namespace vorn {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // A camera that shows white, with a black square in the middle of its 64 x 64 pixels.
@@ -48,6 +50,22 @@ TEST_F(ScreenEffects, AFadeGoesOutCallsBackOnceWaitsAndComesBack) {
     world.Step(20);
     EXPECT_EQ(screen.Pixel(1, 1).r, 255);
     EXPECT_EQ(world.Eval("return called").As<int>(), 1);
+    EXPECT_FALSE(camera->useOcclusionCulling);
+}
+
+TEST_F(ScreenEffects, ACallbackThatRaisesAnErrorIsReportedAndTheFadeComesBack) {
+    std::vector<std::string> traces;
+    const Log::Subscription listening = Log::Subscribe(
+        [&](std::string_view, std::string_view trace, LogType) { traces.emplace_back(trace); });
+    const Ref<SceneFadeInOut> fade = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
+    world.SetGlobal("fade", fade);
+    world.Eval(R"(
+        local function loadScene() error("no such scene") end
+        fade:StartFadeScene(function() loadScene() end))");
+    world.Step(60);
+    EXPECT_THAT(world.log.Errors(), ElementsAre(HasSubstr("no such scene")));
+    EXPECT_THAT(traces, ElementsAre(AllOf(HasSubstr("stack traceback"), HasSubstr("loadScene"))));
+    EXPECT_EQ(screen.Pixel(1, 1).r, 255);
     EXPECT_FALSE(camera->useOcclusionCulling);
 }
 

@@ -27,10 +27,18 @@ QualityTable& Table() {
     return *table;
 }
 
+// A level whose settings do not load keeps its place without them, so that one bad file costs only the
+// levels that name it.
+void ImportQualityTable(Import& import) {
+    const Ref<QualityTable> table = New<QualityTable>();
+    import.Add(table);
+    import.ReaderLeavingOut().Fill(table, Json::Parse(import.Bytes()));
+}
+
 }  // namespace
 
 void PipelineSettings::SetMsaaSampleCount(int count) {
-    m_msaaSampleCount = static_cast<int>(std::bit_floor(static_cast<unsigned>(Clamp(count, 1, 8))));
+    m_msaaSampleCount = static_cast<int>(std::bit_floor(static_cast<unsigned>(Clamp(count, 0, 8))));
 }
 
 std::vector<std::string> QualitySettings::Names() {
@@ -99,6 +107,6 @@ const Described<QualityLevel> kQualityLevel("Engine.QualityLevel");
 const Described<QualityTable> kQualityTable("Engine.QualityTable");
 const Described<QualitySettings> kQualitySettings("Engine.QualitySettings");
 const Importer kPipelineSettingsFiles({".pipeline"}, &ImportStored<PipelineSettings>);
-const Importer kQualityTables({".quality"}, &ImportStored<QualityTable>);
+const Importer kQualityTables({".quality"}, &ImportQualityTable);
 
 }  // namespace vorn

@@ -1,6 +1,7 @@
 // The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras
 // draw with, HDR, the multisample count and the render scale. The table is the shipped resource
-// "Pipeline/QualityLevels"; a level without settings of its own uses the table's default settings.
+// "Pipeline/QualityLevels"; a level without settings of its own uses the table's default settings, and so
+// does a level whose settings do not load, which is logged.
 #pragma once
 
 #include "graphics/pipeline/renderer_feature.h"
@@ -11,8 +12,9 @@ class PipelineSettings final : public Asset {
 public:
     static constexpr float kSmallestScale = 0.1f, kLargestScale = 2;
 
+    // 0 and 1 both draw with one sample, and each is kept as it was given; others are rounded down to 2, 4 or
+    // 8.
     int MsaaSampleCount() const { return m_msaaSampleCount; }
-    // 0 and 1 are one sample; others are rounded down to 2, 4 or 8.
     void SetMsaaSampleCount(int count);
     float RenderScale() const { return m_renderScale; }
     void SetRenderScale(float scale) { m_renderScale = Clamp(scale, kSmallestScale, kLargestScale); }

@@ -143,7 +143,8 @@ private:
         }
     }
 
-    // Each turns the image into the next, through temporaries like it without depth.
+    // Each turns the image into the next, through temporaries like it without depth. One that throws or
+    // blits through a shader that does not compile has made no picture, and passes the image on as it was.
     void RunImageEffects() {
         if (m_effects.empty()) return;
         RenderTextureDescriptor plain = m_data.target;
@@ -152,10 +153,16 @@ private:
         Ref<RenderTexture> image = m_colour;
         for (ImageEffect* effect : m_effects) {
             const Ref<RenderTexture> next = RenderTexture::GetTemporary(plain);
-            Guarded([&] { effect->OnRenderImage(image, next); });
+            const std::int64_t failed = Graphics::FailedBlitCount();
+            if (!Guarded([&] { effect->OnRenderImage(image, next); }) ||
+                Graphics::FailedBlitCount() != failed) {
+                RenderTexture::ReleaseTemporary(next);
+                continue;
+            }
             if (image != m_colour) RenderTexture::ReleaseTemporary(image);
             image = next;
         }
+        if (image == m_colour) return;
         Graphics::Blit(image, m_colour);
         RenderTexture::ReleaseTemporary(image);
     }
@@ -210,7 +217,7 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
     const Rect viewport = camera.ViewportIn(target.Size());
     const bool screen = DrawsToScreen(camera, target);
     const float scale = screen && settings ? settings->RenderScale() : 1;
-    const int samples = camera.allowMSAA && settings ? settings->MsaaSampleCount() : 1;
+    const int samples = camera.allowMSAA && settings ? std::max(settings->MsaaSampleCount(), 1) : 1;
     const bool hdr = camera.allowHDR && settings && settings->supportsHDR;
     const CameraData data{
         .camera = &camera,

@@ -21,12 +21,38 @@ struct Volumes {
     std::array<Ref<RenderTexture>, kMostLevels> levels;
 };
 
-void BlendInto(FloatParameter& into, const FloatParameter& from, float weight) {
-    if (from.overrideState) into.value = Lerp(into.value, from.value, weight);
+// What the enabled volumes make of each value, from the neutral ones up.
+struct Blended {
+    float threshold = 0.9f, intensity = 0;
+    float exposure = 0, contrast = 0, saturation = 0;
+    Color filter = kWhite;
+};
+
+template <class T>
+void BlendInto(T& into, const Ref<VolumeParameter<T>>& from, float weight) {
+    if (from && from->overrideState) into = Lerp(into, from->value, weight);
 }
 
-void BlendInto(ColorParameter& into, const ColorParameter& from, float weight) {
-    if (from.overrideState) into.value = Lerp(into.value, from.value, weight);
+Blended Blend() {
+    Blended blended;
+    std::vector<Volume*>& enabled = Global<Volumes>().enabled;
+    SortKeepingTies(enabled, [](const Volume* volume) { return volume->priority; });
+    for (const Volume* volume : enabled) {
+        if (!volume->profile) continue;
+        const float weight = Clamp(volume->weight, 0, 1);
+        if (const BloomEffect* bloom = volume->profile->bloom.Get(); bloom && bloom->active) {
+            BlendInto(blended.threshold, bloom->threshold, weight);
+            BlendInto(blended.intensity, bloom->intensity, weight);
+        }
+        if (const ColorAdjustments* adjustments = volume->profile->colorAdjustments.Get();
+            adjustments && adjustments->active) {
+            BlendInto(blended.exposure, adjustments->postExposure, weight);
+            BlendInto(blended.contrast, adjustments->contrast, weight);
+            BlendInto(blended.filter, adjustments->colorFilter, weight);
+            BlendInto(blended.saturation, adjustments->saturation, weight);
+        }
+    }
+    return blended;
 }
 
 Material& PostMaterial() {
@@ -67,46 +93,24 @@ bool Volume::AnyActive() {
                                [](const Volume* volume) { return static_cast<bool>(volume->profile); });
 }
 
-void Volume::Blend(BloomEffect& bloom, ColorAdjustments& adjustments) {
-    std::vector<Volume*>& enabled = Global<Volumes>().enabled;
-    SortKeepingTies(enabled, [](const Volume* volume) { return volume->priority; });
-    for (const Volume* volume : enabled) {
-        if (!volume->profile) continue;
-        const float weight = Clamp(volume->weight, 0, 1);
-        const VolumeProfile& profile = *volume->profile;
-        if (profile.bloom.active) {
-            BlendInto(bloom.threshold, profile.bloom.threshold, weight);
-            BlendInto(bloom.intensity, profile.bloom.intensity, weight);
-        }
-        if (profile.colorAdjustments.active) {
-            BlendInto(adjustments.postExposure, profile.colorAdjustments.postExposure, weight);
-            BlendInto(adjustments.contrast, profile.colorAdjustments.contrast, weight);
-            BlendInto(adjustments.colorFilter, profile.colorAdjustments.colorFilter, weight);
-            BlendInto(adjustments.saturation, profile.colorAdjustments.saturation, weight);
-        }
-    }
-}
-
 void Volume::Apply(const Ref<RenderTexture>& image) {
-    BloomEffect bloom;
-    ColorAdjustments adjustments;
-    Blend(bloom, adjustments);
+    const Blended blended = Blend();
     Material& material = PostMaterial();
-    const float knee = bloom.threshold.value * 0.5f;
-    material.SetVector(kThreshold, {bloom.threshold.value, bloom.threshold.value - knee, 2 * knee,
-                                    0.25f / (knee + 0.00001f)});
-    material.SetFloat(kBloomIntensity, bloom.intensity.value);
-    material.SetFloat(kExposure, std::exp2(adjustments.postExposure.value));
-    material.SetFloat(kContrast, 1 + Clamp(adjustments.contrast.value, -100, 100) / 100);
-    material.SetColor(kColorFilter, adjustments.colorFilter.value);
-    material.SetFloat(kSaturation, 1 + Clamp(adjustments.saturation.value, -100, 100) / 100);
+    const float knee = blended.threshold * 0.5f;
+    material.SetVector(kThreshold,
+                       {blended.threshold, blended.threshold - knee, 2 * knee, 0.25f / (knee + 0.00001f)});
+    material.SetFloat(kBloomIntensity, blended.intensity);
+    material.SetFloat(kExposure, std::exp2(blended.exposure));
+    material.SetFloat(kContrast, 1 + Clamp(blended.contrast, -100, 100) / 100);
+    material.SetColor(kColorFilter, blended.filter);
+    material.SetFloat(kSaturation, 1 + Clamp(blended.saturation, -100, 100) / 100);
 
     std::array<Ref<RenderTexture>, kMostLevels>& levels = Global<Volumes>().levels;
     const ScopeExit giveBack([&] {
         for (Ref<RenderTexture>& level : levels)
             RenderTexture::ReleaseTemporary(std::exchange(level, nullptr));
     });
-    const int count = bloom.intensity.value > 0 ? MakeLevels(image, material) : 0;
+    const int count = blended.intensity > 0 ? MakeLevels(image, material) : 0;
     material.SetKeyword(kBloomKeyword, count > 0);
     material.SetTexture(kBloomTexture, count > 0 ? Ref<Texture>(levels[0]) : nullptr);
 
@@ -128,14 +132,10 @@ void Volume::OnDisable() {
     std::erase(Global<Volumes>().enabled, this);
 }
 
-void FloatParameter::Describe(Class<FloatParameter>& type) {
-    type.Field("overrideState", &FloatParameter::overrideState, Stored)
-        .Field("value", &FloatParameter::value, Stored);
-}
-
-void ColorParameter::Describe(Class<ColorParameter>& type) {
-    type.Field("overrideState", &ColorParameter::overrideState, Stored)
-        .Field("value", &ColorParameter::value, Stored);
+template <class T>
+void VolumeParameter<T>::Describe(Class<VolumeParameter>& type) {
+    type.Field("overrideState", &VolumeParameter::overrideState, Stored)
+        .Field("value", &VolumeParameter::value, Stored);
 }
 
 void BloomEffect::Describe(Class<BloomEffect>& type) {

@@ -8,48 +8,59 @@
 
 namespace vorn {
 
-struct FloatParameter {
-    static void Describe(Class<FloatParameter>& type);
-    bool operator==(const FloatParameter&) const = default;
+// One value of a profile, and whether the profile overrides the neutral value with it. The parts of a profile
+// are objects, so that a script that writes into them writes into the profile.
+template <class T>
+class VolumeParameter final : public Object {
+public:
+    VolumeParameter() = default;
+    VolumeParameter(bool overrides, T given) : overrideState(overrides), value(given) {}
+
+    static void Describe(Class<VolumeParameter>& type);
 
     bool overrideState = false;
-    float value = 0;
+    T value = Neutral();
+
+private:
+    static constexpr T Neutral() {
+        if constexpr (std::is_same_v<T, Color>) return kWhite;
+        return T();
+    }
 };
 
-struct ColorParameter {
-    static void Describe(Class<ColorParameter>& type);
-    bool operator==(const ColorParameter&) const = default;
-
-    bool overrideState = false;
-    Color value = kWhite;
-};
+using FloatParameter = VolumeParameter<float>;
+using ColorParameter = VolumeParameter<Color>;
 
 // A soft-knee threshold, then a pyramid of box downsamples and tent upsamples, added over the image.
-struct BloomEffect {
+class BloomEffect final : public Object {
+public:
     static void Describe(Class<BloomEffect>& type);
 
     bool active = true;
-    FloatParameter threshold{false, 0.9f};
-    FloatParameter intensity{false, 0};
+    Ref<FloatParameter> threshold = New<FloatParameter>(false, 0.9f);
+    Ref<FloatParameter> intensity = New<FloatParameter>();
 };
 
 // Exposure in stops, contrast and saturation from -100 to 100, and a colour that multiplies the image.
-struct ColorAdjustments {
+class ColorAdjustments final : public Object {
+public:
     static void Describe(Class<ColorAdjustments>& type);
 
     bool active = true;
-    FloatParameter postExposure;
-    FloatParameter contrast;
-    ColorParameter colorFilter;
-    FloatParameter saturation;
+    Ref<FloatParameter> postExposure = New<FloatParameter>();
+    Ref<FloatParameter> contrast = New<FloatParameter>();
+    Ref<ColorParameter> colorFilter = New<ColorParameter>();
+    Ref<FloatParameter> saturation = New<FloatParameter>();
 };
 
+// The bloom and the colour adjustments that a volume gives. A part or a parameter that is none overrides
+// nothing.
 class VolumeProfile final : public Asset {
 public:
     static void Describe(Class<VolumeProfile, Asset>& type);
 
-    BloomEffect bloom;
-    ColorAdjustments colorAdjustments;
+    Ref<BloomEffect> bloom = New<BloomEffect>();
+    Ref<ColorAdjustments> colorAdjustments = New<ColorAdjustments>();
 };
 
 class Volume final : public Behaviour {
@@ -58,9 +69,8 @@ public:
 
     // Whether some enabled volume has a profile.
     static bool AnyActive();
-    // The blend of every enabled volume's profile.
-    static void Blend(BloomEffect& bloom, ColorAdjustments& adjustments);
-    // Post-processes the camera's image in place, for the pipeline.
+    // Post-processes the camera's image in place, for the pipeline, with the blend of every enabled volume's
+    // profile.
     static void Apply(const Ref<RenderTexture>& image);
 
     static void Describe(Class<Volume, Behaviour>& type);
