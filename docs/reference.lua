@@ -2078,11 +2078,21 @@ Engine.Skeleton = {}
 ---@field ClearTracks fun(self: Engine.Skeleton.AnimationState)
 ---@field trackCount integer read-only
 ---@field timeScale number
+---@field lastEvent Engine.Skeleton.EventKey read-only
 ---@field Start Engine.Skeleton.UISkeleton.AnimationStateDelegate event
 ---@field Complete Engine.Skeleton.UISkeleton.AnimationStateDelegate event
 ---@field End Engine.Skeleton.UISkeleton.AnimationStateDelegate event
 ---@field Event Engine.Skeleton.UISkeleton.AnimationStateDelegate event
 Engine.Skeleton.AnimationState = {}
+
+---An event that an animation raises when it passes the time, with values for the handlers.
+---@class Engine.Skeleton.EventKey
+---@field time number
+---@field name string
+---@field int integer
+---@field float number
+---@field string string
+Engine.Skeleton.EventKey = {}
 
 ---A copy of what the last generation made, for a script that looks at it.
 ---@class Engine.Skeleton.MeshGeneratorBuffers

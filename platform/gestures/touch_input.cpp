@@ -99,9 +99,10 @@ private:
         return finger;
     }
 
+    // A collider that a camera's raycaster finds is in the scene, not the interface.
     bool IsOverGui(Vector2 position) {
         Raycaster::CastAll(position, m_hits);
-        return !m_hits.empty();
+        return std::ranges::any_of(m_hits, &PointerHit::IsOnCanvas);
     }
 
     void Publish() {

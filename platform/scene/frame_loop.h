@@ -34,7 +34,8 @@ constexpr std::uint16_t FirstSlot(Stage stage) {
 enum class Slot : std::uint16_t {
     Devices = FirstSlot(Stage::Input),
 
-    Pointers = FirstSlot(Stage::Events),
+    CanvasPlaces = FirstSlot(Stage::Events),  // the canvases before their cameras as they stand, to be hit
+    Pointers,
     Keys,
     Fingers,  // after the pointers, so that a finger knows whether it is over the interface
 
@@ -49,11 +50,13 @@ enum class Slot : std::uint16_t {
     Trails,                                // likewise
     Sounds,                                // before the canvases, which then show what their callbacks did
     TextMeshes,                            // the meshes of the texts in the world, from their final state
+    Shakes,                                // the camera rigs' shakes, once the scripts have moved them
     Canvases,
 
     DebugGui = FirstSlot(Stage::Draw),  // the debug windows' hooks, before anything they change is drawn
     PostProcessing,                     // next: the render pipeline's settings for this frame
     Cameras,                            // the cameras and the overlay, then the frame is shown
+    ShakesOff,                          // the shakes come off again, before anything else sees them
     TexturePool,
     AudioMix,
 

@@ -3,6 +3,7 @@
 #include "base/game_time.h"
 #include "base/immortal.h"
 #include "base/types/class.h"
+#include "scene/frame_loop.h"
 #include "scene/scene_object.h"
 
 namespace vorn::shake {
@@ -11,6 +12,17 @@ namespace {
 struct EnabledShakers {
     std::vector<CameraShaker*> shakers;
 };
+
+void PutOnAll() {
+    for (CameraShaker* shaker : Global<EnabledShakers>().shakers) shaker->PutOn();
+}
+
+void TakeOffAll() {
+    for (CameraShaker* shaker : Global<EnabledShakers>().shakers) shaker->TakeOff();
+}
+
+const bool kHooked =
+    (FrameLoop::At(Slot::Shakes) += &PutOnAll, FrameLoop::At(Slot::ShakesOff) += &TakeOffAll, true);
 
 Ref<ShakeInstance> Preset(float magnitude, float roughness, float fadeIn, float fadeOut, Vector3 position,
                           Vector3 rotation, bool holds = false) {
@@ -57,9 +69,9 @@ void CameraShaker::StopAll(float fadeOutTime) {
     for (const Ref<ShakeInstance>& shake : m_shakes) shake->StartFadeOut(fadeOutTime);
 }
 
-void CameraShaker::LateUpdate() {
-    if (m_shakes.empty() && !m_shaken) return;
-    TakeOffset();
+void CameraShaker::PutOn() {
+    TakeOff();
+    if (m_shakes.empty()) return;
 
     const float seconds = Time::DeltaTime();
     Vector3 position, angles;
@@ -86,7 +98,7 @@ void CameraShaker::OnEnable() {
 
 void CameraShaker::OnDisable() {
     std::erase(Global<EnabledShakers>().shakers, this);
-    TakeOffset();
+    TakeOff();
 }
 
 CameraShaker::Pose CameraShaker::CurrentPose() const {
@@ -100,7 +112,8 @@ void CameraShaker::SetPose(const Pose& pose) const {
     transform.SetLocalRotation(pose.rotation);
 }
 
-void CameraShaker::TakeOffset() {
+// Back to the position and rotation without the shakes, each unless something else has changed it since.
+void CameraShaker::TakeOff() {
     const std::optional<Pose> rest = std::exchange(m_rest, std::nullopt);
     const std::optional<Pose> shaken = std::exchange(m_shaken, std::nullopt);
     if (!rest || !shaken) return;

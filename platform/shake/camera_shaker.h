@@ -1,7 +1,8 @@
 // Shakes the object that it is on, a camera rig with the cameras below it, by the sum of its shakes. It adds
-// their offset to the rig's local pose after the frame's updates, and takes it away again, so that when the
-// last shake ends the rig stands where it would have without them. Whatever moves the rig meanwhile moves
-// the pose that the shakes are added to.
+// their offset to the rig's local pose once the frame's scripts have run, for the canvases and cameras, and
+// takes it away again as soon as they have drawn. Scripts never see it, so whatever moves the rig, even
+// relative to where it stands, moves the pose that the shakes are added to, and when the last shake ends the
+// rig stands where they put it.
 #pragma once
 
 #include "scene/behaviour.h"
@@ -29,7 +30,10 @@ public:
     void StopAll(float fadeOutTime);
     int ShakeCount() const { return static_cast<int>(m_shakes.size()); }
 
-    void LateUpdate() override;
+    // Moves the shakes on by the frame's time and adds their offset to the rig, or takes it away again. The
+    // frame does both for every enabled shaker.
+    void PutOn();
+    void TakeOff();
 
     static void Describe(Class<CameraShaker, Behaviour>& type);
 
@@ -48,8 +52,6 @@ private:
 
     Pose CurrentPose() const;
     void SetPose(const Pose& pose) const;
-    // Back to the position and rotation without the shakes, each unless something else has changed it since.
-    void TakeOffset();
 
     std::vector<Ref<ShakeInstance>> m_shakes;
     // The pose without the shakes, and the one that they made.

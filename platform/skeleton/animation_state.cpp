@@ -53,31 +53,70 @@ float Turn(float from, float to) {
     return turn > 180 ? turn - 360 : turn < -180 ? turn + 360 : turn;
 }
 
-void ApplyBones(const AnimationData& animation, float time, float alpha, Skeleton& skeleton) {
+// How much of an entry shows, timeline by timeline. An entry that mixes out shows less and less of what the
+// entry mixing in does not key, so that it returns to the pose below as the mix ends; what both key goes
+// from one to the other.
+class Weights {
+public:
+    explicit Weights(float alpha) : m_keyed(alpha), m_unkeyed(alpha) {}
+    Weights(float alpha, const AnimationData& into, float mix)
+        : m_keyed(alpha), m_unkeyed(alpha * (1 - mix)) {
+        for (const BoneTimelines& timelines : into.bones) {
+            m_rotated.push_back(timelines.rotate.empty() ? -1 : timelines.boneIndex);
+            m_moved.push_back(timelines.translate.empty() ? -1 : timelines.boneIndex);
+            m_scaled.push_back(timelines.scale.empty() ? -1 : timelines.boneIndex);
+        }
+        for (const SlotTimelines& timelines : into.slots) {
+            m_tinted.push_back(timelines.color.empty() ? -1 : timelines.slotIndex);
+        }
+    }
+
+    float Rotation(int bone) const { return Of(m_rotated, bone); }
+    float Translation(int bone) const { return Of(m_moved, bone); }
+    float Scale(int bone) const { return Of(m_scaled, bone); }
+    float Color(int slot) const { return Of(m_tinted, slot); }
+
+private:
+    float Of(const std::vector<int>& keyed, int index) const {
+        return m_keyed == m_unkeyed || std::ranges::find(keyed, index) != keyed.end() ? m_keyed : m_unkeyed;
+    }
+
+    float m_keyed, m_unkeyed;
+    std::vector<int> m_rotated, m_moved, m_scaled, m_tinted;
+};
+
+void ApplyBones(const AnimationData& animation, float time, const Weights& weights, Skeleton& skeleton) {
     for (const BoneTimelines& timelines : animation.bones) {
-        Bone& bone = skeleton.Bones()[timelines.boneIndex];
+        const int index = timelines.boneIndex;
+        Bone& bone = skeleton.Bones()[index];
         const BoneData& setup = *bone.data;
         if (!timelines.rotate.empty()) {
-            bone.rotation += Turn(bone.rotation, setup.rotation + Angle(timelines.rotate, time)) * alpha;
+            const float to = setup.rotation + Angle(timelines.rotate, time);
+            bone.rotation += Turn(bone.rotation, to) * weights.Rotation(index);
         }
         if (!timelines.translate.empty()) {
             const Vector2 to = Vector2{setup.x, setup.y} + Pair(timelines.translate, time);
+            const float alpha = weights.Translation(index);
             bone.x += (to.x - bone.x) * alpha;
             bone.y += (to.y - bone.y) * alpha;
         }
         if (!timelines.scale.empty()) {
             const Vector2 by = Pair(timelines.scale, time);
+            const float alpha = weights.Scale(index);
             bone.scaleX += (setup.scaleX * by.x - bone.scaleX) * alpha;
             bone.scaleY += (setup.scaleY * by.y - bone.scaleY) * alpha;
         }
     }
 }
 
-void ApplySlots(const AnimationData& animation, float time, float alpha, bool discrete, Skeleton& skeleton) {
+void ApplySlots(const AnimationData& animation, float time, const Weights& weights, bool discrete,
+                Skeleton& skeleton) {
     for (const SlotTimelines& timelines : animation.slots) {
         Slot& slot = skeleton.Slots()[timelines.slotIndex];
-        if (!timelines.color.empty())
-            slot.color = LerpUnclamped(slot.color, Tint(timelines.color, time), alpha);
+        if (!timelines.color.empty()) {
+            slot.color =
+                LerpUnclamped(slot.color, Tint(timelines.color, time), weights.Color(timelines.slotIndex));
+        }
         if (!discrete || timelines.attachment.empty()) continue;
         const int key = KeyAt(timelines.attachment, time);
         const std::optional<std::string>& name =
@@ -94,10 +133,10 @@ void ApplySlots(const AnimationData& animation, float time, float alpha, bool di
     }
 }
 
-void ApplyEntry(const TrackEntry& entry, float alpha, bool discrete, Skeleton& skeleton) {
+void ApplyEntry(const TrackEntry& entry, const Weights& weights, bool discrete, Skeleton& skeleton) {
     const float time = entry.AnimationTime();
-    ApplyBones(entry.Animation(), time, alpha * entry.alpha, skeleton);
-    ApplySlots(entry.Animation(), time, alpha * entry.alpha, discrete, skeleton);
+    ApplyBones(entry.Animation(), time, weights, skeleton);
+    ApplySlots(entry.Animation(), time, weights, discrete, skeleton);
 }
 
 }  // namespace
@@ -214,7 +253,7 @@ void AnimationState::Advance(const Ref<TrackEntry>& track, float seconds) {
         from->m_lastTime = from->m_trackTime;
         from->m_trackTime += seconds * from->timeScale;
         entry.m_mixTime += seconds;
-        if (entry.m_mixTime >= entry.mixDuration) EndEntry(from);
+        if (entry.m_mixTime >= entry.mixDuration) EndEntry(std::exchange(entry.m_mixingFrom, nullptr));
     }
 
     const Ref<TrackEntry> next = entry.m_next;
@@ -235,7 +274,7 @@ void AnimationState::PassKeys(const TrackEntry& entry) {
     if (to <= from) return;
     const auto pass = [&](float start) {
         for (const EventKey& key : entry.Animation().events) {
-            if (start + key.time > from && start + key.time <= to) Notify(Happening::Event, key.name);
+            if (start + key.time > from && start + key.time <= to) Notify(key);
         }
         if (start + duration > from && start + duration <= to)
             Notify(Happening::Complete, entry.AnimationName());
@@ -256,6 +295,7 @@ void AnimationState::RaiseNotices() {
             break;
         }
         const Notice notice = m_notices[index];
+        if (notice.key) m_lastEvent = *notice.key;
         const StateDelegate& raised = notice.happening == Happening::Start      ? Start
                                       : notice.happening == Happening::Complete ? Complete
                                       : notice.happening == Happening::End      ? End
@@ -273,8 +313,10 @@ void AnimationState::Apply(Skeleton& skeleton) const {
     for (const Ref<TrackEntry>& entry : m_tracks) {
         if (!entry) continue;
         const float mix = entry->MixProgress();
-        if (entry->m_mixingFrom) ApplyEntry(*entry->m_mixingFrom, 1, true, skeleton);
-        ApplyEntry(*entry, mix, mix >= 0.5f, skeleton);
+        if (const TrackEntry* from = entry->m_mixingFrom.Get()) {
+            ApplyEntry(*from, Weights(from->alpha, entry->Animation(), mix), true, skeleton);
+        }
+        ApplyEntry(*entry, Weights(mix * entry->alpha), mix >= 0.5f, skeleton);
     }
 }
 
@@ -302,6 +344,7 @@ void AnimationState::Describe(Class<AnimationState>& type) {
         .Method("ClearTracks", &AnimationState::ClearTracks)
         .Property("trackCount", &AnimationState::TrackCount)
         .Field("timeScale", &AnimationState::timeScale)
+        .Property("lastEvent", &AnimationState::LastEvent)
         .Event("Start", &AnimationState::Start)
         .Event("Complete", &AnimationState::Complete)
         .Event("End", &AnimationState::End)

@@ -3,7 +3,8 @@
 // one before it mixes out. Higher tracks are applied over lower ones.
 //
 // What happens to the entries is raised at the end of Update, in order, with the animation's name (and with
-// the event's name for an event key), so that a script's handler may change the tracks.
+// the event's name for an event key, whose values the handlers find in LastEvent), so that a script's handler
+// may change the tracks.
 #pragma once
 
 #include "base/delegate.h"
@@ -74,6 +75,9 @@ public:
     void Update(float seconds);
     // Poses the skeleton from its setup pose. Its world pose is left for the caller to update.
     void Apply(Skeleton& skeleton) const;
+    // The event key that the Event handlers were last called for, from just before the call: its name, int,
+    // float and string. Empty before the first.
+    const EventKey& LastEvent() const { return m_lastEvent; }
 
     static void Describe(Class<AnimationState>& type);
 
@@ -85,6 +89,7 @@ private:
     struct Notice {
         Happening happening;
         std::string name;
+        std::optional<EventKey> key;  // of an event
     };
 
     Ref<TrackEntry> NewEntry(int track, std::string_view name, bool loop) const;
@@ -95,11 +100,13 @@ private:
     void PassKeys(const TrackEntry& entry);
     void EndEntry(const Ref<TrackEntry>& entry);
     void Notify(Happening happening, const std::string& name) { m_notices.push_back({happening, name}); }
+    void Notify(const EventKey& key) { m_notices.push_back({Happening::Event, key.name, key}); }
     void RaiseNotices();
 
     Ref<SkeletonData> m_data;
     std::vector<Ref<TrackEntry>> m_tracks;
     std::vector<Notice> m_notices;
+    EventKey m_lastEvent;
 };
 
 }  // namespace vorn::skeleton

@@ -14,8 +14,8 @@ void DescribePlayback(Class<T, Base>& type) {
             "skeletonData", [](const T& self) { return self.GetSkeletonData(); },
             [](T& self, const Ref<SkeletonData>& data) { self.SetSkeletonData(data); }, Stored)
         .Field("initialSkinName", &T::initialSkinName, Stored)
-        .Property("Skeleton", [](const T& self) { return self.GetSkeleton(); })
-        .Property("valid", [](const T& self) { return self.IsValid(); })
+        .Property("Skeleton", [](T& self) { return self.PreparedSkeleton(); })
+        .Property("valid", [](T& self) { return self.IsPreparedValid(); })
         .Method("Initialize", [](T& self, bool overwrite) { self.Initialize(overwrite); })
         .Method("ClearState", [](T& self) { self.ClearState(); })
         .Event("UpdateWorld", &T::UpdateWorld)
@@ -28,7 +28,7 @@ void DescribeAnimating(Class<T, Base>& type) {
     type.Field("startingAnimation", &T::startingAnimation, Stored)
         .Field("startingLoop", &T::startingLoop, Stored)
         .Field("timeScale", &T::timeScale, Stored)
-        .Property("AnimationState", [](const T& self) { return self.GetAnimationState(); })
+        .Property("AnimationState", [](T& self) { return self.PreparedAnimationState(); })
         .Event("UpdateLocal", &T::UpdateLocal)
         .Event("UpdateComplete", &T::UpdateComplete);
 }

@@ -12,16 +12,32 @@ SkeletonBatch& SkeletonBatch::Instance() {
 }
 
 void SkeletonBatch::Join(SkeletonRenderer& renderer) {
-    if (std::ranges::find(m_members, &renderer) != m_members.end()) return;
-    m_members.push_back(&renderer);
+    if (std::ranges::find(m_members, &renderer, &Member::renderer) != m_members.end()) return;
+    m_members.push_back({&renderer, 0});
     m_dirty = true;
     SetShown(true);
 }
 
 void SkeletonBatch::Leave(SkeletonRenderer& renderer) {
-    if (std::erase(m_members, &renderer) == 0) return;
+    if (std::erase_if(m_members, [&](const Member& member) { return member.renderer == &renderer; }) == 0) {
+        return;
+    }
     m_dirty = true;
     if (m_members.empty()) SetShown(false);
+}
+
+void SkeletonBatch::SortFor(const Camera& camera) {
+    const Vector3 eye = camera.GetTransform().Position(), forward = camera.GetTransform().Forward();
+    for (Member& member : m_members) {
+        const SkeletonRenderer& renderer = *member.renderer;
+        const float distance = Dot(renderer.GetBounds().center - eye, forward);
+        const Material* material = renderer.SharedMaterial().Get();
+        const bool transparent = material && material->RenderQueue() > ShaderSource::kLastOpaqueQueue;
+        member.order = transparent ? -distance : distance;
+    }
+    if (std::ranges::is_sorted(m_members, {}, &Member::order)) return;
+    std::ranges::stable_sort(m_members, {}, &Member::order);
+    m_dirty = true;
 }
 
 SkeletonBatch::Group& SkeletonBatch::GroupOf(const SkeletonRenderer& renderer) {
@@ -47,12 +63,13 @@ void SkeletonBatch::Rebuild() {
         group.center = {};
         group.members = 0;
     }
-    for (const SkeletonRenderer* renderer : m_members) {
+    for (const Member& member : m_members) {
+        const SkeletonRenderer* renderer = member.renderer;
         const Mesh* mesh = renderer->DrawnMesh();
         if (!mesh) continue;
         Group& group = GroupOf(*renderer);
         const Matrix4x4& toWorld = renderer->GetTransform().LocalToWorld();
-        group.center += renderer->GetTransform().Position();
+        group.center += renderer->GetBounds().center;
         ++group.members;
         std::vector<Vertex>& vertices = group.mesh->EditVertices();
         std::vector<int>& indices = group.mesh->EditIndices();
@@ -71,6 +88,7 @@ void SkeletonBatch::Rebuild() {
 void SkeletonBatch::Enqueue(DrawQueue& queue) {
     const Camera* camera = queue.GetCamera();
     if (!camera) return;
+    SortFor(*camera);
     if (m_dirty) Rebuild();
     for (Group& group : m_groups) {
         if (!camera->Sees(group.layer)) continue;

@@ -1,7 +1,9 @@
 // Scene skeletons that share a material, an atlas page, a layer and a place in the sorting are drawn
-// together, as one mesh in world space, in the order they joined: every skeleton is a mesh of its own that
-// changes in every frame, and drawing each alone costs far more than its triangles. A skeleton whose renderer
-// has overrides of its own, or more than one material, is drawn alone.
+// together, as one mesh in world space: every skeleton is a mesh of its own that changes in every frame, and
+// drawing each alone costs far more than its triangles. Within the mesh they lie in the order that each
+// camera draws renderers in, the transparent from far to near and the opaque from near to far, and in the
+// order they joined where that ties. A skeleton whose renderer has overrides of its own, or more than one
+// material, is drawn alone.
 #pragma once
 
 #include "graphics/drawable.h"
@@ -34,10 +36,17 @@ private:
         int members = 0;
     };
 
+    struct Member {
+        SkeletonRenderer* renderer;
+        float order;  // the key of its place for the last camera
+    };
+
+    // Puts the members in the camera's order; a change of order needs a rebuild.
+    void SortFor(const Camera& camera);
     void Rebuild();
     Group& GroupOf(const SkeletonRenderer& renderer);
 
-    std::vector<SkeletonRenderer*> m_members;
+    std::vector<Member> m_members;
     std::vector<Group> m_groups;
     bool m_dirty = false;
 };

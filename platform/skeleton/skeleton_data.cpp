@@ -45,6 +45,7 @@ SkeletonData::SkeletonData(SkeletonFile file) : m_file(std::move(file)) {
     TieBones();
     TieSlots();
     TieSkins();
+    TieSetupAttachments();
     TieAnimations();
 }
 
@@ -121,6 +122,25 @@ void SkeletonData::TieSkins() {
     }
 }
 
+void SkeletonData::TieSetupAttachments() {
+    for (std::size_t index = 0; index < m_file.slots.size(); ++index) {
+        const SlotData& slot = m_file.slots[index];
+        if (slot.attachment && !AnySkinHas(slot.name, *slot.attachment)) {
+            throw Error("slots[{}].attachment: no skin has an attachment \"{}\" for the slot \"{}\"", index,
+                        *slot.attachment, slot.name);
+        }
+    }
+}
+
+// Skins may differ in what they hold, so a name counts if any skin has it for the slot.
+bool SkeletonData::AnySkinHas(std::string_view slot, std::string_view attachment) const {
+    return std::ranges::any_of(m_file.skins, [&](const SkinData& skin) {
+        return std::ranges::any_of(skin.attachments, [&](const AttachmentData& in) {
+            return in.slot == slot && in.name == attachment;
+        });
+    });
+}
+
 void SkeletonData::TieAnimations() {
     RefuseTwins(m_file.animations, "animations", "animation");
     for (std::size_t index = 0; index < m_file.animations.size(); ++index) {
@@ -156,6 +176,13 @@ void SkeletonData::TieAnimation(AnimationData& animation) {
         if (timelines.slotIndex < 0) throw Error("{}.slot: there is no slot \"{}\"", place, timelines.slot);
         last = std::max({last, LastTime(timelines.color, place + ".color"),
                          LastTime(timelines.attachment, place + ".attachment")});
+        for (std::size_t key = 0; key < timelines.attachment.size(); ++key) {
+            const std::optional<std::string>& name = timelines.attachment[key].name;
+            if (name && !AnySkinHas(timelines.slot, *name)) {
+                throw Error("{}.attachment[{}]: no skin has an attachment \"{}\" for the slot \"{}\"", place,
+                            key, *name, timelines.slot);
+            }
+        }
     }
     last = std::max({last, LastTime(animation.drawOrder, "drawOrder"), LastTime(animation.events, "events")});
     for (std::size_t index = 0; index < animation.drawOrder.size(); ++index) {

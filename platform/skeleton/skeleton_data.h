@@ -96,6 +96,7 @@ struct DrawOrderKey {
     std::vector<int> indexes;
 };
 
+// An event that an animation raises when it passes the time, with values for the handlers.
 struct EventKey {
     static void Describe(Class<EventKey>& type);
     float time = 0;
@@ -186,8 +187,10 @@ private:
     void TieBones();
     void TieSlots();
     void TieSkins();
+    void TieSetupAttachments();
     void TieAnimations();
     void TieAnimation(AnimationData& animation);
+    bool AnySkinHas(std::string_view slot, std::string_view attachment) const;
 
     SkeletonFile m_file;
     std::unordered_map<std::string, float> m_durations;

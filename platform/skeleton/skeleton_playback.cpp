@@ -1,5 +1,7 @@
 #include "skeleton/skeleton_playback.h"
 
+#include "content/json_reader.h"
+
 namespace vorn::skeleton {
 
 void SkeletonPlayback::Initialize(bool overwrite) {
@@ -8,21 +10,51 @@ void SkeletonPlayback::Initialize(bool overwrite) {
     if (!m_data) return;
     const Ref<Skeleton> skeleton = New<Skeleton>(m_data);
     const Ref<AnimationState> state = New<AnimationState>(m_data);
-    if (initialSkinName) skeleton->SetSkin(initialSkinName);
+    if (initialSkinName) Naming("initialSkinName", [&] { skeleton->SetSkin(initialSkinName); });
     skeleton->SetSlotsToSetupPose();
-    if (startingAnimation) state->SetAnimation(0, *startingAnimation, startingLoop);
+    if (startingAnimation) {
+        Naming("startingAnimation", [&] { state->SetAnimation(0, *startingAnimation, startingLoop); });
+    }
     m_skeleton = skeleton;
     m_state = state;
 }
 
 void SkeletonPlayback::ClearState() {
+    m_waiting = false;
     m_skeleton = nullptr;
     m_state = nullptr;
 }
 
 void SkeletonPlayback::SetSkeletonData(const Ref<SkeletonData>& data) {
     m_data = data;
-    Initialize(true);
+    if (m_awake) return Initialize(true);
+    ClearState();
+    m_waiting = static_cast<bool>(data);
+}
+
+void SkeletonPlayback::Wake() {
+    m_awake = true;
+    m_waiting = false;
+    Initialize(false);
+}
+
+void SkeletonPlayback::Prepare() {
+    if (std::exchange(m_waiting, false)) Initialize(false);
+}
+
+const Ref<Skeleton>& SkeletonPlayback::PreparedSkeleton() {
+    Prepare();
+    return m_skeleton;
+}
+
+const Ref<AnimationState>& SkeletonPlayback::PreparedAnimationState() {
+    Prepare();
+    return m_state;
+}
+
+bool SkeletonPlayback::IsPreparedValid() {
+    Prepare();
+    return IsValid();
 }
 
 void SkeletonPlayback::Advance(float seconds, Behaviour& owner) {

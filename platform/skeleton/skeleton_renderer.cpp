@@ -22,7 +22,7 @@ const Ref<Material>& SkeletonRenderer::DefaultMaterial() {
 
 void SkeletonRenderer::Awake() {
     if (!SharedMaterial()) SetSharedMaterial(DefaultMaterial());
-    Initialize(false);
+    Wake();
 }
 
 SkeletonRenderer::~SkeletonRenderer() {

@@ -12,7 +12,7 @@ Ref<Texture> UISkeleton::MainTexture() const {
 }
 
 void UISkeleton::Awake() {
-    Initialize(false);
+    Wake();
 }
 
 void UISkeleton::Update() {

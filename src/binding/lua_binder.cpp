@@ -360,6 +360,7 @@ std::vector<Registered> Classes() {
         "Engine.Skeleton.SkeletonRenderer",
         "Engine.Skeleton.SkeletonAnimation",
         "Engine.Skeleton.UISkeleton",
+        "Engine.Skeleton.SkeletonData",
 
         // The cell-view scroller.
         "Engine.CellViews.CellScroller",

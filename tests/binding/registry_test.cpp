@@ -153,7 +153,6 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "Engine.Skeleton.EventKey",
     "Engine.Skeleton.MixData",
     "Engine.Skeleton.PairKey",
-    "Engine.Skeleton.SkeletonData",
     "Engine.Skeleton.SkeletonFile",
     "Engine.Skeleton.SkinData",
     "Engine.Skeleton.SlotData",
@@ -278,7 +277,7 @@ TEST_F(Registry, ACharacterResultIsTheSixteenBitCodeOfTheTruncatedNumber) {
 // The packages' modules, in the order they are registered, and the classes that each holds at its top.
 TEST(RegistryList, ThePackagesModulesComeInTheirOrderWithTheirClasses) {
     const std::pair<std::string_view, int> kModules[] = {
-        {"Engine.Hypertext.", 2}, {"Engine.IndexedList.", 2}, {"Engine.Skeleton.", 3},
+        {"Engine.Hypertext.", 2}, {"Engine.IndexedList.", 2}, {"Engine.Skeleton.", 4},
         {"Engine.CellViews.", 3}, {"Engine.Gestures.", 4},    {"Engine.CameraShake.", 3}};
     std::vector<std::string_view> order;
     std::map<std::string_view, int> counts;

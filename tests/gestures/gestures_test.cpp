@@ -2,8 +2,10 @@
 
 #include "gestures/gesture.h"
 #include "graphics/camera.h"
+#include "physics/collider.h"
 #include "support/script_world.h"
 #include "support/touch_panel.h"
+#include "uikit/events/raycaster.h"
 
 namespace vorn {
 namespace {
@@ -132,6 +134,27 @@ TEST_F(Gestures, AFingerKnowsWhetherItIsOverTheInterface) {
               "true false 2 1");
     MoveTo({300, 200});
     EXPECT_EQ(TouchInput::GetFingers(gestures::FingerFilter::IgnoreOverGui).Count(), 2);
+}
+
+TEST_F(Gestures, AFingerOverAColliderIsNotOverTheInterface) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetSceneObject().AddComponent<PhysicsRaycaster>();
+    const Ref<SceneObject> card = SceneObject::Create("Card");
+    card->GetTransform().SetPosition(camera->ScreenToWorldPoint({300, 300, 10}));
+    card->AddComponent<BoxCollider>()->SetSize({2, 2, 0.2f});
+    AddBox("box", {0, 0, 100, 100});
+    Step();
+    Input::Send(PointerInput{0, PointerPhase::Down, {50, 50}});
+    Input::Send(PointerInput{1, PointerPhase::Down, {300, 300}});
+    Step();
+    EXPECT_EQ(Eval(R"lua(
+        local all = Engine.Gestures.TouchInput.GetFingers()
+        return string.format("%s %s %s", tostring(all[0].isOverGui), tostring(all[1].isOverGui),
+            tostring(all[1].startedOverGui))
+    )lua")
+                  .As<std::string>(),
+              "true false false");
+    EXPECT_EQ(TouchInput::GetFingers(gestures::FingerFilter::IgnoreOverGui).Count(), 1);
 }
 
 TEST_F(Gestures, TheDefaultCameraIsTheMainOne) {

@@ -27,10 +27,10 @@ MATCHER_P(Near, expected, "is near " + testing::PrintToString(expected)) {
     return IsNear(arg, expected, 8);
 }
 
-// The arm's box is red, 20 units square, on a bone at (50, 50) over a blue floor. "left" and "right" move the
-// arm 30 units either way, and a change from one to the other takes a second. "fade" swaps the box for a
-// green one half way and darkens it, "spin" turns and grows the arm, and "front" puts the floor before the
-// box.
+// The arm's box is red, 20 units square, on a bone at (50, 50) over a blue floor; in the skin "jade" it is
+// green. "left" and "right" move the arm 30 units either way, and a change from one to the other takes a
+// second, as does one from "spin" to "left". "fade" swaps the box for a green one half way and darkens it,
+// "spin" turns and grows the arm, and "front" puts the floor before the box.
 constexpr std::string_view kImp = R"({
     "atlas": "Resources/Parts.spriteatlas", "pixelsPerUnit": 1,
     "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 50, "y": 50}],
@@ -41,16 +41,17 @@ constexpr std::string_view kImp = R"({
         {"slot": "hand", "name": "box"},
         {"slot": "hand", "name": "green"},
         {"slot": "hand", "name": "wedge", "type": "Mesh", "sprite": "box",
-         "vertices": [[-10, -10], [10, -10], [-10, 10]], "uvs": [[0, 0], [1, 0], [0, 1]], "triangles": [0, 1, 2]}]}],
+         "vertices": [[-10, -10], [10, -10], [-10, 10]], "uvs": [[0, 0], [1, 0], [0, 1]], "triangles": [0, 1, 2]}]},
+        {"name": "jade", "attachments": [{"slot": "hand", "name": "box", "sprite": "green"}]}],
     "animations": [
         {"name": "left", "bones": [{"bone": "arm", "translate": [[0, -30, 0]]}]},
         {"name": "right", "bones": [{"bone": "arm", "translate": [[0, 30, 0]]}]},
         {"name": "fade", "duration": 1, "slots": [{"slot": "hand",
             "attachment": [[0.5, "green"]], "color": [[0, "#ffffff"], [1, "#000000"]]}],
-         "events": [[0.25, "hit"], [0.75, "miss"]]},
+         "events": [[0.25, "hit"], {"time": 0.75, "name": "miss", "int": 3, "float": 0.5, "string": "wide"}]},
         {"name": "spin", "bones": [{"bone": "arm", "rotate": [[0, 0], [1, 90]], "scale": [[0, 1, 1], [1, 2, 0.5]]}]},
         {"name": "front", "drawOrder": [[0, ["hand", "floor"]]]}],
-    "mixes": [{"from": "left", "to": "right", "duration": 1}]
+    "mixes": [{"from": "left", "to": "right", "duration": 1}, {"from": "spin", "to": "left", "duration": 1}]
 })";
 
 Files ImpSource() {
@@ -62,22 +63,41 @@ Files ImpSource() {
             {"Resources/Imp.skeleton", std::string(kImp)}};
 }
 
+// With templates that set the starting animation and skin, after the data, as a clone copies them. The second
+// is of an object that has not been active.
+Files FigureSource() {
+    Files source = ImpSource();
+    source["Resources/Figure.prefab"] = R"({"components": {"SkeletonAnimation": {
+        "skeletonData": "Resources/Imp.skeleton", "startingAnimation": "left", "initialSkinName": "jade"}}})";
+    source["Resources/Hidden.prefab"] = R"({"active": false, "components": {"UISkeleton": {
+        "skeletonData": "Resources/Imp.skeleton", "startingAnimation": "spin"}}})";
+    return source;
+}
+
 class Skeletons : public testing::Test, public ScriptWorld {
 protected:
     Skeletons() {
-        Install(ImpSource());
+        Install(FigureSource());
         data = Resources::Load<SkeletonData>("Imp");
     }
 
     // Both see x and y from 0 to 100, a unit to a pixel.
-    Ref<SkeletonAnimation> AddToScene() {
+    static void AddCamera() {
         const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
         camera->orthographic = true;
         camera->orthographicSize = 50;
         camera->GetTransform().SetPosition({50, 50, -10});
+    }
+
+    Ref<SkeletonAnimation> AddImp() const {
         const Ref<SkeletonAnimation> imp = SceneObject::Create("Imp")->AddComponent<SkeletonAnimation>();
         imp->SetSkeletonData(data);
         return imp;
+    }
+
+    Ref<SkeletonAnimation> AddToScene() const {
+        AddCamera();
+        return AddImp();
     }
 
     Ref<UISkeleton> AddToCanvas() {
@@ -194,6 +214,84 @@ TEST_F(Skeletons, TracksRaiseTheirEventsAndPlayWhatIsQueued) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("raised more than 1000 events in one update")));
 }
 
+TEST_F(Skeletons, AFinishedMixIsLetGoAndWhatOnlyItKeyedReturnsToTheSetupPose) {
+    SetGlobal("imp", Box(AddToScene()));
+    Eval(R"(
+        ended = {}
+        local state = imp.AnimationState
+        state.End = state.End + function(name) table.insert(ended, name) end
+        state:SetAnimation(0, 'spin', false)
+    )");
+    StepSeconds(1);
+    EXPECT_EQ(Eval("return imp.Skeleton:GetBoneRotation('arm')"), Box(90.0));
+
+    // "left" keys no rotation, so the arm turns back as the mix goes on.
+    Eval("imp.AnimationState:SetAnimation(0, 'left', true)");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Eval("return imp.Skeleton:GetBoneRotation('arm')").As<float>(), 45, 1);
+    EXPECT_NEAR(Eval("return imp.Skeleton:GetBonePosition('arm').x").As<float>(), 35, 1);
+    StepSeconds(2);
+    EXPECT_EQ(Eval("return imp.Skeleton:GetBoneRotation('arm')"), Box(0.0));
+    EXPECT_EQ(Eval("return table.concat(ended, ', ')"), Box("spin"));
+    // Unturned, the box stands 20 units square about the bone's place.
+    EXPECT_EQ(RedFrom(50), 10);
+    EXPECT_THAT(TestScreen::Pixel(20, 62), Near(kDark));
+}
+
+TEST_F(Skeletons, AnEventsValuesReachItsHandler) {
+    SetGlobal("imp", Box(AddToCanvas()));
+    Eval(R"(
+        seen = {}
+        local state = imp.AnimationState
+        state.Event = state.Event + function(name)
+            local event = state.lastEvent
+            table.insert(seen, string.format("%s %s %d %g '%s'", name, event.name, event.int, event.float, event.string))
+        end
+        state:SetAnimation(0, 'fade', false)
+    )");
+    StepSeconds(1);
+    EXPECT_EQ(Eval("return table.concat(seen, ', ')"), Box("hit hit 0 0 '', miss miss 3 0.5 'wide'"));
+}
+
+TEST_F(Skeletons, ATemplatesStartingAnimationAndSkinShowFromTheFirstFrame) {
+    AddCamera();
+    Eval(R"(
+        local function Make(name, class)
+            local made = Engine.Object.Instantiate(Engine.Resources.Load(name, typeof(Engine.SceneObject)))
+            return made:GetComponent(typeof(class))
+        end
+        figure = Make('Figure', Engine.Skeleton.SkeletonAnimation)
+        hidden = Make('Hidden', Engine.Skeleton.UISkeleton)
+    )");
+    EXPECT_EQ(
+        Eval("return figure.AnimationState:GetCurrent(0).animationName .. ' ' .. figure.Skeleton.skinName"),
+        Box("left jade"));
+    Step();
+    // The skin's green box, on the arm that "left" has moved 30 units.
+    EXPECT_THAT(BoxAt(20), Near(kGreen));
+    EXPECT_THAT(BoxAt(50), Near(kBlue));
+    // One that has not woken yet has its starting animation when a script first asks for it, and keeps what
+    // the script did with it.
+    Eval("hidden.AnimationState:AddAnimation(0, 'left', true, 0)");
+    EXPECT_EQ(Eval("return hidden.AnimationState:GetCurrent(0).animationName"), Box("spin"));
+    Eval("hidden.gameObject:SetActive(true)");
+    StepSeconds(1.1f);
+    EXPECT_EQ(Eval("return hidden.AnimationState:GetCurrent(0).animationName"), Box("left"));
+    EXPECT_EQ(log.Errors().size(), 0);
+}
+
+TEST_F(Skeletons, ABatchDrawsItsSkeletonsFromFarToNear) {
+    const Ref<SkeletonAnimation> near = AddToScene(), far = AddImp();
+    far->GetTransform().SetPosition({0, 0, 5});
+    far->GetSkeleton()->color = {0.5f, 0.5f, 0.5f, 1};
+    Step();
+    EXPECT_THAT(BoxAt(50), Near(kRed));
+
+    near->GetTransform().SetPosition({0, 0, 10});
+    Step();
+    EXPECT_THAT(BoxAt(50), Near((Color32{128, 0, 0, 255})));
+}
+
 TEST_F(Skeletons, ScriptsMoveBonesInTheUpdateAndSeeWhatIsDrawn) {
     SetGlobal("imp", Box(AddToScene()));
     Eval(R"(
@@ -265,6 +363,8 @@ TEST_F(Skeletons, WithoutDataOrWithWrongNamesNothingIsDrawnAndTheErrorSaysWhy) {
     EXPECT_THAT(ErrorOf("imp.Skeleton:SetAttachment('hand', 'hat')"),
                 HasSubstr("the slot \"hand\" has no attachment \"hat\""));
     EXPECT_THAT(ErrorOf("imp.Skeleton:SetSkin('gold')"), HasSubstr("no skin \"gold\""));
+    EXPECT_THAT(ErrorOf("imp.startingAnimation = 'dance' imp:Initialize(true)"),
+                HasSubstr("startingAnimation: the skeleton \"Imp\" has no animation \"dance\""));
     Eval("imp.skeletonData = nil");
     Step();
     EXPECT_EQ(Eval("return imp.valid"), Box(false));
@@ -280,6 +380,11 @@ TEST_F(Skeletons, ScriptsFindThePackageByItsNamespaceAndTheUIGraphicByItsShortNa
               Box(true));
     Eval("AssetsManager.replaceSkeletonData(imp.gameObject)");
     EXPECT_EQ(Eval("return imp.valid"), Box(true));
+    EXPECT_EQ(Eval(R"(
+        local data = Engine.Resources.Load('Imp', typeof(Engine.Skeleton.SkeletonData))
+        return data == imp.skeletonData and data.animationNames[0]
+    )"),
+              Box("left"));
 }
 
 // The sample's skeleton, as shipped resources.
@@ -334,6 +439,13 @@ TEST(SkeletonFiles, BadInputNamesTheFileAndTheKey) {
          "Resources/Imp.skeleton: animations[0].bones[0].translate[1]: the keys' times must rise from 0"},
         {replaced("\"hand\", \"floor\"", "\"hand\""),
          "Resources/Imp.skeleton: animations[4].drawOrder[0].order: it must list every slot once"},
+        {replaced("\"attachment\": \"box\"", "\"attachment\": \"hat\""),
+         "Resources/Imp.skeleton: slots[1].attachment: no skin has an attachment \"hat\" for the slot "
+         "\"hand\""},
+        {replaced("[[0.5, \"green\"]]", "[[0.5, \"gold\"]]"),
+         "Resources/Imp.skeleton: animations[2].slots[0].attachment[0]: no skin has an attachment \"gold\" "
+         "for "
+         "the slot \"hand\""},
     };
     for (const auto& [text, message] : cases) {
         Files source = ImpSource();

@@ -40,7 +40,8 @@ void PrepareFrame() {
     Canvas::ForceUpdateCanvases();
 }
 
-const bool kHooked = (FrameLoop::At(Slot::Canvases) += &PrepareFrame, true);
+const bool kHooked = (FrameLoop::At(Slot::CanvasPlaces) += &Canvas::FollowCameras,
+                      FrameLoop::At(Slot::Canvases) += &PrepareFrame, true);
 
 }  // namespace
 
@@ -162,6 +163,10 @@ void Canvas::ForceUpdateCanvases() {
     ForEachCanvas([](Canvas& canvas) { canvas.SnapGraphics(); });
 }
 
+void Canvas::FollowCameras() {
+    ForEachCanvas([](Canvas& canvas) { canvas.FollowCamera(); });
+}
+
 void Canvas::OnEnable() {
     Global<Canvases>().enabled.emplace_back(this);
     m_batcher->SetShown(true);
@@ -210,15 +215,21 @@ void Canvas::FitToScreen() {
         rect.SetPosition(ToVector3(pixels / 2));
         rect.SetRotation({});
     } else {
-        const Transform& eye = m_worldCamera->GetTransform();
         scale *= m_worldCamera->HalfHeightAt(m_planeDistance) * 2 / pixels.y;
-        rect.SetPosition(eye.Position() + eye.Forward() * m_planeDistance);
-        rect.SetRotation(eye.Rotation());
+        FollowCamera();
     }
     const Ref<Transform> parent = rect.Parent();
     rect.SetLocalScale(
         Combine(Uniform<Vector3>(scale), parent ? parent->LossyScale() : Uniform<Vector3>(1),
                 [](float wanted, float above) { return above == 0 ? wanted : wanted / above; }));
+}
+
+void Canvas::FollowCamera() {
+    if (!IsActiveAndEnabled() || !IsRoot() || m_renderMode == RenderMode::World || IsOverlay()) return;
+    const Transform& eye = m_worldCamera->GetTransform();
+    RectTransform& rect = GetRectTransform();
+    rect.SetPosition(eye.Position() + eye.Forward() * m_planeDistance);
+    rect.SetRotation(eye.Rotation());
 }
 
 // What has moved by a fraction of a pixel needs new vertices to be on whole pixels again.

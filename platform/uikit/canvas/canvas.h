@@ -79,6 +79,9 @@ public:
     static RenderCallback& WillRender();
     // Does now what waits for the canvas rebuild.
     static void ForceUpdateCanvases();
+    // Puts each root canvas that a camera draws before that camera as it stands now, as the rebuild does, so
+    // that one that moved while it drew, as a shaken camera does, is hit where it was drawn.
+    static void FollowCameras();
 
     static void Describe(Class<Canvas, Widget>& type);
 
@@ -99,6 +102,7 @@ private:
     static bool Reaches(const SceneObject& object);
     void AnnounceChange();
     void FitToScreen();
+    void FollowCamera();
     void SnapGraphics();
     void CollectGraphics(const SceneObject& object);
 

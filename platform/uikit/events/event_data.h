@@ -37,13 +37,15 @@ public:
 struct PointerHit {
     // Whether it covers the other one.
     bool IsAbove(const PointerHit& other) const;
+    // A graphic of a canvas, rather than a collider in the scene.
+    bool IsOnCanvas() const { return canvasRank >= 0; }
 
     static void Describe(Class<PointerHit>& type);
 
     Ref<SceneObject> object;
     Ref<Camera> camera;  // none on an overlay canvas, which lies above all that cameras show
     float cameraDepth = 0;
-    int canvasRank = 0;  // how many canvases are drawn before its own
+    int canvasRank = 0;  // how many canvases are drawn before its own; -1 for a collider, below them all
     int depth = 0;       // its place in that canvas
     float distance = 0;  // from the camera, for what a ray hits in the scene; nearer is above
 };
