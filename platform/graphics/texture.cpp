@@ -6,13 +6,15 @@
 
 namespace vorn {
 
-void Texture::SetFilter(FilterMode filter) {
-    m_filter = filter;
+void Texture::SetFilters(FilterMode magnified, FilterMode minified) {
+    m_magnified = magnified;
+    m_minified = minified;
     m_samplingApplied = false;
 }
 
-void Texture::SetWrap(WrapMode wrap) {
-    m_wrap = wrap;
+void Texture::SetWraps(WrapMode u, WrapMode v) {
+    m_wrapU = u;
+    m_wrapV = v;
     m_samplingApplied = false;
 }
 
@@ -34,17 +36,19 @@ void Texture::SetSize(int width, int height) {
 }
 
 void Texture::ApplySampling() const {
-    const bool smooth = m_filter != FilterMode::Point;
-    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    const GLint mipmapped = smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, HasMipmaps() ? mipmapped : filter);
+    const auto filter = [](FilterMode mode) { return mode == FilterMode::Point ? GL_NEAREST : GL_LINEAR; };
+    const GLint mipmapped =
+        m_minified == FilterMode::Point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter(m_magnified));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, HasMipmaps() ? mipmapped : filter(m_minified));
 
-    const GLint wrap = m_wrap == WrapMode::Repeat   ? GL_REPEAT
-                       : m_wrap == WrapMode::Mirror ? GL_MIRRORED_REPEAT
-                                                    : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    const auto wrap = [](WrapMode mode) {
+        return mode == WrapMode::Repeat   ? GL_REPEAT
+               : mode == WrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                          : GL_CLAMP_TO_EDGE;
+    };
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap(m_wrapU));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap(m_wrapV));
 }
 
 void Texture::Describe(Class<Texture, Asset>& type) {

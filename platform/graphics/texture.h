@@ -19,10 +19,18 @@ public:
     Vector2 Size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     Vector2 TexelSize() const { return Vector2{1, 1} / Size(); }
 
-    FilterMode Filter() const { return m_filter; }
-    void SetFilter(FilterMode filter);
-    WrapMode Wrap() const { return m_wrap; }
-    void SetWrap(WrapMode wrap);
+    // How it is sampled where it is drawn larger than its pixels, and where smaller. One filter serves both
+    // unless SetFilters sets them apart; Filter gives the first.
+    FilterMode Filter() const { return m_magnified; }
+    FilterMode MinifiedFilter() const { return m_minified; }
+    void SetFilter(FilterMode filter) { SetFilters(filter, filter); }
+    void SetFilters(FilterMode magnified, FilterMode minified);
+    // Across and up, u and v. One mode serves both unless SetWraps sets them apart; Wrap gives the first.
+    WrapMode Wrap() const { return m_wrapU; }
+    WrapMode WrapU() const { return m_wrapU; }
+    WrapMode WrapV() const { return m_wrapV; }
+    void SetWrap(WrapMode wrap) { SetWraps(wrap, wrap); }
+    void SetWraps(WrapMode u, WrapMode v);
 
     // For drawing: brings the driver's copy up to date and binds it to the active unit.
     void Bind();
@@ -45,8 +53,8 @@ private:
     void ApplySampling() const;
 
     int m_width = 0, m_height = 0;
-    FilterMode m_filter = FilterMode::Bilinear;
-    WrapMode m_wrap = WrapMode::Clamp;
+    FilterMode m_magnified = FilterMode::Bilinear, m_minified = FilterMode::Bilinear;
+    WrapMode m_wrapU = WrapMode::Clamp, m_wrapV = WrapMode::Clamp;
     GlObject m_texture;
     bool m_uploaded = false;
     bool m_samplingApplied = false;

@@ -85,7 +85,8 @@ void Texture2D::Resize(int width, int height) {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    const std::uint8_t* pixel = &m_bytes[OffsetOf(Wrapped(x, Width(), Wrap()), Wrapped(y, Height(), Wrap()))];
+    const std::uint8_t* pixel =
+        &m_bytes[OffsetOf(Wrapped(x, Width(), WrapU()), Wrapped(y, Height(), WrapV()))];
     if (m_format == TextureFormat::Alpha8) return {255, 255, 255, *pixel};
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }

@@ -5,7 +5,10 @@
 // corners. Texture rows run from the bottom.
 #include <tiny_gltf.h>
 
+#include <charconv>
 #include <cmath>
+#include <numeric>
+#include <optional>
 
 #include "animation/animation_clip.h"
 #include "base/log.h"
@@ -120,8 +123,11 @@ const std::map<std::string_view, std::vector<Key>>& Shapes() {
           {"type"},
           {"max"},
           {"min"},
-          {"sparse"},
+          {"sparse", "sparse"},
           {"name"}}},
+        {"sparse", {{"count"}, {"indices", "sparseIndices"}, {"values", "sparseValues"}}},
+        {"sparseIndices", {{"bufferView"}, {"byteOffset"}, {"componentType"}}},
+        {"sparseValues", {{"bufferView"}, {"byteOffset"}}},
         {"bufferView", {{"buffer"}, {"byteOffset"}, {"byteLength"}, {"byteStride"}, {"target"}, {"name"}}},
         {"buffer", {{"uri"}, {"byteLength"}, {"name"}}},
         {"material",
@@ -156,27 +162,42 @@ const std::map<std::string_view, std::vector<Key>>& Shapes() {
     return shapes;
 }
 
-// A misspelt key would be passed over in silence, and the model built without what it meant. Extensions and
-// extras may hold anything. What is not an object here, the reader refuses itself.
-void CheckKeys(const Json& json, std::string_view shape, const std::string& where) {
+// The places of the keys that glTF 2.0 does not define. A reader passes over them, as the format asks, but a
+// misspelt key would leave the model built without what it meant, so they are named. Extensions and extras
+// may hold anything. What is not an object here, the reader refuses itself.
+void FindUnknownKeys(const Json& json, std::string_view shape, const std::string& where,
+                     std::vector<std::string>& unknown) {
     const Json::Members* members = json.If<Json::Members>();
     if (!members) return;
     const std::vector<Key>& keys = Shapes().at(shape);
     for (const auto& [name, value] : *members) {
         if (name == "extensions" || name == "extras") continue;
         const auto key = std::ranges::find(keys, name, &Key::name);
-        if (key == keys.end())
-            throw Error("{}: glTF knows no key \"{}\"", where.empty() ? "the file" : where, name);
-        if (key->holds.empty()) continue;
+        if (key != keys.end() && key->holds.empty()) continue;
         const std::string here = where.empty() ? name : fmt::format("{}.{}", where, name);
+        if (key == keys.end()) {
+            unknown.push_back(here);
+            continue;
+        }
         const Json::Items* items = value.If<Json::Items>();
         if (!key->list) {
-            CheckKeys(value, key->holds, here);
+            FindUnknownKeys(value, key->holds, here, unknown);
         } else if (items) {
             for (std::size_t index = 0; index < items->size(); ++index)
-                CheckKeys((*items)[index], key->holds, fmt::format("{}[{}]", here, index));
+                FindUnknownKeys((*items)[index], key->holds, fmt::format("{}[{}]", here, index), unknown);
         }
     }
+}
+
+void WarnOfUnknownKeys(const std::string& path, const std::vector<std::string>& unknown) {
+    constexpr std::size_t kMostNamed = 20;
+    if (unknown.empty()) return;
+    std::string places;
+    for (std::size_t key = 0; key < std::min(unknown.size(), kMostNamed); ++key)
+        places += (key == 0 ? "" : ", ") + unknown[key];
+    if (unknown.size() > kMostNamed) places += fmt::format(" and {} more", unknown.size() - kMostNamed);
+    Log::Warning("{}: glTF 2.0 does not define {}, which {} passed over: {}", path,
+                 unknown.size() == 1 ? "this key" : "these keys", unknown.size() == 1 ? "is" : "are", places);
 }
 
 // The text of a ".gltf", or the first chunk of a ".glb".
@@ -187,6 +208,22 @@ std::string_view JsonOf(std::string_view bytes, bool binary) {
     std::uint32_t length = 0;
     std::memcpy(&length, bytes.data() + kHeader, sizeof length);
     return bytes.substr(kHeader + kChunkHeader, length);
+}
+
+// A file may say that it needs a later version of the format than 2.0 to be read right.
+void CheckVersion(const tinygltf::Asset& asset) {
+    if (asset.minVersion.empty()) return;
+    int major = 0, minor = 0;
+    const std::string& text = asset.minVersion;
+    const char* end = text.data() + text.size();
+    const auto first = std::from_chars(text.data(), end, major);
+    const auto second = first.ec == std::errc() && first.ptr != end && *first.ptr == '.'
+                            ? std::from_chars(first.ptr + 1, end, minor)
+                            : std::from_chars_result{first.ptr, std::errc::invalid_argument};
+    if (second.ec != std::errc() || second.ptr != end)
+        throw Error("its asset.minVersion, \"{}\", is no version", text);
+    if (major > 2 || (major == 2 && minor > 0))
+        throw Error("it needs glTF {}, and this reads glTF 2.0", text);
 }
 
 tinygltf::Model Parse(Import& import) {
@@ -204,17 +241,20 @@ tinygltf::Model Parse(Import& import) {
     const bool binary = bytes.size() >= 4 && bytes.compare(0, 4, "glTF") == 0;
     // Also keeps from the reader what is nested too deeply for it. What has no text at all, it refuses
     // itself.
+    std::vector<std::string> unknown;
     if (const std::string_view json = JsonOf(bytes, binary); !json.empty())
-        CheckKeys(Json::Parse(json), "file", "");
+        FindUnknownKeys(Json::Parse(json), "file", "", unknown);
     const bool loaded = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, data,
                                                              static_cast<unsigned>(bytes.size()), folder)
                                : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(),
                                                             static_cast<unsigned>(bytes.size()), folder);
     if (!loaded) throw Error("{}", Trim(error.empty() ? std::string("it is no glTF") : error));
+    CheckVersion(model.asset);
     // What a file says it cannot be read without would be drawn wrong without it.
     if (!model.extensionsRequired.empty()) {
         throw Error("it needs the extension \"{}\", which is not read", model.extensionsRequired.front());
     }
+    WarnOfUnknownKeys(import.Path(), unknown);
     return model;
 }
 
@@ -238,6 +278,110 @@ std::string NodeName(const tinygltf::Model& model, int node) {
     const std::string& name = model.nodes[node].name;
     return name.empty() ? fmt::format("node{}", node) : name;
 }
+
+// A kind of number in an accessor: its component type and, for an integer, whether it stands for a fraction
+// from 0 (or -1) to 1.
+struct Number {
+    bool operator==(const Number&) const = default;
+
+    int type;
+    bool normalized = false;
+};
+
+constexpr Number kFloats{TINYGLTF_COMPONENT_TYPE_FLOAT};
+constexpr Number kUnsignedBytes{TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE};
+constexpr Number kUnsignedShorts{TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT};
+constexpr Number kUnsignedInts{TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT};
+constexpr Number kByteFractions{TINYGLTF_COMPONENT_TYPE_BYTE, true};
+constexpr Number kUnsignedByteFractions{TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, true};
+constexpr Number kShortFractions{TINYGLTF_COMPONENT_TYPE_SHORT, true};
+constexpr Number kUnsignedShortFractions{TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, true};
+
+// What glTF allows an accessor to hold where it is read: its types of element, and its kinds of number.
+struct Layout {
+    std::vector<int> types;
+    std::vector<Number> numbers;
+};
+
+const Layout kPositions{{TINYGLTF_TYPE_VEC3}, {kFloats}};
+const Layout kNormals = kPositions;
+const Layout kTangents{{TINYGLTF_TYPE_VEC4}, {kFloats}};
+const Layout kTexCoords{{TINYGLTF_TYPE_VEC2}, {kFloats, kUnsignedByteFractions, kUnsignedShortFractions}};
+const Layout kColours{{TINYGLTF_TYPE_VEC3, TINYGLTF_TYPE_VEC4},
+                      {kFloats, kUnsignedByteFractions, kUnsignedShortFractions}};
+const Layout kJoints{{TINYGLTF_TYPE_VEC4}, {kUnsignedBytes, kUnsignedShorts}};
+const Layout kWeights{{TINYGLTF_TYPE_VEC4}, {kFloats, kUnsignedByteFractions, kUnsignedShortFractions}};
+const Layout kIndices{{TINYGLTF_TYPE_SCALAR}, {kUnsignedBytes, kUnsignedShorts, kUnsignedInts}};
+const Layout kMatrices{{TINYGLTF_TYPE_MAT4}, {kFloats}};
+const Layout kTimes{{TINYGLTF_TYPE_SCALAR}, {kFloats}};
+const Layout kMoves = kPositions;
+const Layout kTurns{
+    {TINYGLTF_TYPE_VEC4},
+    {kFloats, kByteFractions, kUnsignedByteFractions, kShortFractions, kUnsignedShortFractions}};
+
+std::string_view TypeName(int type) {
+    switch (type) {
+        case TINYGLTF_TYPE_SCALAR: return "SCALAR";
+        case TINYGLTF_TYPE_VEC2: return "VEC2";
+        case TINYGLTF_TYPE_VEC3: return "VEC3";
+        case TINYGLTF_TYPE_VEC4: return "VEC4";
+        case TINYGLTF_TYPE_MAT2: return "MAT2";
+        case TINYGLTF_TYPE_MAT3: return "MAT3";
+        case TINYGLTF_TYPE_MAT4: return "MAT4";
+        default: return "an unknown type";
+    }
+}
+
+std::string NumberName(Number number) {
+    const std::string_view name = [&] {
+        switch (number.type) {
+            case TINYGLTF_COMPONENT_TYPE_BYTE: return "bytes";
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return "unsigned bytes";
+            case TINYGLTF_COMPONENT_TYPE_SHORT: return "shorts";
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return "unsigned shorts";
+            case TINYGLTF_COMPONENT_TYPE_INT: return "ints";
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return "unsigned ints";
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: return "floats";
+            case TINYGLTF_COMPONENT_TYPE_DOUBLE: return "doubles";
+            default: return "numbers of an unknown type";
+        }
+    }();
+    return fmt::format("{}{}", number.normalized ? "normalized " : "", name);
+}
+
+// "VEC3 or VEC4 of floats or normalized unsigned bytes"
+std::string Described(const Layout& layout) {
+    const auto list = [](const auto& items, const auto& name) {
+        std::string text;
+        for (std::size_t item = 0; item < items.size(); ++item) {
+            text += item == 0 ? "" : item + 1 == items.size() ? " or " : ", ";
+            text += name(items[item]);
+        }
+        return text;
+    };
+    return fmt::format("{} of {}", list(layout.types, [](int type) { return std::string(TypeName(type)); }),
+                       list(layout.numbers, &NumberName));
+}
+
+// A float is a float whatever its normalized flag says.
+void CheckLayout(const tinygltf::Accessor& accessor, const Layout& layout) {
+    const Number number{accessor.componentType,
+                        accessor.normalized && accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT};
+    if (std::ranges::find(layout.types, accessor.type) == layout.types.end() ||
+        std::ranges::find(layout.numbers, number) == layout.numbers.end()) {
+        throw Error("it holds {} of {}, where glTF allows {}", TypeName(accessor.type), NumberName(number),
+                    Described(layout));
+    }
+}
+
+// An accessor's elements, each of `width` numbers.
+struct Elements {
+    std::size_t Count() const { return values.size() / width; }
+    const float* operator[](std::size_t element) const { return &values[element * width]; }
+
+    Floats values;
+    int width = 1;
+};
 
 class ModelBuilder {
 public:
@@ -357,45 +501,96 @@ private:
 
     static Vector3 DropW(Vector4 vector) { return {vector.x, vector.y, vector.z}; }
 
-    // The accessor's elements, each as `width` numbers, checked against its buffer.
-    Floats ReadFloats(int index, int width) const {
+    // The accessor's elements, checked against what glTF allows there and against their buffers, with the
+    // sparse values in place.
+    Elements Read(int index, const Layout& layout) const {
         const tinygltf::Accessor& accessor = At(m_model.accessors, index, "accessor");
-        const int components = tinygltf::GetNumComponentsInType(accessor.type);
-        if (components != width) {
-            throw Error("the accessor {} holds {} numbers to an element, not {}", index, components, width);
-        }
-        if (accessor.sparse.isSparse) throw Error("the accessor {} is sparse, which is not read", index);
-        if (accessor.bufferView < 0) {
-            // All zero, as the format says; as many as a buffer could hold at most.
-            if (accessor.count > kMostElements) throw Error("the accessor {} has too many elements", index);
-            return Floats(accessor.count * static_cast<std::size_t>(width));
-        }
-        const tinygltf::BufferView& view = At(m_model.bufferViews, accessor.bufferView, "buffer view");
-        const tinygltf::Buffer& buffer = At(m_model.buffers, view.buffer, "buffer");
+        return Naming(fmt::format("the accessor {}", index), [&] {
+            CheckLayout(accessor, layout);
+            Elements elements{{}, tinygltf::GetNumComponentsInType(accessor.type)};
+            if (accessor.bufferView >= 0) {
+                ReadDense(accessor, elements);
+            } else {
+                // All zero, as the format says; as many as a buffer could hold at most.
+                if (accessor.count > kMostElements) throw Error("it has too many elements");
+                elements.values.resize(accessor.count * elements.width);
+            }
+            if (accessor.sparse.isSparse) ReadSparse(accessor, elements);
+            return elements;
+        });
+    }
+
+    void ReadDense(const tinygltf::Accessor& accessor, Elements& elements) const {
         const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-        if (size <= 0) throw Error("the accessor {} has an unknown component type", index);
-        const std::size_t element = static_cast<std::size_t>(size) * width;
-        const std::size_t stride = view.byteStride ? view.byteStride : element;
-        // Each sum is checked before it is made, so that no offset in the file can wrap round.
-        const std::size_t bytes = buffer.data.size();
-        if (view.byteOffset > bytes || view.byteLength > bytes - view.byteOffset) {
-            throw Error("the buffer view {} reaches past the end of its buffer", accessor.bufferView);
-        }
-        if (accessor.count > bytes || stride > bytes || accessor.byteOffset > view.byteLength ||
-            (accessor.count > 0 &&
-             stride * (accessor.count - 1) + element > view.byteLength - accessor.byteOffset)) {
-            throw Error("the accessor {} reaches past the end of its buffer", index);
-        }
-        const std::size_t start = view.byteOffset + accessor.byteOffset;
-        Floats values(accessor.count * static_cast<std::size_t>(width));
-        for (std::size_t element = 0; element < accessor.count; ++element) {
-            const unsigned char* at = buffer.data.data() + start + element * stride;
-            for (int part = 0; part < width; ++part) {
-                values[element * width + part] =
+        const std::size_t element = static_cast<std::size_t>(size) * elements.width;
+        const std::size_t stride = At(m_model.bufferViews, accessor.bufferView, "buffer view").byteStride;
+        const unsigned char* start = Reach(accessor.bufferView, accessor.byteOffset, accessor.count, element,
+                                           stride ? stride : element, "its elements");
+        elements.values.resize(accessor.count * elements.width);
+        for (std::size_t index = 0; index < accessor.count; ++index) {
+            const unsigned char* at = start + index * (stride ? stride : element);
+            for (int part = 0; part < elements.width; ++part) {
+                elements.values[index * elements.width + part] =
                     Component(at + part * size, accessor.componentType, accessor.normalized);
             }
         }
-        return values;
+    }
+
+    // The sparse indices name, in rising order, the elements that the sparse values replace.
+    void ReadSparse(const tinygltf::Accessor& accessor, Elements& elements) const {
+        const auto& sparse = accessor.sparse;
+        if (sparse.count < 0 || sparse.indices.byteOffset < 0 || sparse.values.byteOffset < 0)
+            throw Error("its sparse count and offsets cannot be below 0");
+        const int indexType = sparse.indices.componentType;
+        const std::array indexNumbers{kUnsignedBytes, kUnsignedShorts, kUnsignedInts};
+        if (std::ranges::find(indexNumbers, Number{indexType}) == indexNumbers.end()) {
+            throw Error("its sparse indices are {}, where glTF allows unsigned bytes, shorts or ints",
+                        NumberName(Number{indexType}));
+        }
+        const auto count = static_cast<std::size_t>(sparse.count);
+        const auto indexSize = static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(indexType));
+        const unsigned char* indices = Reach(sparse.indices.bufferView, sparse.indices.byteOffset, count,
+                                             indexSize, indexSize, "its sparse indices");
+        const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+        const std::size_t element = static_cast<std::size_t>(size) * elements.width;
+        const unsigned char* values = Reach(sparse.values.bufferView, sparse.values.byteOffset, count,
+                                            element, element, "its sparse values");
+        const std::size_t length = elements.Count();
+        std::optional<std::uint32_t> before;
+        for (std::size_t entry = 0; entry < count; ++entry) {
+            const std::uint32_t index = Unsigned(indices + entry * indexSize, indexSize);
+            if (index >= length)
+                throw Error("its sparse index {} is {}, past its {} elements", entry, index, length);
+            if (before && *before >= index)
+                throw Error("its sparse indices do not rise: {} follows {}", index, *before);
+            before = index;
+            for (int part = 0; part < elements.width; ++part) {
+                elements.values[index * elements.width + part] = Component(
+                    values + entry * element + part * size, accessor.componentType, accessor.normalized);
+            }
+        }
+    }
+
+    // Where `count` elements of `size` bytes, `stride` apart, begin at `offset` into the buffer view. Each
+    // sum is checked before it is made, so that no offset in the file can wrap round.
+    const unsigned char* Reach(int viewIndex, std::size_t offset, std::size_t count, std::size_t size,
+                               std::size_t stride, std::string_view what) const {
+        const tinygltf::BufferView& view = At(m_model.bufferViews, viewIndex, "buffer view");
+        const tinygltf::Buffer& buffer = At(m_model.buffers, view.buffer, "buffer");
+        const std::size_t bytes = buffer.data.size();
+        if (view.byteOffset > bytes || view.byteLength > bytes - view.byteOffset)
+            throw Error("the buffer view {} reaches past the end of its buffer", viewIndex);
+        if (count > bytes || stride > bytes || offset > view.byteLength ||
+            (count > 0 && stride * (count - 1) + size > view.byteLength - offset)) {
+            throw Error("{} reach past the end of the buffer view {}", what, viewIndex);
+        }
+        return buffer.data.data() + view.byteOffset + offset;
+    }
+
+    static std::uint32_t Unsigned(const unsigned char* at, std::size_t size) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = size; byte-- > 0;) value = value << 8 | at[byte];
+        return value;
     }
 
     static float Component(const unsigned char* at, int type, bool normalized) {
@@ -416,34 +611,85 @@ private:
         }
     }
 
-    const Floats* Attribute(const tinygltf::Primitive& primitive, const char* name, int width,
-                            Floats& store) const {
+    // The attribute's elements, when the primitive has it: as many as the primitive has vertices, if that is
+    // known.
+    std::optional<Elements> Attribute(const tinygltf::Primitive& primitive, const std::string& name,
+                                      const Layout& layout, std::optional<std::size_t> count = {}) const {
         const auto found = primitive.attributes.find(name);
-        if (found == primitive.attributes.end()) return nullptr;
-        store = Naming(fmt::format("its {}", name), [&] { return ReadFloats(found->second, width); });
-        return &store;
+        if (found == primitive.attributes.end()) return std::nullopt;
+        Elements elements = Naming(fmt::format("its {}", name), [&] { return Read(found->second, layout); });
+        if (count && elements.Count() != *count)
+            throw Error("its {} has {} elements, not {}", name, elements.Count(), *count);
+        return elements;
     }
 
     void BuildTextures() {
         for (std::size_t index = 0; index < m_model.textures.size(); ++index) {
-            const int source = m_model.textures[index].source;
-            Ref<Texture2D> texture;
-            if (source >= 0 && source < std::ssize(m_model.images)) {
-                const tinygltf::Image& image = m_model.images[source];
-                const std::vector<unsigned char>& bytes = image.image;
-                texture = Texture2D::Decode(
-                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-                if (texture) {
-                    texture->SetName(image.name.empty() ? fmt::format("texture{}", index) : image.name);
-                    m_assets.push_back(texture);
-                }
-            }
-            m_textures.push_back(texture);
+            m_textures.push_back(Naming(fmt::format("the texture {}", index), [&] {
+                return BuildTexture(m_model.textures[index], static_cast<int>(index));
+            }));
         }
     }
 
+    // A texture without an image is one that an extension gives, and no extension is read.
+    Ref<Texture> BuildTexture(const tinygltf::Texture& source, int index) {
+        if (source.source < 0) return nullptr;
+        const tinygltf::Image& image = At(m_model.images, source.source, "image");
+        const std::vector<unsigned char>& bytes = image.image;
+        const Ref<Texture2D> texture =
+            Texture2D::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        texture->SetName(image.name.empty() ? fmt::format("texture{}", index) : image.name);
+        // Without a sampler, glTF's default repeats.
+        const tinygltf::Sampler sampler =
+            source.sampler < 0 ? tinygltf::Sampler() : At(m_model.samplers, source.sampler, "sampler");
+        Naming(fmt::format("the sampler {}", source.sampler), [&] { Sample(sampler, *texture); });
+        m_assets.push_back(texture);
+        return texture;
+    }
+
+    // The platform's filters stand for glTF's: one picks the nearest texel and the other blends four, and a
+    // minification filter that names mipmaps has them made.
+    static void Sample(const tinygltf::Sampler& sampler, Texture2D& texture) {
+        texture.SetWraps(WrapOf(sampler.wrapS, "wrapS"), WrapOf(sampler.wrapT, "wrapT"));
+        texture.SetFilters(Magnified(sampler.magFilter), Minified(sampler.minFilter));
+        texture.SetMipmaps(sampler.minFilter >= TINYGLTF_TEXTURE_FILTER_NEAREST_MIPMAP_NEAREST);
+    }
+
+    // -1 is the reader's mark for a filter that the file leaves out.
+    static FilterMode Magnified(int mode) {
+        switch (mode) {
+            case -1:
+            case TINYGLTF_TEXTURE_FILTER_LINEAR: return FilterMode::Bilinear;
+            case TINYGLTF_TEXTURE_FILTER_NEAREST: return FilterMode::Point;
+            default: throw Error("its magFilter is {}, which glTF does not define", mode);
+        }
+    }
+
+    static FilterMode Minified(int mode) {
+        switch (mode) {
+            case -1:
+            case TINYGLTF_TEXTURE_FILTER_LINEAR:
+            case TINYGLTF_TEXTURE_FILTER_LINEAR_MIPMAP_NEAREST:
+            case TINYGLTF_TEXTURE_FILTER_LINEAR_MIPMAP_LINEAR: return FilterMode::Bilinear;
+            case TINYGLTF_TEXTURE_FILTER_NEAREST:
+            case TINYGLTF_TEXTURE_FILTER_NEAREST_MIPMAP_NEAREST:
+            case TINYGLTF_TEXTURE_FILTER_NEAREST_MIPMAP_LINEAR: return FilterMode::Point;
+            default: throw Error("its minFilter is {}, which glTF does not define", mode);
+        }
+    }
+
+    static WrapMode WrapOf(int mode, const char* key) {
+        switch (mode) {
+            case TINYGLTF_TEXTURE_WRAP_REPEAT: return WrapMode::Repeat;
+            case TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT: return WrapMode::Mirror;
+            case TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE: return WrapMode::Clamp;
+            default: throw Error("its {} is {}, which glTF does not define", key, mode);
+        }
+    }
+
+    // -1 is the reader's mark for none.
     Ref<Texture> TextureOf(int index) const {
-        return index >= 0 && index < std::ssize(m_textures) ? m_textures[index] : nullptr;
+        return index == -1 ? nullptr : At(m_textures, index, "texture");
     }
 
     // The metallic-roughness material in the terms of the model shader.
@@ -453,50 +699,56 @@ private:
             const Ref<Material> material = New<Material>();
             material->SetShader(LitShader());
             material->SetName(source.name.empty() ? fmt::format("material{}", index) : source.name);
-            const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
-            const auto& base = pbr.baseColorFactor;
-            material->SetColor(PropertyId("_Color"),
-                               Color{static_cast<float>(base[0]), static_cast<float>(base[1]),
-                                     static_cast<float>(base[2]), static_cast<float>(base[3])});
-            material->SetFloat(PropertyId("_Metallic"), static_cast<float>(pbr.metallicFactor));
-            material->SetFloat(PropertyId("_Glossiness"), 1 - static_cast<float>(pbr.roughnessFactor));
-            if (const Ref<Texture> texture = TextureOf(pbr.baseColorTexture.index)) {
-                material->SetTexture(PropertyId("_MainTex"), texture);
-            }
-            if (const Ref<Texture> texture = TextureOf(source.normalTexture.index)) {
-                material->SetTexture(PropertyId("_BumpMap"), texture);
-                material->SetFloat(PropertyId("_BumpScale"), static_cast<float>(source.normalTexture.scale));
-                material->EnableKeyword(PropertyId("_NORMALMAP"));
-            }
-            if (const Ref<Texture> texture = TextureOf(source.occlusionTexture.index)) {
-                material->SetTexture(PropertyId("_OcclusionMap"), texture);
-                material->SetFloat(PropertyId("_OcclusionStrength"),
-                                   static_cast<float>(source.occlusionTexture.strength));
-                material->SetFloat(PropertyId("_OcclusionUV"),
-                                   static_cast<float>(source.occlusionTexture.texCoord));
-            }
-            const auto& glow = source.emissiveFactor;
-            const Ref<Texture> emission = TextureOf(source.emissiveTexture.index);
-            if (emission || glow[0] > 0 || glow[1] > 0 || glow[2] > 0) {
-                material->SetColor(PropertyId("_EmissionColor"),
-                                   Color{static_cast<float>(glow[0]), static_cast<float>(glow[1]),
-                                         static_cast<float>(glow[2]), 1});
-                if (emission) material->SetTexture(PropertyId("_EmissionMap"), emission);
-                material->EnableKeyword(PropertyId("_EMISSION"));
-            }
-            if (source.alphaMode == "MASK") {
-                material->SetFloat(PropertyId("_Cutoff"), static_cast<float>(source.alphaCutoff));
-                material->EnableKeyword(PropertyId("_ALPHATEST"));
-            } else if (source.alphaMode == "BLEND") {
-                material->SetInt(RenderState::kSourceBlend, BlendFactor::SrcAlpha);
-                material->SetInt(RenderState::kDestinationBlend, BlendFactor::OneMinusSrcAlpha);
-                material->SetInt(RenderState::kDepthWrite, 0);
-                material->SetRenderQueue(ShaderSource::kTransparentQueue);
-            }
-            if (source.doubleSided) material->SetInt(RenderState::kCull, CullMode::Off);
+            Naming(fmt::format("the material \"{}\"", material->Name()), [&] { Fill(*material, source); });
             m_materials.push_back(material);
             m_assets.push_back(material);
         }
+    }
+
+    void Fill(Material& material, const tinygltf::Material& source) const {
+        const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
+        // Read only to be checked.
+        TextureOf(pbr.metallicRoughnessTexture.index);
+        const auto& base = pbr.baseColorFactor;
+        material.SetColor(PropertyId("_Color"),
+                          Color{static_cast<float>(base[0]), static_cast<float>(base[1]),
+                                static_cast<float>(base[2]), static_cast<float>(base[3])});
+        material.SetFloat(PropertyId("_Metallic"), static_cast<float>(pbr.metallicFactor));
+        material.SetFloat(PropertyId("_Glossiness"), 1 - static_cast<float>(pbr.roughnessFactor));
+        if (const Ref<Texture> texture = TextureOf(pbr.baseColorTexture.index)) {
+            material.SetTexture(PropertyId("_MainTex"), texture);
+        }
+        if (const Ref<Texture> texture = TextureOf(source.normalTexture.index)) {
+            material.SetTexture(PropertyId("_BumpMap"), texture);
+            material.SetFloat(PropertyId("_BumpScale"), static_cast<float>(source.normalTexture.scale));
+            material.EnableKeyword(PropertyId("_NORMALMAP"));
+        }
+        if (const Ref<Texture> texture = TextureOf(source.occlusionTexture.index)) {
+            material.SetTexture(PropertyId("_OcclusionMap"), texture);
+            material.SetFloat(PropertyId("_OcclusionStrength"),
+                              static_cast<float>(source.occlusionTexture.strength));
+            material.SetFloat(PropertyId("_OcclusionUV"),
+                              static_cast<float>(source.occlusionTexture.texCoord));
+        }
+        const auto& glow = source.emissiveFactor;
+        const Ref<Texture> emission = TextureOf(source.emissiveTexture.index);
+        if (emission || glow[0] > 0 || glow[1] > 0 || glow[2] > 0) {
+            material.SetColor(PropertyId("_EmissionColor"),
+                              Color{static_cast<float>(glow[0]), static_cast<float>(glow[1]),
+                                    static_cast<float>(glow[2]), 1});
+            if (emission) material.SetTexture(PropertyId("_EmissionMap"), emission);
+            material.EnableKeyword(PropertyId("_EMISSION"));
+        }
+        if (source.alphaMode == "MASK") {
+            material.SetFloat(PropertyId("_Cutoff"), static_cast<float>(source.alphaCutoff));
+            material.EnableKeyword(PropertyId("_ALPHATEST"));
+        } else if (source.alphaMode == "BLEND") {
+            material.SetInt(RenderState::kSourceBlend, BlendFactor::SrcAlpha);
+            material.SetInt(RenderState::kDestinationBlend, BlendFactor::OneMinusSrcAlpha);
+            material.SetInt(RenderState::kDepthWrite, 0);
+            material.SetRenderQueue(ShaderSource::kTransparentQueue);
+        }
+        if (source.doubleSided) material.SetInt(RenderState::kCull, CullMode::Off);
     }
 
     // Through the import, which knows the shipped resources of the package that it is making or loading.
@@ -528,83 +780,68 @@ private:
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
             throw Error("only triangles are drawn, not mode {}", primitive.mode);
         }
-        Floats positions, normals, tangents, colours, uv0, uv1, joints, weights;
-        if (!Attribute(primitive, "POSITION", 3, positions)) throw Error("its POSITION is missing");
-        const std::size_t count = positions.size() / 3;
-        const Floats* normal = Attribute(primitive, "NORMAL", 3, normals);
-        const Floats* tangent = Attribute(primitive, "TANGENT", 4, tangents);
-        const Floats* colour = Attribute(primitive, "COLOR_0", 4, colours);
-        if (!colour && primitive.attributes.contains("COLOR_0"))
-            colour = Attribute(primitive, "COLOR_0", 3, colours);
-        const Floats* first = Attribute(primitive, "TEXCOORD_0", 2, uv0);
-        const Floats* second = Attribute(primitive, "TEXCOORD_1", 2, uv1);
-        const Floats* joint = Attribute(primitive, "JOINTS_0", 4, joints);
-        const Floats* weight = Attribute(primitive, "WEIGHTS_0", 4, weights);
-        for (const Floats* attribute : {normal, tangent, first, second, joint, weight}) {
-            if (attribute &&
-                attribute->size() / (attribute == tangent || attribute == joint || attribute == weight ? 4
-                                     : attribute == normal                                             ? 3
-                                                                                                       : 2) !=
-                    count) {
-                throw Error("its attributes do not all have {} elements", count);
-            }
-        }
-        const int colourWidth =
-            colour ? static_cast<int>(colour->size() / std::max<std::size_t>(count, 1)) : 0;
-        if (colour && colourWidth * count != colour->size())
-            throw Error("its COLOR_0 does not have {} elements", count);
-
         const Ref<Mesh> mesh = New<Mesh>();
         mesh->SetName(name);
-        std::vector<Vertex>& vertices = mesh->EditVertices();
-        vertices.resize(count);
-        for (std::size_t index = 0; index < count; ++index) {
-            Vertex& vertex = vertices[index];
-            vertex.position =
-                Mirrored(Vector3{positions[3 * index], positions[3 * index + 1], positions[3 * index + 2]});
-            if (normal)
-                vertex.normal =
-                    Mirrored(Vector3{normals[3 * index], normals[3 * index + 1], normals[3 * index + 2]});
-            if (tangent) {
-                vertex.tangent = {tangents[4 * index], tangents[4 * index + 1], -tangents[4 * index + 2],
-                                  -tangents[4 * index + 3]};
-            }
-            if (colour) {
-                const float* rgba = &colours[colourWidth * index];
-                vertex.color =
-                    Color32::From(Color{rgba[0], rgba[1], rgba[2], colourWidth == 4 ? rgba[3] : 1});
-            }
-            if (first) vertex.uv0 = {uv0[2 * index], 1 - uv0[2 * index + 1]};
-            if (second) vertex.uv1 = {uv1[2 * index], 1 - uv1[2 * index + 1]};
-        }
-
-        std::vector<int>& indices = mesh->EditIndices();
-        if (primitive.indices >= 0) {
-            for (const float value :
-                 Naming("its indices", [&] { return ReadFloats(primitive.indices, 1); })) {
-                const auto index = static_cast<long long>(value);
-                if (index < 0 || index >= static_cast<long long>(count)) {
-                    throw Error("an index, {}, is past its {} vertices", index, count);
-                }
-                indices.push_back(static_cast<int>(index));
-            }
-        } else {
-            for (std::size_t index = 0; index < count; ++index) indices.push_back(static_cast<int>(index));
-        }
-        if (indices.size() % 3 != 0) throw Error("its {} indices do not make triangles", indices.size());
-        // The mirror turns the corners the other way round.
-        for (std::size_t corner = 0; corner < indices.size(); corner += 3)
-            std::swap(indices[corner + 1], indices[corner + 2]);
+        std::vector<BoneWeight> bound;
+        const bool hasNormals = ReadVertices(primitive, mesh->EditVertices(), bound);
+        ReadTriangles(primitive, mesh->Vertices().size(), mesh->EditIndices());
+        if (!hasNormals) GiveFlatNormals(mesh->EditVertices(), bound, mesh->EditIndices());
         m_assets.push_back(mesh);
 
         Built built{mesh, nullptr, MaterialOf(primitive.material)};
-        if (joint && weight) {
+        if (!bound.empty()) {
             built.skin = New<MeshSkin>();
             built.skin->SetName(name);
-            std::vector<BoneWeight> bound(count);
+            built.skin->SetWeights(std::move(bound));
+        }
+        return built;
+    }
+
+    // The vertices in this space, and their bones and weights when the primitive has both. False when it has
+    // no normals.
+    bool ReadVertices(const tinygltf::Primitive& primitive, std::vector<Vertex>& vertices,
+                      std::vector<BoneWeight>& bound) const {
+        const std::optional<Elements> positions = Attribute(primitive, "POSITION", kPositions);
+        if (!positions) throw Error("its POSITION is missing");
+        const std::size_t count = positions->Count();
+        const auto read = [&](const char* name, const Layout& layout) {
+            return Attribute(primitive, name, layout, count);
+        };
+        const std::optional<Elements> normals = read("NORMAL", kNormals);
+        // Without normals, glTF has the tangents passed over.
+        const std::optional<Elements> tangents = normals ? read("TANGENT", kTangents) : std::nullopt;
+        const std::optional<Elements> colours = read("COLOR_0", kColours);
+        const std::optional<Elements> uv0 = read("TEXCOORD_0", kTexCoords),
+                                      uv1 = read("TEXCOORD_1", kTexCoords);
+        const std::optional<Elements> joints = read("JOINTS_0", kJoints),
+                                      weights = read("WEIGHTS_0", kWeights);
+
+        vertices.resize(count);
+        for (std::size_t index = 0; index < count; ++index) {
+            Vertex& vertex = vertices[index];
+            const float* position = (*positions)[index];
+            vertex.position = Mirrored(Vector3{position[0], position[1], position[2]});
+            if (normals) {
+                const float* normal = (*normals)[index];
+                vertex.normal = Mirrored(Vector3{normal[0], normal[1], normal[2]});
+            }
+            if (tangents) {
+                const float* tangent = (*tangents)[index];
+                vertex.tangent = {tangent[0], tangent[1], -tangent[2], -tangent[3]};
+            }
+            if (colours) {
+                const float* rgba = (*colours)[index];
+                vertex.color =
+                    Color32::From(Color{rgba[0], rgba[1], rgba[2], colours->width == 4 ? rgba[3] : 1});
+            }
+            if (uv0) vertex.uv0 = {(*uv0)[index][0], 1 - (*uv0)[index][1]};
+            if (uv1) vertex.uv1 = {(*uv1)[index][0], 1 - (*uv1)[index][1]};
+        }
+        if (joints && weights) {
+            bound.resize(count);
             for (std::size_t index = 0; index < count; ++index) {
-                const float* j = &joints[4 * index];
-                const float* w = &weights[4 * index];
+                const float* j = (*joints)[index];
+                const float* w = (*weights)[index];
                 bound[index] = {static_cast<int>(j[0]),
                                 static_cast<int>(j[1]),
                                 static_cast<int>(j[2]),
@@ -614,9 +851,52 @@ private:
                                 w[2],
                                 w[3]};
             }
-            built.skin->SetWeights(std::move(bound));
         }
-        return built;
+        return normals.has_value();
+    }
+
+    void ReadTriangles(const tinygltf::Primitive& primitive, std::size_t count,
+                       std::vector<int>& indices) const {
+        if (primitive.indices >= 0) {
+            const Elements read = Naming("its indices", [&] { return Read(primitive.indices, kIndices); });
+            for (const float value : read.values) {
+                const auto index = static_cast<long long>(value);
+                if (index < 0 || index >= static_cast<long long>(count)) {
+                    throw Error("an index, {}, is past its {} vertices", index, count);
+                }
+                indices.push_back(static_cast<int>(index));
+            }
+        } else {
+            indices.resize(count);
+            std::iota(indices.begin(), indices.end(), 0);
+        }
+        if (indices.size() % 3 != 0) throw Error("its {} indices do not make triangles", indices.size());
+        // The mirror turns the corners the other way round.
+        for (std::size_t corner = 0; corner < indices.size(); corner += 3)
+            std::swap(indices[corner + 1], indices[corner + 2]);
+    }
+
+    // glTF asks for flat normals where a primitive has none. Each triangle gets corners of its own, whose
+    // normal is the side from which they run clockwise; one with no area keeps the vertices' default.
+    static void GiveFlatNormals(std::vector<Vertex>& vertices, std::vector<BoneWeight>& bound,
+                                std::vector<int>& indices) {
+        std::vector<Vertex> corners;
+        std::vector<BoneWeight> weights;
+        corners.reserve(indices.size());
+        for (const int index : indices) {
+            corners.push_back(vertices[index]);
+            if (!bound.empty()) weights.push_back(bound[index]);
+        }
+        for (std::size_t first = 0; first < corners.size(); first += 3) {
+            Vertex* triangle = &corners[first];
+            const Vector3 normal = Normalized(Cross(triangle[1].position - triangle[0].position,
+                                                    triangle[2].position - triangle[0].position));
+            for (int corner = 0; corner < 3; ++corner)
+                triangle[corner].normal = normal == Vector3() ? Vertex().normal : normal;
+        }
+        vertices = std::move(corners);
+        bound = std::move(weights);
+        std::iota(indices.begin(), indices.end(), 0);
     }
 
     void AddRenderers(int index) {
@@ -653,8 +933,8 @@ private:
         }
         std::vector<Matrix4x4> bindposes(bones.size());
         if (skin.inverseBindMatrices >= 0) {
-            const Floats matrices =
-                Naming("its inverse bind matrices", [&] { return ReadFloats(skin.inverseBindMatrices, 16); });
+            const Floats matrices = Naming("its inverse bind matrices",
+                                           [&] { return Read(skin.inverseBindMatrices, kMatrices).values; });
             if (matrices.size() != 16 * bones.size())
                 throw Error("the skin \"{}\" has a bind pose for each of {} bones, not {}", skin.name,
                             matrices.size() / 16, bones.size());
@@ -724,12 +1004,13 @@ private:
             return Log::Warning("{}: {}: morph targets are not imported, so its {} are left out",
                                 m_import.Path(), NodeName(m_model, channel.target_node), target);
         }
-        const Floats times = ReadFloats(sampler.input, 1);
-        const Floats values = ReadFloats(sampler.output, width);
+        const Floats times = Read(sampler.input, kTimes).values;
+        Floats values = Read(sampler.output, width == 4 ? kTurns : kMoves).values;
         const bool cubic = sampler.interpolation == "CUBICSPLINE";
         if (values.size() != times.size() * width * (cubic ? 3 : 1)) {
             throw Error("its sampler has {} times for {} values", times.size(), values.size() / width);
         }
+        if (target == "rotation") AlignTurns(values, cubic);
         const char* property = target == "translation" ? "localPosition"
                                : target == "rotation"  ? "localRotation"
                                                        : "localScale";
@@ -756,6 +1037,22 @@ private:
             if (!cubic) Slope(keys, sampler.interpolation == "STEP");
             curves.push_back(
                 {path, "Transform", fmt::format("{}.{}", property, "xyzw"[part]), std::move(keys)});
+        }
+    }
+
+    // A rotation and its negation are the same turn, but the curves blend each part on its own: each key
+    // takes the sign that lies nearer the one before, so that the blend goes the shorter way. A cubic key
+    // turns its tangents with it.
+    static void AlignTurns(Floats& values, bool cubic) {
+        const std::size_t stride = cubic ? 3 : 1, keys = values.size() / (4 * stride);
+        const auto turn = [&](std::size_t key) { return &values[4 * (key * stride + (cubic ? 1 : 0))]; };
+        for (std::size_t key = 1; key < keys; ++key) {
+            const float* before = turn(key - 1);
+            const float* now = turn(key);
+            if (before[0] * now[0] + before[1] * now[1] + before[2] * now[2] + before[3] * now[3] >= 0)
+                continue;
+            for (std::size_t part = 4 * key * stride; part < 4 * (key + 1) * stride; ++part)
+                values[part] = -values[part];
         }
     }
 

@@ -124,12 +124,14 @@ TEST_F(Models, ABinaryFileIsReadAndCheckedLikeAText) {
         return "glTF" + word(2) + word(static_cast<std::uint32_t>(20 + json.size())) +
                word(static_cast<std::uint32_t>(json.size())) + "JSON" + json;
     };
-    Install({{"Resources/Figure.glb", binary(Figure())}});
-    EXPECT_TRUE(Resources::Load<SceneObject>("Figure"));
     std::string misspelt = Figure();
     misspelt.replace(misspelt.find("\"nodes\""), 7, "\"nodez\"");
-    EXPECT_THAT(Refusal("Resources/Bad.glb", binary(misspelt)),
-                AllOf(HasSubstr("Bad.glb"), HasSubstr("scenes[0]: glTF knows no key \"nodez\"")));
+    Install({{"Resources/Figure.glb", binary(Figure())}, {"Resources/Odd.glb", binary(misspelt)}});
+    log.Clear();
+    EXPECT_TRUE(Resources::Load<SceneObject>("Figure"));
+    EXPECT_TRUE(Resources::Load<SceneObject>("Odd"));
+    EXPECT_THAT(log.Warnings(),
+                testing::ElementsAre(AllOf(HasSubstr("Odd.glb"), HasSubstr("scenes[0].nodez"))));
 }
 
 TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
@@ -152,7 +154,8 @@ TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
         Refusal("Resources/Bad.gltf", replaced("\"skeleton\": 1", "\"skeleton\": 1, \"joints\": [1, 77]")),
         AllOf(HasSubstr("Bad.gltf"), HasSubstr("the node \"Body\"")));
     EXPECT_THAT(Refusal("Resources/Bad.gltf", "{\"asset\": {"), HasSubstr("Bad.gltf"));
-    // Offsets so large that their sum wraps round, values nested far too deep for the reader, a misspelt key.
+    // Offsets so large that their sum wraps round, values nested far too deep for the reader, a texture that
+    // is not there.
     EXPECT_THAT(
         Refusal("Resources/Bad.gltf",
                 replaced("\"byteOffset\": 0,", "\"byteOffset\": 18446744073709551000,")),
@@ -162,8 +165,9 @@ TEST_F(Models, BadFilesNameThemselvesAndWhatIsWrong) {
                                                      std::string(100000, ']') + ", \"asset\": {")),
                 AllOf(HasSubstr("Bad.gltf"), HasSubstr("nested too deeply")));
     EXPECT_THAT(
-        Refusal("Resources/Bad.gltf", replaced("\"name\": \"Head\"", "\"name\": \"Head\", \"childen\": []")),
-        AllOf(HasSubstr("Bad.gltf"), HasSubstr("nodes[3]: glTF knows no key \"childen\"")));
+        Refusal("Resources/Bad.gltf",
+                replaced("\"baseColorFactor\"", "\"baseColorTexture\": {\"index\": 0}, \"baseColorFactor\"")),
+        AllOf(HasSubstr("Bad.gltf"), HasSubstr("the material \"Skin\": there is no texture 0")));
     EXPECT_THAT(Refusal("Resources/Bad.gltf",
                         replaced("\"name\": \"Head\"", "\"name\": \"Head\", \"scale\": [1, 2]")),
                 AllOf(HasSubstr("Bad.gltf"), HasSubstr("the node \"Head\": its scale has 2 numbers, not 3")));
