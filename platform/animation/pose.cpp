@@ -10,28 +10,7 @@ namespace {
 
 constexpr std::string_view kParts = "xyzw";
 
-struct LayerSum {
-    float sum = 0;
-    float weight = 0;
-};
-
-// A rotation, added up whole.
-struct TurnSum {
-    Vector4 sum;
-    float weight = 0;
-    std::array<int, 4> channels{};
-};
-
-// Where a layer's clips are added up, channel by channel, and rotation by rotation under the channel of
-// its first part. Every pose uses the same room, since a layer is added up and blended within one call that
-// runs nothing but curves; so a pose carries only what it keeps from one layer to the next.
-struct LayerSums {
-    std::vector<LayerSum> channels;
-    std::vector<TurnSum> turns;
-    std::vector<int> turned;  // the rotations added to, by their first channel
-};
-
-// A rotation and its opposite are the same turn, so of the two the one nearer the other side is taken.
+// A rotation and its opposite are the same turn: of the two, the one on the side of the reference.
 Vector4 Toward(Vector4 rotation, Vector4 reference) {
     return Dot(rotation, reference) < 0 ? -rotation : rotation;
 }
@@ -72,6 +51,32 @@ std::optional<std::pair<int, int>> TransformPart(std::string_view property) {
 }
 
 }  // namespace
+
+// Where a layer's clips are added up, channel by channel, and rotation by rotation under the channel of its
+// first part. Every pose uses the same room, since a layer is added up and blended within one call that runs
+// nothing but curves; so a pose carries only what it keeps from one layer to the next.
+struct Pose::Sums {
+    struct Channel {
+        float sum = 0;
+        float weight = 0;
+    };
+    struct Turn {
+        Vector4 sum;
+        float weight = 0;
+        std::array<int, 4> channels{};
+    };
+
+    void Reset(std::size_t channelCount) {
+        channels.assign(channelCount, {});
+        for (const int first : turned) turns[first].weight = 0;
+        turned.clear();
+        turns.resize(channelCount);
+    }
+
+    std::vector<Channel> channels;
+    std::vector<Turn> turns;
+    std::vector<int> turned;  // the rotations added to, by their first channel
+};
 
 BoundClip Pose::Bind(const Ref<AnimationClip>& clip) {
     BoundClip bound;
@@ -185,50 +190,55 @@ Vector4 Pose::Below(const std::array<int, 4>& channels) const {
 }
 
 void Pose::AddLayer(std::span<const Played> clips, float weight) {
-    LayerSums& room = Global<LayerSums>();
-    std::vector<LayerSum>& sums = room.channels;
-    sums.assign(m_channels.size(), {});
-    for (const int first : room.turned) room.turns[first].weight = 0;
-    room.turned.clear();
-    room.turns.resize(m_channels.size());
+    Sums& sums = Global<Sums>();
+    sums.Reset(m_channels.size());
     for (const Played& played : clips) {
-        if (played.weight <= 0) continue;
-        for (const BoundClip::Link& link : played.clip->m_links) {
-            LayerSum& sum = sums[link.channel];
-            sum.sum += played.weight * link.curve->Evaluate(played.time);
-            sum.weight += played.weight;
-        }
-        // Each clip's rotation is taken on the side of what has been added up so far, or of what is below.
-        for (const BoundClip::Turn& turn : played.clip->m_turns) {
-            TurnSum& sum = room.turns[turn.channels[0]];
-            if (sum.weight == 0) {
-                sum = {.channels = turn.channels};
-                room.turned.push_back(turn.channels[0]);
-            }
-            Vector4 rotation;
-            for (int part = 0; part < 4; ++part) rotation[part] = turn.curves[part]->Evaluate(played.time);
-            rotation = Toward(rotation, sum.weight > 0 ? sum.sum : Below(turn.channels));
-            sum.sum += played.weight * rotation;
-            sum.weight += played.weight;
-        }
+        if (played.weight > 0) AddUp(played, sums);
     }
+    BlendChannels(sums, Clamp01(weight));
+    BlendTurns(sums, Clamp01(weight));
+}
 
+void Pose::AddUp(const Played& played, Sums& sums) const {
+    for (const BoundClip::Link& link : played.clip->m_links) {
+        Sums::Channel& sum = sums.channels[link.channel];
+        sum.sum += played.weight * link.curve->Evaluate(played.time);
+        sum.weight += played.weight;
+    }
+    // Each clip's rotation is taken on the side of what has been added up so far, or of what is below.
+    for (const BoundClip::Turn& turn : played.clip->m_turns) {
+        Sums::Turn& sum = sums.turns[turn.channels[0]];
+        if (sum.weight == 0) {
+            sum = {.channels = turn.channels};
+            sums.turned.push_back(turn.channels[0]);
+        }
+        Vector4 rotation;
+        for (int part = 0; part < 4; ++part) rotation[part] = turn.curves[part]->Evaluate(played.time);
+        rotation = Toward(rotation, sum.weight > 0 ? sum.sum : Below(turn.channels));
+        sum.sum += played.weight * rotation;
+        sum.weight += played.weight;
+    }
+}
+
+void Pose::BlendChannels(const Sums& sums, float weight) {
     for (std::size_t index = 0; index < m_channels.size(); ++index) {
-        const LayerSum& sum = sums[index];
+        const Sums::Channel& sum = sums.channels[index];
         if (sum.weight <= 0) continue;
         Channel& channel = m_channels[index];
         const float below = channel.driven ? channel.value : channel.rest;
         const float layer = sum.weight >= 1 ? sum.sum / sum.weight : sum.sum + (1 - sum.weight) * below;
-        channel.value = LerpUnclamped(below, layer, Clamp01(weight));
+        channel.value = LerpUnclamped(below, layer, weight);
         channel.driven = true;
     }
+}
 
-    for (const int first : room.turned) {
-        const TurnSum& sum = room.turns[first];
+void Pose::BlendTurns(const Sums& sums, float weight) {
+    for (const int first : sums.turned) {
+        const Sums::Turn& sum = sums.turns[first];
         const Vector4 below = Below(sum.channels);
         const Vector4 layer =
             sum.weight >= 1 ? sum.sum / sum.weight : sum.sum + (1 - sum.weight) * Toward(below, sum.sum);
-        Vector4 blended = LerpUnclamped(Toward(below, layer), layer, Clamp01(weight));
+        Vector4 blended = LerpUnclamped(Toward(below, layer), layer, weight);
         // Kept whole between layers, so that a layer above weighs a turn by its angle and not its length.
         if (const float length = Magnitude(blended); length > 1e-6f) blended /= length;
         for (int part = 0; part < 4; ++part) {

@@ -87,9 +87,15 @@ private:
         std::array<int, 4> channels{-1, -1, -1, -1};
     };
 
+    struct Sums;
+
     int ChannelFor(const ClipCurve& curve, const AnimationClip& clip);
     void GatherTurns(BoundClip& bound) const;
+    // What the channels of a rotation hold before the layer.
     Vector4 Below(const std::array<int, 4>& channels) const;
+    void AddUp(const Played& played, Sums& sums) const;
+    void BlendChannels(const Sums& sums, float weight);
+    void BlendTurns(const Sums& sums, float weight);
     int ChannelOfMember(const Ref<EngineObject>& target, std::string_view property);
     int AddChannel(Writer& writer, int part);
 
