@@ -10,17 +10,10 @@ namespace {
 
 constexpr std::string_view kParts = "xyzw";
 
-struct LayerSum {
-    float sum = 0;
-    float weight = 0;
-};
-
-// Where a layer's clips are added up, channel by channel. Every pose uses the same room, since a layer is
-// added up and blended within one call that runs nothing but curves; so a pose carries only what it keeps
-// from one layer to the next.
-struct LayerSums {
-    std::vector<LayerSum> channels;
-};
+// A rotation and its opposite are the same turn: of the two, the one on the side of the reference.
+Vector4 Toward(Vector4 rotation, Vector4 reference) {
+    return Dot(rotation, reference) < 0 ? -rotation : rotation;
+}
 
 const Member* FindWritable(const Type& type, std::string_view name) {
     const Member* member = type.FindMember(name);
@@ -59,6 +52,32 @@ std::optional<std::pair<int, int>> TransformPart(std::string_view property) {
 
 }  // namespace
 
+// Where a layer's clips are added up, channel by channel, and rotation by rotation under the channel of its
+// first part. Every pose uses the same room, since a layer is added up and blended within one call that runs
+// nothing but curves; so a pose carries only what it keeps from one layer to the next.
+struct Pose::Sums {
+    struct Channel {
+        float sum = 0;
+        float weight = 0;
+    };
+    struct Turn {
+        Vector4 sum;
+        float weight = 0;
+        std::array<int, 4> channels{};
+    };
+
+    void Reset(std::size_t channelCount) {
+        channels.assign(channelCount, {});
+        for (const int first : turned) turns[first].weight = 0;
+        turned.clear();
+        turns.resize(channelCount);
+    }
+
+    std::vector<Channel> channels;
+    std::vector<Turn> turns;
+    std::vector<int> turned;  // the rotations added to, by their first channel
+};
+
 BoundClip Pose::Bind(const Ref<AnimationClip>& clip) {
     BoundClip bound;
     bound.m_clip = clip;
@@ -68,7 +87,28 @@ BoundClip Pose::Bind(const Ref<AnimationClip>& clip) {
         const int channel = ChannelFor(clip->Curves()[index], *clip);
         if (channel >= 0) bound.m_links.push_back({(*bound.m_curves)[index].Get(), channel});
     }
+    GatherTurns(bound);
     return bound;
+}
+
+// Parts of a rotation that a clip drives alone, or twice, stay channels of their own.
+void Pose::GatherTurns(BoundClip& bound) const {
+    for (const Writer& writer : m_writers) {
+        if (writer.target != Target::Rotation) continue;
+        BoundClip::Turn turn{.curves = {}, .channels = writer.channels};
+        int found = 0;
+        for (const BoundClip::Link& link : bound.m_links) {
+            const auto part = std::ranges::find(writer.channels, link.channel);
+            if (part == writer.channels.end()) continue;
+            turn.curves[part - writer.channels.begin()] = link.curve;
+            ++found;
+        }
+        if (found != 4 || std::ranges::count(turn.curves, nullptr) > 0) continue;
+        std::erase_if(bound.m_links, [&](const BoundClip::Link& link) {
+            return std::ranges::count(writer.channels, link.channel) > 0;
+        });
+        bound.m_turns.push_back(turn);
+    }
 }
 
 void Pose::Clear() {
@@ -140,26 +180,71 @@ void Pose::Begin() {
     for (Channel& channel : m_channels) channel.driven = false;
 }
 
-void Pose::AddLayer(std::span<const Played> clips, float weight) {
-    std::vector<LayerSum>& sums = Global<LayerSums>().channels;
-    sums.assign(m_channels.size(), {});
-    for (const Played& played : clips) {
-        if (played.weight <= 0) continue;
-        for (const BoundClip::Link& link : played.clip->m_links) {
-            LayerSum& sum = sums[link.channel];
-            sum.sum += played.weight * link.curve->Evaluate(played.time);
-            sum.weight += played.weight;
-        }
+Vector4 Pose::Below(const std::array<int, 4>& channels) const {
+    Vector4 below;
+    for (int part = 0; part < 4; ++part) {
+        const Channel& channel = m_channels[channels[part]];
+        below[part] = channel.driven ? channel.value : channel.rest;
     }
+    return below;
+}
 
+void Pose::AddLayer(std::span<const Played> clips, float weight) {
+    Sums& sums = Global<Sums>();
+    sums.Reset(m_channels.size());
+    for (const Played& played : clips) {
+        if (played.weight > 0) AddUp(played, sums);
+    }
+    BlendChannels(sums, Clamp01(weight));
+    BlendTurns(sums, Clamp01(weight));
+}
+
+void Pose::AddUp(const Played& played, Sums& sums) const {
+    for (const BoundClip::Link& link : played.clip->m_links) {
+        Sums::Channel& sum = sums.channels[link.channel];
+        sum.sum += played.weight * link.curve->Evaluate(played.time);
+        sum.weight += played.weight;
+    }
+    // Each clip's rotation is taken on the side of what has been added up so far, or of what is below.
+    for (const BoundClip::Turn& turn : played.clip->m_turns) {
+        Sums::Turn& sum = sums.turns[turn.channels[0]];
+        if (sum.weight == 0) {
+            sum = {.channels = turn.channels};
+            sums.turned.push_back(turn.channels[0]);
+        }
+        Vector4 rotation;
+        for (int part = 0; part < 4; ++part) rotation[part] = turn.curves[part]->Evaluate(played.time);
+        rotation = Toward(rotation, sum.weight > 0 ? sum.sum : Below(turn.channels));
+        sum.sum += played.weight * rotation;
+        sum.weight += played.weight;
+    }
+}
+
+void Pose::BlendChannels(const Sums& sums, float weight) {
     for (std::size_t index = 0; index < m_channels.size(); ++index) {
-        const LayerSum& sum = sums[index];
+        const Sums::Channel& sum = sums.channels[index];
         if (sum.weight <= 0) continue;
         Channel& channel = m_channels[index];
         const float below = channel.driven ? channel.value : channel.rest;
         const float layer = sum.weight >= 1 ? sum.sum / sum.weight : sum.sum + (1 - sum.weight) * below;
-        channel.value = LerpUnclamped(below, layer, Clamp01(weight));
+        channel.value = LerpUnclamped(below, layer, weight);
         channel.driven = true;
+    }
+}
+
+void Pose::BlendTurns(const Sums& sums, float weight) {
+    for (const int first : sums.turned) {
+        const Sums::Turn& sum = sums.turns[first];
+        const Vector4 below = Below(sum.channels);
+        const Vector4 layer =
+            sum.weight >= 1 ? sum.sum / sum.weight : sum.sum + (1 - sum.weight) * Toward(below, sum.sum);
+        Vector4 blended = LerpUnclamped(Toward(below, layer), layer, weight);
+        // Kept whole between layers, so that a layer above weighs a turn by its angle and not its length.
+        if (const float length = Magnitude(blended); length > 1e-6f) blended /= length;
+        for (int part = 0; part < 4; ++part) {
+            m_channels[sum.channels[part]].value = blended[part];
+            m_channels[sum.channels[part]].driven = true;
+        }
     }
 }
 

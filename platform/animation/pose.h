@@ -27,10 +27,17 @@ private:
         int channel;
     };
 
+    // A rotation whose four parts the clip drives, which is blended whole.
+    struct Turn {
+        std::array<const AnimationCurve*, 4> curves;
+        std::array<int, 4> channels;
+    };
+
     Ref<AnimationClip> m_clip;
     // The clip's curves as they were when it was bound, held so that the links outlive new curves.
     std::shared_ptr<const std::vector<Ref<AnimationCurve>>> m_curves;
     std::vector<Link> m_links;
+    std::vector<Turn> m_turns;
 };
 
 class Pose {
@@ -52,7 +59,8 @@ public:
     // One frame: Begin, then AddLayer for each layer, then Apply.
     void Begin();
     // Blends what the layer's clips add up to over what is below it. Clips whose weights add up to less than
-    // 1 leave the rest to what is below.
+    // 1 leave the rest to what is below. A rotation that a clip drives whole is blended along the shorter
+    // way, whichever sign its parts have.
     void AddLayer(std::span<const Played> clips, float weight);
     // Writes the channels that were added to in this frame, and tells the listeners.
     void Apply();
@@ -79,7 +87,15 @@ private:
         std::array<int, 4> channels{-1, -1, -1, -1};
     };
 
+    struct Sums;
+
     int ChannelFor(const ClipCurve& curve, const AnimationClip& clip);
+    void GatherTurns(BoundClip& bound) const;
+    // What the channels of a rotation hold before the layer.
+    Vector4 Below(const std::array<int, 4>& channels) const;
+    void AddUp(const Played& played, Sums& sums) const;
+    void BlendChannels(const Sums& sums, float weight);
+    void BlendTurns(const Sums& sums, float weight);
     int ChannelOfMember(const Ref<EngineObject>& target, std::string_view property);
     int AddChannel(Writer& writer, int part);
 

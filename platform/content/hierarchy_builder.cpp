@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "content/paths.h"
+#include "scene/cloning.h"
 
 namespace vorn {
 namespace {
@@ -13,6 +14,22 @@ constexpr std::size_t kDeepestNesting = 32;
 
 bool IsStructureKey(std::string_view key) {
     return key == "name" || key == "template" || key == "components" || key == "children";
+}
+
+void ImportTemplate(Import& import);
+void CheckScene(Import& import);
+
+// Templates and scenes are written as nodes. Any other file that makes a template, such as a model, is
+// imported, and what it makes is copied.
+bool IsWrittenAsNodes(std::string_view path) {
+    const Importer::Function importer = Importer::For(path);
+    return importer == &ImportTemplate || importer == &CheckScene;
+}
+
+std::size_t PartsOf(const SceneObject& object) {
+    std::size_t parts = 1 + object.Components().size();
+    for (const Ref<SceneObject>& child : object.Children().Items()) parts += PartsOf(*child);
+    return parts;
 }
 
 // Works in two passes, so that a reference may point at any part: first the objects and their components are
@@ -87,24 +104,36 @@ private:
     }
 
     void Defer(Filling filling) {
-        if (m_fillings.size() == kMostParts) {
-            throw Error("there are more than {} objects and components", kMostParts);
-        }
+        CountParts(1);
         m_fillings.push_back(std::move(filling));
+    }
+
+    void CountParts(std::size_t added) {
+        m_parts += added;
+        if (m_parts > kMostParts) throw Error("there are more than {} objects and components", kMostParts);
     }
 
     void Nest(const std::string& path, const Ref<SceneObject>& object) {
         if (std::ranges::count(m_nesting, ToLower(path)) > 0) throw Error("{} contains itself", path);
         if (m_nesting.size() == kDeepestNesting) throw Error("the templates are nested too deeply");
-        const Nested& nested = Read(path);
-        m_nestedBytes += nested.size;
-        if (m_nestedBytes > kMostNestedBytes) throw Error("the nested templates are too large together");
         if (object->Name().empty() && object != m_root) {
             object->SetName(std::string(WithoutExtension(FileNameOf(path))));
         }
+        if (!IsWrittenAsNodes(path)) return Copy(path, *object);
+        const Nested& nested = Read(path);
+        m_nestedBytes += nested.size;
+        if (m_nestedBytes > kMostNestedBytes) throw Error("the nested templates are too large together");
         m_nesting.push_back(ToLower(path));
         Naming(path, [&] { Make(nested.node, object, {.root = object, .file = path}); });
         m_nesting.pop_back();
+    }
+
+    // The copy's references to its own parts are to the copies, and the node's own keys then change it.
+    void Copy(const std::string& path, SceneObject& object) {
+        const Ref<SceneObject> original = m_import.Load(path, TypeOf<SceneObject>()).As<SceneObject>();
+        if (!original) throw Error("\"{}\" is in no loaded package", path);
+        CountParts(PartsOf(*original));
+        Naming(path, [&] { CopyOnto(*original, object); });
     }
 
     const Nested& Read(const std::string& path) {
@@ -198,6 +227,7 @@ private:
     TextMap<Nested> m_nested;
     std::size_t m_nestedBytes = 0;
     std::vector<Filling> m_fillings;
+    std::size_t m_parts = 0;  // made and copied
     bool m_filled = false;
 };
 

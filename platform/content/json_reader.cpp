@@ -48,6 +48,15 @@ Variant ReadColor(const Type& type, const std::string& text) {
     return type == TypeOf<Color>() ? Box(*color) : Box(Color32::From(*color));
 }
 
+// A number too large for its member, as an infinity would be, is refused: it would spread to whatever is
+// worked out from it, and never go away.
+Variant ReadNumber(const Type& type, const Variant& value) {
+    Variant number = type.Convert(value);
+    if (type.GetKind() == Kind::Number && !type.Holds(number.Number()))
+        throw Error("{} is not a finite {}", number.Number(), type.Name());
+    return number;
+}
+
 bool IsColor(const Type& type) {
     return type == TypeOf<Color>() || type == TypeOf<Color32>();
 }
@@ -133,7 +142,7 @@ Variant JsonReader::ReadValue(const Type& type, const Json& json, Variant curren
         case Kind::Enum:
             if (const auto* names = json.If<std::string>()) return ReadEnum(type, *names);
             [[fallthrough]];
-        default: return type.Convert(ReadScalar(type, json));
+        default: return ReadNumber(type, ReadScalar(type, json));
     }
 }
 

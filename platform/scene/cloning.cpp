@@ -14,9 +14,15 @@ constexpr int kDeepestValue = 64;
 class Cloner {
 public:
     Ref<SceneObject> CopyHierarchy(const SceneObject& original) {
-        const Ref<SceneObject> copy = CopyStructure(original, nullptr);
-        for (const auto& [from, to] : m_order) CopyMembers(from, to);
+        const Ref<SceneObject> copy =
+            SceneObject::CreateTemplate(original.Name(), original.GetTransform().GetType());
+        CopyOnto(original, *copy);
         return copy;
+    }
+
+    void CopyOnto(const SceneObject& original, SceneObject& target) {
+        CopyStructure(original, target);
+        for (const auto& [from, to] : m_order) CopyMembers(from, to);
     }
 
     Ref<EngineObject> CopyAsset(const EngineObject& original) {
@@ -34,17 +40,39 @@ private:
         m_order.emplace_back(Box(original), copy);
     }
 
-    Ref<SceneObject> CopyStructure(const SceneObject& original, SceneObject* parent) {
-        const Ref<SceneObject> copy =
-            SceneObject::CreateTemplate(original.Name(), original.GetTransform().GetType());
-        if (parent) copy->Enter(*parent);
+    // The copy may have parts already, from a template: the component of the original's class at the same
+    // place among those of that class, and the child of the same name, are taken rather than added.
+    void CopyStructure(const SceneObject& original, SceneObject& copy) {
         Pair(original, copy);
-        Pair(original.GetTransform(), copy->GetTransform());
+        const Type& transform = original.GetTransform().GetType();
+        if (!copy.GetTransform().GetType().IsA(transform)) copy.AddComponent(transform);
+        Pair(original.GetTransform(), copy.GetTransform());
+        std::unordered_map<const Type*, std::size_t> ofClass;
         for (const Ref<Component>& component : original.Components().subspan(1)) {
-            Pair(*component, copy->AddComponent(component->GetType()));
+            const Type& type = component->GetType();
+            Pair(*component, ComponentAt(copy, type, ofClass[&type]++));
         }
-        for (const Ref<SceneObject>& child : original.Children().Items()) CopyStructure(*child, copy.Get());
-        return copy;
+        std::vector<Ref<SceneObject>> inherited = copy.Children().Snapshot();
+        for (const Ref<SceneObject>& child : original.Children().Items())
+            CopyStructure(*child, *ChildFor(*child, copy, inherited));
+    }
+
+    static Ref<Component> ComponentAt(SceneObject& object, const Type& type, std::size_t index) {
+        for (const Ref<Component>& component : object.Components()) {
+            if (component->GetType() == type && index-- == 0) return component;
+        }
+        return object.AddComponent(type);
+    }
+
+    static Ref<SceneObject> ChildFor(const SceneObject& original, SceneObject& parent,
+                                     std::vector<Ref<SceneObject>>& inherited) {
+        for (Ref<SceneObject>& child : inherited) {
+            if (child && child->Name() == original.Name()) return std::exchange(child, nullptr);
+        }
+        const Ref<SceneObject> child =
+            SceneObject::CreateTemplate(original.Name(), original.GetTransform().GetType());
+        child->Enter(parent);
+        return child;
     }
 
     void CopyMembers(const Variant& from, const Variant& to) {
@@ -113,6 +141,10 @@ void Place(const Ref<SceneObject>& copy, const Transform& original, Placement pl
 }
 
 }  // namespace
+
+void CopyOnto(const SceneObject& original, SceneObject& target) {
+    Cloner().CopyOnto(original, target);
+}
 
 Ref<EngineObject> Clone(const EngineObject& original, const Placement& placement) {
     const auto* component = dynamic_cast<const Component*>(&original);

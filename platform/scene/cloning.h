@@ -23,6 +23,11 @@ struct Placement {
 // The copy is in its place before it wakes, and is empty if it destroyed itself in waking.
 Ref<EngineObject> Clone(const EngineObject& original, const Placement& placement);
 
+// Makes a template, outside any scene, start as the original: its members and components are changed to the
+// original's, and so are those of its children, where it has a component of the same class at the same place
+// among those of that class, or a child of the same name; what it lacks is added.
+void CopyOnto(const SceneObject& original, SceneObject& target);
+
 template <class T>
 Ref<T> Instantiate(const T& original, const Ref<Transform>& parent = nullptr,
                    bool worldPositionStays = false) {

@@ -21,6 +21,13 @@ void Face(Transform& transform, Vector3 forward) {
     if (forward != Vector3()) transform.SetRotation(Quaternion::LookRotation(forward));
 }
 
+// A template's scale of 0 is only not taken, but one below the range of numbers of full precision would be
+// taken and could not be undone.
+float Undoable(float scale) {
+    if (scale != 0 && !std::isnormal(scale)) throw Error("{} is not a scale that can be undone", scale);
+    return scale;
+}
+
 }  // namespace
 
 void ParticleController::AutoDestroy() {
@@ -161,9 +168,11 @@ void ParticleSizeScaler::OnEnable() {
 }
 
 // A scale of 0 could never be undone, and one without a finite ratio to the present scale would leave every
-// size and speed of the effect infinite or not a number.
+// size and speed of the effect infinite or not a number. Nor could a ratio be undone whose reverse is not a
+// finite number, or one so small that it has lost its precision.
 bool ParticleSizeScaler::Takes(float scale) const {
-    if (scale != 0 && std::isfinite(scale / PreScale)) return true;
+    const float ratio = scale / PreScale;
+    if (std::isnormal(scale) && std::isnormal(ratio) && std::isnormal(1 / ratio)) return true;
     Log::Warning("{}: the scale {} from {} is not taken", GetSceneObject().Name(), scale, PreScale);
     return false;
 }
@@ -239,8 +248,12 @@ void ParticleOptions::Describe(Class<ParticleOptions, Behaviour>& type) {
 
 void ParticleSizeScaler::Describe(Class<ParticleSizeScaler, Behaviour>& type) {
     type.Message("ChangeScaleImmediate", &ParticleSizeScaler::ChangeScaleImmediate)
-        .Stored("NeedScale", &ParticleSizeScaler::NeedScale)
-        .Stored("PreScale", &ParticleSizeScaler::PreScale);
+        .Stored(
+            "NeedScale", [](const ParticleSizeScaler& self) { return self.NeedScale; },
+            [](ParticleSizeScaler& self, float scale) { self.NeedScale = Undoable(scale); })
+        .Stored(
+            "PreScale", [](const ParticleSizeScaler& self) { return self.PreScale; },
+            [](ParticleSizeScaler& self, float scale) { self.PreScale = Undoable(scale); });
 }
 
 void ParticleScaler::Describe(Class<ParticleScaler, Behaviour>& type) {

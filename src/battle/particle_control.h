@@ -71,7 +71,8 @@ private:
 // Rescales an effect's particles and trails from the scale it has to the one it is given.
 class ParticleSizeScaler final : public Behaviour {
 public:
-    // A scale of 0, and one that is not finite or has no finite ratio to the present one, is not taken.
+    // A scale of 0, and one that is not finite or whose ratio to the present one could not be undone, is not
+    // taken.
     void ChangeScaleImmediate(float scale);
 
     static void Describe(Class<ParticleSizeScaler, Behaviour>& type);

@@ -94,6 +94,21 @@ Ref<AnimationClip> MakeClip(std::string name, std::vector<Keyframe> keys, bool l
     return clip;
 }
 
+// Holds the rotation.
+Ref<AnimationClip> Holding(std::string name, Quaternion rotation) {
+    const Ref<AnimationClip> clip = New<AnimationClip>();
+    clip->SetName(std::move(name));
+    std::vector<ClipCurve> curves;
+    for (int part = 0; part < 4; ++part) {
+        const float value = std::array{rotation.x, rotation.y, rotation.z, rotation.w}[part];
+        curves.push_back(
+            {"bone", "Transform", fmt::format("localRotation.{}", "xyzw"[part]), {{0, value}, {1, value}}});
+    }
+    clip->SetCurves(std::move(curves));
+    clip->SetLoops(true);
+    return clip;
+}
+
 AnimatorStateTransition When(std::string destination, AnimatorConditionMode mode, std::string parameter,
                              float threshold, float duration) {
     return {.destinationState = std::move(destination),
@@ -167,6 +182,35 @@ TEST_F(Animators, AFieldOfAComponentBlendsLikeABone) {
     EXPECT_NEAR(glow->amount, 0.5f, 1e-4f);
     Step(16);
     EXPECT_EQ(glow->amount, 1);
+}
+
+// No turn, and +90 degrees about x written with every sign turned: half of each is 45 degrees, in a
+// cross-fade and between layers alike.
+TEST_F(Animators, RotationsOfOppositeSignsBlendTheShortWay) {
+    const Ref<AnimationClip> still = Holding("Still", {0, 0, 0, 1});
+    const Ref<AnimationClip> raised = Holding("Raised", {-0.70711f, 0, 0, -0.70711f});
+    const auto degrees = [&] {
+        const Quaternion rotation = bone.LocalRotation();
+        return std::remainder(2 * std::atan2(rotation.x, rotation.w) / kRadiansPerDegree, 360.0f);
+    };
+    animator->SetController(
+        Controller({{.name = "Base",
+                     .states = {{.name = "Still", .clip = still}, {.name = "Raised", .clip = raised}}}}));
+    Step();
+    animator->CrossFadeInFixedTime("Raised", 1);
+    Step(15);
+    EXPECT_NEAR(degrees(), 45, 0.05f);
+    Step(16);
+    EXPECT_NEAR(degrees(), 90, 0.05f);
+
+    animator->SetController(Controller(
+        {{.name = "Base", .states = {{.name = "Still", .clip = still}}},
+         {.name = "Over", .defaultWeight = 0.5f, .states = {{.name = "Raised", .clip = raised}}}}));
+    Step();
+    EXPECT_NEAR(degrees(), 45, 0.05f);
+    animator->SetLayerWeight(1, 1);
+    Step();
+    EXPECT_NEAR(degrees(), 90, 0.05f);
 }
 
 // What it has bound stays alive and unchanged while the clip and the controller are given new contents.

@@ -6,6 +6,7 @@
 #include "graphics/camera.h"
 #include "particles/trail_renderer.h"
 #include "support/log_capture.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
 
 namespace vorn {
@@ -131,6 +132,9 @@ TEST_F(ParticleControl, AScalerScalesAndScalesBackButTakesNoScaleOfZero) {
     EXPECT_EQ(scaler->PreScale, 2);
     scaler->ChangeScaleImmediate(1);
     EXPECT_EQ(looks(), "1 5 1 -2 1 1 0");
+    // So small that its reverse is infinite: it could never be undone.
+    scaler->ChangeScaleImmediate(1e-39f);
+    EXPECT_EQ(looks(), "1 5 1 -2 1 1 0");
 
     // A message from a script passes no check of its own: no scale without a finite ratio is taken.
     const LogCapture log;
@@ -145,6 +149,26 @@ TEST_F(ParticleControl, AScalerScalesAndScalesBackButTakesNoScaleOfZero) {
     EXPECT_THAT(log.Warnings(), Contains("effect: the scale 1e+30 from 1e-30 is not taken"));
     scaler->ChangeScaleImmediate(1);
     EXPECT_EQ(looks(), "1 5 1 -2 1 1 0");
+}
+
+TEST_F(ParticleControl, ATemplateOfAScaleThatCannotBeUndoneOrANumberPastAFloatIsRefused) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {R"("ParticleSystem": {"main": {"startSize": {"constant": 1e39}}})",
+         "components.ParticleSystem.main.startSize.constant: 1e+39 is not a finite float"},
+        {R"("ParticleSystem": {"shape": {"scale": [1, -4e38, 1]}})",
+         "components.ParticleSystem.shape.scale.y: -4e+38 is not a finite float"},
+        {R"("ParticleSizeScaler": {"NeedScale": 1e-39})",
+         "components.ParticleSizeScaler.NeedScale: 1e-39 is not a scale that can be undone"},
+        {R"("ParticleSizeScaler": {"PreScale": -1e-40})",
+         "components.ParticleSizeScaler.PreScale: -1e-40 is not a scale that can be undone"},
+    };
+    for (const auto& [components, message] : kCases) {
+        const Files source{{"Assets/Fx.prefab", fmt::format(R"({{"components": {{{}}}}})", components)}};
+        EXPECT_THAT([&] { PackWithScript(source); },
+                    ThrowsMessage<Error>(AllOf(StartsWith("Assets/Fx.prefab: "), HasSubstr(message))));
+    }
+    EXPECT_NO_THROW(PackWithScript({{"Assets/Fx.prefab", R"({"components": {"ParticleSizeScaler": {
+                                         "NeedScale": 1e-30, "PreScale": 0}}})"}}));
 }
 
 TEST_F(ParticleControl, AnEffectFacesTheCameraFromTheFarSideOfItsParent) {

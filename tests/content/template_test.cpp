@@ -178,6 +178,10 @@ TEST_F(Templates, AFaultNamesTheFileAndThePlace) {
         {card(R"({"rewards": [{}, {"count": "x"}]})"),
          "children[0].components.TemplateCard.rewards[1].count: int expected"},
         {card(R"({"power": 1e30})"), "power: int expected"},
+        {card(R"({"tint": [1, 1e39, 1]})"), "tint.g: 1e+39 is not a finite float"},
+        {card(R"({"curve": [[0, -3.5e38]]})"), "curve[0].value: -3.5e+38 is not a finite float"},
+        {R"({"template": "Assets/Gone.glb"})", "template: there is no file \"Assets/Gone.glb\""},
+        {R"({"template": "Assets/Bad.prefab.txt"})", "template: \"Assets/Bad.prefab.txt\" is no SceneObject"},
         {card(R"({"power": null})"), "power cannot be null"},
         {card(R"({"stance": "Glad"})"), "stance: TemplateStance has no value \"Glad\""},
         {card(R"({"tint": [1, 1, 1, 1, 1]})"), "tint: Color has 4 members, not 5"},
@@ -187,7 +191,7 @@ TEST_F(Templates, AFaultNamesTheFileAndThePlace) {
         {card(R"({"story": "Assets/Bad.prefab"})"), "story: \"Assets/Bad.prefab\" is no TextAsset"},
     };
     for (const auto& [json, message] : kCases) {
-        const Files source{{"Assets/Bad.prefab", json}};
+        const Files source{{"Assets/Bad.prefab", json}, {"Assets/Bad.prefab.txt", "{}"}};
         EXPECT_THAT([&] { PackWithScript(source); },
                     ThrowsMessage<Error>(AllOf(StartsWith("Assets/Bad.prefab: "), HasSubstr(message))));
     }

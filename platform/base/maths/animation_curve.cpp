@@ -40,6 +40,17 @@ float AnimationCurve::Evaluate(float time) const {
            t * t * ((1 + 2 * rest) * next->value - rest * span * next->inTangent);
 }
 
+float AnimationCurve::Slope(float time) const {
+    const auto next = std::ranges::upper_bound(m_keys, time, {}, &Keyframe::time);
+    if (next == m_keys.begin() || next == m_keys.end()) return 0;
+    const Keyframe& from = *std::prev(next);
+
+    const float span = next->time - from.time;
+    const float t = (time - from.time) / span;
+    return 6 * t * (t - 1) * (from.value - next->value) / span + (3 * t * t - 4 * t + 1) * from.outTangent +
+           (3 * t * t - 2 * t) * next->inTangent;
+}
+
 void Keyframe::Describe(Class<Keyframe>& type) {
     type.Constructor<float, float, float, float>(Defaults(0, 0))
         .Field("time", &Keyframe::time, Stored)

@@ -27,6 +27,8 @@ public:
 
     // 0 for a curve without keys.
     float Evaluate(float time) const;
+    // How fast it changes at that time: 0 where it is level.
+    float Slope(float time) const;
 
     static void Describe(Class<AnimationCurve>& type);
 
