@@ -889,8 +889,13 @@ private:
         }
         for (std::size_t first = 0; first < corners.size(); first += 3) {
             Vertex* triangle = &corners[first];
-            const Vector3 normal = Normalized(Cross(triangle[1].position - triangle[0].position,
-                                                    triangle[2].position - triangle[0].position));
+            const Vector3 cross = Cross(triangle[1].position - triangle[0].position,
+                                        triangle[2].position - triangle[0].position);
+            // Brought to a length near 1 before it is normalized, so that a triangle a millimetre across
+            // keeps its direction too.
+            const float largest = std::max({std::abs(cross.x), std::abs(cross.y), std::abs(cross.z)});
+            const Vector3 normal =
+                largest > 0 && std::isfinite(largest) ? Normalized(cross / largest) : Vector3();
             for (int corner = 0; corner < 3; ++corner)
                 triangle[corner].normal = normal == Vector3() ? Vertex().normal : normal;
         }

@@ -378,11 +378,14 @@ TEST_F(GltfImport, EachAxisOfATextureWrapsAsItsSamplerSays) {
 }
 
 // A square that leans back and a triangle beside it in the same plane, whose fronts face the camera and up,
-// lit from above, with their normals or without.
-std::string Leaning(bool normals) {
+// lit from above, with their normals or without. A size below 1 makes them that much smaller, and their nodes
+// that much larger, so that they draw the same.
+std::string Leaning(bool normals, float size = 1) {
     GltfFile file;
-    const std::vector<float> square{0, 0, 0, 0.45f, 0, 0, 0.45f, 1, -1.5f, 0, 1, -1.5f};
-    const std::vector<float> triangle{0.55f, 0, 0, 1, 0, 0, 0.55f, 1, -1.5f};
+    std::vector<float> square{0, 0, 0, 0.45f, 0, 0, 0.45f, 1, -1.5f, 0, 1, -1.5f};
+    std::vector<float> triangle{0.55f, 0, 0, 1, 0, 0, 0.55f, 1, -1.5f};
+    for (float& number : square) number *= size;
+    for (float& number : triangle) number *= size;
     const float up = 1.5f / std::sqrt(3.25f), out = 1 / std::sqrt(3.25f);
     const auto given = [&](std::size_t corners) {
         std::vector<float> list;
@@ -392,10 +395,12 @@ std::string Leaning(bool normals) {
     const int squareAt = file.Accessor(square, "VEC3"), triangleAt = file.Accessor(triangle, "VEC3");
     const std::string squareNormals = given(4), triangleNormals = given(3);
     const int triangles = file.Accessor(kSquareTriangles, "SCALAR");
-    return file.Text(fmt::format(R"("nodes": [{{"mesh": 0}}, {{"mesh": 1}}], "meshes": [
+    const std::string scale = fmt::format(R"("scale": [{0}, {0}, {0}])", 1 / size);
+    return file.Text(fmt::format(R"("nodes": [{{"mesh": 0, {}}}, {{"mesh": 1, {}}}], "meshes": [
         {{"primitives": [{{"attributes": {{"POSITION": {}{}}}, "indices": {}}}]}},
         {{"primitives": [{{"attributes": {{"POSITION": {}{}}}}}]}}])",
-                                 squareAt, squareNormals, triangles, triangleAt, triangleNormals));
+                                 scale, scale, squareAt, squareNormals, triangles, triangleAt,
+                                 triangleNormals));
 }
 
 TEST_F(GltfImport, MeshesWithoutNormalsAreLitAsTheirFlatFacesWouldBe) {
@@ -403,7 +408,10 @@ TEST_F(GltfImport, MeshesWithoutNormalsAreLitAsTheirFlatFacesWouldBe) {
     const Ref<SceneObject> sun = SceneObject::Create("sun");
     sun->GetTransform().SetEulerAngles({90, 0, 0});
     sun->AddComponent<Light>()->color = {0.8f, 0.8f, 0.8f, 1};
-    Install({{"Resources/Given.gltf", Leaning(true)}, {"Resources/Flat.gltf", Leaning(false)}});
+    // Triangles a few millimetres across, as a finely made model has, are no less flat.
+    Install({{"Resources/Given.gltf", Leaning(true)},
+             {"Resources/Flat.gltf", Leaning(false)},
+             {"Resources/Small.gltf", Leaning(false, 0.002f)}});
 
     // The middle of the square, and a point of the triangle.
     const std::array points{std::pair{kSide / 4, kSide / 2}, std::pair{kSide * 2 / 3, kSide / 5}};
@@ -415,11 +423,16 @@ TEST_F(GltfImport, MeshesWithoutNormalsAreLitAsTheirFlatFacesWouldBe) {
     EXPECT_GT(given[0].r, 140);
     placed->SetActive(false);
 
-    placed = Place("Flat");
-    Step();
-    TestScreen::Keep("gltf_flat_normals.png");
-    for (std::size_t point = 0; point < points.size(); ++point)
-        EXPECT_PRED3(IsNear, TestScreen::Pixel(points[point].first, points[point].second), given[point], 3);
+    for (const char* name : {"Flat", "Small"}) {
+        SCOPED_TRACE(name);
+        placed = Place(name);
+        Step();
+        TestScreen::Keep(fmt::format("gltf_flat_normals_{}.png", name));
+        for (std::size_t point = 0; point < points.size(); ++point)
+            EXPECT_PRED3(IsNear, TestScreen::Pixel(points[point].first, points[point].second), given[point],
+                         3);
+        placed->SetActive(false);
+    }
     // The square's two triangles no longer share their corners.
     EXPECT_EQ(MeshOf("Flat")->Vertices().size(), 6u);
 }
