@@ -63,7 +63,7 @@ void FastBloomPass::Execute(RenderContext& context, const CameraData&) {
     material->SetVector(kFilter, {threshold, threshold - knee, 2 * knee, 0.25f / (knee + 0.00001f)});
     material->SetFloat(kIntensity, GammaToLinear(intensity));
     Run(context, [&](CommandBuffer& commands) {
-        commands.Blit(source(), kShaderTex);
+        commands.Blit(source(), kShaderTex, material, CopyAtCentresPass);
         commands.Blit(source(), tmpRTs[0], material, BoxDownPrefilterPass);
         for (int level = 1; level < levels; ++level) {
             commands.Blit(tmpRTs[level - 1], tmpRTs[level], material, BoxDownPass);

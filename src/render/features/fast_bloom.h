@@ -24,7 +24,7 @@ struct FastBloomSettings {
 class FastBloomPass final : public ImagePass {
 public:
     static constexpr int BoxDownPrefilterPass = 0, BoxDownPass = 1, BoxUpPass = 2, ApplyBloomPass = 3,
-                         DebugBloomPass = 4;
+                         DebugBloomPass = 4, CopyAtCentresPass = 5;
     static constexpr int kMostLevels = 16;
 
     FastBloomPass() : ImagePass("FastBloomPass") {}
