@@ -27,7 +27,7 @@ public:
                          DebugBloomPass = 4, CopyAtCentresPass = 5;
     static constexpr int kMostLevels = 16;
 
-    FastBloomPass() : ImagePass("FastBloomPass") {}
+    FastBloomPass() : ImagePass("FastBloomPass") { tmpIds.fill(RenderTargetIdentifier::kCameraTarget); }
 
     void Copy(const FastBloomSettings& settings);
     // How many levels this frame has: at most the iterations, and none under 4 pixels high to start from.
@@ -46,11 +46,11 @@ public:
     RenderTargetIdentifier tmpRT1, tmpRT2;
 };
 
-class FastBloom final : public ImageFeature<FastBloomSettings, FastBloomPass> {
+class FastBloom final : public MaterialFeature<FastBloomSettings, FastBloomPass> {
 public:
     using CustomRenderPass = FastBloomPass;
 
-    FastBloom() : ImageFeature("Missing Material") {}
+    FastBloom() : MaterialFeature("Missing Material") {}
 
     static void Describe(Class<FastBloom, RendererFeature>& type);
 

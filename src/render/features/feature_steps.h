@@ -116,7 +116,7 @@ private:
 
 // A feature of one material over the camera's image. Its pass copies the settings with `Copy`.
 template <class Settings, class Pass>
-class ImageFeature : public FeatureWith<Settings> {
+class MaterialFeature : public FeatureWith<Settings> {
 public:
     void Create() final { m_material = MakeMaterial(); }
 
@@ -135,7 +135,7 @@ public:
     }
 
 protected:
-    explicit ImageFeature(std::string_view missingWarning) : m_check(missingWarning) {}
+    explicit MaterialFeature(std::string_view missingWarning) : m_check(missingWarning) {}
 
     // From the settings; none without a shader.
     virtual Ref<Material> MakeMaterial() const = 0;

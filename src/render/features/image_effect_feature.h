@@ -24,11 +24,11 @@ public:
     RenderTargetHandle m_TemporaryColorTexture;
 };
 
-class ImageEffectFeature final : public ImageFeature<ImageEffectSettings, ImageEffectFeaturePass> {
+class ImageEffectFeature final : public MaterialFeature<ImageEffectSettings, ImageEffectFeaturePass> {
 public:
     using ImageEffectPass = ImageEffectFeaturePass;
 
-    ImageEffectFeature() : ImageFeature("Missing ImageEffect Material") {}
+    ImageEffectFeature() : MaterialFeature("Missing ImageEffect Material") {}
 
     static void Describe(Class<ImageEffectFeature, RendererFeature>& type);
 

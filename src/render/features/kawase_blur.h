@@ -34,11 +34,11 @@ public:
     PropertyId targetName = "_blurTexture";
 };
 
-class KawaseBlur final : public ImageFeature<KawaseBlurSettings, KawaseBlurPass> {
+class KawaseBlur final : public MaterialFeature<KawaseBlurSettings, KawaseBlurPass> {
 public:
     using CustomRenderPass = KawaseBlurPass;
 
-    KawaseBlur() : ImageFeature("Missing Material") {}
+    KawaseBlur() : MaterialFeature("Missing Material") {}
 
     static void Describe(Class<KawaseBlur, RendererFeature>& type);
 

@@ -65,12 +65,12 @@ public:
     DepthNormalColorOutlinePass() : OutlinePassOf("OutlineWithDepthNormalColorPass") {}
 };
 
-class OutlineWithDepthBound final : public ImageFeature<DepthBoundOutlineSettings, DepthBoundOutlinePass> {
+class OutlineWithDepthBound final : public MaterialFeature<DepthBoundOutlineSettings, DepthBoundOutlinePass> {
 public:
     using OutlineSettings = DepthBoundOutlineSettings;
     using OutlinePass = DepthBoundOutlinePass;
 
-    OutlineWithDepthBound() : ImageFeature("Missing Outline Material") {}
+    OutlineWithDepthBound() : MaterialFeature("Missing Outline Material") {}
 
     static void Describe(Class<OutlineWithDepthBound, RendererFeature>& type);
 
@@ -80,12 +80,12 @@ private:
 };
 
 class OutlineWithDepthNormalColor final
-    : public ImageFeature<DepthNormalColorOutlineSettings, DepthNormalColorOutlinePass> {
+    : public MaterialFeature<DepthNormalColorOutlineSettings, DepthNormalColorOutlinePass> {
 public:
     using OutlineSettings = DepthNormalColorOutlineSettings;
     using OutlinePass = DepthNormalColorOutlinePass;
 
-    OutlineWithDepthNormalColor() : ImageFeature("Missing Outline Material") {}
+    OutlineWithDepthNormalColor() : MaterialFeature("Missing Outline Material") {}
 
     static void Describe(Class<OutlineWithDepthNormalColor, RendererFeature>& type);
 

@@ -24,11 +24,11 @@ public:
     void Execute(RenderContext& context, const CameraData& camera) override;
 };
 
-class TemplateCustomFeature final : public ImageFeature<TemplateCustomSettings, TemplateCustomPass> {
+class TemplateCustomFeature final : public MaterialFeature<TemplateCustomSettings, TemplateCustomPass> {
 public:
     using CustomRenderPass = TemplateCustomPass;
 
-    TemplateCustomFeature() : ImageFeature("Missing Material") {}
+    TemplateCustomFeature() : MaterialFeature("Missing Material") {}
 
     static void Describe(Class<TemplateCustomFeature, RendererFeature>& type);
 
