@@ -112,15 +112,18 @@ TEST_F(Features, FastBloomHalosTheFrontCameraOnly) {
     EXPECT_THAT(world.log.Warnings(), IsEmpty());
 }
 
-// Renders another camera inside its own camera's frame, then passes the image on.
+// Renders another camera inside its own camera's frame, after its first step if it has one, then passes
+// the image on.
 class RendersAnotherCamera final : public ImageEffect {
 public:
     void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        if (first) first();
         inner->Render();
         Graphics::Blit(source, destination);
     }
 
     Ref<Camera> inner;
+    std::function<void()> first;
 };
 
 const Described<RendersAnotherCamera> kRendersAnotherCamera("Test.RendersAnotherCamera");
@@ -141,11 +144,21 @@ TEST_F(Features, ACameraRenderedInsideAnothersFrameLeavesItsPassesAlone) {
     const Ref<Camera> inner = SceneObject::Create("FrontCamera inside")->AddComponent<Camera>();
     inner->targetTexture = New<RenderTexture>(64, 8);
     inner->SetEnabled(false);
-    camera->GetSceneObject().AddComponent<RendersAnotherCamera>()->inner = inner;
+    const Ref<RendersAnotherCamera> nesting = camera->GetSceneObject().AddComponent<RendersAnotherCamera>();
+    nesting->inner = inner;
     world.Step();
     EXPECT_EQ(screen.Pixel(640, 370).r, alone);
     EXPECT_THAT(world.log.Warnings(), IsEmpty());
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+
+    // Settings changed in the middle of the frame make the feature anew for the inner camera; the outer one
+    // keeps the pass that it was given, as it was given it.
+    nesting->first = [&] { bloom->settings.intensity = 2; };
+    world.Step();
+    EXPECT_EQ(screen.Pixel(640, 370).r, alone);
+    world.Step();
+    EXPECT_GT(screen.Pixel(640, 370).r, alone);
+    EXPECT_THAT(world.log.Warnings(), IsEmpty());
 }
 
 TEST_F(Features, FastBloomStopsItsChainAtFourPixelsHigh) {
