@@ -1,6 +1,6 @@
 // Draws a mesh whose vertices follow bones. Each vertex is moved by up to four bones, weighted, from where
-// the bind poses say that it was; the mesh is skinned again, on the processor, when it is drawn in a frame
-// after its bones have moved.
+// the bind poses say that it was; the mesh is skinned again, on the processor, the first time it is asked for
+// in each frame, whether its bones have moved or not.
 #pragma once
 
 #include "graphics/renderer.h"

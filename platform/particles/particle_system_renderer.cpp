@@ -9,7 +9,8 @@ constexpr std::array<Vector2, 4> kCorners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 
 }  // namespace
 
-// Made anew whenever it is asked for, which is once a camera; the vertices keep their memory.
+// Made anew whenever it is asked for: a camera that draws it asks three times, and once more for each of its
+// materials. The vertices keep their memory.
 Mesh* ParticleSystemRenderer::Geometry() const {
     const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
     if (!system || system->ParticleCount() == 0) return nullptr;

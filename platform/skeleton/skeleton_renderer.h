@@ -1,7 +1,6 @@
 // Skeletons in the scene. A SkeletonRenderer draws its skeleton as the bones stand, one skeleton unit being
 // 1 / pixelsPerUnit of the scene; a SkeletonAnimation also plays animations on it. Both draw the atlas page
-// as
-// "_MainTex", through their own property block, with the material given or else "Skeleton/Default".
+// as "_MainTex", through their own property block, with the material given or else "Skeleton/Default".
 #pragma once
 
 #include "graphics/renderer.h"

@@ -12,7 +12,7 @@ namespace {
 
 const PropertyId kIntensity("_Intensity"), kThreshold("_Threshold"), kCurve("_Curve");
 const PropertyId kSampleScale("_SampleScale"), kBaseTex("_BaseTex"), kToneMappingParam("_ToneMappingParam");
-const PropertyId kBloom("BLOOM");
+const PropertyId kBloom("BLOOM"), kShrink("SHRINK");
 
 // Set while the pipeline disables a layer itself, so that the layer's OnDisable hands nothing over.
 bool s_disablingItself = false;
@@ -140,6 +140,9 @@ void PostProcessHanding::ProcessCameraImage(const Ref<RenderTexture>& source,
             Fill(*list, Ref<RenderTexture>());
         }
     });
+    // Smaller than the image, the prefilter reads a box of it, so that no texel goes unread.
+    material->SetKeyword(kShrink,
+                         prefiltered->Width() < source->Width() || prefiltered->Height() < source->Height());
     BlitSamplingAtCentres(source, source, prefiltered, material, m_prefilterPass);
     Ref<RenderTexture> last = prefiltered;
     for (int level = 0; level < levels; ++level) {

@@ -1,5 +1,9 @@
+#include <set>
+
+#include "base/types/class.h"
 #include "content/asset_source.h"
 #include "graphics/pipeline/quality_settings.h"
+#include "graphics/pipeline/render_pipeline.h"
 #include "graphics/pipeline/volume.h"
 #include "graphics/renderer.h"
 #include "render/features/depth_normals_feature.h"
@@ -105,6 +109,55 @@ TEST_F(Features, FastBloomHalosTheFrontCameraOnly) {
     camera->GetSceneObject().SetName("frontcamera");
     world.Step();
     EXPECT_LT(screen.Pixel(640, 370).r, 2);
+    EXPECT_THAT(world.log.Warnings(), IsEmpty());
+}
+
+// Renders another camera inside its own camera's frame, after its first step if it has one, then passes
+// the image on.
+class RendersAnotherCamera final : public ImageEffect {
+public:
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        if (first) first();
+        inner->Render();
+        Graphics::Blit(source, destination);
+    }
+
+    Ref<Camera> inner;
+    std::function<void()> first;
+};
+
+const Described<RendersAnotherCamera> kRendersAnotherCamera("Test.RendersAnotherCamera");
+
+TEST_F(Features, ACameraRenderedInsideAnothersFrameLeavesItsPassesAlone) {
+    QualitySettings::RenderPipeline()->supportsHDR = true;
+    AddRenderer(Mesh::UnitQuad(), {-0.1f, -0.1f, 0}, {0.2f, 0.2f, 1}, Color{4, 4, 4, 1});
+    Add<DepthNormalsFeature>();
+    // After the image effects, so that the inner camera renders between the pass's set-up and its run.
+    const Ref<FastBloom> bloom = Add<FastBloom>();
+    bloom->settings.shader = Shader::Find("Hidden/FastBloom");
+    bloom->settings.renderPassEvent = RenderPassEvent::kAfterRendering;
+    world.Step();
+    const int alone = screen.Pixel(640, 370).r;
+    ASSERT_GT(alone, 10);
+
+    // Of the same name, and so small that its chain is shorter.
+    const Ref<Camera> inner = SceneObject::Create("FrontCamera inside")->AddComponent<Camera>();
+    inner->targetTexture = New<RenderTexture>(64, 8);
+    inner->SetEnabled(false);
+    const Ref<RendersAnotherCamera> nesting = camera->GetSceneObject().AddComponent<RendersAnotherCamera>();
+    nesting->inner = inner;
+    world.Step();
+    EXPECT_EQ(screen.Pixel(640, 370).r, alone);
+    EXPECT_THAT(world.log.Warnings(), IsEmpty());
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+
+    // Settings changed in the middle of the frame make the feature anew for the inner camera; the outer one
+    // keeps the pass that it was given, as it was given it.
+    nesting->first = [&] { bloom->settings.intensity = 2; };
+    world.Step();
+    EXPECT_EQ(screen.Pixel(640, 370).r, alone);
+    world.Step();
+    EXPECT_GT(screen.Pixel(640, 370).r, alone);
     EXPECT_THAT(world.log.Warnings(), IsEmpty());
 }
 
@@ -263,15 +316,18 @@ TEST_F(Features, WithoutAMaterialAFeatureWarnsOnceAndLeavesTheImage) {
     world.Step();
     EXPECT_THAT(world.log.Warnings(), IsEmpty());
 
+    // Each feature says it once, whatever the cameras and frames that it misses in.
     Add<TemplateCustomFeature>();
     Add<KawaseBlur>();
-    world.Step();
+    const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->GetTransform().SetPosition({0, 0, -10});
+    world.Step(3);
     EXPECT_THAT(world.log.Warnings(), ElementsAre("Missing Material", "Missing Material"));
     world.log.Clear();
     camera->GetSceneObject().SetName("FrontCamera");
-    world.Step();
-    EXPECT_THAT(world.log.Warnings(),
-                ElementsAre("Missing Outline Material", "Missing Material", "Missing Material"));
+    world.Step(3);
+    EXPECT_THAT(world.log.Warnings(), ElementsAre("Missing Outline Material"));
     EXPECT_THAT(screen.Pixel(640, 360), Shows(kRed));
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 }
@@ -323,6 +379,49 @@ void main() { o_color = texture(_MainTex, v_uv) + vec4(_offset / 16.0, 0.0, 0.0,
     EXPECT_EQ(published->Width(), 1280);
     EXPECT_NEAR(published.As<RenderTexture>()->Read({5, 5, 1, 1}).front().r, 255 * 9.0f / 16, 2);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
+// The groups of lit pixels about a point that touch along their sides.
+int LitGroupsAbout(int x, int y, int reach) {
+    std::set<std::pair<int, int>> lit, seen;
+    for (int row = y - reach; row <= y + reach; ++row) {
+        for (int column = x - reach; column <= x + reach; ++column) {
+            const Color32 pixel = TestScreen::Pixel(column, row);
+            if (pixel.r + pixel.g + pixel.b > 0) lit.emplace(column, row);
+        }
+    }
+    int groups = 0;
+    for (const auto& start : lit) {
+        if (!seen.insert(start).second) continue;
+        ++groups;
+        std::vector<std::pair<int, int>> open{start};
+        while (!open.empty()) {
+            const auto [column, row] = open.back();
+            open.pop_back();
+            for (const auto& next :
+                 {std::pair{column + 1, row}, {column - 1, row}, {column, row + 1}, {column, row - 1}}) {
+                if (lit.contains(next) && seen.insert(next).second) open.push_back(next);
+            }
+        }
+    }
+    return groups;
+}
+
+TEST_F(Features, TheKawaseBlurSpreadsADotIntoOneBlob) {
+    const Ref<KawaseBlur> blur = Add<KawaseBlur>();
+    blur->settings.shader = Shader::Find("Hidden/KawaseBlur");
+    camera->orthographic = true;
+    camera->orthographicSize = 360;
+    // One pixel, the one whose lower left corner is the middle of the screen.
+    AddRenderer(Mesh::UnitQuad(), {0, 0, 0}, {1, 1, 1}, kWhite);
+    for (const int passes : {2, 4}) {
+        blur->settings.blurPasses = passes;
+        world.Step();
+        TestScreen::Keep(fmt::format("kawase_dot_{}.png", passes));
+        EXPECT_EQ(LitGroupsAbout(640, 360, 30), 1) << passes;
+        EXPECT_GT(screen.Pixel(640, 360).r, 0) << passes;
+        EXPECT_LT(screen.Pixel(640, 360).r, 255) << passes;
+    }
 }
 
 TEST_F(Features, TheKawaseBlurSpreadsAPoint) {

@@ -101,6 +101,43 @@ TEST_F(Bloom, ABrightSpotGetsAHaloThatTheScriptsCanSwitchOff) {
     EXPECT_FALSE(camera->allowHDR);
 }
 
+// A screen of 1920 x 1080, which the bloom works on at 1280 x 720: a texel and a half of the image to a
+// pixel.
+class BloomAtTwoThirds : public CameraImage {
+protected:
+    BloomAtTwoThirds() : CameraImage(1920, 1080) {
+        SceneObject::Create("Settings")->AddComponent<PostProcessSettings>();
+        camera->GetSceneObject().AddComponent<PostProcessLayer>();
+    }
+
+    // The red about a pixel, less its own.
+    static int HaloAbout(int x, int y) {
+        constexpr int kReach = 20;
+        int sum = -TestScreen::Pixel(x, y).r;
+        for (const Color32 pixel :
+             RenderTexture::OfScreen().Read({x - kReach, y - kReach, 2 * kReach + 1, 2 * kReach + 1})) {
+            sum += pixel.r;
+        }
+        return sum;
+    }
+};
+
+TEST_F(BloomAtTwoThirds, ASparkMovingAPixelAFrameKeepsItsHalo) {
+    // On a row that lies between two of the working size, and bright enough for a halo from a box of 4 x 4
+    // texels, but not from a tap that barely reaches it.
+    const Ref<MeshRenderer> spark = AddQuad({960, 541, 1, 1}, Color{9, 9, 9, 1});
+    std::vector<int> halos;
+    for (int step = 0; step < 6; ++step) {
+        spark->GetTransform().SetPosition({960.0f + static_cast<float>(step), 541, 0});
+        world.Step();
+        if (step == 1) TestScreen::Keep("moving_spark.png");
+        EXPECT_GT(screen.Pixel(960 + step, 541).r, 200);
+        halos.push_back(HaloAbout(960 + step, 541));
+    }
+    // It changes as the spark meets the pixels differently, but never goes out.
+    EXPECT_GT(std::ranges::min(halos), std::ranges::max(halos) / 4) << testing::PrintToString(halos);
+}
+
 TEST_F(CameraImage, WithoutSettingsTheImagePassesUnchanged) {
     camera->GetSceneObject().AddComponent<PostProcessLayer>();
     AddQuad({630, 350, 20, 20}, Color{4, 4, 4, 1});

@@ -4,13 +4,14 @@
 
 namespace vorn {
 
-DepthNormalsFeature::DepthNormalsPass::DepthNormalsPass(int point, DrawFilter drawFilter)
-    : filter(std::move(drawFilter)) {
-    renderPassEvent = point;
+DepthNormalsFeaturePass::DepthNormalsFeaturePass()
+    : FeaturePass("--DepthNormals Prepass"),
+      filter{.lowestQueue = 0, .highestQueue = ShaderSource::kLastOpaqueQueue, .shaderTag = "DepthOnly"} {
+    renderPassEvent = RenderPassEvent::kAfterPrepasses;
 }
 
-void DepthNormalsFeature::DepthNormalsPass::Setup(const RenderTextureDescriptor& baseDescriptor,
-                                                  const RenderTargetHandle& handle) {
+void DepthNormalsFeaturePass::Setup(const RenderTextureDescriptor& baseDescriptor,
+                                    const RenderTargetHandle& handle) {
     depthAttachmentHandle = handle;
     descriptor = baseDescriptor;
     descriptor.format = RenderFormat::RGBA32;
@@ -19,42 +20,32 @@ void DepthNormalsFeature::DepthNormalsPass::Setup(const RenderTextureDescriptor&
     descriptor.samples = 1;
 }
 
-void DepthNormalsFeature::DepthNormalsPass::Configure(CommandBuffer& commands,
-                                                      const RenderTextureDescriptor&) {
+void DepthNormalsFeaturePass::Configure(CommandBuffer& commands, const RenderTextureDescriptor&) {
     const PropertyId name(depthAttachmentHandle.id);
-    commands.GetTemporaryRT(name, descriptor, FilterMode::Point);
+    Take(commands, name, descriptor, FilterMode::Point);
     ConfigureTarget(name);
     ConfigureClear(true, true, kBlack);
 }
 
-void DepthNormalsFeature::DepthNormalsPass::Execute(RenderContext& context, const CameraData&) {
-    RunPooled(context, profilerTag, [&](CommandBuffer& commands) {
+void DepthNormalsFeaturePass::Execute(RenderContext& context, const CameraData&) {
+    Run(context, [&](CommandBuffer& commands) {
         commands.SetRenderTarget(depthAttachmentHandle.Identifier());
         commands.DrawVisibleRenderers(filter);
         commands.SetGlobalTexture(PropertyId(depthAttachmentHandle.id), depthAttachmentHandle.Identifier());
     });
 }
 
-void DepthNormalsFeature::DepthNormalsPass::FrameCleanup(CommandBuffer& commands) {
-    if (depthAttachmentHandle == RenderTargetHandle::CameraTarget()) return;
-    commands.ReleaseTemporaryRT(PropertyId(depthAttachmentHandle.id));
-    depthAttachmentHandle = RenderTargetHandle::CameraTarget();
-}
-
 void DepthNormalsFeature::Create() {
     const Ref<Shader> shader = Shader::Find("Hidden/DepthNormals");
-    m_depthNormalsPass = std::make_unique<DepthNormalsPass>(
-        RenderPassEvent::kAfterPrepasses,
-        DrawFilter{.lowestQueue = 0,
-                   .highestQueue = ShaderSource::kLastOpaqueQueue,
-                   .shaderTag = "DepthOnly",
-                   .overrideMaterial = shader ? New<Material>(*shader) : nullptr});
+    m_material = shader ? New<Material>(*shader) : nullptr;
     m_depthNormalsTexture.Init("_CameraDepthNormalsTexture");
 }
 
 void DepthNormalsFeature::AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) {
-    m_depthNormalsPass->Setup(camera.target, m_depthNormalsTexture);
-    renderer.EnqueuePass(*m_depthNormalsPass);
+    DepthNormalsPass& pass = m_passes.For(renderer);
+    pass.filter.overrideMaterial = m_material;
+    pass.Setup(camera.target, m_depthNormalsTexture);
+    renderer.EnqueuePass(pass);
 }
 
 void DepthNormalsFeature::Describe(Class<DepthNormalsFeature, RendererFeature>&) {}

@@ -7,23 +7,25 @@
 
 namespace vorn {
 
+// The pass of one render.
+class DepthNormalsFeaturePass final : public FeaturePass {
+public:
+    DepthNormalsFeaturePass();
+
+    // The camera's target description, and the handle of the texture to draw.
+    void Setup(const RenderTextureDescriptor& baseDescriptor, const RenderTargetHandle& handle);
+
+    void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
+    void Execute(RenderContext& context, const CameraData& camera) override;
+
+    RenderTargetHandle depthAttachmentHandle;
+    RenderTextureDescriptor descriptor;
+    DrawFilter filter;
+};
+
 class DepthNormalsFeature final : public PlainFeature {
 public:
-    class DepthNormalsPass final : public RenderPass {
-    public:
-        DepthNormalsPass(int point, DrawFilter filter);
-
-        void Setup(const RenderTextureDescriptor& baseDescriptor, const RenderTargetHandle& handle);
-
-        void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
-        void Execute(RenderContext& context, const CameraData& camera) override;
-        void FrameCleanup(CommandBuffer& commands) override;
-
-        std::string profilerTag = "--DepthNormals Prepass";
-        RenderTargetHandle depthAttachmentHandle;
-        RenderTextureDescriptor descriptor;
-        DrawFilter filter;
-    };
+    using DepthNormalsPass = DepthNormalsFeaturePass;
 
     void Create() override;
     void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) override;
@@ -31,8 +33,9 @@ public:
     static void Describe(Class<DepthNormalsFeature, RendererFeature>& type);
 
 private:
-    std::unique_ptr<DepthNormalsPass> m_depthNormalsPass;
+    Ref<Material> m_material;
     RenderTargetHandle m_depthNormalsTexture;
+    PassPerRender<DepthNormalsPass> m_passes;
 };
 
 }  // namespace vorn

@@ -13,7 +13,7 @@ const PropertyId kShaderTex("ShaderTex"), kFilter("_Filter"), kIntensity("_Inten
 const std::vector<PropertyId>& LevelNames() {
     static const std::vector<PropertyId> names = [] {
         std::vector<PropertyId> made;
-        for (int level = 1; level <= FastBloom::CustomRenderPass::kMostLevels; ++level) {
+        for (int level = 1; level <= FastBloomPass::kMostLevels; ++level) {
             made.emplace_back(fmt::format("tmpBloomRT{}", level));
         }
         return made;
@@ -23,28 +23,25 @@ const std::vector<PropertyId>& LevelNames() {
 
 }  // namespace
 
-FastBloom::CustomRenderPass::CustomRenderPass(const FastBloomSettings& settings, Ref<Material> bloomMaterial)
-    : material(std::move(bloomMaterial)),
-      intensity(settings.intensity),
-      threshold(settings.threshold),
-      softThreshold(settings.softThreshold),
-      iterations(settings.iterations),
-      debug(settings.debug) {
+void FastBloomPass::Copy(const FastBloomSettings& settings) {
     renderPassEvent = settings.renderPassEvent;
-    tmpIds.fill(RenderTargetIdentifier::kCameraTarget);
+    intensity = settings.intensity;
+    threshold = settings.threshold;
+    softThreshold = settings.softThreshold;
+    iterations = settings.iterations;
+    debug = settings.debug;
 }
 
-int FastBloom::CustomRenderPass::LevelCount() const {
+int FastBloomPass::LevelCount() const {
     return static_cast<int>(
         std::ranges::count_if(tmpIds, [](int id) { return id != RenderTargetIdentifier::kCameraTarget; }));
 }
 
-void FastBloom::CustomRenderPass::Configure(CommandBuffer& commands,
-                                            const RenderTextureDescriptor& cameraTarget) {
+void FastBloomPass::Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) {
     int width = cameraTarget.width, height = cameraTarget.height;
     // The last pass reads it only at its own size, where the nearest texel is what filtering would give, and
     // the driver finds that for less.
-    commands.GetTemporaryRT(kShaderTex, width, height, 0, FilterMode::Point);
+    Take(commands, kShaderTex, width, height, FilterMode::Point);
     ConfigureTarget(kShaderTex);
     tmpIds.fill(RenderTargetIdentifier::kCameraTarget);
     for (int level = 0; level < iterations && level < kMostLevels && height >= 4; ++level) {
@@ -52,22 +49,22 @@ void FastBloom::CustomRenderPass::Configure(CommandBuffer& commands,
         tmpIds[level] = name.Number();
         width /= 2;
         height /= 2;
-        commands.GetTemporaryRT(name, width, height);
+        Take(commands, name, width, height);
         tmpRTs[level] = name;
         ConfigureTarget(name);
     }
 }
 
-void FastBloom::CustomRenderPass::Execute(RenderContext& context, const CameraData&) {
+void FastBloomPass::Execute(RenderContext& context, const CameraData&) {
     const int levels = LevelCount();
     // With no level there is nothing to bloom, and the image stays as it is.
     if (levels == 0) return;
     const float knee = threshold * softThreshold;
     material->SetVector(kFilter, {threshold, threshold - knee, 2 * knee, 0.25f / (knee + 0.00001f)});
     material->SetFloat(kIntensity, GammaToLinear(intensity));
-    RunPooled(context, profilerTag, [&](CommandBuffer& commands) {
-        commands.Blit(m_source, kShaderTex);
-        commands.Blit(m_source, tmpRTs[0], material, BoxDownPrefilterPass);
+    Run(context, [&](CommandBuffer& commands) {
+        commands.Blit(source(), kShaderTex, material, CopyAtCentresPass);
+        commands.Blit(source(), tmpRTs[0], material, BoxDownPrefilterPass);
         for (int level = 1; level < levels; ++level) {
             commands.Blit(tmpRTs[level - 1], tmpRTs[level], material, BoxDownPass);
         }
@@ -78,27 +75,16 @@ void FastBloom::CustomRenderPass::Execute(RenderContext& context, const CameraDa
             tmpRT1 = tmpRT2;
         }
         commands.SetGlobalTexture(kSourceTex, kShaderTex);
-        commands.Blit(tmpRT1, m_source, material, debug ? DebugBloomPass : ApplyBloomPass);
+        commands.Blit(tmpRT1, source(), material, debug ? DebugBloomPass : ApplyBloomPass);
     });
 }
 
-void FastBloom::CustomRenderPass::FrameCleanup(CommandBuffer& commands) {
-    commands.ReleaseTemporaryRT(kShaderTex);
-    for (const int id : tmpIds) {
-        if (id != RenderTargetIdentifier::kCameraTarget) commands.ReleaseTemporaryRT(PropertyId(id));
-    }
+Ref<Material> FastBloom::MakeMaterial() const {
+    return PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader);
 }
 
-void FastBloom::Create() {
-    m_ScriptablePass = std::make_unique<CustomRenderPass>(
-        settings, PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader));
-}
-
-void FastBloom::AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) {
-    if (!NameHolds(camera, settings.targetCameraName)) return;
-    if (!HasMaterial(m_ScriptablePass->material, "Missing Material")) return;
-    m_ScriptablePass->Setup(renderer.CameraColorTarget());
-    renderer.EnqueuePass(*m_ScriptablePass);
+bool FastBloom::Draws(const CameraData& camera) const {
+    return NameHolds(camera, settings.targetCameraName);
 }
 
 void FastBloomSettings::Describe(Class<FastBloomSettings>& type) {

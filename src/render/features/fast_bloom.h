@@ -20,45 +20,43 @@ struct FastBloomSettings {
     bool debug = false;
 };
 
-class FastBloom final : public FeatureWith<FastBloomSettings> {
+// The pass of one render.
+class FastBloomPass final : public ImagePass {
 public:
-    class CustomRenderPass final : public RenderPass {
-    public:
-        static constexpr int BoxDownPrefilterPass = 0, BoxDownPass = 1, BoxUpPass = 2, ApplyBloomPass = 3,
-                             DebugBloomPass = 4;
-        static constexpr int kMostLevels = 16;
+    static constexpr int BoxDownPrefilterPass = 0, BoxDownPass = 1, BoxUpPass = 2, ApplyBloomPass = 3,
+                         DebugBloomPass = 4, CopyAtCentresPass = 5;
+    static constexpr int kMostLevels = 16;
 
-        CustomRenderPass(const FastBloomSettings& settings, Ref<Material> material);
+    FastBloomPass() : ImagePass("FastBloomPass") { tmpIds.fill(RenderTargetIdentifier::kCameraTarget); }
 
-        void Setup(const RenderTargetIdentifier& source) { m_source = source; }
-        const RenderTargetIdentifier& source() const { return m_source; }
-        // How many levels this frame has: at most the iterations, and none under 4 pixels high to start from.
-        int LevelCount() const;
+    void Copy(const FastBloomSettings& settings);
+    // How many levels this frame has: at most the iterations, and none under 4 pixels high to start from.
+    int LevelCount() const;
 
-        void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
-        void Execute(RenderContext& context, const CameraData& camera) override;
-        void FrameCleanup(CommandBuffer& commands) override;
+    void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
+    void Execute(RenderContext& context, const CameraData& camera) override;
 
-        std::string profilerTag = "FastBloomPass";
-        Ref<Material> material;
-        float intensity, threshold, softThreshold;
-        int iterations;
-        bool debug;
-        std::array<int, kMostLevels> tmpIds;
-        std::array<RenderTargetIdentifier, kMostLevels> tmpRTs;
-        RenderTargetIdentifier tmpRT1, tmpRT2;
+    float intensity = 1, threshold = 1, softThreshold = 0.5f;
+    int iterations = 3;
+    bool debug = false;
+    // The levels of this render: their names' numbers, the camera's target (-1) in the slots without one.
+    std::array<int, kMostLevels> tmpIds;
+    std::array<RenderTargetIdentifier, kMostLevels> tmpRTs;
+    // The pair of the upsample chain.
+    RenderTargetIdentifier tmpRT1, tmpRT2;
+};
 
-    private:
-        RenderTargetIdentifier m_source;
-    };
+class FastBloom final : public MaterialFeature<FastBloomSettings, FastBloomPass> {
+public:
+    using CustomRenderPass = FastBloomPass;
 
-    void Create() override;
-    void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) override;
+    FastBloom() : MaterialFeature("Missing Material") {}
 
     static void Describe(Class<FastBloom, RendererFeature>& type);
 
 private:
-    std::unique_ptr<CustomRenderPass> m_ScriptablePass;
+    Ref<Material> MakeMaterial() const override;
+    bool Draws(const CameraData& camera) const override;
 };
 
 }  // namespace vorn

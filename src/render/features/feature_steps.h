@@ -1,5 +1,8 @@
-// What the renderer features of the game share: the test for their material, and the round trip of the
-// camera's image through a temporary.
+// What the renderer features of the game share. A feature makes its material when it is created, warns once
+// if it has none, and gives each camera render in progress a pass object of its own: a camera may render
+// another inside its frame, and what a pass keeps from its adding to its clean-up belongs to one render. A
+// pass copies what it uses of the settings when it is added, takes its temporaries by name, and its clean-up
+// gives back every one it took.
 #pragma once
 
 #include "graphics/camera.h"
@@ -8,24 +11,140 @@
 
 namespace vorn {
 
-// False, with the warning, when there is no material.
-bool HasMaterial(const Ref<Material>& material, std::string_view warning);
 // Whether the camera's name holds the text, letter case and all.
 bool NameHolds(const CameraData& camera, std::string_view text);
 
-// Blits the source through the material into the temporary and copies that back: how a pass whose
-// destination is the camera's target changes it. Records into the buffer.
-void BlitThroughAndBack(CommandBuffer& commands, const RenderTargetIdentifier& source, PropertyId temporary,
-                        const Ref<Material>& material, int pass);
+// The warning of a feature that has no material, given once in the feature's life.
+class MaterialCheck {
+public:
+    explicit MaterialCheck(std::string_view warning) : m_warning(warning) {}
 
-// Runs a recording from the pass's own pooled buffer of that name, and gives the buffer back.
-template <class Record>
-void RunPooled(RenderContext& context, std::string_view name, Record&& record) {
-    const Ref<CommandBuffer> commands = CommandBuffer::Get(name);
-    record(*commands);
-    context.ExecuteCommandBuffer(*commands);
-    context.Submit();
-    CommandBuffer::Release(commands);
-}
+    // False when there is no material, and then the first time with the warning.
+    bool Passes(const Ref<Material>& material);
+
+private:
+    std::string_view m_warning;
+    bool m_warned = false;
+};
+
+// A feature's pass objects, one for each camera render in progress. A render's list of passes is its own for
+// as long as it renders, so it finds the render's pass; one render ends before the next at its level begins.
+template <class Pass>
+class PassPerRender {
+public:
+    Pass& For(const CameraRenderer& renderer) {
+        for (const auto& [owner, pass] : m_passes) {
+            if (owner == &renderer) return *pass;
+        }
+        return *m_passes.emplace_back(&renderer, std::make_unique<Pass>()).second;
+    }
+
+private:
+    std::vector<std::pair<const CameraRenderer*, std::unique_ptr<Pass>>> m_passes;
+};
+
+// A pass of the game's features: its tag, which also names its pooled command buffer, its material, and the
+// temporaries it has taken, which its clean-up gives back.
+class FeaturePass : public RenderPass {
+public:
+    explicit FeaturePass(std::string tag) : profilerTag(std::move(tag)) {}
+
+    void FrameCleanup(CommandBuffer& commands) final;
+
+    std::string profilerTag;
+    Ref<Material> material;
+
+protected:
+    // Records the taking of a temporary by its name.
+    void Take(CommandBuffer& commands, PropertyId name, const RenderTextureDescriptor& descriptor,
+              FilterMode filter = FilterMode::Bilinear);
+    // Of 8-bit colour without depth.
+    void Take(CommandBuffer& commands, PropertyId name, int width, int height,
+              FilterMode filter = FilterMode::Bilinear);
+
+    // Records into the pass's pooled buffer, runs it and gives the buffer back.
+    template <class Record>
+    void Run(RenderContext& context, Record&& record) const {
+        const Ref<CommandBuffer> commands = CommandBuffer::Get(profilerTag);
+        record(*commands);
+        context.ExecuteCommandBuffer(*commands);
+        context.Submit();
+        CommandBuffer::Release(commands);
+    }
+
+private:
+    std::vector<PropertyId> m_taken;
+};
+
+// A pass over the camera's image, which it reads as its source.
+class ImagePass : public FeaturePass {
+public:
+    using FeaturePass::FeaturePass;
+
+    void Setup(const RenderTargetIdentifier& source) { m_source = source; }
+    const RenderTargetIdentifier& source() const { return m_source; }
+
+protected:
+    // Blits the source through the material's pass into the temporary and copies that back: how a pass
+    // changes the image that it reads.
+    void BlitThroughAndBack(CommandBuffer& commands, PropertyId temporary, int pass) const;
+
+private:
+    RenderTargetIdentifier m_source;
+};
+
+// A pass from the camera's image into a destination, which the features make the camera's target.
+class DestinationPass : public ImagePass {
+public:
+    using ImagePass::ImagePass;
+
+    void Setup(const RenderTargetIdentifier& source, const RenderTargetHandle& destination) {
+        ImagePass::Setup(source);
+        m_destination = destination;
+    }
+    const RenderTargetHandle& destination() const { return m_destination; }
+
+protected:
+    // Blits the source through the material's pass into the destination; into the camera's target by way of
+    // the temporary.
+    void BlitToDestination(CommandBuffer& commands, PropertyId temporary, int pass) const;
+    bool ToCameraTarget() const { return m_destination == RenderTargetHandle::CameraTarget(); }
+
+private:
+    RenderTargetHandle m_destination;
+};
+
+// A feature of one material over the camera's image. Its pass copies the settings with `Copy`.
+template <class Settings, class Pass>
+class MaterialFeature : public FeatureWith<Settings> {
+public:
+    void Create() final { m_material = MakeMaterial(); }
+
+    void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) final {
+        // Other cameras are no concern of the feature's, so they hear nothing of its material.
+        if (!Draws(camera) || !m_check.Passes(m_material)) return;
+        Pass& pass = m_passes.For(renderer);
+        pass.material = m_material;
+        pass.Copy(this->settings);
+        if constexpr (std::derived_from<Pass, DestinationPass>) {
+            pass.Setup(renderer.CameraColorTarget(), RenderTargetHandle::CameraTarget());
+        } else {
+            pass.Setup(renderer.CameraColorTarget());
+        }
+        renderer.EnqueuePass(pass);
+    }
+
+protected:
+    explicit MaterialFeature(std::string_view missingWarning) : m_check(missingWarning) {}
+
+    // From the settings; none without a shader.
+    virtual Ref<Material> MakeMaterial() const = 0;
+    virtual bool Draws(const CameraData& /*camera*/) const { return true; }
+
+private:
+    Ref<Material> m_material;
+    MaterialCheck m_check;
+    PassPerRender<Pass> m_passes;
+};
 
 }  // namespace vorn

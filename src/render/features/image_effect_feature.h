@@ -12,38 +12,28 @@ struct ImageEffectSettings {
     Ref<Material> imageEffectMaterial;
 };
 
-class ImageEffectFeature final : public FeatureWith<ImageEffectSettings> {
+// The pass of one render, always after the transparent renderers.
+class ImageEffectFeaturePass final : public DestinationPass {
 public:
-    class ImageEffectPass final : public RenderPass {
-    public:
-        explicit ImageEffectPass(Ref<Material> material);
+    ImageEffectFeaturePass();
 
-        void Setup(const RenderTargetIdentifier& source, const RenderTargetHandle& destination) {
-            m_source = source;
-            m_destination = destination;
-        }
-        const RenderTargetIdentifier& source() const { return m_source; }
-        const RenderTargetHandle& destination() const { return m_destination; }
+    void Copy(const ImageEffectSettings&) {}
 
-        void Execute(RenderContext& context, const CameraData& camera) override;
-        void FrameCleanup(CommandBuffer& commands) override;
+    void Execute(RenderContext& context, const CameraData& camera) override;
 
-        std::string profilerTag = "_ImageEffectPass";
-        Ref<Material> material;
-        RenderTargetHandle m_TemporaryColorTexture;
+    RenderTargetHandle m_TemporaryColorTexture;
+};
 
-    private:
-        RenderTargetIdentifier m_source;
-        RenderTargetHandle m_destination;
-    };
+class ImageEffectFeature final : public MaterialFeature<ImageEffectSettings, ImageEffectFeaturePass> {
+public:
+    using ImageEffectPass = ImageEffectFeaturePass;
 
-    void Create() override;
-    void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) override;
+    ImageEffectFeature() : MaterialFeature("Missing ImageEffect Material") {}
 
     static void Describe(Class<ImageEffectFeature, RendererFeature>& type);
 
 private:
-    std::unique_ptr<ImageEffectPass> m_pass;
+    Ref<Material> MakeMaterial() const override { return settings.imageEffectMaterial; }
 };
 
 }  // namespace vorn

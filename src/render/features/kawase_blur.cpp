@@ -10,58 +10,44 @@ const PropertyId kFirst("tmpBlurRT1"), kSecond("tmpBlurRT2"), kOffset("_offset")
 
 }  // namespace
 
-KawaseBlur::CustomRenderPass::CustomRenderPass(const KawaseBlurSettings& settings, Ref<Material> material)
-    : blurMaterial(std::move(material)),
-      passes(settings.blurPasses),
-      downsample(settings.downsample),
-      copyToFramebuffer(settings.copyToFramebuffer),
-      targetName(settings.targetName) {
+void KawaseBlurPass::Copy(const KawaseBlurSettings& settings) {
     renderPassEvent = settings.renderPassEvent;
+    passes = settings.blurPasses;
+    downsample = settings.downsample;
+    copyToFramebuffer = settings.copyToFramebuffer;
+    targetName = settings.targetName;
 }
 
-void KawaseBlur::CustomRenderPass::Configure(CommandBuffer& commands,
-                                             const RenderTextureDescriptor& cameraTarget) {
+void KawaseBlurPass::Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) {
     const int divisor = std::max(downsample, 1);
     for (const PropertyId name : {kFirst, kSecond}) {
-        commands.GetTemporaryRT(name, cameraTarget.width / divisor, cameraTarget.height / divisor);
+        Take(commands, name, cameraTarget.width / divisor, cameraTarget.height / divisor);
         ConfigureTarget(name);
     }
 }
 
-void KawaseBlur::CustomRenderPass::Execute(RenderContext& context, const CameraData&) {
-    RunPooled(context, profilerTag, [&](CommandBuffer& commands) {
+void KawaseBlurPass::Execute(RenderContext& context, const CameraData&) {
+    Run(context, [&](CommandBuffer& commands) {
         PropertyId first = kFirst, second = kSecond;
-        commands.SetMaterialFloat(blurMaterial, kOffset, 1.5f);
-        commands.Blit(m_source, first, blurMaterial);
+        commands.SetMaterialFloat(material, kOffset, 1.5f);
+        commands.Blit(source(), first, material);
         for (int pass = 1; pass <= passes - 2; ++pass) {
-            commands.SetMaterialFloat(blurMaterial, kOffset, 0.5f + static_cast<float>(pass));
-            commands.Blit(first, second, blurMaterial);
+            commands.SetMaterialFloat(material, kOffset, 0.5f + static_cast<float>(pass));
+            commands.Blit(first, second, material);
             std::swap(first, second);
         }
-        commands.SetMaterialFloat(blurMaterial, kOffset, static_cast<float>(passes) - 0.5f);
+        commands.SetMaterialFloat(material, kOffset, static_cast<float>(passes) - 0.5f);
         if (copyToFramebuffer) {
-            commands.Blit(first, m_source, blurMaterial);
+            commands.Blit(first, source(), material);
         } else {
-            commands.Blit(first, second, blurMaterial);
+            commands.Blit(first, second, material);
             commands.SetGlobalTexture(targetName, second);
         }
     });
 }
 
-void KawaseBlur::CustomRenderPass::FrameCleanup(CommandBuffer& commands) {
-    commands.ReleaseTemporaryRT(kFirst);
-    commands.ReleaseTemporaryRT(kSecond);
-}
-
-void KawaseBlur::Create() {
-    m_ScriptablePass = std::make_unique<CustomRenderPass>(
-        settings, PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader));
-}
-
-void KawaseBlur::AddRenderPasses(CameraRenderer& renderer, const CameraData&) {
-    if (!HasMaterial(m_ScriptablePass->blurMaterial, "Missing Material")) return;
-    m_ScriptablePass->Setup(renderer.CameraColorTarget());
-    renderer.EnqueuePass(*m_ScriptablePass);
+Ref<Material> KawaseBlur::MakeMaterial() const {
+    return PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader);
 }
 
 void KawaseBlurSettings::Describe(Class<KawaseBlurSettings>& type) {

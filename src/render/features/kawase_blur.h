@@ -18,37 +18,32 @@ struct KawaseBlurSettings {
     std::string targetName = "_blurTexture";
 };
 
-class KawaseBlur final : public FeatureWith<KawaseBlurSettings> {
+// The pass of one render.
+class KawaseBlurPass final : public ImagePass {
 public:
-    class CustomRenderPass final : public RenderPass {
-    public:
-        CustomRenderPass(const KawaseBlurSettings& settings, Ref<Material> material);
+    KawaseBlurPass() : ImagePass("--KawaseBlurPass") {}
 
-        void Setup(const RenderTargetIdentifier& source) { m_source = source; }
-        const RenderTargetIdentifier& source() const { return m_source; }
+    void Copy(const KawaseBlurSettings& settings);
 
-        void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
-        void Execute(RenderContext& context, const CameraData& camera) override;
-        void FrameCleanup(CommandBuffer& commands) override;
+    void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
+    void Execute(RenderContext& context, const CameraData& camera) override;
 
-        std::string profilerTag = "--KawaseBlurPass";
-        Ref<Material> blurMaterial;
-        int passes;
-        int downsample;
-        bool copyToFramebuffer;
-        PropertyId targetName;
+    int passes = 2;
+    int downsample = 1;
+    bool copyToFramebuffer = true;
+    PropertyId targetName = "_blurTexture";
+};
 
-    private:
-        RenderTargetIdentifier m_source;
-    };
+class KawaseBlur final : public MaterialFeature<KawaseBlurSettings, KawaseBlurPass> {
+public:
+    using CustomRenderPass = KawaseBlurPass;
 
-    void Create() override;
-    void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) override;
+    KawaseBlur() : MaterialFeature("Missing Material") {}
 
     static void Describe(Class<KawaseBlur, RendererFeature>& type);
 
 private:
-    std::unique_ptr<CustomRenderPass> m_ScriptablePass;
+    Ref<Material> MakeMaterial() const override;
 };
 
 }  // namespace vorn

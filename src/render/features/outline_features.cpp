@@ -28,62 +28,38 @@ void SetInputs(Material& material, const DepthNormalColorOutlineSettings& settin
     material.SetFloat(kEdgesOnly, static_cast<float>(settings.edgesOnly));
 }
 
-template <class Pass>
-void Enqueue(Pass& pass, CameraRenderer& renderer) {
-    if (!HasMaterial(pass.material, "Missing Outline Material")) return;
-    pass.Setup(renderer.CameraColorTarget(), RenderTargetHandle::CameraTarget());
-    renderer.EnqueuePass(pass);
-}
-
 }  // namespace
 
 template <class Settings>
-OutlinePass<Settings>::OutlinePass(std::string tag, const Settings& copied, Ref<Material> outlineMaterial)
-    : profilerTag(std::move(tag)), material(std::move(outlineMaterial)), settings(copied) {
-    renderPassEvent = copied.renderPassEvent;
-}
-
-template <class Settings>
-void OutlinePass<Settings>::Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) {
-    commands.GetTemporaryRT(kShaderTex, cameraTarget.width, cameraTarget.height);
+void OutlinePassOf<Settings>::Configure(CommandBuffer& commands,
+                                        const RenderTextureDescriptor& cameraTarget) {
+    Take(commands, kShaderTex, cameraTarget.width, cameraTarget.height);
     ConfigureTarget(kShaderTex);
 }
 
 template <class Settings>
-void OutlinePass<Settings>::Execute(RenderContext& context, const CameraData&) {
+void OutlinePassOf<Settings>::Execute(RenderContext& context, const CameraData&) {
     SetInputs(*material, settings);
-    RunPooled(context, profilerTag, [&](CommandBuffer& commands) {
-        if (m_destination == RenderTargetHandle::CameraTarget()) {
-            BlitThroughAndBack(commands, m_source, kShaderTex, material, 0);
-        } else {
-            commands.Blit(m_source, m_destination.Identifier(), material, 0);
-        }
-    });
+    Run(context, [&](CommandBuffer& commands) { BlitToDestination(commands, kShaderTex, 0); });
 }
 
-template <class Settings>
-void OutlinePass<Settings>::FrameCleanup(CommandBuffer& commands) {
-    commands.ReleaseTemporaryRT(kShaderTex);
+template class OutlinePassOf<DepthBoundOutlineSettings>;
+template class OutlinePassOf<DepthNormalColorOutlineSettings>;
+
+Ref<Material> OutlineWithDepthBound::MakeMaterial() const {
+    return PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader, settings.material);
 }
 
-void OutlineWithDepthBound::Create() {
-    m_outlinePass = std::make_unique<OutlinePass<OutlineSettings>>(
-        "OutlineWithDepthBoundPass", settings,
-        PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader, settings.material));
+bool OutlineWithDepthBound::Draws(const CameraData& camera) const {
+    return NameHolds(camera, settings.targetCameraName);
 }
 
-void OutlineWithDepthBound::AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) {
-    if (NameHolds(camera, settings.targetCameraName)) Enqueue(*m_outlinePass, renderer);
+Ref<Material> OutlineWithDepthNormalColor::MakeMaterial() const {
+    return PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader, settings.material);
 }
 
-void OutlineWithDepthNormalColor::Create() {
-    m_outlinePass = std::make_unique<OutlinePass<OutlineSettings>>(
-        "OutlineWithDepthNormalColorPass", settings,
-        PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader, settings.material));
-}
-
-void OutlineWithDepthNormalColor::AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) {
-    if (!camera.isOverlay) Enqueue(*m_outlinePass, renderer);
+bool OutlineWithDepthNormalColor::Draws(const CameraData& camera) const {
+    return !camera.isOverlay;
 }
 
 void DepthBoundOutlineSettings::Describe(Class<DepthBoundOutlineSettings>& type) {

@@ -38,56 +38,60 @@ struct DepthNormalColorOutlineSettings {
     int edgesOnly = 0;
 };
 
-// The pass of both: its inputs come from a copy of the settings.
+// The pass of one render, for either: its inputs come from its copy of the settings.
 template <class Settings>
-class OutlinePass final : public RenderPass {
+class OutlinePassOf : public DestinationPass {
 public:
-    OutlinePass(std::string tag, const Settings& settings, Ref<Material> material);
+    using DestinationPass::DestinationPass;
 
-    void Setup(const RenderTargetIdentifier& source, const RenderTargetHandle& destination) {
-        m_source = source;
-        m_destination = destination;
+    void Copy(const Settings& copied) {
+        renderPassEvent = copied.renderPassEvent;
+        settings = copied;
     }
-    const RenderTargetIdentifier& source() const { return m_source; }
-    const RenderTargetHandle& destination() const { return m_destination; }
 
     void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
     void Execute(RenderContext& context, const CameraData& camera) override;
-    void FrameCleanup(CommandBuffer& commands) override;
 
-    std::string profilerTag;
-    Ref<Material> material;
     Settings settings;
-
-private:
-    RenderTargetIdentifier m_source;
-    RenderTargetHandle m_destination;
 };
 
-class OutlineWithDepthBound final : public FeatureWith<DepthBoundOutlineSettings> {
+class DepthBoundOutlinePass final : public OutlinePassOf<DepthBoundOutlineSettings> {
+public:
+    DepthBoundOutlinePass() : OutlinePassOf("OutlineWithDepthBoundPass") {}
+};
+
+class DepthNormalColorOutlinePass final : public OutlinePassOf<DepthNormalColorOutlineSettings> {
+public:
+    DepthNormalColorOutlinePass() : OutlinePassOf("OutlineWithDepthNormalColorPass") {}
+};
+
+class OutlineWithDepthBound final : public MaterialFeature<DepthBoundOutlineSettings, DepthBoundOutlinePass> {
 public:
     using OutlineSettings = DepthBoundOutlineSettings;
+    using OutlinePass = DepthBoundOutlinePass;
 
-    void Create() override;
-    void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) override;
+    OutlineWithDepthBound() : MaterialFeature("Missing Outline Material") {}
 
     static void Describe(Class<OutlineWithDepthBound, RendererFeature>& type);
 
 private:
-    std::unique_ptr<OutlinePass<OutlineSettings>> m_outlinePass;
+    Ref<Material> MakeMaterial() const override;
+    bool Draws(const CameraData& camera) const override;
 };
 
-class OutlineWithDepthNormalColor final : public FeatureWith<DepthNormalColorOutlineSettings> {
+class OutlineWithDepthNormalColor final
+    : public MaterialFeature<DepthNormalColorOutlineSettings, DepthNormalColorOutlinePass> {
 public:
     using OutlineSettings = DepthNormalColorOutlineSettings;
+    using OutlinePass = DepthNormalColorOutlinePass;
 
-    void Create() override;
-    void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) override;
+    OutlineWithDepthNormalColor() : MaterialFeature("Missing Outline Material") {}
 
     static void Describe(Class<OutlineWithDepthNormalColor, RendererFeature>& type);
 
 private:
-    std::unique_ptr<OutlinePass<OutlineSettings>> m_outlinePass;
+    Ref<Material> MakeMaterial() const override;
+    bool Draws(const CameraData& camera) const override;
 };
 
 }  // namespace vorn

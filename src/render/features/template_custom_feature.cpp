@@ -10,36 +10,18 @@ const PropertyId kShaderTex("ShaderTex");
 
 }  // namespace
 
-TemplateCustomFeature::CustomRenderPass::CustomRenderPass(int point, Ref<Material> passMaterial)
-    : material(std::move(passMaterial)) {
-    renderPassEvent = point;
-}
-
-void TemplateCustomFeature::CustomRenderPass::Configure(CommandBuffer& commands,
-                                                        const RenderTextureDescriptor& cameraTarget) {
-    commands.GetTemporaryRT(kShaderTex, cameraTarget.width, cameraTarget.height);
+void TemplateCustomPass::Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) {
+    Take(commands, kShaderTex, cameraTarget.width, cameraTarget.height);
     ConfigureTarget(kShaderTex);
 }
 
-void TemplateCustomFeature::CustomRenderPass::Execute(RenderContext& context, const CameraData&) {
-    RunPooled(context, profilerTag, [&](CommandBuffer& commands) {
-        BlitThroughAndBack(commands, m_source, kShaderTex, material, DrawCall::kAllPasses);
-    });
+void TemplateCustomPass::Execute(RenderContext& context, const CameraData&) {
+    Run(context,
+        [&](CommandBuffer& commands) { BlitThroughAndBack(commands, kShaderTex, DrawCall::kAllPasses); });
 }
 
-void TemplateCustomFeature::CustomRenderPass::FrameCleanup(CommandBuffer& commands) {
-    commands.ReleaseTemporaryRT(kShaderTex);
-}
-
-void TemplateCustomFeature::Create() {
-    m_ScriptablePass = std::make_unique<CustomRenderPass>(
-        settings.renderPassEvent, PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader));
-}
-
-void TemplateCustomFeature::AddRenderPasses(CameraRenderer& renderer, const CameraData&) {
-    if (!HasMaterial(m_ScriptablePass->material, "Missing Material")) return;
-    m_ScriptablePass->Setup(renderer.CameraColorTarget());
-    renderer.EnqueuePass(*m_ScriptablePass);
+Ref<Material> TemplateCustomFeature::MakeMaterial() const {
+    return PostEffectUtils::CheckShaderAndCreateMaterial(settings.shader);
 }
 
 void TemplateCustomSettings::Describe(Class<TemplateCustomSettings>& type) {

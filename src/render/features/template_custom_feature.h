@@ -13,33 +13,27 @@ struct TemplateCustomSettings {
     int renderPassEvent = RenderPassEvent::kAfterTransparents;
 };
 
-class TemplateCustomFeature final : public FeatureWith<TemplateCustomSettings> {
+// The pass of one render.
+class TemplateCustomPass final : public ImagePass {
 public:
-    class CustomRenderPass final : public RenderPass {
-    public:
-        CustomRenderPass(int point, Ref<Material> material);
+    TemplateCustomPass() : ImagePass("TemplateCustomFeaturePass") {}
 
-        void Setup(const RenderTargetIdentifier& source) { m_source = source; }
-        const RenderTargetIdentifier& source() const { return m_source; }
+    void Copy(const TemplateCustomSettings& settings) { renderPassEvent = settings.renderPassEvent; }
 
-        void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
-        void Execute(RenderContext& context, const CameraData& camera) override;
-        void FrameCleanup(CommandBuffer& commands) override;
+    void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
+    void Execute(RenderContext& context, const CameraData& camera) override;
+};
 
-        std::string profilerTag = "TemplateCustomFeaturePass";
-        Ref<Material> material;
+class TemplateCustomFeature final : public MaterialFeature<TemplateCustomSettings, TemplateCustomPass> {
+public:
+    using CustomRenderPass = TemplateCustomPass;
 
-    private:
-        RenderTargetIdentifier m_source;
-    };
-
-    void Create() override;
-    void AddRenderPasses(CameraRenderer& renderer, const CameraData& camera) override;
+    TemplateCustomFeature() : MaterialFeature("Missing Material") {}
 
     static void Describe(Class<TemplateCustomFeature, RendererFeature>& type);
 
 private:
-    std::unique_ptr<CustomRenderPass> m_ScriptablePass;
+    Ref<Material> MakeMaterial() const override;
 };
 
 }  // namespace vorn

@@ -1,7 +1,8 @@
 // A cheap bloom. Pass 0 box-filters 4 taps down and keeps what passes a soft-knee threshold (_Filter is the
 // threshold, the threshold less the knee, twice the knee and a quarter over the knee); pass 1 box-filters
 // down; pass 2 takes the tent of one bilinear tap of the smaller level and adds it onto the level below;
-// pass 3 lays the bloom times _Intensity over the image (_SourceTex); pass 4 shows the bloom alone.
+// pass 3 lays the bloom times _Intensity over the image (_SourceTex); pass 4 shows the bloom alone; pass 5
+// copies an image of the target's size.
 //
 // What every pixel of a pass shares comes from the vertex stage, flat, which the driver reads for less than
 // a uniform in each pixel.
@@ -116,4 +117,16 @@ void main() {
 #fragment
 void main() {
     o_color = vec4(texture(_MainTex, v_uv).rgb * v_intensity, 1.0);
+}
+
+#pass CopyAtCentres
+#vertex
+void main() {
+    Cover();
+}
+
+#fragment
+// Each pixel's own texel, fetched without filtering, which would give the same there for more.
+void main() {
+    o_color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
 }

@@ -1,4 +1,5 @@
-// One step of a Kawase blur: the mean of four bilinear taps at (_offset + 0.5) texels along the diagonals.
+// One step of a Kawase blur: the mean of four bilinear taps _offset texels out along the diagonals. The
+// offsets end in a half, so that each tap falls between four texels and averages them.
 #shader Hidden/KawaseBlur
 #default _offset 1.5
 
@@ -17,7 +18,7 @@ uniform vec4 _MainTex_TexelSize;
 uniform float _offset;
 
 void main() {
-    vec2 d = _MainTex_TexelSize.xy * (_offset + 0.5);
+    vec2 d = _MainTex_TexelSize.xy * _offset;
     o_color = 0.25 * (texture(_MainTex, v_uv + vec2(d.x, d.y)) + texture(_MainTex, v_uv + vec2(-d.x, d.y)) +
                       texture(_MainTex, v_uv + vec2(d.x, -d.y)) + texture(_MainTex, v_uv + vec2(-d.x, -d.y)));
 }

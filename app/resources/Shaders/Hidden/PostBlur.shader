@@ -1,5 +1,6 @@
 // A separable Gaussian blur whose taps lie _Radius texels apart. Pass 0 copies; passes 1 and 2 blur across
-// and then up with 5 taps (sigma 1), 3 and 4 with 7 taps (sigma 1.4), 5 and 6 with 9 taps (sigma 2).
+// and then up with 5 taps (sigma 1), 3 and 4 with 7 taps (sigma about 1.25), 5 and 6 with 9 taps (sigma
+// about 1.77), each set of weights adding up to 1.
 #shader Hidden/PostBlur
 #default _Radius 1
 

@@ -1,14 +1,15 @@
-// Bloom and tone mapping of a camera image. Pass 0 thresholds one bilinear tap with a soft knee (_Threshold,
-// and _Curve as the threshold less the knee, twice the knee and a quarter over the knee); pass 1 box-filters
-// down; pass 2 takes a 9-tap tent of the level below, spread by _SampleScale, and adds the
-// level of its size (_BaseTex); pass 3 adds the bloom times _Intensity to the image (_BaseTex) when BLOOM is
-// on, and maps the result through the rational filmic curve f(x) = x (a x + d) / (x (a x + b) + c), where
-// (a, b, c, d) is _ToneMappingParam.
+// Bloom and tone mapping of a camera image. Pass 0 thresholds the image with a soft knee (_Threshold, and
+// _Curve as the threshold less the knee, twice the knee and a quarter over the knee), from one bilinear tap,
+// or with SHRINK, which is on when the working size is the smaller, from the 4 x 4 box of four bilinear taps
+// a texel out on the diagonals; pass 1 box-filters down; pass 2 takes a 9-tap tent of the level below, spread
+// by _SampleScale, and adds the level of its size (_BaseTex); pass 3 adds the bloom times _Intensity to the
+// image (_BaseTex) when BLOOM is on, and maps the result through the rational filmic curve
+// f(x) = x (a x + d) / (x (a x + b) + c), where (a, b, c, d) is _ToneMappingParam.
 //
 // What every pixel of a pass shares comes from the vertex stage, flat, which the driver reads for less than
 // a uniform in each pixel.
 #shader Hidden/Vorn3PostEffect
-#keywords BLOOM
+#keywords BLOOM SHRINK
 #default _BaseTex black
 #default _Intensity 1
 #default _Threshold 1
@@ -46,19 +47,36 @@ vec3 BoxDown(vec2 uv) {
 #pass Prefilter
 // The threshold less the knee, twice the knee, a quarter over the knee, and the threshold.
 flat VARYING vec4 v_curve;
+// A texel of the image on both diagonals.
+flat VARYING vec4 v_diagonals;
 
 #vertex
 uniform float _Threshold;
 uniform vec4 _Curve;
+uniform vec4 _MainTex_TexelSize;
 
 void main() {
     Cover();
     v_curve = vec4(_Curve.xyz, _Threshold);
+    v_diagonals = _MainTex_TexelSize.xyxy * vec4(1.0, 1.0, -1.0, 1.0);
 }
 
 #fragment
+// Every texel of the image counts. Where the working size is smaller, one tap would miss those that lie
+// between the middles of the pixels, so a spark there would have no halo; the box reaches 2 texels each way,
+// which the pixels' spacing stays under for any ratio below 4.
+vec3 Prefiltered(vec2 uv) {
+#ifdef SHRINK
+    vec4 d = v_diagonals;
+    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zw).rgb +
+                   texture(_MainTex, uv - d.xy).rgb + texture(_MainTex, uv - d.zw).rgb);
+#else
+    return texture(_MainTex, uv).rgb;
+#endif
+}
+
 void main() {
-    vec3 color = BoxDown(v_uv);
+    vec3 color = Prefiltered(v_uv);
     float brightness = Larger(color.r, Larger(color.g, color.b));
     float soft = Smaller(Larger(brightness - v_curve.x, 0.0), v_curve.y);
     soft = v_curve.z * soft * soft;
