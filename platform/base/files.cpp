@@ -70,15 +70,19 @@ void FileReplacement::Commit() {
     m_file = FileDescriptor();
 }
 
+bool FileReplacement::IsTemporaryName(std::string_view fileName) {
+    const std::size_t end = fileName.find_last_not_of('~');
+    return end != std::string_view::npos && fileName.substr(0, end + 1).ends_with(kPartial);
+}
+
 void RemoveAbandonedReplacements(const std::filesystem::path& folder,
                                  const std::function<bool(const std::filesystem::path& destination)>& keep) {
     if (!IsFolder(folder)) return;
     std::vector<std::filesystem::path> abandoned;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
+        if (!FileReplacement::IsTemporaryName(name)) continue;
         const std::size_t end = name.find_last_not_of('~');
-        if (end == std::string::npos || !std::string_view(name).substr(0, end + 1).ends_with(kPartial))
-            continue;
         const std::filesystem::path destination =
             entry.path().parent_path() / name.substr(0, end + 1 - kPartial.size());
         if (entry.is_regular_file() && !keep(destination)) abandoned.push_back(entry.path());

@@ -39,6 +39,9 @@ public:
     void Write(std::string_view bytes);
     void Commit();
 
+    // Whether a file of that name is one that a replacement writes beside its destination.
+    static bool IsTemporaryName(std::string_view fileName);
+
 private:
     std::filesystem::path m_destination;
     std::filesystem::path m_temporary;

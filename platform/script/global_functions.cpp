@@ -88,12 +88,17 @@ void ReplaceSearchers(lua_State* L) {
     lua_pop(L, 2);
 }
 
-// Its upvalue is where the C stack stood when the state was created.
+// Its upvalue is where the C stack stood when the state was created. The runtime's wrapper calls it, so the
+// error is raised at the line of the script that called the wrapper.
 int CheckCStack(lua_State* L) {
     constexpr std::intptr_t kMostBytes = 512 << 10;
     const auto start = reinterpret_cast<std::intptr_t>(lua_touserdata(L, lua_upvalueindex(1)));
     const auto now = reinterpret_cast<std::intptr_t>(__builtin_frame_address(0));
-    return start - now > kMostBytes ? luaL_error(L, "C stack overflow") : 0;
+    if (start - now <= kMostBytes) return 0;
+    luaL_where(L, 2);
+    lua_pushliteral(L, "C stack overflow");
+    lua_concat(L, 2);
+    return lua_error(L);
 }
 
 void BoundNesting(lua_State* L) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/types/type.h"
+
 namespace vorn {
 
 int ArgumentNumber(lua_State* L, int position, int before) {
@@ -17,6 +19,17 @@ bool IsMethodCall(lua_State* L) {
 std::string ArgumentAt(lua_State* L, int position, int before) {
     const int number = ArgumentNumber(L, position, before);
     return number == 0 ? "self" : fmt::format("argument {}", number);
+}
+
+std::string LuaLiteral(const Variant& value) {
+    switch (value.GetKind()) {
+        case Kind::Nil: return "nil";
+        case Kind::Bool: return value.Bool() ? "true" : "false";
+        case Kind::Text: return fmt::format("\"{}\"", value.Text());
+        case Kind::Enum:
+            return fmt::format("{}.{}", value.GetType().Name(), value.GetType().EnumName(value.Integer()));
+        default: return value.ToString();
+    }
 }
 
 void PushError(lua_State* L, const std::exception& exception) {

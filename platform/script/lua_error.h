@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include "base/error.h"
+#include "base/types/variant.h"
 
 namespace vorn {
 
@@ -26,6 +27,9 @@ int ArgumentNumber(lua_State* L, int position, int before = 0);
 bool IsMethodCall(lua_State* L);
 // "argument 2", or "self".
 std::string ArgumentAt(lua_State* L, int position, int before = 0);
+
+// A value as a script would write it: nil, false, 0.5, "text", Engine.KeyCode.Space.
+std::string LuaLiteral(const Variant& value);
 
 // Pushes the exception's message, after the position of the calling script.
 void PushError(lua_State* L, const std::exception& exception);

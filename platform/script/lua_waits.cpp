@@ -6,12 +6,14 @@
 namespace vorn {
 namespace {
 
-// Each call of `step` runs the script up to its next wait, and names that.
+// Each call of `step` runs the script up to its next wait, and names that; or it names the failure, with the
+// script's message and its routine's traceback.
 Routine Drive(Ref<LuaFunction> step) {
     while (step) {
         std::vector<Variant> wait = step->CallForAll({});
         if (wait.empty()) co_return;
-        wait.resize(2);
+        wait.resize(3);
+        if (wait[0] == "failed") throw LuaError(wait[1].ToString(), wait[2].ToString());
         if (wait[0] == "endOfFrame") {
             co_await EndOfFrame();
         } else if (wait[0] == "seconds") {

@@ -249,8 +249,7 @@ std::string MemberAccess::FormOf(const Invokable& overload) const {
         if (parameter.passing == Parameter::Passing::Rest) {
             parameters.emplace_back("...");
         } else if (const Variant* fallback = overload.DefaultOf(index)) {
-            parameters.push_back(fmt::format("{} = {}", Declared(parameter),
-                                             fallback->IsNil() ? "nil" : fallback->ToString()));
+            parameters.push_back(fmt::format("{} = {}", Declared(parameter), LuaLiteral(*fallback)));
         } else {
             parameters.push_back(Declared(parameter));
         }
@@ -261,9 +260,14 @@ std::string MemberAccess::FormOf(const Invokable& overload) const {
 std::string MemberAccess::MisfitOf(const Invokable& overload) {
     const std::size_t named = overload.parameters.size() - overload.TakesRest();
     if (static_cast<std::size_t>(m_given) > named && !overload.TakesRest()) {
+        // With a colon, a function of the class that takes nothing is given the class as `self`.
         const int most = ArgumentNumber(L, static_cast<int>(named));
-        return fmt::format("takes at most {} argument{}, got {}", most, most == 1 ? "" : "s",
-                           ArgumentNumber(L, m_given));
+        const int got = ArgumentNumber(L, m_given);
+        if (most < 0)
+            return got == 0 ? "takes no arguments, got self"
+                            : fmt::format("takes no arguments, got self and {}", got);
+        if (most == 0) return fmt::format("takes no arguments, got {}", got);
+        return fmt::format("takes at most {} argument{}, got {}", most, most == 1 ? "" : "s", got);
     }
     const ArgumentBuffer buffer(std::max<std::size_t>(m_given, named));
     const int misfit = ReadArguments(overload, Match::Loose, buffer.Values());

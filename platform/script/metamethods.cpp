@@ -43,9 +43,11 @@ std::string KeyText(lua_State* L) {
     return std::string(lua_isstring(L, 2) ? TextAt(L, 2) : luaL_typename(L, 2));
 }
 
-// In Lua's own words. `before` counts the values below the arguments that the script did not write.
+// In Lua's own words, naming the class whose constructor or callback was called. `before` counts the values
+// below the arguments that the script did not write.
 [[noreturn]] void RefuseArgument(lua_State* L, int index, std::string_view why, int before = 0) {
-    throw Error("bad argument #{} ({})", ArgumentNumber(L, index, before), why);
+    throw Error("bad argument #{} to '{}' ({})", ArgumentNumber(L, index, before), Context<Type>(L).Name(),
+                why);
 }
 
 [[noreturn]] void RefuseArgument(lua_State* L, int index, const char* expected) {

@@ -33,6 +33,12 @@ std::int64_t& Payload(ObjectTranslator::Handle& handle) {
     return *static_cast<std::int64_t*>(handle.Record());
 }
 
+// Where a record has numbers, they must be finite, as a number must.
+bool IsFinite(ObjectTranslator::Handle& handle) {
+    const Type& type = *handle.type;
+    return type.GetKind() != Kind::Record || !type.Traits().finite || type.Traits().finite(handle.Record());
+}
+
 bool Store(std::optional<Variant> converted, Variant& value) {
     if (converted) value = std::move(*converted);
     return converted.has_value();
@@ -160,6 +166,10 @@ std::string ObjectTranslator::MisfitAt(lua_State* L, int index, const Parameter&
         if (isRanged && !type.Holds(taken)) {
             return fmt::format("{} is not within {} to {}", number, type.Lowest(), type.Highest());
         }
+    }
+    if (Handle* handle = HandleAt(L, index); handle && handle->type->IsA(type) && !IsFinite(*handle)) {
+        return fmt::format("{} has a part that is not finite",
+                           Variant::OfRecord(*handle->type, handle->Record()).ToString());
     }
     return fmt::format("{} expected, got {}", type.Name(), TypeNameAt(L, index));
 }
@@ -291,6 +301,7 @@ bool ObjectTranslator::ReadHandle(Handle& handle, const Parameter& parameter, Ma
     } else if (type.GetKind() == Kind::Enum) {
         value = Variant::OfEnum(type, Payload(handle));
     } else {
+        if (!IsFinite(handle)) return false;
         value.Borrow(*handle.type, handle.Record());
     }
     return true;

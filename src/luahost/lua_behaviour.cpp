@@ -154,6 +154,8 @@ void LuaBehaviour::Init() {
     SetTable(RunChunk(*chunk));
     if (!luaTable) {
         luaState = nullptr;
+        // The script ran and gave no table, which has been said; a line in every frame would bury that.
+        SetHooks(false, false, false);
         return;
     }
     HandOverValues();
@@ -218,14 +220,17 @@ Ref<LuaTable> LuaBehaviour::RunChunk(const LuaFunction& chunk) const {
     // A failure leaves its message where the last result would be.
     const bool ran = lua_pcall(scope.L, 0, LUA_MULTRET, 0) == 0;
 
+    const std::string mustReturnATable = fmt::format("the script {} must return a table", luaFileName);
     if (lua_gettop(scope.L) == before) {
-        LogLoadError("lua script file returns nothing: ");
+        LogLoadError("lua script file returns nothing: " + mustReturnATable);
     } else if (ran && lua_istable(scope.L, -1)) {
         return LuaTable::At(chunk.State(), scope.L, -1);
     } else if (lua_type(scope.L, -1) == LUA_TSTRING) {
         LogLoadError(lua_tostring(scope.L, -1));
     } else {
-        LogLoadError("lua target unsupport: LUA_T" + ToUpper(luaL_typename(scope.L, -1)));
+        // What a failing chunk raised is no result.
+        std::string error = "lua target unsupport: LUA_T" + ToUpper(luaL_typename(scope.L, -1));
+        LogLoadError(ran ? fmt::format("{}; {}", error, mustReturnATable) : error);
     }
     return nullptr;
 }

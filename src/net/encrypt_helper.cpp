@@ -58,13 +58,10 @@ std::string EncryptHelper::ArrayEncrypt(const LuaTable& table) {
     return text;
 }
 
-std::optional<std::vector<int>> EncryptHelper::ArrayDecrypt(std::optional<std::string_view> value) {
-    const std::optional<std::string> bytes = Unpacked(value.value_or(""));
-    if (!bytes) return std::nullopt;
-    ByteArray packed(*bytes);
-    std::vector<int> integers(bytes->size() / sizeof(int));
-    for (int& integer : integers) integer = packed.ReadInt();
-    return integers;
+Array<int> EncryptHelper::ArrayDecrypt(std::optional<std::string_view> value) {
+    std::optional<std::string> bytes = Unpacked(value.value_or(""));
+    if (!bytes) return nullptr;
+    return Array<int>(FixedSequence::OfPackedIntegers(std::move(*bytes)));
 }
 
 std::string EncryptHelper::AESEncrypt(std::string_view value, Key key) {

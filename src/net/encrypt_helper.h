@@ -3,9 +3,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "base/types/type_of.h"
+#include "base/types/collections.h"
 
 namespace vorn {
 
@@ -18,9 +17,10 @@ public:
 
     EncryptHelper() = delete;
 
-    // A sequence of integers as a short text that has no "=" in it. Any failure to unpack gives nothing.
+    // A sequence of integers as a short text that has no "=" in it. Any failure to unpack gives no array.
+    // The unpacked integers stay packed, so that the array takes little more memory than the inflated bytes.
     static std::string ArrayEncrypt(const LuaTable& table);
-    static std::optional<std::vector<int>> ArrayDecrypt(std::optional<std::string_view> value);
+    static Array<int> ArrayDecrypt(std::optional<std::string_view> value);
 
     // The cipher text is in Base64. Encrypting with an unusable key throws; any failure to decrypt gives "".
     static std::string AESEncrypt(std::string_view value, Key key = {});

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kConnectTimeout(2000);
 constexpr std::size_t kMaxBacklog = 32 << 20;
+// The receive buffer keeps a byte free.
+constexpr std::int64_t kLargestFrame = NetBuffer::MAX_BUFFER_SIZE - 1;
 
 }  // namespace
 
@@ -97,14 +99,26 @@ void TcpNetwork::Read() {
 
     m_ReceBuffer.moveWriteIndex(Receive(m_ReceBuffer.writeIndex(), m_ReceBuffer.writeableBytes()));
     PostFrames();
+    ReportOversizeFrame();
+}
+
+// Once for each frame, as soon as its length is known: a frame that can never fit is read to its end, which
+// may take long.
+void TcpNetwork::ReportOversizeFrame() {
+    const std::int64_t frame = std::int64_t{m_ReceBuffer.DataLength()} + exResvDiscardSize;
+    if (m_oversizeReported || frame <= kLargestFrame) return;
+    m_oversizeReported = true;
+    Log::Error("网络包过大 无法处理，丢弃.. (a body of {} bytes; at most {} are taken)",
+               frame - DefaultParser::HDR_SIZE, kLargestFrame - DefaultParser::HDR_SIZE);
 }
 
 // The start of the frame fills the buffer, and the rest of it is read over that.
 void TcpNetwork::DiscardOversizeFrame() {
     exResvDiscardSize -=
         Receive(m_ReceBuffer.Offset(), std::min(exResvDiscardSize, m_ReceBuffer.DataLength()));
-    if (exResvDiscardSize == 0) m_ReceBuffer.CleanUp();
-    if (!m_RecvClosed) Log::Error("网络包过大 无法处理，丢弃..");
+    if (exResvDiscardSize > 0) return;
+    m_ReceBuffer.CleanUp();
+    m_oversizeReported = false;
 }
 
 // Into that part of the receive buffer. Gives the number of bytes, and deals with the peer's close.

@@ -33,6 +33,7 @@ private:
     bool IsAheadOfMainThread();
 
     void Read();
+    void ReportOversizeFrame();
     void DiscardOversizeFrame();
     int Receive(int offset, int size);
     void PostFrames();
@@ -53,6 +54,7 @@ private:
     std::deque<std::unique_ptr<NetBuffer>> m_SendList;
     NetBuffer m_ReceBuffer{NetBuffer::DEFAULT_BUFFER_SIZE, NetBuffer::MAX_BUFFER_SIZE};
     int exResvDiscardSize = 0;  // what the frame at the head of the receive buffer still lacks
+    bool m_oversizeReported = false;
 
     // The memory of the frames posted into the main thread's pending batch.
     std::size_t m_backlog = 0;

@@ -41,7 +41,8 @@ AssetInfoData MakeAssetInfo(std::string name, std::string_view bytes) {
 }
 
 std::vector<AssetInfoData> ReadBundleList(VornByteArray& list) {
-    const int count = std::max(list.ReadInt(), 0);
+    const int count = list.ReadInt();
+    if (count < 0) throw Error("a bundle list cannot hold {} records", count);
     if (count > list.BytesAvailable() / kSmallestRecord) {
         throw Error("a bundle list of {} bytes cannot hold {} records", list.Capacity(), count);
     }

@@ -38,7 +38,7 @@ using AssetInfoData = vorn::AssetInfoData;
 // The record of a file that holds these bytes.
 AssetInfoData MakeAssetInfo(std::string name, std::string_view bytes);
 
-// From an inflated list's position on. One that ends too soon throws.
+// From an inflated list's position on. One that ends too soon, or whose count is negative, throws.
 std::vector<AssetInfoData> ReadBundleList(VornByteArray& list);
 // The list, not yet deflated, at position 0.
 VornByteArray WriteBundleList(std::span<const AssetInfoData> records);

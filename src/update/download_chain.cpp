@@ -38,6 +38,17 @@ std::string AttemptLine(const std::string& address, const std::string& error, in
     return fmt::format("尝试从{0}下载失败.code:{2},error:{1}", address, error, status);
 }
 
+// A server that sends without end, or far more than it should, is cut off.
+std::function<void(std::string_view)> Receiver(const std::shared_ptr<DownloadedBody>& body,
+                                               std::int64_t most) {
+    return [body, most, received = std::int64_t{0}](std::string_view piece) mutable {
+        received += static_cast<std::int64_t>(piece.size());
+        if (most > 0 && received > most)
+            throw Error("the body is longer than the {} bytes that it may be", most);
+        body->Append(piece);
+    };
+}
+
 bool IsInPlace(const Task& task) {
     try {
         return HashFileMatches(task.savePath, task.md5);
@@ -104,7 +115,7 @@ void DownloadChain::Attempt() {
     const std::string address =
         AddressAt(task.triedCount % 2 != 0 ? task.primaryHost : task.secondHost, task) + m_query;
     auto body = BodyFor(m_items[m_index]);
-    HttpRequest request{.url = address, .receiver = [body](std::string_view piece) { body->Append(piece); }};
+    HttpRequest request{.url = address, .receiver = Receiver(body, m_items[m_index].mostBytes)};
     const TransferThread::Id transfer = TransferThread::Instance().Start(
         std::move(request), [self = shared_from_this(), body, address](const HttpResponse& response) mutable {
             self->Attempted(address, response, std::exchange(body, nullptr));

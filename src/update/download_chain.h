@@ -28,6 +28,8 @@ public:
         bool skipInPlace = false;
         // As the list gives it; zero when it is not known.
         int size = 0;
+        // A body that grows past this fails its attempt; zero is no bound.
+        std::int64_t mostBytes = 0;
     };
 
     struct Event {

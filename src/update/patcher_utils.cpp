@@ -7,6 +7,7 @@
 #include "codec/deflate.h"
 #include "content/paths.h"
 #include "core/app_const.h"
+#include "core/file_utils.h"
 #include "core/player_settings.h"
 #include "host/application.h"
 #include "resources/application_package.h"
@@ -131,7 +132,7 @@ Bytes PatcherUtils::deflateCompressByte(std::string_view bytes, std::size_t offs
 
 Bytes PatcherUtils::deflateDeCompressByte(std::string_view bytes, std::size_t offset, std::size_t length) {
     try {
-        return Inflate(bytes.substr(offset, length));
+        return Inflate(bytes.substr(offset, length), FileUtils::kMostInflatedBytes);
     } catch (const std::exception& exception) {
         Log::Error(exception.what());
         return std::nullopt;

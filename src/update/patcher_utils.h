@@ -43,7 +43,8 @@ public:
     // Opens the package, once and for good.
     static void OpenStreamingForAndroid(std::string* error);
 
-    // Raw DEFLATE, of all the bytes or of a span of them. A failure is logged and gives nothing.
+    // Raw DEFLATE, of all the bytes or of a span of them. A failure is logged and gives nothing, and so does
+    // a stream that inflates past FileUtils::kMostInflatedBytes.
     static Bytes deflateCompressByte(std::string_view bytes, std::size_t offset = 0,
                                      std::size_t length = kAll);
     static Bytes deflateDeCompressByte(std::string_view bytes, std::size_t offset = 0,

@@ -9,6 +9,7 @@
 #include "content/asset.h"
 #include "content/json_reader.h"
 #include "content/resources.h"
+#include "core/file_utils.h"
 #include "core/player_settings.h"
 #include "core/toolkit/ext.h"
 #include "host/application.h"
@@ -340,6 +341,8 @@ void VornBundleUpdater::RemoveAbandonedPartials(const std::unordered_set<std::st
 VornByteArray VornBundleUpdater::InstalledList() const {
     std::optional<VornByteArray> list = api->GetLocalBundleInfo();
     if (!list) list = api->GetApplicationBundleInfo();
+    // Older clients took a list with a negative count for an empty one, and installed it as it came.
+    if (list && list->Capacity() >= 4 && list->Clone().ReadInt() < 0) list.reset();
     return std::move(list).value_or(VornByteArray());
 }
 
@@ -351,7 +354,7 @@ std::string VornBundleUpdater::GetRemoteBundleInfoFileName() {
 Routine VornBundleUpdater::FetchServerList(VornUpdater& updater, VornByteArray& list) {
     const std::string name = GetRemoteBundleInfoFileName();
     const std::string path = fmt::format("{}/temp/remote{}", Application::PersistentDataPath(), name);
-    co_await updater.StartUpdate(name, path, "", false);
+    co_await updater.StartUpdate(name, path, "", false, FileUtils::kMostInflatedBytes);
     if (updater.hasError) throw Failed{Failure::BundleList};
 
     const std::optional<std::string> stored = Attempt([&] { return ReadFile(path); });

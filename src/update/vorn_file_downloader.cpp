@@ -9,7 +9,7 @@ namespace vorn {
 
 Routine VornFileDownloader::DoDownLoad() {
     Clear();
-    m_attempts = DownloadChain::Start({{.task = task, .save = false}});
+    m_attempts = DownloadChain::Start({{.task = task, .save = false, .mostBytes = mostBytes}});
     std::optional<DownloadChain::Event> end;
     co_await WaitUntil([this, &end] {
         for (DownloadChain::Event& event : m_attempts->TakeEvents()) {

@@ -43,6 +43,8 @@ public:
     static bool IsTaskDone(int /*task*/) { return false; }
 
     Task task;
+    // A body that grows past this fails its attempt; zero is no bound.
+    std::int64_t mostBytes = 0;
     std::string error;
     std::shared_ptr<DownloadedBody> result;
 

@@ -4,11 +4,20 @@
 #include "update/vorn_file_downloader.h"
 
 namespace vorn {
+namespace {
+
+// The list's size is only for the progress, and may be a little off; a body far past it is refused.
+std::int64_t MostBytesOf(int listedSize) {
+    return 2 * std::int64_t{listedSize} + (1 << 20);
+}
+
+}  // namespace
 
 Routine VornUpdater::StartUpdate(std::string relativeUrl, std::string savePath, std::string md5,
-                                 bool useTimeStamp) {
+                                 bool useTimeStamp, std::int64_t mostBytes) {
     VornFileDownloader downloader(
         {primaryHost, secondHost, relativeUrl, md5, useTimeStamp, tryCount, savePath});
+    downloader.mostBytes = mostBytes;
     co_await downloader.DoDownLoad();
     if (!downloader.result) co_return Fail(downloader.error);
 
@@ -28,7 +37,8 @@ Routine VornUpdater::StartUpdates(std::vector<NeededFile> files, std::function<v
             {{primaryHost, secondHost, file.relativeName, file.hash, false, tryCount, file.savePath},
              true,
              file.ownHashFile,
-             file.size});
+             file.size,
+             MostBytesOf(file.size)});
     }
     const std::shared_ptr<DownloadChain> chain = DownloadChain::Start(std::move(items));
     const auto stop = std::unique_ptr<DownloadChain, void (*)(DownloadChain*)>(

@@ -107,11 +107,18 @@ private:
     NameIndex m_places;  // one past each record's index
 };
 
-// The name becomes a path to write to, and the hash is all that vouches for a downloaded script.
+// The name becomes a path to write to, and the hash is all that vouches for a downloaded script. A name that
+// a partial download or a hash file would have is no file's: the clean-up of partial files would remove the
+// one, and the other's hash would be written over it.
 void CheckSafeToFollow(const AssetInfoData& record) {
     if (!IsContainedPath(record.name)) {
         throw Error("the bundle list names \"{}\", which is not inside the content folder", record.name);
     }
+    if (FileReplacement::IsTemporaryName(record.name) || HashFileOf(record.name) == record.name) {
+        throw Error("the bundle list names \"{}\", which is the name of a partial file or a hash file",
+                    record.name);
+    }
+    if (record.len < 0) throw Error("the bundle list gives {} a size of {}", record.name, record.len);
     if (record.hash.size() != kMd5Digits ||
         !std::ranges::all_of(record.hash, [](unsigned char digit) { return std::isxdigit(digit); })) {
         throw Error("the bundle list gives no MD5 for {}", record.name);

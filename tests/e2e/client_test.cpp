@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "codec/base64.h"
+#include "codec/deflate.h"
 #include "graphics/texture_2d.h"
 #include "support/packed_source.h"
 #include "support/virtual_display.h"
@@ -28,6 +29,8 @@ protected:
         options.insert(options.end(), {package, "--data", folder / "data", "--scene", "Launcher"});
         return options;
     }
+
+    int PeakAboveIdle(const std::string& packed, std::string_view unpack, std::string_view found);
 
     const std::string vorn = Program::Built("vorn");
     TemporaryFolder folder;
@@ -137,9 +140,10 @@ std::string PackedBomb() {
     return ReplaceAll(ToBase64(stream), "=", "#");
 }
 
-TEST_F(ClientProgram, ADeflateBombIsRefusedWithinBoundedMemory) {
-    const std::string packed = folder.Write("bomb.txt", PackedBomb());
-    const auto peakKibibytes = [&](std::string_view unpack) {
+// The most memory that a run which reads the packed text from the file and runs the chunk on it held, in KiB
+// above that of a run which only reads it. The chunk prints what it found.
+int ClientProgram::PeakAboveIdle(const std::string& packed, std::string_view unpack, std::string_view found) {
+    const auto peakKibibytes = [&](std::string_view chunk) {
         Program client(vorn, Game(fmt::format(R"(
             local text = FileUtils.LoadFile("{}")
             {}
@@ -147,20 +151,36 @@ TEST_F(ClientProgram, ADeflateBombIsRefusedWithinBoundedMemory) {
                 if line:find("^VmHWM") then print("peak " .. line:match("%d+")) end
             end
             Engine.Application.Quit())",
-                                              packed, unpack),
+                                              packed, chunk),
                                   {"--headless"}));
         EXPECT_EQ(client.Wait(), 0) << client.Errors();
         const std::string output = client.Output();
-        if (!unpack.empty()) {
-            EXPECT_THAT(output, HasSubstr("true\n")) << "it gives nil";
+        if (!chunk.empty()) {
+            EXPECT_THAT(output, HasSubstr(fmt::format("{}\n", found)));
         }
         const std::size_t peak = output.find("peak ");
         return peak == output.npos ? 0 : ParseNumber<int>(Split(output.substr(peak + 5), '\n')[0]).value();
     };
     const int idle = peakKibibytes("");
-    const int unpacking = peakKibibytes("print(EncryptHelper.ArrayDecrypt(text) == nil)");
     EXPECT_GT(idle, 0);
-    EXPECT_LT(unpacking - idle, 200 << 10) << "KiB above an idle run";
+    return peakKibibytes(unpack) - idle;
+}
+
+TEST_F(ClientProgram, ADeflateBombIsRefusedWithinBoundedMemory) {
+    const std::string packed = folder.Write("bomb.txt", PackedBomb());
+    EXPECT_LT(PeakAboveIdle(packed, "print(EncryptHelper.ArrayDecrypt(text) == nil)", "true"), 200 << 10)
+        << "KiB above an idle run";
+}
+
+// Fifteen million integers, as variants, would take some fifteen times their bytes.
+TEST_F(ClientProgram, UnpackedIntegersTakeLittleMoreThanTheirBytes) {
+    std::string integers(60 << 20, '\0');
+    for (std::size_t index = 0; index < integers.size(); ++index)
+        integers[index] = static_cast<char>(index % 251);
+    const std::string packed =
+        folder.Write("integers.txt", ReplaceAll(ToBase64(Deflate(integers)), "=", "#"));
+    const std::string unpack = "local array = EncryptHelper.ArrayDecrypt(text) print(array.Length, array[1])";
+    EXPECT_LT(PeakAboveIdle(packed, unpack, "15728640\t117835012"), 250 << 10) << "KiB above an idle run";
 }
 
 TEST_F(ClientProgram, ASignalQuitsAlsoWhenTheDisplayHangs) {

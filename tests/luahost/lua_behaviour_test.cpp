@@ -17,6 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* kMain = R"(
     function main() end
@@ -157,16 +158,25 @@ TEST_F(ScriptBound, AScriptThatCannotBeLoadedIsLoggedAndLeavesTheObjectWorking) 
             {"Lua/number.lua", "return 1"},
             {"Lua/nothing.lua", ""},
             {"Lua/fails.lua", "error('boom', 0)"},
-            {"Lua/bare.lua", "return {}"}});
+            {"Lua/bare.lua", "return {}"},
+            {"Lua/function.lua", "return function() end"}});
     const std::pair<const char*, const char*> cases[] = {
         {"", "Lua file name is empty ::: thing"},
         {"missing",
          "Lua file not find: missing (looked in the script package for "
          "assets/lua64stream/app/missing.lua.bytes, "
          "assets/lua64stream/3rd/missing.lua.bytes, assets/lua64stream/missing.lua.bytes)"},
-        {"number", "error occurred while load file: number, error: lua target unsupport: LUA_TNUMBER"},
-        {"number", "lua file number not initialized when invoke method Update"},
-        {"nothing", "error occurred while load file: nothing, error: lua script file returns nothing: "},
+        {"number",
+         "error occurred while load file: number, error: lua target unsupport: LUA_TNUMBER; the script "
+         "number "
+         "must return a table"},
+        {"function",
+         "error occurred while load file: function, error: lua target unsupport: LUA_TFUNCTION; the script "
+         "function must return a table"},
+        {"nothing",
+         "error occurred while load file: nothing, error: lua script file returns nothing: the script "
+         "nothing "
+         "must return a table"},
         {"fails", "error occurred while load file: fails, error: boom"},
         {"bare", "cannot find lua method [OnEnable] in script bare"},
     };
@@ -176,9 +186,13 @@ TEST_F(ScriptBound, AScriptThatCannotBeLoadedIsLoggedAndLeavesTheObjectWorking) 
         object->SetActive(false);
         object->AddComponent<LuaBehaviour>()->luaFileName = file;
         object->SetActive(true);
-        Step();
+        Step(3);
         object->DestroyImmediate();
         EXPECT_THAT(log.Errors(), Contains(line));
+        // A script that ran has said why it gave no table; that is not said again in every frame.
+        if (std::string_view(file) != "missing" && !std::string_view(file).empty()) {
+            EXPECT_THAT(log.Errors(), Not(Contains(HasSubstr("when invoke method Update")))) << file;
+        }
     }
 }
 

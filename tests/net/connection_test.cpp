@@ -70,15 +70,31 @@ TEST_F(Connections, AnOversizeFrameIsDroppedAndTheNextIsWhole) {
     EXPECT_THAT(Events(1), ElementsAre("1:4194299 bytes"));
     EXPECT_THAT(log.Errors(), ElementsAre());
 
-    for (const int size : {kLargestReceived + 1, 3 * kLargestReceived}) {
+    // Each is logged once, however many reads it takes to pass over it.
+    for (const int size : {kLargestReceived + 1, 5 * kLargestReceived}) {
+        log.Clear();
         peer.Send(Frame(std::string(size, 'x')) + Frame("next"));
         EXPECT_THAT(Events(1), ElementsAre("1:next"));
+        EXPECT_THAT(
+            log.Errors(),
+            ElementsAre(fmt::format(
+                "网络包过大 无法处理，丢弃.. (a body of {} bytes; at most 4194299 are taken)", size)));
     }
-    EXPECT_THAT(log.Errors(), Contains("网络包过大 无法处理，丢弃.."));
 
     peer.Send("\x7F\xFF\xFF\xFB" + std::string(2 * kLargestReceived, 'x'));
     peer.ShutSending();
     EXPECT_THAT(Events(1), ElementsAre("ended 1"));
+}
+
+// A length above 65,535 that is written little-endian is taken for a big-endian one, past the limit, and the
+// frames after it are lost; the log says so at once.
+TEST_F(Connections, ALittleEndianLengthPastTheSmallOnesIsLoggedNamingWhatItIsTakenFor) {
+    const TcpPeer peer = Connect();
+    peer.Send("\x70\x11\x01\x00"s + std::string(70'000, 'x'));
+    StepUntil([&] { return !log.Errors().empty(); });
+    EXPECT_THAT(
+        log.Errors(),
+        ElementsAre("网络包过大 无法处理，丢弃.. (a body of 1880162560 bytes; at most 4194299 are taken)"));
 }
 
 TEST_F(Connections, ASlowReaderGetsEveryFrameSentBeforeClose) {

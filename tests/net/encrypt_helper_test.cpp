@@ -78,5 +78,19 @@ TEST_F(EncryptHelpers, IntegersArePackedAndUnpacked) {
                 ElementsAre(INT_MIN, 0, 2, -3, 8, 9));
 }
 
+// The unpacked integers stay packed, and the array is an array all the same.
+TEST_F(EncryptHelpers, AnUnpackedArrayReadsAndChangesAsAnyArray) {
+    Eval(R"(local five = FileUtils.deflateCompressByte("\5\0\0\0\255\255\255\255\7", 0, 9)
+            a = E.ArrayDecrypt((E.Base64Encode(five):gsub("=", "#"))))");
+    EXPECT_EQ(Eval("return ('%d %d %d %d'):format(a.Length, #a, a[0], a[1])"), "2 2 5 -1");
+    EXPECT_EQ(Eval("return a:IndexOf(-1) .. ' ' .. tostring(a:Contains(7)) .. ' ' .. a:GetType().FullName"),
+              "1 false Base.Array_int");
+    Eval("a[1] = 2^31 - 1");
+    EXPECT_THAT(Eval("return a").As<std::vector<int>>(), ElementsAre(5, INT_MAX));
+    EXPECT_THAT(ErrorOf("return a[2]"), testing::HasSubstr("index 2 is out of range"));
+    EXPECT_THAT(ErrorOf("a[0] = 2^31"), testing::HasSubstr("int expected, got 2147483648"));
+    EXPECT_EQ(Eval("return a[0] + a[1]"), 5.0 + INT_MAX);
+}
+
 }  // namespace
 }  // namespace vorn

@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 enum class Mood { Calm, Angry = 5 };
 
@@ -47,6 +48,9 @@ struct Dog : Animal {
             .Function("Divide", &Divide)
             .Function(
                 "Listen", [](const std::string&, std::uint16_t port) { return port; }, Names("host", "port"))
+            .Function("Howl", [](int) {})
+            .Function(
+                "Howl", [](const std::string&, bool) {}, Names("text", "loud"), Defaults("woof", false))
             .Method(
                 "Fetch", [](Dog&, std::uint8_t sticks) { return sticks; }, Names("sticks"))
             .Function("Count",
@@ -160,6 +164,80 @@ TEST_F(Runtime, MisuseIsALuaErrorThatNamesTheMember) {
     EXPECT_EQ(lua_gettop(lua->Handle()), LuaState::kFootOfStack);
 }
 
+// The runtime's own files check the C stack, but the overflow is the script's.
+TEST_F(Runtime, ACStackOverflowIsBlamedOnTheScript) {
+    for (const char* chunk :
+         {"local function again() coroutine.wrap(again)() end again()",
+          "local function again() error(select(2, coroutine.resume(coroutine.create(again))), 0) end again()",
+          "local function again() ('a'):gsub('a', again) end again()"}) {
+        const std::string error = ErrorOf(chunk);
+        EXPECT_THAT(error, HasSubstr("test:1: C stack overflow")) << chunk;
+        EXPECT_THAT(error, Not(HasSubstr("runtime/"))) << chunk;
+    }
+}
+
+TEST_F(Runtime, SixtyFourBitIntegersTakeTheirWholeRangeAndNothingOutsideIt) {
+    const std::pair<const char*, const char*> taken[] = {
+        {"int64.new('-9223372036854775808'), int64.new('+9223372036854775807')",
+         "-9223372036854775808LL\t9223372036854775807LL"},
+        {"uint64.new('18446744073709551615'), uint64.new('-0')", "18446744073709551615ULL\t0ULL"},
+        {"int64.new(-2^63), int64.new(-1.9), uint64.new(2^64 - 2^11)",
+         "-9223372036854775808LL\t-1LL\t18446744073709549568ULL"},
+        {"int64.tostring('-0042'), uint64.tostring(int64.new(-1))", "-42\t18446744073709551615"},
+    };
+    for (const auto& [expression, printed] : taken) {
+        Eval(fmt::format("print({})", expression));
+        EXPECT_EQ(log.Lines().back(), printed) << expression;
+    }
+
+    constexpr const char* kSigned = "is not within -9223372036854775808 to 9223372036854775807)";
+    constexpr const char* kUnsigned = "is not within 0 to 18446744073709551615)";
+    const std::pair<const char*, std::string> refused[] = {
+        {"int64.new('9223372036854775808')",
+         fmt::format("test:2: bad argument #1 to 'int64.new' (9223372036854775808 {}", kSigned)},
+        {"int64.new('99999999999999999999999')", fmt::format("(99999999999999999999999 {}", kSigned)},
+        {"int64.new('-9223372036854775809')", fmt::format("(-9223372036854775809 {}", kSigned)},
+        {"int64.new(2^63)", fmt::format("(9.2233720368548e+18 {}", kSigned)},
+        {"int64.new(0/0)", fmt::format("nan {}", kSigned)},
+        {"uint64.new('18446744073709551616')",
+         fmt::format("test:2: bad argument #1 to 'uint64.new' (18446744073709551616 {}", kUnsigned)},
+        {"uint64.new('-1')", fmt::format("(-1 {}", kUnsigned)},
+        {"uint64.new(-1)", fmt::format("(-1 {}", kUnsigned)},
+        {"uint64.new(1/0)", fmt::format("(inf {}", kUnsigned)},
+        {"int64.tostring('x')", "test:2: bad argument #1 to 'int64.tostring' (an integer expected, got x)"},
+        {"uint64.tostring(2^64)",
+         fmt::format("test:2: bad argument #1 to 'uint64.tostring' (1.844674407371e+19 {}", kUnsigned)},
+    };
+    for (const auto& [call, message] : refused) {
+        EXPECT_THAT(ErrorOf(fmt::format("\nlocal value = {}", call)), HasSubstr(message)) << call;
+    }
+}
+
+// Arithmetic may make one, but no member takes one, as none takes such a number.
+TEST_F(Runtime, AVectorOrRotationWithAPartThatIsNotFiniteIsRefused) {
+    Eval(R"(parent = Engine.SceneObject('parent').transform
+            child = Engine.SceneObject('child').transform
+            child:SetParent(parent)
+            parent.position = Engine.Vector3(1, 2, 3))");
+    const std::pair<const char*, const char*> cases[] = {
+        {"parent.position = Engine.Vector3.one / 0",
+         "test:1: invalid value for Engine.Transform.position: (inf, inf, inf) has a part that is not "
+         "finite"},
+        {"parent.localPosition = Engine.Vector3(1e38, 0, 0) * 10",
+         "(inf, 0, 0) has a part that is not finite"},
+        {"parent.position = Engine.Vector3.zero / 0", "has a part that is not finite"},
+        {"parent.rotation = Engine.Quaternion(1e38, 0, 0, 1) * Engine.Quaternion(1e38, 0, 0, 1)",
+         "invalid value for Engine.Transform.rotation: ("},
+        {"dog.place = -Engine.Vector3.one / 0",
+         "Zoo.Dog.place: (-inf, -inf, -inf) has a part that is not finite"},
+        {"local sum = Engine.Vector3.one / 0 + Engine.Vector3.one", "argument 1: (inf, inf, inf) has a part"},
+    };
+    for (const auto& [chunk, message] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
+    EXPECT_EQ(Eval("return tostring(parent.position) .. ' ' .. tostring(child.position)"),
+              "(1, 2, 3) (1, 2, 3)");
+    EXPECT_EQ(Eval("return tostring(Engine.Vector3.one / 0)"), "(inf, inf, inf)");
+}
+
 // Numbered as Lua numbers them: a call with a colon does not count the object.
 TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
     Eval(
@@ -199,8 +277,16 @@ TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
          "Zoo.Dog.Listen (takes at most 1 argument, got 2); Listen is a function of the class: call it with "
          "a "
          "dot, not a colon"},
-        {"Base.Action(print, 1)", "bad argument #2 (table expected, got number)"},
-        {"Base.Action_int(print)('x')", "bad argument #1 (int expected, got string)"},
+        {"Dog:Close()",
+         "test:1: invalid arguments to method: Zoo.Dog.Close (takes no arguments, got self); Close is a "
+         "function of the class: call it with a dot, not a colon"},
+        {"Dog.Howl({})",
+         "none of its forms fits:\n\tHowl(int): argument 1: int expected, got table\n"
+         "\tHowl(string text = \"woof\", bool loud = false): argument 1, text: string expected, got table"},
+        {"Base.Action(print, 1)", "test:1: bad argument #2 to 'Base.Action' (table expected, got number)"},
+        {"Base.Action_int(5)",
+         "test:1: bad argument #1 to 'Base.Action_int' (function expected, got number)"},
+        {"Base.Action_int(print)('x')", "bad argument #1 to 'Base.Action_int' (int expected, got string)"},
     };
     for (const auto& [chunk, message] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
 }
@@ -384,6 +470,8 @@ TEST_F(Runtime, AMistakeInAWaitIsAnErrorAtTheScriptsLine) {
         {"WaitForSeconds('x')", "bad argument #1 to 'WaitForSeconds' (number expected, got string)"},
         {"WaitForRealSeconds()", "bad argument #1 to 'WaitForRealSeconds' (number expected, got nil)"},
         {"WaitForSeconds(0/0)", "bad argument #1 to 'WaitForSeconds' (number expected, got nan)"},
+        {"WaitForSeconds(1/0)", "bad argument #1 to 'WaitForSeconds' (number expected, got inf)"},
+        {"WaitForRealSeconds(-1/0)", "bad argument #1 to 'WaitForRealSeconds' (number expected, got -inf)"},
         {"WaitFor(5)", "bad argument #1 to 'WaitFor' (Engine.Operation expected, got number)"},
         {"WaitFor(Engine.Vector3.zero)",
          "bad argument #1 to 'WaitFor' (Engine.Operation expected, got Engine.Vector3)"},
@@ -416,6 +504,21 @@ TEST_F(Runtime, AMistakeInAWaitIsAnErrorAtTheScriptsLine) {
     Step(2);
     EXPECT_THAT(log.Errors(),
                 ElementsAre(HasSubstr("test:2: 'WaitFor' waits only in a routine of StartCoroutine")));
+}
+
+// The routine's traceback is where the script went wrong; that of the frame that resumed it says nothing.
+TEST_F(Runtime, AnUncaughtErrorInARoutineIsLoggedOnceWithTheRoutinesTraceback) {
+    Eval(R"(StartCoroutine(function()
+                WaitForNextFrame()
+                error('late')
+            end))");
+    Step(2);
+    EXPECT_THAT(log.Errors(), ElementsAre("test:3: late"));
+    const std::string traceback = log.ErrorTraces().at(0);
+    EXPECT_THAT(traceback,
+                testing::StartsWith("stack traceback:\n\t[C]: in function 'error'\n\ttest:3: in function"));
+    EXPECT_THAT(traceback, Not(HasSubstr("runtime/")));
+    EXPECT_EQ(traceback.find("traceback:"), traceback.rfind("traceback:"));
 }
 
 TEST_F(Runtime, ScriptsAndModulesAreFound) {

@@ -23,6 +23,18 @@ HttpServer::Request Summarise(const httplib::Request& received) {
 void Send(HttpServer::Response answer, httplib::Response& response) {
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name, value);
+    if (answer.repeats > 1) {
+        response.set_chunked_content_provider(
+            "application/octet-stream",
+            [body = answer.body, left = answer.repeats](std::size_t, httplib::DataSink& sink) mutable {
+                if (left-- == 0) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(body.data(), body.size());
+            });
+        return;
+    }
     if (!answer.truncated) {
         response.body = std::move(answer.body);
         return;

@@ -30,6 +30,8 @@ public:
         std::map<std::string, std::string> headers;
         // Announces the whole body, and hangs up after half of it.
         bool truncated = false;
+        // Sends the body that many times over, in chunks, for as long as the client takes them.
+        int repeats = 1;
     };
 
     // Runs on one of the server's threads.

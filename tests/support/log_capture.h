@@ -18,13 +18,21 @@ public:
     std::vector<std::string> Warnings() const { return Of({LogType::Warning}); }
     // Errors and exceptions.
     std::vector<std::string> Errors() const { return Of({LogType::Error, LogType::Exception}); }
+    // The stack traces that came with the errors and exceptions, in the same order.
+    std::vector<std::string> ErrorTraces() const;
     void Clear();
 
 private:
+    struct Line {
+        LogType type;
+        std::string message;
+        std::string stackTrace;
+    };
+
     std::vector<std::string> Of(std::initializer_list<LogType> types) const;
 
     mutable std::mutex m_mutex;
-    std::vector<std::pair<LogType, std::string>> m_lines;
+    std::vector<Line> m_lines;
     Log::Subscription m_subscription;
 };
 

@@ -14,7 +14,6 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::Field;
-using testing::IsEmpty;
 using testing::SizeIs;
 using Records = std::vector<AssetInfoData>;
 
@@ -66,9 +65,6 @@ TEST_F(BundleList, AFileIsNeededUnlessTheOldListOrItsHashFileVouchesForIt) {
     EXPECT_THAT(needed, ElementsAre(Named("new"), Named("changed.ab"), Named("plain"), Named("case.ab"),
                                     Named("unknown.ab")));
     EXPECT_EQ(total, std::int64_t{kLargest} * 2 + 3);
-
-    EXPECT_EQ(Compare(VornByteArray("\xFF\xFF\xFF\xFF"), {}), 0);
-    EXPECT_THAT(needed, IsEmpty());
 }
 
 TEST_F(BundleList, AMalformedOrUnsafeListFailsTheComparison) {
@@ -79,9 +75,12 @@ TEST_F(BundleList, AMalformedOrUnsafeListFailsTheComparison) {
         VornByteArray(whole.substr(0, whole.size() - 1)),
         VornByteArray("\xFF\xFF\xFF\x7F" + whole.substr(4)),
         VornByteArray("\1\0\0\0\xFF\xFF\xFF\x7F"s + whole.substr(8)),
+        VornByteArray("\xFF\xFF\xFF\xFF"),
         ListOf({good, good}),
+        ListOf({{"a", -1, kHashA}}),
     };
-    for (const std::string& name : {""s, "/etc/x"s, "../x"s, "a/../../x"s, "a\\b"s, "a\0b"s}) {
+    for (const std::string& name :
+         {""s, "/etc/x"s, "../x"s, "a/../../x"s, "a\\b"s, "a\0b"s, "a.partial"s, "a.meta"s}) {
         bad.push_back(ListOf({{name, 1, kHashA}}));
     }
     for (const std::string& hash : {""s, kHashA + "a", std::string(32, 'g')}) {

@@ -185,6 +185,73 @@ TEST_F(UpdateRun, ABadListWritesNothing) {
     EXPECT_FALSE(IsFolder(world.folder / "data/android"));
 }
 
+// The clean-up after a run would remove a partial file, and a hash file would be written over its own bytes.
+TEST_F(UpdateRun, AListThatNamesAPartialFileOrAHashFileIsRefused) {
+    InstallWith();
+    for (const char* name : {"bundle/a.ab.partial", "a.partial~", "bundle/a.meta", "assetinfo.meta"}) {
+        server.Publish({{"bundle/a.ab", "12345"}, {name, "bytes"}});
+        EXPECT_THAT(Run(), ElementsAre("UPDATE_ERROR_VERVERIFY")) << name;
+        EXPECT_THAT(LastTrace(), IsErrorTrace(6));
+        EXPECT_THAT(server.Fetched(), IsEmpty()) << name;
+    }
+    EXPECT_THAT(
+        world.log.Errors(),
+        Contains("the bundle list names \"bundle/a.meta\", which is the name of a partial file or a hash "
+                 "file"));
+}
+
+TEST_F(UpdateRun, NegativeSizesAndCountsInAListAreRefused) {
+    InstallWith();
+    VornByteArray negativeCount;
+    negativeCount.WriteInt(-1);
+    std::vector<AssetInfoData> negativeSize = {MakeAssetInfo("a.ab", "a")};
+    negativeSize[0].len = -1;
+    server.Answer(server.PathOf("a.ab"), "a");
+    for (const std::string& list :
+         {Deflate(WriteBundleList(negativeSize).Buffer()), Deflate(negativeCount.Buffer())}) {
+        server.Answer(server.PathOf("bundlelist.binary"), list);
+        EXPECT_THAT(Run(), ElementsAre("UPDATE_ERROR_VERVERIFY"));
+        EXPECT_THAT(server.Fetched(), IsEmpty());
+    }
+
+    // An older client took such a list for an empty one, and may have installed it.
+    CreateFoldersFor(ContentPath("bundlelist.binary"));
+    ReplaceFile(ContentPath("bundlelist.binary"), Deflate(negativeCount.Buffer()));
+    server.Publish({{"a.ab", "a"}});
+    EXPECT_THAT(Run(), ElementsAre(kSuccess));
+    EXPECT_THAT(server.Fetched(), ElementsAre("a.ab"));
+}
+
+// The size that the list gives is only for the progress, so a body may be a little longer, but one that goes
+// on and on is cut off in each attempt.
+TEST_F(UpdateRun, ABodyFarPastItsListedSizeFailsItsAttempt) {
+    InstallWith();
+    server.Publish({{"a.ab", std::string(99, 'a')}});
+    server.Handle(server.PathOf("a.ab"), [](auto&) {
+        return HttpServer::Response{.body = std::string(64 << 10, 'a'), .repeats = 1 << 10};
+    });
+    EXPECT_THAT(Run(), ElementsAre("failed a.ab"));
+    EXPECT_THAT(server.Fetched(), AllOf(SizeIs(5), Each("a.ab")));
+    EXPECT_THAT(
+        world.log.Errors(),
+        Contains(HasSubstr("error:the body is longer than the 1048774 bytes that it may be")).Times(5));
+    EXPECT_FALSE(IsFile(ContentPath("a.ab")));
+}
+
+// As a text that scripts unpack is: at most 64 MiB, downloaded or inflated.
+TEST_F(UpdateRun, TheListIsBoundInWhatIsDownloadedAndInWhatItInflatesTo) {
+    InstallWith();
+    const std::string list = server.PathOf("bundlelist.binary");
+    server.Answer(list, Deflate(std::string((64 << 20) + 1, '\0')));
+    EXPECT_THAT(Run(), ElementsAre("UPDATE_ERROR_BUNDLELIST"));
+    EXPECT_THAT(world.log.Errors(), Contains("the DEFLATE stream holds more than 67108864 bytes"));
+
+    server.Handle(
+        list, [](auto&) { return HttpServer::Response{.body = std::string(1 << 20, 'a'), .repeats = 65}; });
+    EXPECT_THAT(Run(), ElementsAre("UPDATE_ERROR_BUNDLELIST"));
+    EXPECT_THAT(server.Paths(), Contains(list).Times(5));
+}
+
 TEST_F(UpdateRun, ABadBodyIsAskedForFiveTimesAndLeavesTheOldFile) {
     InstallWith();
     server.Publish({{"a.ab", "old"}});

@@ -29,4 +29,8 @@ struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
 };
 
+inline bool IsFinite(const Quaternion& rotation) {
+    return IsFinite(Vector4{rotation.x, rotation.y, rotation.z, rotation.w});
+}
+
 }  // namespace vorn

@@ -63,6 +63,15 @@ concept Components = requires(const T value) {
     { value[T::kSize] } -> std::same_as<float>;
 };
 
+// Scripts may no more hand over a vector with a NaN or an infinite part than they may such a number.
+template <Components T>
+bool IsFinite(const T& value) {
+    for (int axis = 0; axis < T::kSize; ++axis) {
+        if (!std::isfinite(value[axis])) return false;
+    }
+    return true;
+}
+
 template <Components T>
 constexpr T Uniform(float value) {
     T result;

@@ -1,11 +1,25 @@
 #include "base/types/collections.h"
 
 #include <list>
+#include <optional>
 
 #include "base/delegate.h"
 #include "base/types/class.h"
 
 namespace vorn {
+namespace {
+
+constexpr std::size_t kPackedSize = sizeof(std::int32_t);
+
+int ReadPacked(std::string_view bytes, std::size_t index) {
+    std::uint32_t integer = 0;
+    for (std::size_t byte = 0; byte < kPackedSize; ++byte) {
+        integer |= std::uint32_t{static_cast<unsigned char>(bytes[index * kPackedSize + byte])} << (8 * byte);
+    }
+    return static_cast<int>(integer);
+}
+
+}  // namespace
 
 Variant detail::MakeArray(const Type& type, std::vector<Variant> elements) {
     return Sequence::Create(type, std::move(elements));
@@ -28,13 +42,57 @@ std::size_t Sequence::Checked(int index, int count) {
     return static_cast<std::size_t>(index);
 }
 
+int Sequence::Count() const {
+    return static_cast<int>(m_packed ? m_packed->size() / kPackedSize : m_elements.size());
+}
+
+Arguments Sequence::Elements() const {
+    if (m_packed) {
+        std::vector<Variant> elements;
+        elements.reserve(static_cast<std::size_t>(Count()));
+        for (std::size_t index = 0; index < elements.capacity(); ++index) {
+            elements.emplace_back(ReadPacked(*m_packed, index));
+        }
+        m_elements = std::move(elements);
+        m_packed.reset();
+    }
+    return m_elements;
+}
+
+Variant Sequence::At(int index) const {
+    const std::size_t checked = Checked(index, Count());
+    return m_packed ? Variant(ReadPacked(*m_packed, checked)) : m_elements[checked];
+}
+
 void Sequence::Set(int index, const Variant& value) {
-    m_elements[Checked(index, Count())] = GetType().Element().Convert(value);
+    const std::size_t checked = Checked(index, Count());
+    Variant converted = GetType().Element().Convert(value);
+    if (!m_packed) {
+        m_elements[checked] = std::move(converted);
+        return;
+    }
+    const auto integer = static_cast<std::uint32_t>(converted.As<int>());
+    for (std::size_t byte = 0; byte < kPackedSize; ++byte) {
+        (*m_packed)[checked * kPackedSize + byte] = static_cast<char>(integer >> (8 * byte));
+    }
 }
 
 int Sequence::IndexOf(const Variant& value) const {
+    if (m_packed) {
+        for (int index = 0; index < Count(); ++index) {
+            if (Variant(ReadPacked(*m_packed, static_cast<std::size_t>(index))) == value) return index;
+        }
+        return -1;
+    }
     const auto found = std::ranges::find(m_elements, value);
     return found == m_elements.end() ? -1 : static_cast<int>(found - m_elements.begin());
+}
+
+Ref<FixedSequence> FixedSequence::OfPackedIntegers(std::string bytes) {
+    const Ref<FixedSequence> array = New<FixedSequence>(TypeOf<Array<int>>(), std::vector<Variant>());
+    bytes.resize(bytes.size() / kPackedSize * kPackedSize);
+    array->m_packed = std::move(bytes);
+    return array;
 }
 
 void GrowingSequence::Insert(int index, const Variant& value) {

@@ -5,6 +5,9 @@
 // Dictionary.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "base/ordered_map.h"
 #include "base/types/value.h"
 
@@ -19,9 +22,10 @@ public:
     Sequence(const Type& type, std::vector<Variant> elements);
     static Ref<Sequence> Create(const Type& type, std::vector<Variant> elements);
 
-    int Count() const { return static_cast<int>(m_elements.size()); }
-    Arguments Elements() const { return m_elements; }
-    const Variant& At(int index) const { return m_elements[Checked(index, Count())]; }
+    int Count() const;
+    // Packed integers are unpacked for good, into variants, which take several times their memory.
+    Arguments Elements() const;
+    Variant At(int index) const;
     void Set(int index, const Variant& value);
     int IndexOf(const Variant& value) const;
     bool Contains(const Variant& value) const { return IndexOf(value) >= 0; }
@@ -31,12 +35,19 @@ public:
 protected:
     static std::size_t Checked(int index, int count);
 
-    std::vector<Variant> m_elements;
+    // An array of 32-bit integers may hold them as their little-endian bytes here, four to an integer, in
+    // place of the elements.
+    mutable std::optional<std::string> m_packed;
+    mutable std::vector<Variant> m_elements;
 };
 
 class FixedSequence final : public Sequence {
 public:
     using Sequence::Sequence;
+
+    // An array of 32-bit integers that keeps them as they come, four little-endian bytes each, for an array
+    // of millions. What is left over after the last whole integer is dropped.
+    static Ref<FixedSequence> OfPackedIntegers(std::string bytes);
 
     static void Describe(Class<FixedSequence, Sequence>& type);
 };

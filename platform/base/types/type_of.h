@@ -45,6 +45,8 @@ struct RecordTraits {
     void (*copy)(void* at, const void* from);
     void (*destroy)(void* record);
     bool (*equal)(const void* left, const void* right);  // null without operator==
+    // Whether its numbers are all finite; null for a record that has no IsFinite of its own.
+    bool (*finite)(const void* record);
 };
 
 // Specialised in value.h for everything that is not a class of its own: Of(), Box() and Unbox().

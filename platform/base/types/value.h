@@ -59,6 +59,11 @@ constexpr RecordTraits TraitsOf() {
             return *static_cast<const T*>(left) == *static_cast<const T*>(right);
         };
     }
+    if constexpr (requires(const T& record) {
+                      { IsFinite(record) } -> std::same_as<bool>;
+                  }) {
+        traits.finite = [](const void* record) { return IsFinite(*static_cast<const T*>(record)); };
+    }
     return traits;
 }
 

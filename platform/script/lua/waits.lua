@@ -4,11 +4,13 @@ local host = ...
 
 local create, resume, running = coroutine.create, coroutine.resume, coroutine.running
 local status, yield = coroutine.status, coroutine.yield
+local huge, traceback = math.huge, debug.traceback
 
 -- A wrong argument is the caller's mistake, raised at its line, where pcall can catch it.
 local function check(fits, position, name, expected, value)
     if not fits then
-        local got = value ~= value and "nan" or type(value) == "userdata" and host.TypeNameOf(value) or type(value)
+        local got = value ~= value and "nan" or (value == huge or value == -huge) and tostring(value)
+            or type(value) == "userdata" and host.TypeNameOf(value) or type(value)
         error(("bad argument #%d to '%s' (%s expected, got %s)"):format(position, name, expected, got), 3)
     end
 end
@@ -17,10 +19,11 @@ function StartCoroutine(fn, ...)
     check(type(fn) == "function", 1, "StartCoroutine", "function", fn)
     local thread = create(fn)
 
-    -- Gives the host what to wait for, and nothing at the end.
+    -- Gives the host what to wait for, and nothing at the end. A failure is told with the routine's own
+    -- traceback, which is where the script went wrong.
     local function finish(ok, wait, argument)
         if not ok then
-            error(debug.traceback(thread, tostring(wait)), 0)
+            return "failed", tostring(wait), traceback(thread)
         elseif status(thread) ~= "dead" then
             return wait or "frame", argument
         end
@@ -52,9 +55,9 @@ end
 function WaitForNextFrame() wait("WaitForNextFrame", "frame") end
 function WaitForEndOfFrame() wait("WaitForEndOfFrame", "endOfFrame") end
 
--- NaN would never end.
+-- NaN and an infinity would never end.
 local function isTime(value)
-    return type(value) == "number" and value == value
+    return type(value) == "number" and value == value and value > -huge and value < huge
 end
 
 function WaitForSeconds(time)
