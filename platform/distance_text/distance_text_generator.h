@@ -44,7 +44,7 @@ private:
     Font& FontFor(char32_t character, Font& font) const override;
 
     std::vector<Vertex>& SubMeshOf(const Ref<Font>& font, const Ref<Texture>& texture);
-    void AddSprite(const TextUnit& unit, Vector2 pen);
+    void AddSprite(const TextUnit& unit, Vector2 pen, Font& font);
 
     Ref<SpriteSet> m_spriteSet;
     std::vector<Ref<Font>> m_fallbacks;

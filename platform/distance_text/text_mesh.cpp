@@ -16,8 +16,6 @@ struct Waiting {
     std::vector<Ref<TextMesh>> enabled;
 };
 
-const PropertyId kMainTexture("_MainTex");
-
 void Fill(Mesh& mesh, std::span<const Vertex> quads, float scale) {
     std::vector<Vertex>& vertices = mesh.EditVertices();
     std::vector<int>& indices = mesh.EditIndices();
@@ -32,20 +30,13 @@ void Fill(Mesh& mesh, std::span<const Vertex> quads, float scale) {
     }
 }
 
-void SetTexture(Renderer& renderer, const Ref<Texture>& texture) {
-    const Ref<PropertyBlock> block = New<PropertyBlock>();
-    renderer.GetPropertyBlock(*block);
-    block->SetTexture(kMainTexture, texture);
-    renderer.SetPropertyBlock(block);
-}
-
 }  // namespace
 
 void SubMesh::Show(std::span<const Vertex> vertices, const Ref<Material>& material,
                    const Ref<Texture>& texture) {
     Fill(*m_mesh, vertices, 1);
     SetSharedMaterial(material);
-    SetTexture(*this, texture);
+    SetOwnProperty(kMainTexture, texture);
 }
 
 void SubMesh::Describe(Class<SubMesh, Renderer>& type) {
@@ -84,7 +75,7 @@ void TextMesh::ForceMeshUpdate() {
     m_generator->SetSpriteSet(GetSpriteSet());
     m_generator->Populate(m_text, Settings());
     Fill(*m_mesh, m_generator->Vertices(), m_characterSize);
-    SetTexture(*this, GetFont()->GetTexture());
+    SetOwnProperty(kMainTexture, GetFont()->GetTexture());
     ShowSubMeshes();
 }
 
@@ -116,6 +107,8 @@ TextSettings TextMesh::Settings() const {
     settings.font = GetFont();
     settings.horizontalOverflow = m_rectSize.x > 0 ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow;
     settings.extents = m_characterSize > 0 ? m_rectSize / m_characterSize : Vector2();
+    // The rectangle runs right and down from the object, where a text without one starts.
+    settings.pivot = {0, 1};
     return settings;
 }
 

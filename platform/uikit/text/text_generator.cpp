@@ -81,9 +81,13 @@ GlyphImage TextGenerator::ImageOf(const TextUnit& unit, Vector2, Font& font) {
     if (unit.kind == UnitKind::Glyph) {
         if (const GlyphImage image = font.Glyph(unit.glyph); image.area.width > 0) return image;
     }
+    const float width = std::max(unit.advance, 1.0f);
+    if (unit.kind == UnitKind::Box && unit.boxHeight > 0) {
+        return {Rect{0, HangingBoxBottom(unit, font.Metrics(unit.glyph.size)), width, unit.boxHeight}};
+    }
     const bool hasWidth =
         unit.kind == UnitKind::Glyph || unit.kind == UnitKind::Trail || unit.kind == UnitKind::Box;
-    return {hasWidth ? Rect{0, 0, std::max(unit.advance, 1.0f), height} : Rect()};
+    return {hasWidth ? Rect{0, 0, width, height} : Rect()};
 }
 
 int TextGenerator::TextureVersion(Font& font) const {
