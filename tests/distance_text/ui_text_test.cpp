@@ -146,6 +146,21 @@ TEST_F(DistanceTextTest, DrawsInlineSpritesInASubMeshAndKeepsThePlainQuads) {
     EXPECT_EQ(RedIn({0, 0, 400, 300}), 0);
 }
 
+TEST_F(DistanceTextTest, ATemplateGivesATextItsSpriteSet) {
+    Install({{"Resources/Gem.png", SolidPng(4, 4, kRed)},
+             {"Resources/RichIcons.asset",
+              R"({"$type": "DistanceText.SpriteSet", "sprites": ["Resources/Gem"]})"},
+             {"Resources/IconLabel.prefab", R"({"components": {
+                 "RectTransform": {"sizeDelta": [300, 80]},
+                 "UIText": {"text": "<sprite=0>", "fontSize": 40, "m_spriteAsset": "Resources/RichIcons"}}})"}});
+    world.Eval(R"(
+        local label = Engine.Object.Instantiate(Engine.Resources.Load("IconLabel"))
+        label.transform:SetParent(Engine.SceneObject.Find("Canvas").transform, false)
+    )");
+    world.Step();
+    EXPECT_NEAR(RedIn({0, 0, 400, 300}), 40 * 40, 40 * 6);
+}
+
 TEST_F(DistanceTextTest, TakesTheSpriteSetOfItsFirstSubMesh) {
     const auto text = AddText({0, 200, 400, 100}, 48, "<sprite=0>");
     const auto subMesh =
