@@ -62,12 +62,12 @@ Font& DistanceTextGenerator::FontFor(char32_t character, Font& font) const {
     return font;
 }
 
-std::vector<Vertex>& DistanceTextGenerator::SubMeshOf(const Ref<Font>& font, const Ref<Texture>& texture) {
+std::vector<GlyphQuad>& DistanceTextGenerator::SubMeshOf(const Ref<Font>& font, const Ref<Texture>& texture) {
     const auto found = std::ranges::find_if(m_subMeshes, [&](const SubMesh& subMesh) {
         return subMesh.font == font && subMesh.texture == texture;
     });
-    if (found != m_subMeshes.end()) return found->vertices;
-    return m_subMeshes.emplace_back(font, texture).vertices;
+    if (found != m_subMeshes.end()) return found->quads;
+    return m_subMeshes.emplace_back(font, texture).quads;
 }
 
 void DistanceTextGenerator::AddSprite(const TextUnit& unit, Vector2 pen, Font& font) {

@@ -16,7 +16,9 @@ class SubMesh final : public Renderer {
 public:
     Ref<SpriteSet> spriteAsset;
 
-    void Show(std::span<const Vertex> vertices, const Ref<Material>& material, const Ref<Texture>& texture);
+    // The quads are in the generator's pixels, and `scale` world units to a pixel.
+    void Show(std::span<const GlyphQuad> quads, float scale, const Ref<Material>& material,
+              const Ref<Texture>& texture);
 
     static void Describe(Class<SubMesh, Renderer>& type);
 

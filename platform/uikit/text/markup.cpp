@@ -153,7 +153,10 @@ int PixelSize(float size, const TextSettings& settings) {
 
 void ReadMarkup(std::string_view text, const TextSettings& settings, std::vector<TextUnit>& units,
                 const MarkupExtension* extension) {
+    // No byte gives more than one unit. What a much longer text needed before is let go.
+    if (units.capacity() > 2 * text.size() + 64) units = {};
     units.clear();
+    units.reserve(text.size());
     MarkupReader(settings, units, extension).Read(text);
 }
 
