@@ -782,6 +782,7 @@ Engine.CellViews = {}
 
 ---A scroll view that keeps alive only the cells in view.
 ---@class Engine.CellViews.CellScroller : Engine.UI.Widget
+---@field SetDataSource fun(self: Engine.CellViews.CellScroller, getNumberOfCells: Base.Func_Engine_CellViews_CellScroller_int|nil, getCellViewSize: Base.Func_Engine_CellViews_CellScroller_int_float|nil, getCellView: Base.Func_Engine_CellViews_CellScroller_int_int_Engine_CellViews_CellView|nil)
 ---@field ReloadData fun(self: Engine.CellViews.CellScroller, scrollPositionFactor?: number) scrollPositionFactor = 0
 ---@field RefreshActiveCellViews fun(self: Engine.CellViews.CellScroller)
 ---@field GetCellView fun(self: Engine.CellViews.CellScroller, cellTemplate: Engine.CellViews.CellView|nil): Engine.CellViews.CellView
@@ -4163,6 +4164,12 @@ WemboSDK = {}
 ---@alias Base.Comparison_Engine_Gestures_Finger fun(a1: Engine.Gestures.Finger, a2: Engine.Gestures.Finger): integer
 
 ---@alias Base.Comparison_int fun(a1: integer, a2: integer): integer
+
+---@alias Base.Func_Engine_CellViews_CellScroller_int fun(a1: Engine.CellViews.CellScroller): integer
+
+---@alias Base.Func_Engine_CellViews_CellScroller_int_float fun(a1: Engine.CellViews.CellScroller, a2: integer): number
+
+---@alias Base.Func_Engine_CellViews_CellScroller_int_int_Engine_CellViews_CellView fun(a1: Engine.CellViews.CellScroller, a2: integer, a3: integer): Engine.CellViews.CellView
 
 ---@alias Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem fun(a1: Engine.IndexedList.ListView, a2: integer): Engine.IndexedList.ListItem
 

@@ -24,7 +24,7 @@ void DistanceTextGenerator::BeginQuads(const TextSettings&) {
 }
 
 GlyphImage DistanceTextGenerator::ImageOf(const TextUnit& unit, Vector2 pen, Font& font) {
-    if (unit.kind == UnitKind::Box) AddSprite(unit, pen);
+    if (unit.kind == UnitKind::Box) AddSprite(unit, pen, font);
     if (unit.kind != UnitKind::Glyph) return TextGenerator::ImageOf(unit, pen, font);
 
     Font& drawing = FontFor(unit.glyph.character, font);
@@ -50,7 +50,8 @@ std::optional<MarkupExtension::Box> DistanceTextGenerator::InlineBox(std::string
     const Ref<Sprite> sprite = m_spriteSet ? m_spriteSet->GetSprite(index) : nullptr;
     if (!sprite) return Box{-1, 1};
     const Rect rect = sprite->GetRect();
-    return Box{index, rect.height > 0 ? m_spriteSet->Scale() * rect.width / rect.height : 0};
+    const float scale = m_spriteSet->Scale();
+    return Box{index, rect.height > 0 ? scale * rect.width / rect.height : 0, scale};
 }
 
 Font& DistanceTextGenerator::FontFor(char32_t character, Font& font) const {
@@ -61,23 +62,23 @@ Font& DistanceTextGenerator::FontFor(char32_t character, Font& font) const {
     return font;
 }
 
-std::vector<Vertex>& DistanceTextGenerator::SubMeshOf(const Ref<Font>& font, const Ref<Texture>& texture) {
+std::vector<GlyphQuad>& DistanceTextGenerator::SubMeshOf(const Ref<Font>& font, const Ref<Texture>& texture) {
     const auto found = std::ranges::find_if(m_subMeshes, [&](const SubMesh& subMesh) {
         return subMesh.font == font && subMesh.texture == texture;
     });
-    if (found != m_subMeshes.end()) return found->vertices;
-    return m_subMeshes.emplace_back(font, texture).vertices;
+    if (found != m_subMeshes.end()) return found->quads;
+    return m_subMeshes.emplace_back(font, texture).quads;
 }
 
-void DistanceTextGenerator::AddSprite(const TextUnit& unit, Vector2 pen) {
+void DistanceTextGenerator::AddSprite(const TextUnit& unit, Vector2 pen, Font& font) {
     const Ref<Sprite> sprite = m_spriteSet && unit.box >= 0 ? m_spriteSet->GetSprite(unit.box) : nullptr;
     if (!sprite || !sprite->GetTexture()) return;
-    const float height = static_cast<float>(unit.glyph.size) * m_spriteSet->Scale();
+    const float bottom = HangingBoxBottom(unit, font.Metrics(unit.glyph.size));
     const Vector4 uv = sprite->OuterUv();
     // Icons keep their own colours; the text gives them only its alpha.
     const Color32 tint{255, 255, 255, unit.color.a};
     AddQuad(SubMeshOf(nullptr, sprite->GetTexture()), pen,
-            {Rect{0, 0, unit.advance, height}, Rect::Between({uv.x, uv.y}, {uv.z, uv.w})}, tint);
+            {Rect{0, bottom, unit.advance, unit.boxHeight}, Rect::Between({uv.x, uv.y}, {uv.z, uv.w})}, tint);
 }
 
 void DistanceTextGenerator::Describe(Class<DistanceTextGenerator, TextGenerator>& type) {

@@ -20,7 +20,7 @@ public:
         // A font draws glyphs as distance fields from its texture; without one it is a sprite set's texture.
         Ref<Font> font;
         Ref<Texture> texture;
-        std::vector<Vertex> vertices;
+        std::vector<GlyphQuad> quads;
     };
 
     const Ref<SpriteSet>& GetSpriteSet() const { return m_spriteSet; }
@@ -43,8 +43,8 @@ private:
     std::optional<Box> InlineBox(std::string_view tag) const override;
     Font& FontFor(char32_t character, Font& font) const override;
 
-    std::vector<Vertex>& SubMeshOf(const Ref<Font>& font, const Ref<Texture>& texture);
-    void AddSprite(const TextUnit& unit, Vector2 pen);
+    std::vector<GlyphQuad>& SubMeshOf(const Ref<Font>& font, const Ref<Texture>& texture);
+    void AddSprite(const TextUnit& unit, Vector2 pen, Font& font);
 
     Ref<SpriteSet> m_spriteSet;
     std::vector<Ref<Font>> m_fallbacks;

@@ -16,36 +16,30 @@ struct Waiting {
     std::vector<Ref<TextMesh>> enabled;
 };
 
-const PropertyId kMainTexture("_MainTex");
-
-void Fill(Mesh& mesh, std::span<const Vertex> quads, float scale) {
+void Fill(Mesh& mesh, std::span<const GlyphQuad> quads, float scale) {
     std::vector<Vertex>& vertices = mesh.EditVertices();
     std::vector<int>& indices = mesh.EditIndices();
-    vertices.assign(quads.begin(), quads.end());
+    vertices.clear();
     indices.clear();
-    for (Vertex& vertex : vertices) {
-        vertex.position = vertex.position * scale;
-        vertex.normal = {0, 0, -1};
-    }
-    for (int first = 0; first + 4 <= std::ssize(vertices); first += 4) {
+    vertices.reserve(quads.size() * 4);
+    indices.reserve(quads.size() * 6);
+    for (const GlyphQuad& quad : quads) {
+        const int first = static_cast<int>(vertices.size());
+        for (Vertex corner : quad.Corners()) {
+            corner.position = corner.position * scale;
+            vertices.push_back(corner);
+        }
         indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
     }
 }
 
-void SetTexture(Renderer& renderer, const Ref<Texture>& texture) {
-    const Ref<PropertyBlock> block = New<PropertyBlock>();
-    renderer.GetPropertyBlock(*block);
-    block->SetTexture(kMainTexture, texture);
-    renderer.SetPropertyBlock(block);
-}
-
 }  // namespace
 
-void SubMesh::Show(std::span<const Vertex> vertices, const Ref<Material>& material,
+void SubMesh::Show(std::span<const GlyphQuad> quads, float scale, const Ref<Material>& material,
                    const Ref<Texture>& texture) {
-    Fill(*m_mesh, vertices, 1);
+    Fill(*m_mesh, quads, scale);
     SetSharedMaterial(material);
-    SetTexture(*this, texture);
+    SetOwnProperty(kMainTexture, texture);
 }
 
 void SubMesh::Describe(Class<SubMesh, Renderer>& type) {
@@ -83,8 +77,8 @@ void TextMesh::ForceMeshUpdate() {
     if (!std::exchange(m_dirty, false)) return;
     m_generator->SetSpriteSet(GetSpriteSet());
     m_generator->Populate(m_text, Settings());
-    Fill(*m_mesh, m_generator->Vertices(), m_characterSize);
-    SetTexture(*this, GetFont()->GetTexture());
+    Fill(*m_mesh, m_generator->Quads(), m_characterSize);
+    SetOwnProperty(kMainTexture, GetFont()->GetTexture());
     ShowSubMeshes();
 }
 
@@ -116,6 +110,8 @@ TextSettings TextMesh::Settings() const {
     settings.font = GetFont();
     settings.horizontalOverflow = m_rectSize.x > 0 ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow;
     settings.extents = m_characterSize > 0 ? m_rectSize / m_characterSize : Vector2();
+    // The rectangle runs right and down from the object, where a text without one starts.
+    settings.pivot = {0, 1};
     return settings;
 }
 
@@ -134,16 +130,14 @@ void TextMesh::ShowSubMeshes() {
         }
         SubMesh& subMesh = *shown[index];
         if (index >= parts.size()) {
-            subMesh.Show({}, nullptr, nullptr);
+            subMesh.Show({}, 1, nullptr, nullptr);
             continue;
         }
         const DistanceTextGenerator::SubMesh& part = parts[index];
-        std::vector<Vertex> vertices = part.vertices;
-        for (Vertex& vertex : vertices) vertex.position = vertex.position * m_characterSize;
         if (part.font) {
-            subMesh.Show(vertices, SharedMaterial(), part.font->GetTexture());
+            subMesh.Show(part.quads, m_characterSize, SharedMaterial(), part.font->GetTexture());
         } else {
-            subMesh.Show(vertices, Graphic::DefaultMaterial(), part.texture);
+            subMesh.Show(part.quads, m_characterSize, Graphic::DefaultMaterial(), part.texture);
         }
     }
 }

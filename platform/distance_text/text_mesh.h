@@ -16,7 +16,9 @@ class SubMesh final : public Renderer {
 public:
     Ref<SpriteSet> spriteAsset;
 
-    void Show(std::span<const Vertex> vertices, const Ref<Material>& material, const Ref<Texture>& texture);
+    // The quads are in the generator's pixels, and `scale` world units to a pixel.
+    void Show(std::span<const GlyphQuad> quads, float scale, const Ref<Material>& material,
+              const Ref<Texture>& texture);
 
     static void Describe(Class<SubMesh, Renderer>& type);
 
@@ -49,7 +51,7 @@ public:
     void SetAlignment(TextAnchor alignment) { Change(m_settings.alignment, alignment); }
     float CharacterSize() const { return m_characterSize; }
     void SetCharacterSize(float size) { Change(m_characterSize, size); }
-    // In world units. A width of zero does not wrap.
+    // In world units, running right and down from the object. A width of zero does not wrap.
     Vector2 RectSize() const { return m_rectSize; }
     void SetRectSize(Vector2 size) { Change(m_rectSize, size); }
     // Its own, else that of its first sub-mesh.

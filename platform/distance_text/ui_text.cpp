@@ -96,7 +96,7 @@ void UIText::ShowSubMeshes() {
             continue;
         }
         const DistanceTextGenerator::SubMesh& part = parts[index];
-        AddQuads(*quads, part.vertices);
+        AddQuads(*quads, part.quads);
         if (part.font) {
             subMesh.Show(*quads, FaceMaterial(), part.font->GetTexture());
         } else {

@@ -25,14 +25,26 @@ Ref<Material> Renderer::GetMaterial() {
 
 void Renderer::SetPropertyBlock(const Ref<PropertyBlock>& block) {
     if (block) {
-        m_overrides = *block;
+        m_block = *block;
     } else {
-        m_overrides.Clear();
+        m_block.Clear();
     }
+    MergeOverrides();
 }
 
 void Renderer::GetPropertyBlock(PropertyBlock& block) const {
-    static_cast<ShaderProperties&>(block) = m_overrides;
+    static_cast<ShaderProperties&>(block) = m_block;
+}
+
+void Renderer::SetOwnProperty(PropertyId id, ShaderProperties::Setting value) {
+    m_own.Set(id, std::move(value));
+    MergeOverrides();
+}
+
+void Renderer::MergeOverrides() {
+    m_overrides = m_own;
+    for (const auto& [id, setting] : m_block.Entries()) m_overrides.Set(id, setting);
+    for (const PropertyId keyword : m_block.Keywords()) m_overrides.EnableKeyword(keyword);
 }
 
 Bounds Renderer::GetBounds() const {

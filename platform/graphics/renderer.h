@@ -17,7 +17,7 @@ public:
     const std::vector<Ref<Material>>& Materials();
     Ref<Material> GetMaterial();
 
-    // Both copy the values. Without a block it has no overrides.
+    // Both copy the values. Without a block it has no overrides but its own.
     void SetPropertyBlock(const Ref<PropertyBlock>& block);
     void GetPropertyBlock(PropertyBlock& block) const;
 
@@ -40,11 +40,18 @@ protected:
     void OnEnable() override { SetShown(true); }
     void OnDisable() override { SetShown(false); }
 
+    // A value that a kind of renderer sets for itself, such as the texture that a text is drawn from. A
+    // script's block does not hold it, and one that sets the same property sets over it.
+    void SetOwnProperty(PropertyId id, ShaderProperties::Setting value);
+
 private:
     void Enqueue(DrawQueue& queue) final;
+    void MergeOverrides();
 
     std::vector<Ref<Material>> m_materials;
     std::vector<Ref<Material>> m_copies;
+    ShaderProperties m_block, m_own;
+    // The block's values over its own.
     ShaderProperties m_overrides;
 };
 

@@ -6,16 +6,17 @@
 namespace vorn::hypertext {
 namespace {
 
-// Where each byte of UTF-8 text stands in 16-bit units; one more for the end.
+// Where each byte of UTF-8 text stands in 16-bit units, counted as ToUtf16 counts them; one more for the end.
 std::vector<int> UnitsAt(std::string_view text) {
     std::vector<int> units(text.size() + 1);
     int unit = 0;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        units[index] = unit;
-        const auto byte = static_cast<unsigned char>(text[index]);
-        if ((byte & 0xC0) != 0x80) unit += byte >= 0xF0 ? 2 : 1;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t at = text.size() - rest.size();
+        const char32_t character = TakeCodePoint(rest);
+        std::fill(units.begin() + at, units.end() - rest.size(), unit);
+        unit += character > 0xFFFF ? 2 : 1;
     }
-    units[text.size()] = unit;
+    units.back() = unit;
     return units;
 }
 
@@ -95,36 +96,43 @@ void HypertextLabel::PopulateMesh(VertexList& mesh) {
 void HypertextLabel::FindLinks(const Rule* adding) {
     m_found.clear();
     const std::vector<int> units = UnitsAt(m_text);
-    const std::string_view text = m_text;
-    const auto firstMatch = [&](const Rule& rule, std::size_t from) -> std::optional<std::string_view> {
+    std::vector<Found> matches, merged;
+    for (const auto& rule : m_rules) {
+        matches.clear();
         try {
-            return rule.pattern.FirstMatch(text.substr(from));
+            FindMatches(*rule, units, matches);
         } catch (const Error& error) {
             const Error named("the link pattern \"{}\" cannot be matched against the text of \"{}\": {}",
-                              rule.expression, GetSceneObject().Name(), error.what());
-            if (&rule == adding) throw named;
+                              rule->expression, GetSceneObject().Name(), error.what());
+            if (rule.get() == adding) throw named;
             Log::Error("{}", named.what());
-            return std::nullopt;
+            continue;
         }
-    };
-    for (const auto& rule : m_rules) {
-        for (std::size_t from = 0; from < text.size();) {
-            const std::optional<std::string_view> match = firstMatch(*rule, from);
-            if (!match) break;
-            const std::size_t start = match->data() - text.data();
-            const std::size_t end = start + match->size();
-            from = std::max(end, start + 1);
-            if (match->empty()) continue;
-            const int startUnit = units[start], endUnit = units[end];
-            const bool overlaps = std::ranges::any_of(m_found, [&](const Found& found) {
-                return found.link.start < endUnit && startUnit < found.link.start + found.link.length;
-            });
-            if (!overlaps)
-                m_found.push_back({{std::string(*match), startUnit, endUnit - startUnit}, rule.get()});
+        if (matches.empty()) continue;
+        // Both lists run in the order of the text, so one pass merges them. A link already found wins over
+        // any match that overlaps it.
+        merged.clear();
+        auto kept = m_found.begin();
+        for (Found& match : matches) {
+            const int start = match.link.start, end = start + match.link.length;
+            for (; kept != m_found.end() && kept->link.start + kept->link.length <= start; ++kept) {
+                merged.push_back(std::move(*kept));
+            }
+            if (kept == m_found.end() || kept->link.start >= end) merged.push_back(std::move(match));
         }
+        std::move(kept, m_found.end(), std::back_inserter(merged));
+        m_found.swap(merged);
     }
-    std::ranges::sort(m_found, {}, [](const Found& found) { return found.link.start; });
     SetVerticesDirty();
+}
+
+void HypertextLabel::FindMatches(const Rule& rule, std::span<const int> units,
+                                 std::vector<Found>& matches) const {
+    const std::string_view text = m_text;
+    for (const std::string_view match : rule.pattern.Matches(text)) {
+        const std::size_t start = match.data() - text.data(), end = start + match.size();
+        matches.push_back({{std::string(match), units[start], units[end] - units[start]}, &rule});
+    }
 }
 
 const HypertextLabel::Found* HypertextLabel::LinkAt(Vector2 pixels) const {

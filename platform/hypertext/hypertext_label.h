@@ -57,6 +57,8 @@ private:
     // A pattern that cannot be matched against the text (one that takes too many steps) finds nothing and is
     // logged; when it is `adding`, the error is thrown instead.
     void FindLinks(const Rule* adding = nullptr);
+    // In the order of the text; they do not overlap. Throws when the pattern cannot be matched.
+    void FindMatches(const Rule& rule, std::span<const int> units, std::vector<Found>& matches) const;
     // The link under a point of the rectangle, in the generator's pixels from the pivot.
     const Found* LinkAt(Vector2 pixels) const;
 

@@ -12,7 +12,27 @@ float SafeSize(float size) {
     return std::isfinite(size) && size > 0 ? size : 0;
 }
 
+// A failing function has been logged, and counts as none.
+template <class Result, class Function, class... Arguments>
+Result AskGuarded(const Function& function, Arguments... arguments) {
+    Result result{};
+    if (function) Guarded([&] { result = function(arguments...); });
+    return result;
+}
+
 }  // namespace
+
+int CellFunctions::GetNumberOfCells(CellScroller& scroller) {
+    return AskGuarded<int>(getNumberOfCells, Ref<CellScroller>(&scroller));
+}
+
+float CellFunctions::GetCellViewSize(CellScroller& scroller, int dataIndex) {
+    return AskGuarded<float>(getCellViewSize, Ref<CellScroller>(&scroller), dataIndex);
+}
+
+Ref<CellView> CellFunctions::GetCellView(CellScroller& scroller, int dataIndex, int cellIndex) {
+    return AskGuarded<Ref<CellView>>(getCellView, Ref<CellScroller>(&scroller), dataIndex, cellIndex);
+}
 
 void CellScroller::CheckCount(int count) {
     if (count > kMostCells)
@@ -22,6 +42,14 @@ void CellScroller::CheckCount(int count) {
 void CellScroller::SetDataSource(CellDataSource* source) {
     m_source = source;
     m_sourceObject = dynamic_cast<Object*>(source);
+}
+
+void CellScroller::SetDataSource(CellCountFunction getNumberOfCells, CellSizeFunction getCellViewSize,
+                                 CellViewFunction getCellView) {
+    m_functions.getNumberOfCells = std::move(getNumberOfCells);
+    m_functions.getCellViewSize = std::move(getCellViewSize);
+    m_functions.getCellView = std::move(getCellView);
+    SetDataSource(&m_functions);
 }
 
 CellDataSource* CellScroller::DataSource() const {
@@ -35,7 +63,8 @@ ScrollRect& CellScroller::GetScrollRect() const {
 void CellScroller::ReloadData(float scrollPositionFactor) {
     if (Defer([this, scrollPositionFactor] { ReloadData(scrollPositionFactor); })) return;
     MeasureCells();
-    Reload(std::isfinite(scrollPositionFactor) ? scrollPositionFactor * ScrollSize() : 0);
+    Reload(std::isfinite(scrollPositionFactor) ? std::clamp(scrollPositionFactor, 0.0f, 1.0f) * ScrollSize()
+                                               : 0);
 }
 
 void CellScroller::ReloadDataKeepingPosition() {
@@ -225,6 +254,11 @@ void CellScroller::LateUpdate() {
     AdvanceTween(Time::UnscaledDeltaTime());
     if (!m_showing && m_lastPosition != ScrollPosition()) ApplyPosition(ScrollPosition());
     WatchScrolling();
+}
+
+// The functions may hold the scroller, from Lua.
+void CellScroller::OnDestroy() {
+    m_functions = {};
 }
 
 void CellScroller::OnDisable() {
@@ -435,7 +469,10 @@ void CellScroller::AdvanceTween(float seconds) {
     if (!m_tween) return;
     m_tween->elapsed += seconds;
     const float t = std::min(m_tween->elapsed / m_tween->duration, 1.0f);
-    ApplyPosition(m_tween->from + (m_tween->to - m_tween->from) * Evaluate(m_tween->ease, t));
+    // Curves that overshoot stop at the ends, where the view would spring back and drift on. The last step
+    // lands on the target itself: far down a long list, from + (to - from) can miss it by a float's step.
+    const float eased = m_tween->from + (m_tween->to - m_tween->from) * Evaluate(m_tween->ease, t);
+    ApplyPosition(t < 1 ? std::clamp(eased, 0.0f, ScrollSize()) : m_tween->to);
     if (t < 1 || !m_tween) return;
     const Action<> done = std::move(m_tween->done);
     m_tween.reset();
@@ -460,6 +497,14 @@ void CellScroller::RaiseScrolled() {
 
 void CellScroller::Describe(Class<CellScroller, Widget>& type) {
     type.Requires<ScrollRect>()
+        .Method(
+            "SetDataSource",
+            [](CellScroller& self, CellCountFunction getNumberOfCells, CellSizeFunction getCellViewSize,
+               CellViewFunction getCellView) {
+                self.SetDataSource(std::move(getNumberOfCells), std::move(getCellViewSize),
+                                   std::move(getCellView));
+            },
+            Names("getNumberOfCells", "getCellViewSize", "getCellView"))
         .Method("ReloadData", &CellScroller::ReloadData, Names("scrollPositionFactor"), Defaults(0.0f))
         .Method("RefreshActiveCellViews", &CellScroller::RefreshActiveCellViews)
         .Method("GetCellView", &CellScroller::GetCellView, Names("cellTemplate"))

@@ -29,6 +29,23 @@ protected:
     ~CellDataSource() = default;
 };
 
+using CellCountFunction = Func<int(Ref<CellScroller>)>;
+using CellSizeFunction = Func<float(Ref<CellScroller>, int)>;
+using CellViewFunction = Func<Ref<CellView>(Ref<CellScroller>, int, int)>;
+
+// A data source of three functions, as a script gives one. Without a function it has no cells, a size of 0
+// or no view; a function that fails is logged and counts as missing for that question.
+class CellFunctions final : public CellDataSource {
+public:
+    int GetNumberOfCells(CellScroller& scroller) override;
+    float GetCellViewSize(CellScroller& scroller, int dataIndex) override;
+    Ref<CellView> GetCellView(CellScroller& scroller, int dataIndex, int cellIndex) override;
+
+    CellCountFunction getNumberOfCells;
+    CellSizeFunction getCellViewSize;
+    CellViewFunction getCellView;
+};
+
 using CellViewVisibilityChangedDelegate =
     Delegate<void(Ref<CellView>), "Engine.CellViews.CellViewVisibilityChangedDelegate">;
 using CellViewWillRecycleDelegate =
@@ -54,9 +71,13 @@ public:
 
     // The source must stay alive while it is set, or be an Object, whose destruction unsets it.
     void SetDataSource(CellDataSource* source);
+    // Makes the scroller its own source of these functions; the scripts' way to give it one.
+    void SetDataSource(CellCountFunction getNumberOfCells, CellSizeFunction getCellViewSize,
+                       CellViewFunction getCellView);
     CellDataSource* DataSource() const;
 
-    // Asks the data source anew for everything, and scrolls to that fraction of the scroll size.
+    // Asks the data source anew for everything, and scrolls to that fraction of the scroll size, from 0 at
+    // the start to 1 at the end.
     void ReloadData(float scrollPositionFactor = 0);
     // The same, but staying where it is scrolled to, as far as the new content allows.
     void ReloadDataKeepingPosition();
@@ -134,6 +155,7 @@ public:
 
 protected:
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     struct Tween {
@@ -169,6 +191,7 @@ private:
 
     CellDataSource* m_source = nullptr;
     Ref<Object> m_sourceObject;
+    CellFunctions m_functions;
     std::vector<float> m_sizes;
     std::vector<double> m_starts;  // after the padding, so that long lists keep their places exact
     std::vector<Ref<CellView>> m_active, m_kept, m_recycled;  // the active ones by data index

@@ -332,6 +332,8 @@ std::vector<Registered> Classes() {
         "DistanceText.TextMesh",
         "DistanceText.UIText",
         "DistanceText.InputField",
+        "DistanceText.SpriteSet",
+        "DistanceText.TextGenerator",
 
         // The framework's modules, and the types nested in its classes.
         "VornButton.ButtonClickedEvent",

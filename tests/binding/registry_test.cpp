@@ -124,10 +124,8 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "ScreenPostProcess",
     "TemplateCustomFeature",
     "TemplateCustomFeature.Settings",
-    // The distance-field texts' sprite sets and the sub-meshes that they make.
-    "DistanceText.SpriteSet",
+    // The sub-meshes that the distance-field texts make.
     "DistanceText.SubMesh",
-    "DistanceText.TextGenerator",
     "DistanceText.UISubMesh",
     // Effects' settings, and the components that steer their particle systems from templates.
     "DeathParticleController",

@@ -14,8 +14,14 @@ namespace {
 
 constexpr Color32 kRed{255, 0, 0, 255};
 
+constexpr Rect kWholeScreen{0, 0, 400, 300};
+
+bool IsInk(Color32 pixel) {
+    return pixel.g >= 200;
+}
+
 int WhiteIn(Rect area) {
-    return TestScreen::CountPixels(area, [](Color32 pixel) { return pixel.g >= 200; });
+    return TestScreen::CountPixels(area, IsInk);
 }
 
 // The camera sees x from 0 to 40 and y from 0 to 30: ten pixels to a unit.
@@ -82,6 +88,54 @@ TEST_F(TextMeshes, WrapsInItsRectangleAndMeasuresInWorldUnits) {
     EXPECT_NEAR(line.y, 2.4f, 0.3f);
     text->SetRectSize({line.x * 0.6f, 0});
     EXPECT_NEAR(text->PreferredSize().y, 2 * line.y, 0.3f);
+}
+
+// The text keeps the texture that it draws from out of the renderer's block, so a script's block of its own
+// tints the glyphs and leaves their shapes.
+TEST_F(TextMeshes, APropertyBlockTintsTheGlyphsAndKeepsTheirShapes) {
+    text->GetTransform().SetPosition({2, 28, 0});
+    text->SetFontSize(60);
+    text->SetText("Hi");
+    Step();
+    const int ink = WhiteIn(kWholeScreen);
+    ASSERT_GT(ink, 600);
+
+    const auto block = New<PropertyBlock>();
+    block->SetColor(kMainColor, {0, 1, 0, 1});
+    text->SetPropertyBlock(block);
+    Step();
+    const int green = TestScreen::CountPixels(kWholeScreen, [](Color32 pixel) {
+        return IsNear(pixel, {0, 255, 0, 255}, 60);
+    });
+    EXPECT_NEAR(green, ink, ink / 10);
+    EXPECT_EQ(TestScreen::CountPixels(kWholeScreen, [](Color32 pixel) { return pixel.r >= 100; }), 0);
+    const auto read = New<PropertyBlock>();
+    text->GetPropertyBlock(*read);
+    EXPECT_EQ(read->Entries().size(), 1u);
+}
+
+// Whether it has a rectangle or not, the text starts at the object: its first line's top left, for a text
+// aligned to the upper left.
+TEST_F(TextMeshes, ARectangleRunsRightAndDownFromTheObject) {
+    text->GetTransform().SetPosition({2, 28, 0});
+    text->SetFontSize(40);
+    text->SetText("Hi");
+    Step();
+    const Rect free = TestScreen::BoundsOf(kWholeScreen, IsInk);
+    ASSERT_GT(free.width, 20);
+    EXPECT_NEAR(free.x, 20, 6);
+    EXPECT_NEAR(free.YMax(), 280, 12);
+
+    text->SetRectSize({30, 10});
+    Step();
+    EXPECT_EQ(TestScreen::BoundsOf(kWholeScreen, IsInk), free);
+
+    // Centred along the rectangle, from x = 2 to 32.
+    text->SetAlignment(TextAnchor::UpperCenter);
+    Step();
+    const Rect centred = TestScreen::BoundsOf(kWholeScreen, IsInk);
+    EXPECT_NEAR(centred.Center().x, 170, 3);
+    EXPECT_EQ(centred.YMax(), free.YMax());
 }
 
 class DistanceInputField : public testing::Test, public TestWorld, public TouchPanel {

@@ -102,6 +102,29 @@ TEST_F(DistanceTextTest, IsAsSharpAsThePlainTextAtTwelveAndAtNinetySixPixelsWith
     EXPECT_NEAR(RedIn({0, 100, 200, 30}), 12 * 12, 12 * 4);
 }
 
+// An icon as high as the text fits in its line: the glyphs around it stand where the plain text's do, and
+// the icon reaches from the line's ascent down towards its descent.
+TEST_F(DistanceTextTest, AnInlineIconLeavesTheGlyphsWhereThePlainTextHasThem) {
+    const auto plain = AddText<Text>({0, 0, 200, 300}, 72, "Hg");
+    const auto text = AddText({200, 0, 200, 300}, 72, "Hg<sprite=0>");
+    text->SetSpriteSet(GemSet());
+    world.Step();
+    const auto isInk = [](Color32 pixel) { return pixel.g >= 128; };
+    const Rect plainInk = TestScreen::BoundsOf({0, 0, 200, 300}, isInk);
+    const Rect ink = TestScreen::BoundsOf({200, 0, 200, 300}, isInk);
+    ASSERT_GT(plainInk.height, 60);
+    // The field's edge may round a pixel either way; the icon used to push the line down by 7% of its size.
+    EXPECT_NEAR(ink.y, plainInk.y, 1);
+    EXPECT_NEAR(ink.YMax(), plainInk.YMax(), 1);
+    EXPECT_EQ(text->Generator().Lines()[0].height, plain->Generator().Lines()[0].height);
+
+    const Rect icon =
+        TestScreen::BoundsOf({200, 0, 200, 300}, [](Color32 pixel) { return IsNear(pixel, kRed, 40); });
+    EXPECT_NEAR(icon.height, 72, 2);
+    EXPECT_LE(icon.YMax(), 300);
+    EXPECT_GE(icon.y, ink.y);
+}
+
 TEST_F(DistanceTextTest, DrawsInlineSpritesInASubMeshAndKeepsThePlainQuads) {
     const auto text = AddText({0, 200, 400, 100}, 48, "A <sprite=0>B<sprite name=\"gem\"><sprite=\"none\">");
     text->SetSpriteSet(GemSet());
@@ -121,6 +144,21 @@ TEST_F(DistanceTextTest, DrawsInlineSpritesInASubMeshAndKeepsThePlainQuads) {
     text->SetText("none left");
     world.Step();
     EXPECT_EQ(RedIn({0, 0, 400, 300}), 0);
+}
+
+TEST_F(DistanceTextTest, ATemplateGivesATextItsSpriteSet) {
+    Install({{"Resources/Gem.png", SolidPng(4, 4, kRed)},
+             {"Resources/RichIcons.asset",
+              R"({"$type": "DistanceText.SpriteSet", "sprites": ["Resources/Gem"]})"},
+             {"Resources/IconLabel.prefab", R"({"components": {
+                 "RectTransform": {"sizeDelta": [300, 80]},
+                 "UIText": {"text": "<sprite=0>", "fontSize": 40, "m_spriteAsset": "Resources/RichIcons"}}})"}});
+    world.Eval(R"(
+        local label = Engine.Object.Instantiate(Engine.Resources.Load("IconLabel"))
+        label.transform:SetParent(Engine.SceneObject.Find("Canvas").transform, false)
+    )");
+    world.Step();
+    EXPECT_NEAR(RedIn({0, 0, 400, 300}), 40 * 40, 40 * 6);
 }
 
 TEST_F(DistanceTextTest, TakesTheSpriteSetOfItsFirstSubMesh) {
@@ -182,12 +220,13 @@ TEST_F(DistanceTextTest, AScriptMakesATextAndTypesIntoAnInputField) {
     MakeScriptLabel();
     world.Eval(R"(
         label.fontSize = 40
-        label.spriteAsset = Engine.Resources.Load("RichIcons")
+        label.spriteAsset = Engine.Resources.Load("RichIcons", typeof(DistanceText.SpriteSet))
         label.text = "<sprite=0> x"
     )");
     world.Step();
     EXPECT_GT(RedIn({0, 0, 400, 300}), 40 * 30);
     EXPECT_EQ(world.Eval("return label.spriteAsset.spriteCount"), Box(1));
+    EXPECT_EQ(world.Eval("return DistanceText.TextGenerator.New().spriteAsset"), Variant());
 }
 
 TEST_F(DistanceTextTest, BadSpriteTagsAndSetsAreHarmless) {

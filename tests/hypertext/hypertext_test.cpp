@@ -95,6 +95,43 @@ TEST_F(Hypertext, LinksCountSixteenBitUnitsAndTheFirstPatternWins) {
     EXPECT_EQ(TakeClicks(), "tag #ann");
 }
 
+// Word boundaries, anchors and look-behind see the text before each match, not only what follows the last.
+TEST_F(Hypertext, EachMatchSeesTheWholeText) {
+    struct Case {
+        std::string pattern, text, links;
+    };
+    for (const auto& [pattern, text, links] : std::vector<Case>{
+             {"\\b\\w", "foo bar", "f 0 1, b 4 1"},
+             {"^\\w+", "one two", "one 0 3"},
+             {"(?<!\\d)\\d", "12 3", "1 0 1, 3 3 1"},
+             // A malformed byte is one unit, as it is one character when drawn.
+             {"@\\w+", "\xff\xfe @ann\xff @bob", "@ann 3 4, @bob 9 4"},
+         }) {
+        label->ClearLinks();
+        label->SetText(text);
+        label->AddLink(pattern, {});
+        std::vector<std::string> found;
+        const Array<hypertext::HypertextLink> all = label->GetLinks();
+        for (int index = 0; index < all.Count(); ++index) {
+            const hypertext::HypertextLink link = all[index];
+            found.push_back(fmt::format("{} {} {}", link.text, link.start, link.length));
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(found, ", ")), links) << pattern << " on " << text;
+    }
+}
+
+// Where two patterns match overlapping parts, the first one added keeps its links, wherever they stand.
+TEST_F(Hypertext, LinksOfALaterPatternGoAroundThoseOfAnEarlierOne) {
+    label->SetText("ab cd ef gh ij");
+    label->AddLink("cd|gh", {});
+    label->AddLink("\\w\\w \\w\\w|ij", {});
+    label->AddLink("[a-z]", {});
+    std::vector<std::string> found;
+    const Array<hypertext::HypertextLink> all = label->GetLinks();
+    for (int index = 0; index < all.Count(); ++index) found.push_back(all[index].text);
+    EXPECT_EQ(found, (std::vector<std::string>{"a", "b", "cd", "e", "f", "gh", "ij"}));
+}
+
 TEST_F(Hypertext, APatternThatDoesNotCompileIsAnErrorNamingIt) {
     EXPECT_THAT(ErrorOf(R"lua(label:AddLink("([a-z", Clicked))lua"), testing::HasSubstr("\"([a-z\""));
     EXPECT_EQ(label->GetLinks().Count(), 0);

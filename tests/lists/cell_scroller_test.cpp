@@ -159,6 +159,31 @@ TEST_F(CellScrollers, ATweenedJumpGetsThereAndSaysSo) {
     EXPECT_EQ(RowsInView().front(), 40);
 }
 
+// Far down a long list a float's steps are a unit wide, and from + (to - from) can miss by one; curves that
+// overshoot used to push the view past its ends, where it sprang back and drifted on after the jump.
+TEST_F(CellScrollers, ATweenedJumpAmongAHundredThousandRowsLandsExactly) {
+    rows.count = 100'000;
+    rows.size = [](int) { return 100.0f; };
+    scroller->padding.top = 1;
+    scroller->ReloadData();
+    scroller->SetScrollPosition(0.5f);
+    scroller->JumpToDataIndex(90'000, 0, 0, true, Ease::Linear, 1);
+    StepSeconds(1.2f);
+    EXPECT_EQ(scroller->ScrollPosition(), 9'000'001);
+
+    for (const Ease ease : {Ease::InBack, Ease::OutBack, Ease::InElastic, Ease::OutElastic}) {
+        for (const int row : {12'345, 99'999}) {
+            scroller->SetScrollPosition(0);
+            scroller->JumpToDataIndex(row, 0, 0, true, ease, 1);
+            StepSeconds(1.2f);
+            const float target = std::min(1.0f + row * 100, scroller->ScrollSize());
+            EXPECT_EQ(scroller->ScrollPosition(), target) << static_cast<int>(ease) << " to " << row;
+            StepSeconds(1);
+            EXPECT_EQ(scroller->ScrollPosition(), target);
+        }
+    }
+}
+
 TEST_F(CellScrollers, ADragEndsSnappedToARow) {
     std::vector<std::string> notes;
     scroller->snapping = true;
@@ -210,6 +235,53 @@ TEST_F(CellScrollers, HandlersThatReloadOrJumpWaitForThePassToEnd) {
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("reload while reloading")));
     ASSERT_THAT(RowsInView(), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(RowsInView().front(), 10);
+}
+
+// A position factor is a fraction of the scroll size: beyond the end it is the end, at once, not a blank
+// view that springs back.
+TEST_F(CellScrollers, AReloadFactorOutsideZeroToOneIsClamped) {
+    for (const auto& [factor, position] : {std::pair{2.0f, 100 * 50 - 400.0f}, {-1.0f, 0.0f}}) {
+        scroller->ReloadData(factor);
+        EXPECT_FLOAT_EQ(scroller->ScrollPosition(), position) << factor;
+        ASSERT_THAT(RowsInView(), testing::Not(testing::IsEmpty())) << factor;
+        EXPECT_EQ(factor > 1 ? RowsInView().back() : RowsInView().front(), factor > 1 ? 99 : 0);
+        StepSeconds(1);
+        EXPECT_FLOAT_EQ(scroller->ScrollPosition(), position) << factor;
+    }
+}
+
+// A script gives the scroller functions of its own for the three questions; those that fail are logged and
+// leave their answer out.
+TEST_F(CellScrollers, AScriptsOwnDataSourceFillsIt) {
+    SetGlobal("scroller", scroller);
+    SetGlobal("row", rows.cellTemplate);
+    Eval(R"lua(
+        count = 30
+        scroller:SetDataSource(
+            function(s) return count end,
+            function(s, index) return index == 2 and 100 or 40 end,
+            function(s, index, cell)
+                if index == 5 then error("no row five") end
+                local view = s:GetCellView(row)
+                view.gameObject.name = "script row " .. index
+                return view
+            end)
+        scroller:ReloadData()
+    )lua");
+    EXPECT_EQ(scroller->NumberOfCells(), 30);
+    EXPECT_FLOAT_EQ(scroller->ScrollSize(), 29 * 40 + 100 - 400);
+    EXPECT_EQ(RowsInView(), (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8}));
+    EXPECT_EQ(scroller->GetCellViewAtDataIndex(7)->GetSceneObject().Name(), "script row 7");
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("no row five")));
+
+    Eval(R"lua(
+        count = 3
+        scroller:ReloadData()
+    )lua");
+    EXPECT_EQ(RowsInView(), (std::vector<int>{0, 1, 2}));
+    Eval("scroller:SetDataSource(nil, nil, nil) scroller:ReloadData()");
+    EXPECT_EQ(scroller->NumberOfCells(), 0);
+    EXPECT_EQ(scroller->ActiveCellViewCount(), 0);
 }
 
 TEST_F(CellScrollers, ScriptsHearTheScrollerAndJump) {

@@ -24,6 +24,24 @@ int TestScreen::CountPixels(Rect area, const std::function<bool(Color32)>& count
         std::ranges::count_if(RenderTexture::OfScreen().Read(PixelArea::Nearest(area)), counts));
 }
 
+Rect TestScreen::BoundsOf(Rect area, const std::function<bool(Color32)>& counts) {
+    const PixelArea pixels = PixelArea::Nearest(area);
+    const std::vector<Color32> read = RenderTexture::OfScreen().Read(pixels);
+    int left = pixels.width, bottom = pixels.height, right = -1, top = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (!counts(read[y * pixels.width + x])) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    if (right < 0) return {static_cast<float>(pixels.x), static_cast<float>(pixels.y), 0, 0};
+    return {static_cast<float>(pixels.x + left), static_cast<float>(pixels.y + bottom),
+            static_cast<float>(right - left + 1), static_cast<float>(top - bottom + 1)};
+}
+
 void TestScreen::Save(const std::string& path) {
     ReplaceFile(path, FrameRenderer::Capture()->EncodeToPNG());
 }

@@ -14,6 +14,9 @@ public:
     // Of the last frame, from the bottom left.
     static Color32 Pixel(int x, int y);
     static int CountPixels(Rect area, const std::function<bool(Color32)>& counts);
+    // The smallest rectangle, in whole pixels, that holds those that count; empty at the area's corner with
+    // none.
+    static Rect BoundsOf(Rect area, const std::function<bool(Color32)>& counts);
     static void Save(const std::string& path);
     // For a person to look at: saves the last frame under that name in the folder that VORN_PICTURES names,
     // and does nothing without it.

@@ -236,6 +236,33 @@ TEST_F(CanvasTest, MasksNestAndCutHitsToo) {
     EXPECT_TRUE(content->HitTest({100, 100}, nullptr));
 }
 
+// What lies wholly off the screen stays out of the canvas's mesh; a triangle that reaches onto it is drawn,
+// and cut by a mask as before.
+TEST_F(CanvasTest, WhatReachesOffTheScreenIsDrawnWhereItIsOnIt) {
+    AddBox(*canvas, {-50, 150, 100, 50}, kRed);
+    AddBox(*canvas, {-300, 0, 100, 100}, kGreen);
+    AddBox(*AddWidget<RectMask>(*canvas, {150, 50, 100, 50}), {0, 0, 100, 50}, kBlue)
+        ->GetTransform()
+        .Rotate({0, 0, 5});
+    const auto text = AddWidget<Text>(*canvas, {-15, 0, 400, 40});
+    text->SetFontSize(30);
+    text->SetText(std::string(200, 'H'));
+    world.Step();
+    EXPECT_EQ(Count(kRed), 50 * 50);
+    EXPECT_EQ(Count(kGreen), 0);
+    EXPECT_NEAR(Count(kBlue), 50 * 50, 50 * 3);
+    EXPECT_EQ(Count(kBlue, {0, 0, 150, 200}), 0);
+
+    const auto ink = [] {
+        return TestScreen::CountPixels({0, 0, 200, 40}, [](Color32 pixel) { return pixel.g > 100; });
+    };
+    const int shown = ink();
+    ASSERT_GT(shown, 500);
+    text->SetText(std::string(12, 'H'));
+    world.Step();
+    EXPECT_EQ(ink(), shown);
+}
+
 TEST_F(CanvasTest, TheAlphaHitTestMissesTransparentPixels) {
     const auto image = AddBox(*canvas, {0, 0, 100, 100}, kRed);
     image->SetSprite(HalfSprite());

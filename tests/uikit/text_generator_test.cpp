@@ -12,7 +12,8 @@ using testing::ElementsAre;
 class TextGeneratorTest : public testing::Test {
 protected:
     Rect QuadAt(int index) const {
-        const std::span<const Vertex> quad = generator.Vertices().subspan(index * 4, 4);
+        const std::vector<Vertex> vertices = generator.Vertices();
+        const std::span<const Vertex> quad = std::span(vertices).subspan(index * 4, 4);
         return Rect::Between(ToVector2(quad[3].position), ToVector2(quad[1].position));
     }
 
@@ -73,7 +74,8 @@ TEST_F(TextGeneratorTest, QuadsRunClockwiseFromTheTopLeftAndBlankOnesAreTranspar
     EXPECT_EQ(ToVector2(generator.Vertices()[2].position), (Vector2{glyph.XMax(), glyph.y}));
 
     EXPECT_EQ(QuadAt(1).Size(), (Vector2{40, 20}));
-    for (const Vertex& corner : generator.Vertices().subspan(4, 4)) EXPECT_EQ(corner.uv0, Vector2());
+    const std::vector<Vertex> vertices = generator.Vertices();
+    for (const Vertex& corner : std::span(vertices).subspan(4, 4)) EXPECT_EQ(corner.uv0, Vector2());
     EXPECT_EQ(Font::Default()->GetTexture().As<Texture2D>()->GetPixelBilinear(0, 0).a, 0);
 }
 

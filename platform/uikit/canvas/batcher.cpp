@@ -34,16 +34,37 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return Min(outer.Min(), inner.Min()) == outer.Min() && Max(outer.Max(), inner.Max()) == outer.Max();
 }
 
-// Puts the vertices into the canvas, and gives their bounds there.
-Bounds Place(std::span<Vertex> vertices, const Matrix4x4& matrix, Color tint) {
+Vertex Placed(Vertex vertex, const Matrix4x4& toCanvas, Color tint) {
+    vertex.position = toCanvas.MultiplyPoint(vertex.position);
+    if (tint != kWhite) vertex.color = Color32::From(vertex.color.ToColor() * tint);
+    return vertex;
+}
+
+// Of the vertices once they are in the canvas.
+Bounds BoundsOf(std::span<const Vertex> vertices, const Matrix4x4& toCanvas) {
     Vector3 min = Uniform<Vector3>(kInfinity), max = -min;
-    for (Vertex& vertex : vertices) {
-        vertex.position = matrix.MultiplyPoint(vertex.position);
-        if (tint != kWhite) vertex.color = Color32::From(vertex.color.ToColor() * tint);
-        min = Min(min, vertex.position);
-        max = Max(max, vertex.position);
+    for (const Vertex& vertex : vertices) {
+        const Vector3 position = toCanvas.MultiplyPoint(vertex.position);
+        min = Min(min, position);
+        max = Max(max, position);
     }
     return Bounds::Between(min, max);
+}
+
+// Whether no side of the area has all three corners beyond it.
+bool Reaches(const Rect& area, const std::array<Vector3, 3>& corners) {
+    for (const int axis : {0, 1}) {
+        const auto [low, high] = std::minmax({corners[0][axis], corners[1][axis], corners[2][axis]});
+        if (high < area.Min()[axis] || low > area.Max()[axis]) return false;
+    }
+    return true;
+}
+
+// Scratch that one very large graphic needed is not kept for the others.
+template <class T>
+void LetGoIfLarge(std::vector<T>& scratch) {
+    constexpr std::size_t kLargestKept = 1 << 16;
+    if (scratch.capacity() > kLargestKept) scratch = {};
 }
 
 }  // namespace
@@ -82,6 +103,9 @@ void Batcher::Refresh() {
     m_mesh->Clear();
     m_count = 0;
     m_worldToCanvas = m_canvas.Root().GetTransform().WorldToLocal();
+    // What an overlay draws outside its root's rectangle is off the screen.
+    m_screen =
+        m_canvas.IsOverlay() ? std::optional(m_canvas.Root().GetRectTransform().GetRect()) : std::nullopt;
 
     const Ref<SceneObject> above = m_canvas.GetSceneObject().Parent();
     if (m_canvas.IsVisible()) {
@@ -132,23 +156,73 @@ void Batcher::AddGraphic(Graphic& graphic, Inherited inherited, Role role) {
     if (!renderer.GetMaterial() || source.Indices().empty() || (tint.a <= 0 && role == Role::Plain)) return;
     if (!graphic.Maskable() && role == Role::Plain) inherited = {};
 
-    m_placed.assign(source.Vertices().begin(), source.Vertices().end());
-    const Bounds bounds = Place(m_placed, ToCanvas(graphic.GetRectTransform()), tint);
-    if (inherited.clip && !inherited.clip->Overlaps(Flattened(bounds))) return;
+    const Matrix4x4 toCanvas = ToCanvas(graphic.GetRectTransform());
+    const Bounds placed = BoundsOf(source.Vertices(), toCanvas);
+    const Rect bounds = Flattened(placed);
+    if (inherited.clip && !inherited.clip->Overlaps(bounds)) return;
+    if (m_screen && !m_screen->Overlaps(bounds)) return;
 
     std::vector<int>& indices =
-        BatchFor({renderer.GetMaterial(), renderer.GetTexture(), inherited.maskDepth, role}, bounds).indices;
+        BatchFor({renderer.GetMaterial(), renderer.GetTexture(), inherited.maskDepth, role}, placed).indices;
     std::vector<Vertex>& vertices = m_mesh->EditVertices();
-    const std::span<const int> corners = source.Indices();
-    if (!inherited.clip || Encloses(*inherited.clip, Flattened(bounds))) {
-        for (const int corner : corners) indices.push_back(static_cast<int>(vertices.size()) + corner);
-        vertices.insert(vertices.end(), m_placed.begin(), m_placed.end());
+    const std::size_t first = vertices.size();
+    std::span<const int> corners = source.Indices();
+    if (m_screen && !Encloses(*m_screen, bounds)) {
+        corners = AppendOnScreen(source, toCanvas, tint, vertices);
+    } else {
+        vertices.insert(vertices.end(), source.Vertices().begin(), source.Vertices().end());
+        for (Vertex& vertex : std::span(vertices).subspan(first)) vertex = Placed(vertex, toCanvas, tint);
+    }
+    if (!inherited.clip || Encloses(*inherited.clip, bounds)) {
+        for (const int corner : corners) indices.push_back(static_cast<int>(first) + corner);
         return;
     }
+    m_placed.assign(vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
+    vertices.resize(first);
     for (std::size_t at = 0; at < corners.size(); at += 3) {
         AppendClipped({m_placed[corners[at]], m_placed[corners[at + 1]], m_placed[corners[at + 2]]},
                       *inherited.clip, vertices, indices);
     }
+    LetGoIfLarge(m_placed);
+}
+
+// A long text may have millions of triangles off the screen; neither they nor their vertices go into the
+// mesh. The vertices that stay keep their order.
+std::span<const int> Batcher::AppendOnScreen(const VertexList& source, const Matrix4x4& toCanvas, Color tint,
+                                             std::vector<Vertex>& vertices) {
+    const std::span<const Vertex> from = source.Vertices();
+    const std::span<const int> corners = source.Indices();
+    const auto onScreen = [&](std::span<const int> triangle, const auto& positionOf) {
+        return Reaches(*m_screen,
+                       {positionOf(triangle[0]), positionOf(triangle[1]), positionOf(triangle[2])});
+    };
+    const auto placedFrom = [&](int index) { return toCanvas.MultiplyPoint(from[index].position); };
+
+    // Where each vertex goes in the mesh, from the first of the graphic; -1 for nowhere.
+    m_moved.assign(from.size(), -1);
+    for (std::size_t at = 0; at + 3 <= corners.size(); at += 3) {
+        const std::span<const int> triangle = corners.subspan(at, 3);
+        if (!onScreen(triangle, placedFrom)) continue;
+        for (const int corner : triangle) m_moved[corner] = 0;
+    }
+    const std::size_t first = vertices.size();
+    for (std::size_t index = 0; index < from.size(); ++index) {
+        if (m_moved[index] < 0) continue;
+        m_moved[index] = static_cast<int>(vertices.size() - first);
+        vertices.push_back(Placed(from[index], toCanvas, tint));
+    }
+
+    // A triangle off the screen may share every corner with those on it.
+    const auto placedAt = [&](int corner) { return vertices[first + m_moved[corner]].position; };
+    m_kept.clear();
+    for (std::size_t at = 0; at + 3 <= corners.size(); at += 3) {
+        const std::span<const int> triangle = corners.subspan(at, 3);
+        if (std::ranges::any_of(triangle, [&](int corner) { return m_moved[corner] < 0; })) continue;
+        if (!onScreen(triangle, placedAt)) continue;
+        for (const int corner : triangle) m_kept.push_back(m_moved[corner]);
+    }
+    LetGoIfLarge(m_moved);
+    return m_kept;
 }
 
 Matrix4x4 Batcher::ToCanvas(RectTransform& rect) {
@@ -160,7 +234,7 @@ Rect Batcher::ClipOf(RectTransform& rect, const std::optional<Rect>& outer) {
     Quad corners;
     std::ranges::transform(rect.LocalCorners(), corners.begin(),
                            [](Vector3 corner) { return Vertex{corner}; });
-    const Rect own = Flattened(Place(corners, ToCanvas(rect), kWhite));
+    const Rect own = Flattened(BoundsOf(corners, ToCanvas(rect)));
     if (!outer) return own;
     const Vector2 min = Max(own.Min(), outer->Min());
     return Rect::Between(min, Max(min, Min(own.Max(), outer->Max())));

@@ -8,6 +8,7 @@
 namespace vorn {
 
 class Graphic;
+class VertexList;
 
 class Batcher final : Drawable {
 public:
@@ -51,6 +52,10 @@ private:
     void Refresh();
     void AddObject(const SceneObject& object, Inherited inherited);
     void AddGraphic(Graphic& graphic, Inherited inherited, Role role);
+    // Appends the graphic's vertices that triangles on the screen use, and gives those triangles' indices,
+    // from the first vertex appended.
+    std::span<const int> AppendOnScreen(const VertexList& source, const Matrix4x4& toCanvas, Color tint,
+                                        std::vector<Vertex>& vertices);
     Matrix4x4 ToCanvas(RectTransform& rect);
     Rect ClipOf(RectTransform& rect, const std::optional<Rect>& outer);
     Batch& BatchFor(const Look& look, const Bounds& bounds);
@@ -59,11 +64,16 @@ private:
     Canvas& m_canvas;
     std::uint64_t m_version = 0;
     Matrix4x4 m_worldToCanvas;
+    // In the root canvas's space, for an overlay.
+    std::optional<Rect> m_screen;
     Ref<Mesh> m_mesh;
     // Those beyond the count are kept for their memory.
     std::vector<Batch> m_batches;
     int m_count = 0;
+    // The placed vertices of a graphic that a clip cuts.
     std::vector<Vertex> m_placed;
+    // Where each vertex of a graphic went, and the indices of the triangles that stay.
+    std::vector<int> m_moved, m_kept;
 };
 
 }  // namespace vorn

@@ -14,6 +14,15 @@ void VertexList::Clear() {
     m_indices.clear();
 }
 
+void VertexList::Reserve(int vertices) {
+    const auto wanted = static_cast<std::size_t>(std::max(vertices, 0));
+    if (wanted <= m_vertices.capacity()) return;
+    // One that is called again and again still grows as a vector does.
+    const std::size_t room = std::max(wanted, m_vertices.capacity() + m_vertices.capacity() / 2);
+    m_vertices.reserve(room);
+    m_indices.reserve(room / 4 * 6);
+}
+
 void VertexList::AddTriangle(int first, int second, int third) {
     for (const int index : {first, second, third}) At(index);
     for (const int index : {first, second, third}) m_indices.push_back(index);

@@ -24,6 +24,8 @@ public:
 
     // Keeps the memory.
     void Clear();
+    // Makes room for that many vertices, and the indices of their quads, without growing by more.
+    void Reserve(int vertices);
     void AddVertex(Vertex vertex) { m_vertices.push_back(vertex); }
     // Of vertices that it has already.
     void AddTriangle(int first, int second, int third);

@@ -6,6 +6,7 @@ namespace vorn {
 namespace {
 
 constexpr float kWidestBox = 1000;
+constexpr float kSmallestBox = 0.001f;
 
 UnitKind KindOf(char32_t character) {
     switch (character) {
@@ -124,9 +125,11 @@ private:
     }
 
     void MakeBox(TextUnit& unit, MarkupExtension::Box box) const {
+        const auto size = static_cast<float>(unit.glyph.size);
         unit.kind = UnitKind::Box;
         unit.box = box.id;
-        unit.advance = static_cast<float>(unit.glyph.size) * Clamp(box.width, 0, kWidestBox);
+        unit.advance = size * Clamp(box.width, 0, kWidestBox);
+        unit.boxHeight = size * Clamp(box.height, kSmallestBox, kWidestBox);
     }
 
     const TextSettings& m_settings;
@@ -140,13 +143,20 @@ private:
 
 }  // namespace
 
+float HangingBoxBottom(const TextUnit& unit, const FontMetrics& metrics) {
+    return Clamp(metrics.ascent - unit.boxHeight, -metrics.descent, 0);
+}
+
 int PixelSize(float size, const TextSettings& settings) {
     return Clamp(RoundToInt(size * settings.scaleFactor), 1, Font::kLargestSize);
 }
 
 void ReadMarkup(std::string_view text, const TextSettings& settings, std::vector<TextUnit>& units,
                 const MarkupExtension* extension) {
+    // No byte gives more than one unit. What a much longer text needed before is let go.
+    if (units.capacity() > 2 * text.size() + 64) units = {};
     units.clear();
+    units.reserve(text.size());
     MarkupReader(settings, units, extension).Read(text);
 }
 

@@ -22,8 +22,10 @@ struct TextUnit {
     GlyphKey glyph;
     Color32 color;
     float advance = 0;
-    // For a box that an extension's tag made, the id that it gave.
+    // For a box that an extension's tag made, the id that it gave and its height in pixels. Such a box hangs
+    // (see HangingBoxBottom); that of a quad tag stands on the baseline, as high as its size.
     int box = -1;
+    float boxHeight = 0;
 };
 
 // What a kind of text adds to the plain markup: tags that stand for an inline box, such as an icon, and fonts
@@ -32,8 +34,9 @@ class MarkupExtension {
 public:
     struct Box {
         int id = 0;
-        // In heights of the box, which is as high as the text's size.
+        // Both in the text's sizes; the height is above 0.
         float width = 1;
+        float height = 1;
     };
 
     // The tag is without its angle brackets, as it was written.
@@ -44,6 +47,11 @@ public:
 protected:
     ~MarkupExtension() = default;
 };
+
+// Where the bottom of a box that an extension made stands above the baseline, for the metrics of its text's
+// size. It stands on the baseline while the ascent holds it, and else drops below it as far as the descent
+// allows, so that an icon as high as the text leaves the line where the plain text has it.
+float HangingBoxBottom(const TextUnit& unit, const FontMetrics& metrics);
 
 // The size in pixels that a size in canvas units is drawn at.
 int PixelSize(float size, const TextSettings& settings);

@@ -83,15 +83,21 @@ Paragraphs::Line Paragraphs::TakeLine(int start, float room) const {
 
 FontMetrics Paragraphs::MetricsOf(const Line& line, const TextSettings& settings, Font& font) const {
     int size = 0;
-    int boxHeight = 0;
+    float boxTop = 0;
     for (const TextUnit& unit : Units().subspan(line.start, line.end - line.start)) {
         if (unit.kind == UnitKind::Hidden) continue;
-        int& largest = unit.kind == UnitKind::Box ? boxHeight : size;
-        largest = std::max(largest, unit.glyph.size);
+        if (unit.kind != UnitKind::Box) {
+            size = std::max(size, unit.glyph.size);
+        } else if (unit.boxHeight > 0) {
+            const float bottom = HangingBoxBottom(unit, font.Metrics(unit.glyph.size));
+            boxTop = std::max(boxTop, bottom + unit.boxHeight);
+        } else {
+            boxTop = std::max(boxTop, static_cast<float>(unit.glyph.size));
+        }
     }
     FontMetrics metrics =
         font.Metrics(size > 0 ? size : PixelSize(static_cast<float>(settings.fontSize), settings));
-    metrics.ascent = std::max(metrics.ascent, static_cast<float>(boxHeight));
+    metrics.ascent = std::max(metrics.ascent, boxTop);
     return metrics;
 }
 

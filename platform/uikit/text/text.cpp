@@ -64,16 +64,16 @@ void Text::OnFontTextureChanged() {
 void Text::AddGlyphs(VertexList& mesh, std::string_view text) const {
     const TextSettings settings = GenerationSettings(GetRectTransform().GetRect().Size());
     m_generator->Populate(text, settings);
-    AddQuads(mesh, m_generator->Vertices());
+    AddQuads(mesh, m_generator->Quads());
 }
 
-void Text::AddQuads(VertexList& mesh, std::span<const Vertex> quads) const {
+void Text::AddQuads(VertexList& mesh, std::span<const GlyphQuad> quads) const {
     // The generator puts glyphs whole pixels from the pivot, so one shift serves them all.
     const float scaleFactor = PixelsPerUnit();
     const Vector3 shift = ToVector3(PixelAdjustPoint({}));
-    Quad quad;
-    for (std::span<const Vertex> rest = quads; !rest.empty(); rest = rest.subspan(quad.size())) {
-        std::ranges::copy(rest.first(quad.size()), quad.begin());
+    mesh.Reserve(mesh.Count() + 4 * static_cast<int>(quads.size()));
+    for (const GlyphQuad& glyph : quads) {
+        Quad quad = glyph.Corners();
         for (Vertex& corner : quad) corner.position = corner.position / scaleFactor + shift;
         mesh.AddQuad(quad);
     }

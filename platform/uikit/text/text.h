@@ -61,7 +61,7 @@ protected:
     // Adds the generator's quads for a text, in canvas units and pixel-adjusted.
     void AddGlyphs(VertexList& mesh, std::string_view text) const;
     // Likewise for quads in the generator's pixels.
-    void AddQuads(VertexList& mesh, std::span<const Vertex> quads) const;
+    void AddQuads(VertexList& mesh, std::span<const GlyphQuad> quads) const;
     float PreferredSizeOf(std::string_view text, int axis) const;
 
     std::string m_text;

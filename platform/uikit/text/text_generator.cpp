@@ -26,15 +26,53 @@ std::span<const Paragraphs::Line> VisibleLines(const Paragraphs& paragraphs, con
     return lines;
 }
 
+// Makes room for what comes, and lets go of what a much longer text before it needed.
+template <class T>
+void Refill(std::vector<T>& items, std::size_t count) {
+    if (items.capacity() > 2 * count + 64) items = {};
+    items.clear();
+    items.reserve(count);
+}
+
+// What Place makes: a quad for each unit but U+0020 of the visible lines, and a character for each and one
+// more.
+std::pair<std::size_t, std::size_t> CountPlaced(std::span<const Paragraphs::Line> lines,
+                                                std::span<const TextUnit> units) {
+    std::size_t quads = 0, characters = 1;
+    for (const Paragraphs::Line& line : lines) {
+        characters += line.end - line.start;
+        quads += std::ranges::count_if(units.subspan(line.start, line.end - line.start),
+                                       [](const TextUnit& unit) { return unit.glyph.character != U' '; });
+    }
+    return {quads, characters};
+}
+
 }  // namespace
 
-void TextGenerator::AddQuad(std::vector<Vertex>& vertices, Vector2 pen, const GlyphImage& image,
-                            Color32 color) {
-    for (const Vector2 corner : {Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}}) {
-        vertices.push_back({.position = ToVector3(pen + image.area.Min() + image.area.Size() * corner),
-                            .color = color,
-                            .uv0 = image.uv.Min() + image.uv.Size() * corner});
+Quad GlyphQuad::Corners() const {
+    Quad corners;
+    for (int at = 0; const Vector2 corner : {Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}}) {
+        corners[at++] = {.position = ToVector3(area.Min() + area.Size() * corner),
+                         .color = color,
+                         .uv0 = uv.Min() + uv.Size() * corner};
     }
+    return corners;
+}
+
+void TextGenerator::AddQuad(std::vector<GlyphQuad>& quads, Vector2 pen, const GlyphImage& image,
+                            Color32 color) {
+    const Vector2 corner = pen + image.area.Min();
+    quads.push_back({Rect{corner.x, corner.y, image.area.width, image.area.height}, image.uv, color});
+}
+
+std::vector<Vertex> TextGenerator::Vertices() const {
+    std::vector<Vertex> vertices;
+    vertices.reserve(m_quads.size() * 4);
+    for (const GlyphQuad& quad : m_quads) {
+        const Quad corners = quad.Corners();
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
+    }
+    return vertices;
 }
 
 namespace {
@@ -81,9 +119,13 @@ GlyphImage TextGenerator::ImageOf(const TextUnit& unit, Vector2, Font& font) {
     if (unit.kind == UnitKind::Glyph) {
         if (const GlyphImage image = font.Glyph(unit.glyph); image.area.width > 0) return image;
     }
+    const float width = std::max(unit.advance, 1.0f);
+    if (unit.kind == UnitKind::Box && unit.boxHeight > 0) {
+        return {Rect{0, HangingBoxBottom(unit, font.Metrics(unit.glyph.size)), width, unit.boxHeight}};
+    }
     const bool hasWidth =
         unit.kind == UnitKind::Glyph || unit.kind == UnitKind::Trail || unit.kind == UnitKind::Box;
-    return {hasWidth ? Rect{0, 0, std::max(unit.advance, 1.0f), height} : Rect()};
+    return {hasWidth ? Rect{0, 0, width, height} : Rect()};
 }
 
 int TextGenerator::TextureVersion(Font& font) const {
@@ -105,12 +147,13 @@ bool TextGenerator::Input::Replace(std::string_view newText, const TextSettings&
 }
 
 void TextGenerator::Place(const Paragraphs& paragraphs, const TextSettings& settings) {
-    m_vertices.clear();
-    m_characters.clear();
-    m_lines.clear();
+    const std::span<const Paragraphs::Line> lines = VisibleLines(paragraphs, settings);
+    const auto [quads, characters] = CountPlaced(lines, paragraphs.Units());
+    Refill(m_quads, quads);
+    Refill(m_characters, characters);
+    Refill(m_lines, lines.size());
     BeginQuads(settings);
 
-    const std::span<const Paragraphs::Line> lines = VisibleLines(paragraphs, settings);
     const Vector2 room = settings.extents * settings.scaleFactor;
     const float spareHeight = room.y - lines.back().offset - lines.back().Height();
     const float top = room.y * (1 - settings.pivot.y) - spareHeight * AlignmentAlong(1, settings.alignment);
@@ -126,7 +169,7 @@ void TextGenerator::Place(const Paragraphs& paragraphs, const TextSettings& sett
             m_characters.push_back({cursor, unit.advance});
             const Vector2 pen{std::round(cursor.x), cursor.y - line.metrics.ascent};
             if (unit.glyph.character != U' ') {
-                AddQuad(m_vertices, pen, ImageOf(unit, pen, font), unit.color);
+                AddQuad(m_quads, pen, ImageOf(unit, pen, font), unit.color);
             }
             cursor.x += unit.advance;
         }
@@ -174,7 +217,7 @@ void TextGenerator::Describe(Class<TextGenerator>& type) {
         .Method("Populate", &TextGenerator::Populate)
         .Method("GetPreferredWidth", &TextGenerator::PreferredWidth)
         .Method("GetPreferredHeight", &TextGenerator::PreferredHeight)
-        .Property("vertices", [](TextGenerator& self) { return Copy(self.Vertices()); })
+        .Property("vertices", &TextGenerator::Vertices)
         .Property("characters", [](TextGenerator& self) { return Copy(self.Characters()); })
         .Property("lines", [](TextGenerator& self) { return Copy(self.Lines()); })
         .Property("visibleCharacterCount", &TextGenerator::VisibleCharacterCount)

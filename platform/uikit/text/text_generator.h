@@ -41,6 +41,16 @@ struct TextSettings {
     float scaleFactor = 1;
 };
 
+// A quad that the generator places, kept small since a text may have millions: its corners are those of the
+// area, in the order of the quads, with the area's own colour.
+struct GlyphQuad {
+    Quad Corners() const;
+
+    Rect area;  // in pixels from the pivot
+    Rect uv;
+    Color32 color;
+};
+
 struct TextCharacter {
     static void Describe(Class<TextCharacter>& type);
 
@@ -62,7 +72,9 @@ public:
     // Does nothing when the text and the settings are those of the last time.
     void Populate(std::string_view text, const TextSettings& settings);
 
-    std::span<const Vertex> Vertices() const { return m_vertices; }
+    std::span<const GlyphQuad> Quads() const { return m_quads; }
+    // The quads' corners, four to a quad, made anew.
+    std::vector<Vertex> Vertices() const;
     // One for each unit of the visible lines, and one more for a caret behind the last.
     std::span<const TextCharacter> Characters() const { return m_characters; }
     int VisibleCharacterCount() const { return std::max(0, static_cast<int>(m_characters.size()) - 1); }
@@ -82,8 +94,7 @@ public:
 protected:
     // For a change that its input does not show: the next Populate and measure lay the text out again.
     void Forget();
-    // Four corners, in the order of the quads.
-    static void AddQuad(std::vector<Vertex>& vertices, Vector2 pen, const GlyphImage& image, Color32 color);
+    static void AddQuad(std::vector<GlyphQuad>& quads, Vector2 pen, const GlyphImage& image, Color32 color);
 
     // What a kind of text adds to the markup. The plain text adds nothing.
     virtual const MarkupExtension* Extension() const { return nullptr; }
@@ -110,7 +121,7 @@ private:
 
     Input m_populated;
     int m_textureVersion = 0;
-    std::vector<Vertex> m_vertices;
+    std::vector<GlyphQuad> m_quads;
     std::vector<TextCharacter> m_characters;
     std::vector<TextLine> m_lines;
 
