@@ -34,8 +34,8 @@ void DelayedCalls::CancelAll() {
 }
 
 int DelayedCalls::PendingCount() const {
-    return static_cast<int>(
-        std::ranges::count_if(m_pending, [](const Ref<RunningRoutine>& call) { return call && !call->IsDone(); }));
+    return static_cast<int>(std::ranges::count_if(
+        m_pending, [](const Ref<RunningRoutine>& call) { return call && !call->IsDone(); }));
 }
 
 }  // namespace vorn

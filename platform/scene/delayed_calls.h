@@ -1,6 +1,6 @@
 // Calls of a behaviour's own methods by name, each once, after a delay of game time. The calls wait as
-// routines of the behaviour, so they end with it; CancelAll ends those still waiting, as a behaviour does when
-// it is disabled.
+// routines of the behaviour, so they end with it; CancelAll ends those still waiting, as a behaviour does
+// when it is disabled.
 #pragma once
 
 #include <string>

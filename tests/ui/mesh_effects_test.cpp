@@ -29,8 +29,9 @@ protected:
     }
 
     static int WhiteInRow(int y) {
-        return TestScreen::CountPixels({0, static_cast<float>(y), 200, 1},
-                                       [](Color32 pixel) { return IsNear(pixel, {255, 255, 255, 255}, 60); });
+        return TestScreen::CountPixels({0, static_cast<float>(y), 200, 1}, [](Color32 pixel) {
+            return IsNear(pixel, {255, 255, 255, 255}, 60);
+        });
     }
 
     ScriptWorld world;
@@ -46,7 +47,8 @@ TEST_F(MeshEffects, AVerticalGradientIsRedAtTheBottomAndBlueAtTheTop) {
     gradient->SetColorB(kBlue);
     world.Step();
     TestScreen::Keep("vertical_gradient.png");
-    EXPECT_TRUE(IsNear(TestScreen::Pixel(100, 50), kRed32, 6)) << testing::PrintToString(TestScreen::Pixel(100, 50));
+    EXPECT_TRUE(IsNear(TestScreen::Pixel(100, 50), kRed32, 6))
+        << testing::PrintToString(TestScreen::Pixel(100, 50));
     EXPECT_TRUE(IsNear(TestScreen::Pixel(100, 149), kBlue32, 6));
     EXPECT_TRUE(IsNear(TestScreen::Pixel(100, 100), {127, 0, 127, 255}, 6));
     // Across, it does not change.
@@ -80,7 +82,8 @@ TEST_F(MeshEffects, RaisingTheTopScaleHalvesTheTopEdgeAroundItsCentre) {
     EXPECT_NEAR(WhiteInRow(100), 75, 2);
     // Centred: as much to each side.
     const auto white = [](Color32 pixel) { return pixel.r > 128; };
-    EXPECT_EQ(TestScreen::CountPixels({0, 140, 100, 10}, white), TestScreen::CountPixels({100, 140, 100, 10}, white));
+    EXPECT_EQ(TestScreen::CountPixels({0, 140, 100, 10}, white),
+              TestScreen::CountPixels({100, 140, 100, 10}, white));
 }
 
 // The vertices of a square from (0, 0) to (100, 100), bottom left, top left, top right, bottom right.
@@ -185,8 +188,9 @@ TEST_F(MeshEffectVertices, ARectangleOfNoSizeLeavesTheMeshAndIsLoggedOnce) {
     }
     EXPECT_EQ(square.ColorAt(0), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(square.At(2), (Vector3{100, 100, 0}));
-    EXPECT_THAT(world.log.Warnings(), testing::ElementsAre(testing::HasSubstr("UIGradient on Square"),
-                                                          testing::HasSubstr("UITrapezoidDeform on Square")));
+    EXPECT_THAT(world.log.Warnings(),
+                testing::ElementsAre(testing::HasSubstr("UIGradient on Square"),
+                                     testing::HasSubstr("UITrapezoidDeform on Square")));
 }
 
 }  // namespace

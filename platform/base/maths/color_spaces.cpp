@@ -1,9 +1,9 @@
 #include "base/maths/color_spaces.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace vorn {
 

@@ -65,10 +65,18 @@ void UIGradient::Recolor(Color& field, Color color) {
     if (Assign(field, color)) SetVerticesDirty();
 }
 
-void UIGradient::SetColorA(Color color) { Recolor(colorA, color); }
-void UIGradient::SetColorB(Color color) { Recolor(colorB, color); }
-void UIGradient::SetColorC(Color color) { Recolor(colorC, color); }
-void UIGradient::SetColorD(Color color) { Recolor(colorD, color); }
+void UIGradient::SetColorA(Color color) {
+    Recolor(colorA, color);
+}
+void UIGradient::SetColorB(Color color) {
+    Recolor(colorB, color);
+}
+void UIGradient::SetColorC(Color color) {
+    Recolor(colorC, color);
+}
+void UIGradient::SetColorD(Color color) {
+    Recolor(colorD, color);
+}
 
 void UITrapezoidDeform::ModifyMesh(VertexList& mesh) {
     const Rect* rect = ReferenceRect();
@@ -119,9 +127,9 @@ void UITrapezoidDeform::Describe(Class<UITrapezoidDeform, MeshEffect>& type) {
 
 const Described<UIGradient> kUIGradient("UIGradient");
 const Described<UITrapezoidDeform> kUITrapezoidDeform("UITrapezoidDeform");
-const DescribedEnum<UIImageGradientMode> kUIImageGradientMode("UIImageGradientMode",
-                                                              {{"Horizontal", UIImageGradientMode::Horizontal},
-                                                               {"Vertical", UIImageGradientMode::Vertical},
-                                                               {"FourCorner", UIImageGradientMode::FourCorner}});
+const DescribedEnum<UIImageGradientMode> kUIImageGradientMode(
+    "UIImageGradientMode", {{"Horizontal", UIImageGradientMode::Horizontal},
+                            {"Vertical", UIImageGradientMode::Vertical},
+                            {"FourCorner", UIImageGradientMode::FourCorner}});
 
 }  // namespace vorn

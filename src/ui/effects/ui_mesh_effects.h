@@ -1,7 +1,7 @@
 // Two effects that designers put beside any graphic: UIGradient recolours its vertices with a gradient of two
 // colours or of four corners, and UITrapezoidDeform draws each edge towards the centre, or shifts it, to make
-// the rectangle a trapezoid. Both measure over a reference rectangle: that of `customRectTransform` when it is
-// set, else their own. They act on every mesh that the graphic hands them.
+// the rectangle a trapezoid. Both measure over a reference rectangle: that of `customRectTransform` when it
+// is set, else their own. They act on every mesh that the graphic hands them.
 #pragma once
 
 #include <array>
@@ -46,8 +46,8 @@ public:
     static void Describe(Class<UIGradient, MeshEffect>& type);
 
     UIImageGradientMode gradientMode = UIImageGradientMode::Horizontal;
-    // Horizontal and Vertical go from A at the left or the bottom to B. Four corners are A at the bottom left,
-    // B at the top left, C at the top right and D at the bottom right.
+    // Horizontal and Vertical go from A at the left or the bottom to B. Four corners are A at the bottom
+    // left, B at the top left, C at the top right and D at the bottom right.
     Color colorA = kWhite, colorB = kWhite, colorC = kWhite, colorD = kWhite;
 
 private:
@@ -57,7 +57,8 @@ private:
 
 // The names of the gradient modes for the editing tools' picker, beside their values.
 struct UIEnumTranslate {
-    static constexpr std::array<std::string_view, 3> UIImageGradientModeTrs{"水平渐变", "垂直渐变", "四角渐变"};
+    static constexpr std::array<std::string_view, 3> UIImageGradientModeTrs{"水平渐变", "垂直渐变",
+                                                                            "四角渐变"};
     static constexpr std::array<int, 3> UIImageGradientModeIdx{0, 1, 2};
 };
 

@@ -32,7 +32,8 @@ void ColorGroup::Retint() const {
 }
 
 void ColorGroup::Describe(Class<ColorGroup, Behaviour>& type) {
-    type.Property("color", &ColorGroup::GetColor, &ColorGroup::SetColor).Stored("m_color", &ColorGroup::m_color);
+    type.Property("color", &ColorGroup::GetColor, &ColorGroup::SetColor)
+        .Stored("m_color", &ColorGroup::m_color);
 }
 
 const Described<ColorGroup> kColorGroup("ColorGroup");

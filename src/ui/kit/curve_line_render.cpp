@@ -26,7 +26,8 @@ void CurveLineRender::Redraw() {
     const int count = std::max(VertexNum, 0);
     if (m_line->PositionCount() != count) m_line->SetPositionCount(count);
     for (int point = 0; point < count; ++point) {
-        m_line->SetPosition(point, m_curve.GetPointAtTime(static_cast<float>(point + 1) / static_cast<float>(count)));
+        m_line->SetPosition(
+            point, m_curve.GetPointAtTime(static_cast<float>(point + 1) / static_cast<float>(count)));
     }
     const Vector3 heading = m_curve.p2 - m_curve.p1;
     if (Arrow && heading != Vector3{}) Arrow->SetRotation(Quaternion::LookRotation(heading));

@@ -1,5 +1,5 @@
-// Draws a line from one object to another along a quadratic curve, bowed at a point between them, and turns an
-// arrow along the curve's end.
+// Draws a line from one object to another along a quadratic curve, bowed at a point between them, and turns
+// an arrow along the curve's end.
 #pragma once
 
 #include "core/toolkit/bezier2.h"

@@ -18,8 +18,10 @@ bool PNGTools::SaveTextureToPNG(const Ref<Texture>& inputTex, const Ref<Shader>&
         Log::Error("Export PNG failed: {} is missing", inputTex ? "the shader" : "the texture");
         return false;
     }
-    const Ref<RenderTexture> target = RenderTexture::GetTemporary(
-        {.width = inputTex->Width(), .height = inputTex->Height(), .format = RenderFormat::RGBA32, .sRGB = true});
+    const Ref<RenderTexture> target = RenderTexture::GetTemporary({.width = inputTex->Width(),
+                                                                   .height = inputTex->Height(),
+                                                                   .format = RenderFormat::RGBA32,
+                                                                   .sRGB = true});
     const ScopeExit release([&] { RenderTexture::ReleaseTemporary(target); });
     const std::int64_t failedBefore = Graphics::FailedBlitCount();
     Graphics::Blit(inputTex, target, New<Material>(*outputShader));

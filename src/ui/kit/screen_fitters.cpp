@@ -7,8 +7,8 @@
 
 namespace vorn {
 
-// The screen's shape is taken in whole numbers, as the designs were tuned with: every portrait screen is 0 and
-// every landscape one at least 1.
+// The screen's shape is taken in whole numbers, as the designs were tuned with: every portrait screen is 0
+// and every landscape one at least 1.
 void CanvasMatchHandler::SetMatch() const {
     const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
     if (!scaler) return;
@@ -22,9 +22,11 @@ void RectScaleBySameRadio::UpdateScale() const {
     const Ref<CanvasScaler> scaler = GetSceneObject().GetComponentInParent<CanvasScaler>();
     if (!scaler) return;
     const float reference = scaler->referenceResolution.x / scaler->referenceResolution.y;
-    const float screen = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(Screen::Height(), 1));
+    const float screen =
+        static_cast<float>(Screen::Width()) / static_cast<float>(std::max(Screen::Height(), 1));
     if (!(reference > 0) || !std::isfinite(reference)) return;
-    GetTransform().SetLocalScale(Vector3{1, 1, 1} * (reference <= screen ? screen / reference : reference / screen));
+    GetTransform().SetLocalScale(Vector3{1, 1, 1} *
+                                 (reference <= screen ? screen / reference : reference / screen));
 }
 
 void TestToggleRenderFeature::Describe(Class<TestToggleRenderFeature, Behaviour>& type) {

@@ -18,8 +18,8 @@ private:
     void Awake() override { SetMatch(); }
 };
 
-// Scales its rectangle up, by the same factor on each axis, by as much as the screen's shape differs from that
-// of the canvas scaler's reference resolution.
+// Scales its rectangle up, by the same factor on each axis, by as much as the screen's shape differs from
+// that of the canvas scaler's reference resolution.
 class RectScaleBySameRadio final : public Behaviour {
 public:
     void UpdateScale() const;
@@ -31,7 +31,8 @@ private:
 // Marks an interface that is made to fit the screen. It does nothing itself.
 class UIAutoFitScreen final : public Behaviour {};
 
-// Holds a renderer configuration and one of its features, for trying them out by hand. It does nothing itself.
+// Holds a renderer configuration and one of its features, for trying them out by hand. It does nothing
+// itself.
 class TestToggleRenderFeature final : public Behaviour {
 public:
     static void Describe(Class<TestToggleRenderFeature, Behaviour>& type);

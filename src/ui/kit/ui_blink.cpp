@@ -25,9 +25,9 @@ void UIBlink::DoBlink() {
 }
 
 bool UIBlink::CanBlink() {
-    const char* missing = !m_renderer                             ? "a graphic beside it"
-                          : !curve || curve->Keys().empty()       ? "a curve with keys"
-                                                                  : nullptr;
+    const char* missing = !m_renderer                       ? "a graphic beside it"
+                          : !curve || curve->Keys().empty() ? "a curve with keys"
+                                                            : nullptr;
     if (!missing) return true;
     if (!std::exchange(m_warned, true)) {
         Log::Warning("UIBlink on {} does not blink without {}", GetSceneObject().Name(), missing);
