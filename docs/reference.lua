@@ -241,6 +241,11 @@ CChatMsg = {}
 ---@field WriteFile fun(a1: integer, a2: CChatMsg)
 CChatMsgStorage = {}
 
+---Tints every renderer on its object and below by one colour, over the colour that each had at the start.
+---@class ColorGroup : Engine.Behaviour
+---@field color Engine.Color
+ColorGroup = {}
+
 ---Components and records that only carry authored data.
 ---@class CurveData : Engine.Behaviour
 ---@field sampleCurve1 Engine.AnimationCurve
@@ -249,6 +254,17 @@ CChatMsgStorage = {}
 ---@field sampleCurve4 Engine.AnimationCurve
 ---@field curveList Base.Collections.List_Engine_AnimationCurve
 CurveData = {}
+
+---Draws a line from one object to another along a quadratic curve, bowed at a point between them, and turns an arrow along the curve's end.
+---@class CurveLineRender : Engine.Behaviour
+---@field SetPosition fun(self: CurveLineRender, a1: Engine.Vector3, a2: Engine.Vector3)
+---@field Obj1 Engine.Transform
+---@field Obj2 Engine.Transform
+---@field Arrow Engine.Transform
+---@field VertexNum integer
+---@field CenterOffset Engine.Vector3
+---@field CenterPercent number
+CurveLineRender = {}
 
 ---Components and records that only carry authored data.
 ---@class CustomData : Engine.Behaviour
@@ -3870,6 +3886,13 @@ ResManager = {}
 ---@field showRewardAD fun(self: RewardedAdsSDK)
 ---@field Debug_RewardedVideoAdRewardedEvent fun(self: RewardedAdsSDK)
 RewardedAdsSDK = {}
+
+---The part of the screen that the interface may use: all of it, whatever cut-outs the display has.
+---@class SafeAreaHelper : Base.Object
+---@field New fun(): SafeAreaHelper
+---@field GetSafeArea fun(): Engine.Rect
+---@overload fun(): SafeAreaHelper
+SafeAreaHelper = {}
 
 ---A text for the scripts, apart from the scene object's own tag.
 ---@class SceneObjectTag : Engine.Behaviour
