@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/types/class.h"
 #include "graphics/camera.h"
 #include "graphics/pipeline/render_pipeline.h"
@@ -120,8 +122,13 @@ TEST_F(CameraShake, AScriptThatMovesTheRigByStepsEndsWhereTheStepsPutIt) {
         end)
         shaker:ShakeOnce(4, 2, 0.5, 1)
     )lua");
-    Step(30);
-    EXPECT_GT(Distance(CameraPosition(), rig->GetTransform().LocalPosition()), 0.01f);
+    // The shake's noise passes near its rest now and then, so the farthest of its frames shows that it shook.
+    float farthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step(1);
+        farthest = std::max(farthest, Distance(CameraPosition(), rig->GetTransform().LocalPosition()));
+    }
+    EXPECT_GT(farthest, 0.01f);
     StepSeconds(2);
     EXPECT_EQ(shaker->ShakeCount(), 0);
     EXPECT_EQ(Eval("return steps"), Box(60));
