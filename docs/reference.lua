@@ -1,6 +1,90 @@
 ---@meta
--- Every class that scripts can reach, as annotations for editors' Lua tooling. vorn-reference writes this file
--- from the classes' descriptions, beside reference.md, and a test keeps both in step. It loads as plain Lua.
+-- Every global and class that scripts can reach, as annotations for editors' Lua tooling. vorn-reference writes
+-- this file from the classes' descriptions, beside reference.md, and a test keeps both in step. It loads as plain
+-- Lua.
+
+---The type of a class, for the members that take one: `go:GetComponent(typeof(Engine.UI.Image))`.
+---@param class table
+---@return Base.Type
+function typeof(class) end
+
+---Runs `fn` with the arguments as a routine of the Lua manager: at once up to its first wait, and on from there in later frames. A plain `coroutine.yield()` waits a frame.
+---@param fn function
+---@param ... any
+---@return Engine.Routine
+function StartCoroutine(fn, ...) end
+
+---Stops a routine that `StartCoroutine` gave.
+---@param routine Engine.Routine
+function StopCoroutine(routine) end
+
+---In a routine, waits until the next frame.
+function WaitForNextFrame() end
+
+---In a routine, waits until this frame has been drawn.
+function WaitForEndOfFrame() end
+
+---In a routine, waits so many seconds of game time, which `Engine.Time.timeScale` scales.
+---@param seconds number
+function WaitForSeconds(seconds) end
+
+---In a routine, waits so many seconds of real time.
+---@param seconds number
+function WaitForRealSeconds(seconds) end
+
+---In a routine, waits until the operation is done: a load, a web request or another routine.
+---@param operation Engine.Operation
+function WaitFor(operation) end
+
+---Lua's own, changed: writes its arguments, each through `tostring` and separated by tabs, as one plain line of the log, which goes to standard output.
+---@param ... any
+function print(...) end
+
+---Lua's own, changed: after the preloaded modules, finds `a.b` as `a/b.lua` in the script package, below `Lua/app/`, then `Lua/3rd/`, then `Lua/`. A script that is not there is an error that names every place looked in.
+---@param name string
+---@return any
+function require(name) end
+
+---Lua's own, changed: runs a script of the script package, by its file name, and gives its results.
+---@param fileName string
+---@return any ...
+function dofile(fileName) end
+
+---Lua's own, changed: loads a script of the script package, by its file name, without running it; nil and the reason when it cannot.
+---@param fileName string
+---@return function|nil
+---@return string
+function loadfile(fileName) end
+
+---LPeg, as `require "lpeg"` also gives it.
+lpeg = {}
+
+---The beats, which call their listeners in the order they were added: `UpdateBeat` in every frame, after the behaviours' `Update`, with the scaled and the unscaled frame time; `LateUpdateBeat` after their `LateUpdate`; `FixedUpdateBeat` in each physics step, with the step's time. A listener added during a beat is first called in the next one, and one that fails is logged while the others go on.
+---@class Beat
+---@field Add fun(self: Beat, fn: function, target?: any) Adds a listener, which is called with `target` first when there is one.
+---@field Remove fun(self: Beat, fn: function, target?: any) Removes the listener that was added with the same function and target.
+---@field Fire fun(self: Beat, ...: any) Calls the listeners with the arguments, as the frame does.
+---@field Clear fun(self: Beat) Removes every listener.
+---@type Beat
+UpdateBeat = {}
+---@type Beat
+LateUpdateBeat = {}
+---@type Beat
+FixedUpdateBeat = {}
+
+---Signed 64-bit integers, `long` to the classes, which are LuaJIT's boxed ones (`1LL`).
+---@class Int64
+---@field new fun(value: number|integer|string): integer From a number, another 64-bit integer, or decimal digits with a sign if any; other text is an error.
+---@field tostring fun(value: number|integer|string): string The decimal digits of what `new` makes of the value, without the suffix of Lua's `tostring`.
+---@type Int64
+int64 = {}
+
+---Unsigned 64-bit integers, `ulong` to the classes, which are LuaJIT's boxed ones (`1ULL`).
+---@class UInt64
+---@field new fun(value: number|integer|string): integer From a number, another 64-bit integer, or decimal digits with a sign if any; other text is an error.
+---@field tostring fun(value: number|integer|string): string The decimal digits of what `new` makes of the value, without the suffix of Lua's `tostring`.
+---@type UInt64
+uint64 = {}
 
 Engine = {}
 
@@ -37,7 +121,7 @@ AnimatorEventRegister.AnimatorClipEventData = {}
 ---@field Start AnimatorEventRegister.EventType
 ---@field End AnimatorEventRegister.EventType
 ---@field ToInt fun(self: AnimatorEventRegister.EventType): integer
----@field IntToEnum fun(a1: number): AnimatorEventRegister.EventType
+---@field IntToEnum fun(value: number): AnimatorEventRegister.EventType
 AnimatorEventRegister.EventType = {}
 
 ---A speed for a model's animator, kept for the scripts and the content; nothing reads it yet.
@@ -108,7 +192,7 @@ AssetsManager = {}
 ---@field StrAssetNameIsNullOrEmpty AsyncLoadError
 ---@field Unuse AsyncLoadError
 ---@field ToInt fun(self: AsyncLoadError): integer
----@field IntToEnum fun(a1: number): AsyncLoadError
+---@field IntToEnum fun(value: number): AsyncLoadError
 AsyncLoadError = {}
 
 ---One request for an asset or a scene.
@@ -121,7 +205,7 @@ AsyncLoadError = {}
 ---@field m_eError AsyncLoadError
 ---@field m_strError string
 ---@field m_strAssetName string
----@field m_strBundlePath string
+---@field m_strBundlePath string|nil
 ---@field m_oAssetObject Engine.Object
 ---@field m_oType Base.Type
 ---@field m_oDependList Base.Array_string
@@ -135,7 +219,7 @@ AsyncLoadResult = {}
 ---@field traceEvent fun(a1: string, a2: string)
 ---@field traceKey fun(a1: string)
 ---@field New fun(): AttributionSDK
----@field _conversionData string
+---@field _conversionData string|nil
 ---@overload fun(): AttributionSDK
 AttributionSDK = {}
 
@@ -158,12 +242,17 @@ AudioManager = {}
 
 Base = {}
 
+---Collections that C++ and scripts share: a change made by either is seen by both.
+---@class Base.Array : Base.Collections.Sequence
+---@field Length integer read-only
+Base.Array = {}
+
 Base.Collections = {}
 
 ---A map in insertion order.
 ---@class Base.Collections.Dictionary : Base.Object
----@field get_Item fun(self: Base.Collections.Dictionary, a1: any|nil): any
----@field set_Item fun(self: Base.Collections.Dictionary, a1: any|nil, a2: any|nil)
+---@field get_Item fun(self: Base.Collections.Dictionary, key: any|nil): any
+---@field set_Item fun(self: Base.Collections.Dictionary, key: any|nil, value: any|nil)
 ---@field Count integer read-only
 ---@field Keys any read-only
 ---@field Values any read-only
@@ -196,8 +285,8 @@ Base.Collections.List_Engine_Gestures_Finger = {}
 
 ---An array or a list.
 ---@class Base.Collections.Sequence : Base.Object
----@field get_Item fun(self: Base.Collections.Sequence, a1: integer): any
----@field set_Item fun(self: Base.Collections.Sequence, a1: integer, a2: any|nil)
+---@field get_Item fun(self: Base.Collections.Sequence, index: integer): any
+---@field set_Item fun(self: Base.Collections.Sequence, index: integer, value: any|nil)
 ---@field IndexOf fun(self: Base.Collections.Sequence, a1: any|nil): integer
 ---@field Contains fun(self: Base.Collections.Sequence, a1: any|nil): boolean
 Base.Collections.Sequence = {}
@@ -225,10 +314,10 @@ Base.Type = {}
 ---@class CChatMsg : Base.Object
 ---@field New (fun(): CChatMsg)|(fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg)
 ---@field timeStamp integer
----@field timeStampStr string
+---@field timeStampStr string|nil
 ---@field senderID integer
 ---@field receiverID integer
----@field content string
+---@field content string|nil
 ---@overload fun(): CChatMsg
 ---@overload fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg
 CChatMsg = {}
@@ -346,7 +435,7 @@ EncryptHelper = {}
 ---@field Trilight Engine.AmbientMode
 ---@field Flat Engine.AmbientMode
 ---@field ToInt fun(self: Engine.AmbientMode): integer
----@field IntToEnum fun(a1: number): Engine.AmbientMode
+---@field IntToEnum fun(value: number): Engine.AmbientMode
 Engine.AmbientMode = {}
 
 ---Plays one of its named clips at a time on its scene object, in game time, and sends the clip's events.
@@ -409,9 +498,9 @@ Engine.AnimationEvent = {}
 ---@field SetBool fun(self: Engine.Animator, a1: string, a2: boolean)
 ---@field SetTrigger fun(self: Engine.Animator, a1: string)
 ---@field ResetTrigger fun(self: Engine.Animator, a1: string)
----@field Play fun(self: Engine.Animator, a1: string, a2?: integer, a3?: number) a2 = -1, a3 = 0
----@field CrossFade fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1, a4 = 0
----@field CrossFadeInFixedTime fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1, a4 = 0
+---@field Play fun(self: Engine.Animator, a1: string, a2?: integer, a3?: number) a2 = -1; a3 = 0
+---@field CrossFade fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1; a4 = 0
+---@field CrossFadeInFixedTime fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1; a4 = 0
 ---@field GetLayerWeight fun(self: Engine.Animator, a1: integer): number
 ---@field SetLayerWeight fun(self: Engine.Animator, a1: integer, a2: number)
 ---@field GetCurrentAnimatorStateInfo fun(self: Engine.Animator, a1: integer): Engine.AnimatorStateInfo
@@ -438,7 +527,7 @@ Engine.AnimatorCondition = {}
 ---@field Equals Engine.AnimatorConditionMode
 ---@field NotEqual Engine.AnimatorConditionMode
 ---@field ToInt fun(self: Engine.AnimatorConditionMode): integer
----@field IntToEnum fun(a1: number): Engine.AnimatorConditionMode
+---@field IntToEnum fun(value: number): Engine.AnimatorConditionMode
 Engine.AnimatorConditionMode = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
@@ -481,7 +570,7 @@ Engine.AnimatorControllerParameter = {}
 ---@field Bool Engine.AnimatorControllerParameterType
 ---@field Trigger Engine.AnimatorControllerParameterType
 ---@field ToInt fun(self: Engine.AnimatorControllerParameterType): integer
----@field IntToEnum fun(a1: number): Engine.AnimatorControllerParameterType
+---@field IntToEnum fun(value: number): Engine.AnimatorControllerParameterType
 Engine.AnimatorControllerParameterType = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
@@ -538,7 +627,7 @@ Engine.AnimatorSubStateMachine = {}
 ---@field Normal Engine.AnimatorUpdateMode
 ---@field UnscaledTime Engine.AnimatorUpdateMode
 ---@field ToInt fun(self: Engine.AnimatorUpdateMode): integer
----@field IntToEnum fun(a1: number): Engine.AnimatorUpdateMode
+---@field IntToEnum fun(value: number): Engine.AnimatorUpdateMode
 Engine.AnimatorUpdateMode = {}
 
 ---The running application: what it reports itself as, its folders, and its end.
@@ -590,7 +679,7 @@ Engine.Audio.SoundListener = {}
 ---@field Started Engine.Audio.SoundNotice
 ---@field Stopped Engine.Audio.SoundNotice
 ---@field ToInt fun(self: Engine.Audio.SoundNotice): integer
----@field IntToEnum fun(a1: number): Engine.Audio.SoundNotice
+---@field IntToEnum fun(value: number): Engine.Audio.SoundNotice
 Engine.Audio.SoundNotice = {}
 
 ---A handle to one playing of a sound event.
@@ -599,7 +688,7 @@ Engine.Audio.SoundNotice = {}
 ---@field NotValid Engine.Audio.SoundResult
 ---@field CannotPlay Engine.Audio.SoundResult
 ---@field ToInt fun(self: Engine.Audio.SoundResult): integer
----@field IntToEnum fun(a1: number): Engine.Audio.SoundResult
+---@field IntToEnum fun(value: number): Engine.Audio.SoundResult
 Engine.Audio.SoundResult = {}
 
 ---A handle to one playing of a sound event.
@@ -607,7 +696,7 @@ Engine.Audio.SoundResult = {}
 ---@field FadeOut Engine.Audio.SoundStopMode
 ---@field Immediate Engine.Audio.SoundStopMode
 ---@field ToInt fun(self: Engine.Audio.SoundStopMode): integer
----@field IntToEnum fun(a1: number): Engine.Audio.SoundStopMode
+---@field IntToEnum fun(value: number): Engine.Audio.SoundStopMode
 Engine.Audio.SoundStopMode = {}
 
 ---A component with a life cycle.
@@ -697,7 +786,7 @@ Engine.Camera = {}
 ---@field Nothing Engine.CameraClear
 ---@field Skybox Engine.CameraClear
 ---@field ToInt fun(self: Engine.CameraClear): integer
----@field IntToEnum fun(a1: number): Engine.CameraClear
+---@field IntToEnum fun(value: number): Engine.CameraClear
 Engine.CameraClear = {}
 
 ---Draws the layers that it sees, into the screen or a render texture.
@@ -705,7 +794,7 @@ Engine.CameraClear = {}
 ---@field Base Engine.CameraRenderType
 ---@field Overlay Engine.CameraRenderType
 ---@field ToInt fun(self: Engine.CameraRenderType): integer
----@field IntToEnum fun(a1: number): Engine.CameraRenderType
+---@field IntToEnum fun(value: number): Engine.CameraRenderType
 Engine.CameraRenderType = {}
 
 Engine.CameraShake = {}
@@ -714,8 +803,8 @@ Engine.CameraShake = {}
 ---@class Engine.CameraShake.CameraShaker : Engine.Behaviour
 ---@field Instance Engine.CameraShake.CameraShaker read-only
 ---@field Shake fun(self: Engine.CameraShake.CameraShaker, a1: Engine.CameraShake.ShakeInstance|nil): Engine.CameraShake.ShakeInstance
----@field ShakeOnce fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, fadeOutTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil, rotationInfluence = nil
----@field StartShake fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil, rotationInfluence = nil
+---@field ShakeOnce fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, fadeOutTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
+---@field StartShake fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
 ---@field StopAll fun(self: Engine.CameraShake.CameraShaker, fadeOutTime?: number) fadeOutTime = 0
 ---@field ShakeCount integer read-only
 ---@field defaultPositionInfluence Engine.Vector3
@@ -724,7 +813,7 @@ Engine.CameraShake.CameraShaker = {}
 
 ---One shake: smooth noise on three axes, scaled by a magnitude that fades in and out.
 ---@class Engine.CameraShake.ShakeInstance : Base.Object
----@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.CameraShake.ShakeInstance a3 = 0, a4 = 0
+---@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.CameraShake.ShakeInstance a3 = 0; a4 = 0
 ---@field StartFadeIn fun(self: Engine.CameraShake.ShakeInstance, a1: number)
 ---@field StartFadeOut fun(self: Engine.CameraShake.ShakeInstance, seconds: number)
 ---@field magnitude number
@@ -804,7 +893,7 @@ Engine.CellViews = {}
 ---@field GetCellView fun(self: Engine.CellViews.CellScroller, cellTemplate: Engine.CellViews.CellView|nil): Engine.CellViews.CellView
 ---@field GetCellViewAtDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer): Engine.CellViews.CellView
 ---@field ClearAll fun(self: Engine.CellViews.CellScroller)
----@field JumpToDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer, scrollerOffset?: number, cellOffset?: number, useSpacing?: boolean, tweenType?: Engine.Tweening.Ease, tweenTime?: number, jumpComplete?: Base.Action|nil) scrollerOffset = 0, cellOffset = 0, useSpacing = true, tweenType = Engine.Tweening.Ease.Linear, tweenTime = 0, jumpComplete = nil
+---@field JumpToDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer, scrollerOffset?: number, cellOffset?: number, useSpacing?: boolean, tweenType?: Engine.Tweening.Ease, tweenTime?: number, jumpComplete?: Base.Action|nil) scrollerOffset = 0; cellOffset = 0; useSpacing = true; tweenType = Engine.Tweening.Ease.Linear; tweenTime = 0; jumpComplete = nil
 ---@field Snap fun(self: Engine.CellViews.CellScroller)
 ---@field GetScrollPositionForDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer, a2?: boolean): number a2 = false
 ---@field GetDataIndexAtPosition fun(self: Engine.CellViews.CellScroller, a1: number): integer
@@ -846,7 +935,7 @@ Engine.CellViews.CellScroller = {}
 ---@field Vertical Engine.CellViews.CellScroller.ScrollDirection
 ---@field Horizontal Engine.CellViews.CellScroller.ScrollDirection
 ---@field ToInt fun(self: Engine.CellViews.CellScroller.ScrollDirection): integer
----@field IntToEnum fun(a1: number): Engine.CellViews.CellScroller.ScrollDirection
+---@field IntToEnum fun(value: number): Engine.CellViews.CellScroller.ScrollDirection
 Engine.CellViews.CellScroller.ScrollDirection = {}
 
 ---A row of a cell scroller: a component on the row's object, which the scroller places and recycles.
@@ -894,7 +983,7 @@ Engine.Collider = {}
 ---@field g number
 ---@field b number
 ---@field a number
----@field Parse fun(a1: string): Engine.Color
+---@field Parse fun(a1: string): Engine.Color|nil
 ---@field black Engine.Color
 ---@field blue Engine.Color
 ---@field brown Engine.Color
@@ -999,7 +1088,7 @@ Engine.Device = {}
 ---@field Console Engine.DeviceType
 ---@field Desktop Engine.DeviceType
 ---@field ToInt fun(self: Engine.DeviceType): integer
----@field IntToEnum fun(a1: number): Engine.DeviceType
+---@field IntToEnum fun(value: number): Engine.DeviceType
 Engine.DeviceType = {}
 
 Engine.Events = {}
@@ -1079,7 +1168,7 @@ Engine.Events.Event_string = {}
 ---@field Point Engine.FilterMode
 ---@field Bilinear Engine.FilterMode
 ---@field ToInt fun(self: Engine.FilterMode): integer
----@field IntToEnum fun(a1: number): Engine.FilterMode
+---@field IntToEnum fun(value: number): Engine.FilterMode
 Engine.FilterMode = {}
 
 ---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
@@ -1094,7 +1183,7 @@ Engine.FloatParameter = {}
 ---@field Exponential Engine.FogMode
 ---@field ExponentialSquared Engine.FogMode
 ---@field ToInt fun(self: Engine.FogMode): integer
----@field IntToEnum fun(a1: number): Engine.FogMode
+---@field IntToEnum fun(value: number): Engine.FogMode
 Engine.FogMode = {}
 
 ---A typeface, and a texture that holds the glyphs drawn with it so far.
@@ -1114,7 +1203,7 @@ Engine.Font = {}
 ---@field Italic Engine.FontStyle
 ---@field BoldAndItalic Engine.FontStyle
 ---@field ToInt fun(self: Engine.FontStyle): integer
----@field IntToEnum fun(a1: number): Engine.FontStyle
+---@field IntToEnum fun(value: number): Engine.FontStyle
 Engine.FontStyle = {}
 
 ---Draws each frame while a surface is open: the cameras by depth, then the overlay.
@@ -1151,7 +1240,7 @@ Engine.Gestures.Finger = {}
 ---@field IgnoreStartedOverGui Engine.Gestures.FingerFilter
 ---@field IgnoreOverGui Engine.Gestures.FingerFilter
 ---@field ToInt fun(self: Engine.Gestures.FingerFilter): integer
----@field IntToEnum fun(a1: number): Engine.Gestures.FingerFilter
+---@field IntToEnum fun(value: number): Engine.Gestures.FingerFilter
 Engine.Gestures.FingerFilter = {}
 
 ---What a group of fingers does together: where its centre is and moves, and how far it pinches and twists.
@@ -1180,7 +1269,7 @@ Engine.Gestures.TouchInput = {}
 
 ---The one path to the driver.
 ---@class Engine.Graphics
----@field Blit fun(a1: Engine.Texture|nil, a2: Engine.RenderTexture|nil, a3?: Engine.Material|nil, a4?: integer) a3 = nil, a4 = -1
+---@field Blit fun(a1: Engine.Texture|nil, a2: Engine.RenderTexture|nil, a3?: Engine.Material|nil, a4?: integer) a3 = nil; a4 = -1
 ---@field hasDevice boolean read-only
 ---@field drawCount number read-only
 Engine.Graphics = {}
@@ -1190,7 +1279,7 @@ Engine.Graphics = {}
 ---@field Wrap Engine.HorizontalOverflow
 ---@field Overflow Engine.HorizontalOverflow
 ---@field ToInt fun(self: Engine.HorizontalOverflow): integer
----@field IntToEnum fun(a1: number): Engine.HorizontalOverflow
+---@field IntToEnum fun(value: number): Engine.HorizontalOverflow
 Engine.HorizontalOverflow = {}
 
 Engine.Hypertext = {}
@@ -1325,12 +1414,12 @@ Engine.Input = {}
 ---@field F11 Engine.KeyCode
 ---@field F12 Engine.KeyCode
 ---@field ToInt fun(self: Engine.KeyCode): integer
----@field IntToEnum fun(a1: number): Engine.KeyCode
+---@field IntToEnum fun(value: number): Engine.KeyCode
 Engine.KeyCode = {}
 
 ---A number as a function of time: cubic pieces between keys, level before the first and after the last.
 ---@class Engine.Keyframe
----@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe a3 = 0, a4 = 0
+---@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe a3 = 0; a4 = 0
 ---@field time number
 ---@field value number
 ---@field inTangent number
@@ -1354,7 +1443,7 @@ Engine.Light = {}
 ---@field Directional Engine.LightType
 ---@field Point Engine.LightType
 ---@field ToInt fun(self: Engine.LightType): integer
----@field IntToEnum fun(a1: number): Engine.LightType
+---@field IntToEnum fun(value: number): Engine.LightType
 Engine.LightType = {}
 
 ---Draws a strip through its positions that faces each camera, from `startWidth` and `startColor` at the first to `endWidth` and `endColor` at the last, along the strip's length.
@@ -1380,7 +1469,7 @@ Engine.LineRenderer = {}
 ---@field Log Engine.LogType
 ---@field Exception Engine.LogType
 ---@field ToInt fun(self: Engine.LogType): integer
----@field IntToEnum fun(a1: number): Engine.LogType
+---@field IntToEnum fun(value: number): Engine.LogType
 Engine.LogType = {}
 
 ---A shader with values for its properties.
@@ -1463,7 +1552,7 @@ Engine.MeshSkin = {}
 ---@field ViaMobileData Engine.NetworkReachability
 ---@field ViaLocalNetwork Engine.NetworkReachability
 ---@field ToInt fun(self: Engine.NetworkReachability): integer
----@field IntToEnum fun(a1: number): Engine.NetworkReachability
+---@field IntToEnum fun(value: number): Engine.NetworkReachability
 Engine.NetworkReachability = {}
 
 Engine.Networking = {}
@@ -1472,7 +1561,7 @@ Engine.Networking = {}
 ---@class Engine.Networking.WebForm : Base.Object
 ---@field New fun(): Engine.Networking.WebForm
 ---@field AddField fun(self: Engine.Networking.WebForm, a1: string, a2: string)
----@field AddBinaryData fun(self: Engine.Networking.WebForm, a1: string, a2: string, a3?: string, a4?: string) a3 = "file.dat", a4 = "application/octet-stream"
+---@field AddBinaryData fun(self: Engine.Networking.WebForm, a1: string, a2: string, a3?: string, a4?: string) a3 = "file.dat"; a4 = "application/octet-stream"
 ---@overload fun(): Engine.Networking.WebForm
 Engine.Networking.WebForm = {}
 
@@ -1494,7 +1583,7 @@ Engine.Networking.WebForm = {}
 ---@field isNetworkError boolean read-only
 ---@field isHttpError boolean read-only
 ---@field responseCode integer read-only
----@field error string read-only
+---@field error string|nil read-only
 ---@field body string read-only
 Engine.Networking.WebRequest = {}
 
@@ -1506,7 +1595,7 @@ Engine.Networking.WebRequest = {}
 ---@field Destroy fun(a1: Engine.Object|nil, a2?: number) a2 = 0
 ---@field DestroyImmediate fun(a1: Engine.Object|nil)
 ---@field KeepAcrossScenes fun(a1: Engine.SceneObject)
----@field Instantiate (fun(a1: Engine.Object, a2?: Engine.Transform|nil, a3?: boolean): Engine.Object)|(fun(a1: Engine.Object, a2: Engine.Vector3, a3: Engine.Quaternion, a4?: Engine.Transform|nil): Engine.Object) a2 = nil, a3 = false, a4 = nil
+---@field Instantiate (fun(a1: Engine.Object, a2?: Engine.Transform|nil, a3?: boolean): Engine.Object)|(fun(a1: Engine.Object, a2: Engine.Vector3, a3: Engine.Quaternion, a4?: Engine.Transform|nil): Engine.Object) a2 = nil; a3 = false; a4 = nil
 ---@field FindObjectOfType fun(a1: Base.Type): Engine.Component
 ---@field FindObjectsOfType fun(a1: Base.Type): Base.Array_Engine_Component
 Engine.Object = {}
@@ -1539,9 +1628,9 @@ Engine.PackageOperation = {}
 ---Emits, moves and ages particles, which its renderer draws.
 ---@class Engine.ParticleSystem : Engine.Behaviour
 ---@field Play fun(self: Engine.ParticleSystem, a1?: boolean) a1 = true
----@field Stop fun(self: Engine.ParticleSystem, a1?: boolean, a2?: Engine.Particles.StopBehavior) a1 = true, a2 = Engine.Particles.StopBehavior.StopEmitting
+---@field Stop fun(self: Engine.ParticleSystem, a1?: boolean, a2?: Engine.Particles.StopBehavior) a1 = true; a2 = Engine.Particles.StopBehavior.StopEmitting
 ---@field Clear fun(self: Engine.ParticleSystem, a1?: boolean) a1 = true
----@field Simulate fun(self: Engine.ParticleSystem, a1: number, a2?: boolean, a3?: boolean) a2 = true, a3 = true
+---@field Simulate fun(self: Engine.ParticleSystem, a1: number, a2?: boolean, a3?: boolean) a2 = true; a3 = true
 ---@field IsAlive fun(self: Engine.ParticleSystem, a1?: boolean): boolean a1 = true
 ---@field isPlaying boolean read-only
 ---@field isStopped boolean read-only
@@ -1569,7 +1658,7 @@ Engine.Particles = {}
 ---@field TwoCurves Engine.Particles.CurveMode
 ---@field TwoConstants Engine.Particles.CurveMode
 ---@field ToInt fun(self: Engine.Particles.CurveMode): integer
----@field IntToEnum fun(a1: number): Engine.Particles.CurveMode
+---@field IntToEnum fun(value: number): Engine.Particles.CurveMode
 Engine.Particles.CurveMode = {}
 
 ---The settings of a particle system, one record for each of its parts.
@@ -1630,7 +1719,7 @@ Engine.Particles.MinMaxCurve = {}
 ---@field Local Engine.Particles.ScalingMode
 ---@field Shape Engine.Particles.ScalingMode
 ---@field ToInt fun(self: Engine.Particles.ScalingMode): integer
----@field IntToEnum fun(a1: number): Engine.Particles.ScalingMode
+---@field IntToEnum fun(value: number): Engine.Particles.ScalingMode
 Engine.Particles.ScalingMode = {}
 
 ---Where particles are born and which way they set off.
@@ -1650,7 +1739,7 @@ Engine.Particles.ShapeModule = {}
 ---@field Sphere Engine.Particles.ShapeType
 ---@field Box Engine.Particles.ShapeType
 ---@field ToInt fun(self: Engine.Particles.ShapeType): integer
----@field IntToEnum fun(a1: number): Engine.Particles.ShapeType
+---@field IntToEnum fun(value: number): Engine.Particles.ShapeType
 Engine.Particles.ShapeType = {}
 
 ---The settings of a particle system, one record for each of its parts.
@@ -1658,7 +1747,7 @@ Engine.Particles.ShapeType = {}
 ---@field Local Engine.Particles.SimulationSpace
 ---@field World Engine.Particles.SimulationSpace
 ---@field ToInt fun(self: Engine.Particles.SimulationSpace): integer
----@field IntToEnum fun(a1: number): Engine.Particles.SimulationSpace
+---@field IntToEnum fun(value: number): Engine.Particles.SimulationSpace
 Engine.Particles.SimulationSpace = {}
 
 ---Emits, moves and ages particles, which its renderer draws.
@@ -1666,7 +1755,7 @@ Engine.Particles.SimulationSpace = {}
 ---@field StopEmittingAndClear Engine.Particles.StopBehavior
 ---@field StopEmitting Engine.Particles.StopBehavior
 ---@field ToInt fun(self: Engine.Particles.StopBehavior): integer
----@field IntToEnum fun(a1: number): Engine.Particles.StopBehavior
+---@field IntToEnum fun(value: number): Engine.Particles.StopBehavior
 Engine.Particles.StopBehavior = {}
 
 ---The settings of a particle system, one record for each of its parts.
@@ -1698,7 +1787,7 @@ Engine.Phone.PurchaseEvent = {}
 ---@field DuplicateTransaction Engine.Phone.PurchaseFailure
 ---@field Unknown Engine.Phone.PurchaseFailure
 ---@field ToInt fun(self: Engine.Phone.PurchaseFailure): integer
----@field IntToEnum fun(a1: number): Engine.Phone.PurchaseFailure
+---@field IntToEnum fun(value: number): Engine.Phone.PurchaseFailure
 Engine.Phone.PurchaseFailure = {}
 
 ---The phone's store.
@@ -1706,15 +1795,15 @@ Engine.Phone.PurchaseFailure = {}
 ---@field Complete Engine.Phone.PurchaseProcessing
 ---@field Pending Engine.Phone.PurchaseProcessing
 ---@field ToInt fun(self: Engine.Phone.PurchaseProcessing): integer
----@field IntToEnum fun(a1: number): Engine.Phone.PurchaseProcessing
+---@field IntToEnum fun(value: number): Engine.Phone.PurchaseProcessing
 Engine.Phone.PurchaseProcessing = {}
 
 ---The vendors' services on the phone: install attribution, social login, push messages and rewarded ads.
 ---@class Engine.Phone.PushMessage
 ---@field New fun(): Engine.Phone.PushMessage
----@field notification Engine.Phone.PushNotification
+---@field notification Engine.Phone.PushNotification|nil
 ---@field from string
----@field link string
+---@field link string|nil
 ---@field data Base.Collections.Dictionary_string_string read-only
 ---@overload fun(): Engine.Phone.PushMessage
 Engine.Phone.PushMessage = {}
@@ -1724,7 +1813,7 @@ Engine.Phone.PushMessage = {}
 ---@field New fun(): Engine.Phone.PushNotification
 ---@field title string
 ---@field body string
----@field channelId string
+---@field channelId string|nil
 ---@overload fun(): Engine.Phone.PushNotification
 Engine.Phone.PushNotification = {}
 
@@ -1748,7 +1837,7 @@ Engine.Phone.StoreExtensions = {}
 ---@field NoProductsAvailable Engine.Phone.StoreFailure
 ---@field AppNotKnown Engine.Phone.StoreFailure
 ---@field ToInt fun(self: Engine.Phone.StoreFailure): integer
----@field IntToEnum fun(a1: number): Engine.Phone.StoreFailure
+---@field IntToEnum fun(value: number): Engine.Phone.StoreFailure
 Engine.Phone.StoreFailure = {}
 
 ---All but the receipt comes from the game's catalogue, and the store may correct it.
@@ -1762,8 +1851,8 @@ Engine.Phone.StoreProduct = {}
 
 ---Questions to the colliders of the scene: what a ray hits, and what lies within a sphere.
 ---@class Engine.Physics
----@field Raycast fun(a1: Engine.Ray, a2?: number, a3?: integer): boolean, Engine.RaycastHit a2 = 3.4028234663852886e+38, a3 = -5
----@field RaycastAll fun(a1: Engine.Ray, a2?: number, a3?: integer): Base.Array_Engine_RaycastHit a2 = 3.4028234663852886e+38, a3 = -5
+---@field Raycast fun(a1: Engine.Ray, a2?: number, a3?: integer): boolean, Engine.RaycastHit a2 = 3.4028234663852886e+38; a3 = -5
+---@field RaycastAll fun(a1: Engine.Ray, a2?: number, a3?: integer): Base.Array_Engine_RaycastHit a2 = 3.4028234663852886e+38; a3 = -5
 ---@field OverlapSphere fun(a1: Engine.Vector3, a2: number, a3?: integer): Base.Array_Engine_Collider a3 = -1
 ---@field queriesHitTriggers boolean
 ---@field IgnoreRaycastLayer integer
@@ -1897,8 +1986,8 @@ Engine.Rect = {}
 ---@field Stretch fun(self: Engine.RectTransform)
 ---@field GetLocalCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
 ---@field GetWorldCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
----@field ScreenPointToWorld fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector3 a2 = nil
----@field ScreenPointToLocal fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector2 a2 = nil
+---@field ScreenPointToWorld fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector3|nil a2 = nil
+---@field ScreenPointToLocal fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector2|nil a2 = nil
 ---@field ContainsScreenPoint fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): boolean a2 = nil
 ---@field WorldToScreenPoint fun(a1: Engine.Vector3, a2?: Engine.Camera|nil): Engine.Vector2 a2 = nil
 Engine.RectTransform = {}
@@ -1909,7 +1998,7 @@ Engine.RectTransform = {}
 ---@field HalfFloat Engine.RenderFormat
 ---@field PackedFloat Engine.RenderFormat
 ---@field ToInt fun(self: Engine.RenderFormat): integer
----@field IntToEnum fun(a1: number): Engine.RenderFormat
+---@field IntToEnum fun(value: number): Engine.RenderFormat
 Engine.RenderFormat = {}
 
 ---Draws the graphics on and below its object, in the order of the hierarchy.
@@ -1918,7 +2007,7 @@ Engine.RenderFormat = {}
 ---@field ScreenCamera Engine.RenderMode
 ---@field World Engine.RenderMode
 ---@field ToInt fun(self: Engine.RenderMode): integer
----@field IntToEnum fun(a1: number): Engine.RenderMode
+---@field IntToEnum fun(value: number): Engine.RenderMode
 Engine.RenderMode = {}
 
 ---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
@@ -1940,8 +2029,8 @@ Engine.RenderSettings = {}
 
 ---A texture to draw into.
 ---@class Engine.RenderTexture : Engine.Texture
----@field New fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0, a4 = Engine.RenderFormat.RGBA32
----@field GetTemporary fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0, a4 = Engine.RenderFormat.RGBA32
+---@field New fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0; a4 = Engine.RenderFormat.RGBA32
+---@field GetTemporary fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0; a4 = Engine.RenderFormat.RGBA32
 ---@field ReleaseTemporary fun(a1: Engine.RenderTexture|nil)
 ---@field active Engine.RenderTexture
 ---@field temporariesInUse integer read-only
@@ -1997,7 +2086,7 @@ Engine.Routine = {}
 ---@field MacEditor Engine.RuntimePlatform
 ---@field LinuxPlayer Engine.RuntimePlatform
 ---@field ToInt fun(self: Engine.RuntimePlatform): integer
----@field IntToEnum fun(a1: number): Engine.RuntimePlatform
+---@field IntToEnum fun(value: number): Engine.RuntimePlatform
 Engine.RuntimePlatform = {}
 
 Engine.SceneManagement = {}
@@ -2007,7 +2096,7 @@ Engine.SceneManagement = {}
 ---@field Single Engine.SceneManagement.LoadSceneMode
 ---@field Additive Engine.SceneManagement.LoadSceneMode
 ---@field ToInt fun(self: Engine.SceneManagement.LoadSceneMode): integer
----@field IntToEnum fun(a1: number): Engine.SceneManagement.LoadSceneMode
+---@field IntToEnum fun(value: number): Engine.SceneManagement.LoadSceneMode
 Engine.SceneManagement.LoadSceneMode = {}
 
 ---A set of root objects that is loaded and unloaded as one.
@@ -2133,7 +2222,7 @@ Engine.Skeleton.MeshGeneratorBuffers = {}
 ---@field GetBoneRotation fun(self: Engine.Skeleton.Skeleton, bone: string): number
 ---@field SetBoneRotation fun(self: Engine.Skeleton.Skeleton, bone: string, degrees: number)
 ---@field GetBoneWorldPosition fun(self: Engine.Skeleton.Skeleton, bone: string): Engine.Vector2
----@field skinName string read-only
+---@field skinName string|nil read-only
 ---@field color Engine.Color
 ---@field scaleX number
 ---@field scaleY number
@@ -2141,7 +2230,7 @@ Engine.Skeleton.Skeleton = {}
 
 ---Skeletons in the scene.
 ---@class Engine.Skeleton.SkeletonAnimation : Engine.Skeleton.SkeletonRenderer
----@field startingAnimation string
+---@field startingAnimation string|nil
 ---@field startingLoop boolean
 ---@field timeScale number
 ---@field AnimationState Engine.Skeleton.AnimationState read-only
@@ -2159,7 +2248,7 @@ Engine.Skeleton.SkeletonData = {}
 ---Skeletons in the scene.
 ---@class Engine.Skeleton.SkeletonRenderer : Engine.Renderer
 ---@field skeletonData Engine.Skeleton.SkeletonData
----@field initialSkinName string
+---@field initialSkinName string|nil
 ---@field Skeleton Engine.Skeleton.Skeleton read-only
 ---@field valid boolean read-only
 ---@field Initialize fun(self: Engine.Skeleton.SkeletonRenderer, a1: boolean)
@@ -2197,14 +2286,14 @@ Engine.Skeleton.TrackEntry = {}
 ---An animated skeleton as a graphic of the UI.
 ---@class Engine.Skeleton.UISkeleton : Engine.UI.Graphic
 ---@field skeletonData Engine.Skeleton.SkeletonData
----@field initialSkinName string
+---@field initialSkinName string|nil
 ---@field Skeleton Engine.Skeleton.Skeleton read-only
 ---@field valid boolean read-only
 ---@field Initialize fun(self: Engine.Skeleton.UISkeleton, a1: boolean)
 ---@field ClearState fun(self: Engine.Skeleton.UISkeleton)
 ---@field UpdateWorld Engine.Skeleton.UpdateBonesDelegate event
 ---@field OnPostProcessVertices Engine.Skeleton.MeshGeneratorDelegate event
----@field startingAnimation string
+---@field startingAnimation string|nil
 ---@field startingLoop boolean
 ---@field timeScale number
 ---@field AnimationState Engine.Skeleton.AnimationState read-only
@@ -2225,7 +2314,7 @@ Engine.SkinnedMeshRenderer = {}
 ---@field World Engine.Space
 ---@field Self Engine.Space
 ---@field ToInt fun(self: Engine.Space): integer
----@field IntToEnum fun(a1: number): Engine.Space
+---@field IntToEnum fun(value: number): Engine.Space
 Engine.Space = {}
 
 ---A shape on a scene object that ray casts and overlap tests find.
@@ -2236,7 +2325,7 @@ Engine.SphereCollider = {}
 
 ---A rectangle of a texture, with a pivot and the border that slicing keeps whole.
 ---@class Engine.Sprite : Engine.Asset
----@field New fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite a3 = (0.5, 0.5), a4 = 100, a5 = (0, 0, 0, 0)
+---@field New fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite a3 = (0.5, 0.5); a4 = 100; a5 = (0, 0, 0, 0)
 ---@field rect Engine.Rect read-only
 ---@field pivot Engine.Vector2 read-only
 ---@field pixelsPerUnit number read-only
@@ -2272,7 +2361,7 @@ Engine.StateMachineBehaviour = {}
 ---@field Windows Engine.SystemFamily
 ---@field Linux Engine.SystemFamily
 ---@field ToInt fun(self: Engine.SystemFamily): integer
----@field IntToEnum fun(a1: number): Engine.SystemFamily
+---@field IntToEnum fun(value: number): Engine.SystemFamily
 Engine.SystemFamily = {}
 
 ---Facts about the machine.
@@ -2295,7 +2384,7 @@ Engine.SystemFamily = {}
 ---@field Vietnamese Engine.SystemLanguage
 ---@field Indonesian Engine.SystemLanguage
 ---@field ToInt fun(self: Engine.SystemLanguage): integer
----@field IntToEnum fun(a1: number): Engine.SystemLanguage
+---@field IntToEnum fun(value: number): Engine.SystemLanguage
 Engine.SystemLanguage = {}
 
 ---A point of a rectangle, row by row from the top left.
@@ -2310,7 +2399,7 @@ Engine.SystemLanguage = {}
 ---@field LowerCenter Engine.TextAnchor
 ---@field LowerRight Engine.TextAnchor
 ---@field ToInt fun(self: Engine.TextAnchor): integer
----@field IntToEnum fun(a1: number): Engine.TextAnchor
+---@field IntToEnum fun(value: number): Engine.TextAnchor
 Engine.TextAnchor = {}
 
 ---The bytes of a file that no importer claims.
@@ -2383,7 +2472,7 @@ Engine.Texture = {}
 ---@field SetPixels fun(self: Engine.Texture2D, a1: Base.Array_Engine_Color)
 ---@field Resize fun(self: Engine.Texture2D, a1: integer, a2: integer)
 ---@field Apply fun(self: Engine.Texture2D)
----@field ReadPixels fun(self: Engine.Texture2D, a1: Engine.Rect, a2?: integer, a3?: integer) a2 = 0, a3 = 0
+---@field ReadPixels fun(self: Engine.Texture2D, a1: Engine.Rect, a2?: integer, a3?: integer) a2 = 0; a3 = 0
 ---@field LoadImage fun(self: Engine.Texture2D, a1: string): boolean
 ---@field EncodeToPNG fun(self: Engine.Texture2D): string
 ---@field format Engine.TextureFormat read-only
@@ -2398,7 +2487,7 @@ Engine.Texture2D = {}
 ---@field RGBA32 Engine.TextureFormat
 ---@field Alpha8 Engine.TextureFormat
 ---@field ToInt fun(self: Engine.TextureFormat): integer
----@field IntToEnum fun(a1: number): Engine.TextureFormat
+---@field IntToEnum fun(value: number): Engine.TextureFormat
 Engine.TextureFormat = {}
 
 ---The clocks of the frame loop, in seconds.
@@ -2429,7 +2518,7 @@ Engine.Touch = {}
 ---@field Ended Engine.TouchPhase
 ---@field Cancelled Engine.TouchPhase
 ---@field ToInt fun(self: Engine.TouchPhase): integer
----@field IntToEnum fun(a1: number): Engine.TouchPhase
+---@field IntToEnum fun(value: number): Engine.TouchPhase
 Engine.TouchPhase = {}
 
 ---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
@@ -2523,7 +2612,7 @@ Engine.Tweening.Core.Sequenceable = {}
 ---@field OutBounce Engine.Tweening.Ease
 ---@field InOutBounce Engine.Tweening.Ease
 ---@field ToInt fun(self: Engine.Tweening.Ease): integer
----@field IntToEnum fun(a1: number): Engine.Tweening.Ease
+---@field IntToEnum fun(value: number): Engine.Tweening.Ease
 Engine.Tweening.Ease = {}
 
 ---A change that runs over time.
@@ -2531,7 +2620,7 @@ Engine.Tweening.Ease = {}
 ---@field Restart Engine.Tweening.LoopType
 ---@field Incremental Engine.Tweening.LoopType
 ---@field ToInt fun(self: Engine.Tweening.LoopType): integer
----@field IntToEnum fun(a1: number): Engine.Tweening.LoopType
+---@field IntToEnum fun(value: number): Engine.Tweening.LoopType
 Engine.Tweening.LoopType = {}
 
 ---Tweens of a transform, which is their target.
@@ -2541,7 +2630,7 @@ Engine.Tweening.LoopType = {}
 ---@field AddInWorld Engine.Tweening.RotateMode
 ---@field AddInSelf Engine.Tweening.RotateMode
 ---@field ToInt fun(self: Engine.Tweening.RotateMode): integer
----@field IntToEnum fun(a1: number): Engine.Tweening.RotateMode
+---@field IntToEnum fun(value: number): Engine.Tweening.RotateMode
 Engine.Tweening.RotateMode = {}
 
 ---Tweens and pauses, one after another.
@@ -2566,7 +2655,7 @@ Engine.Tweening.Tween = {}
 ---A tween of one value, from what it is when the tween begins to an end value.
 ---@class Engine.Tweening.Tweener : Engine.Tweening.Tween
 ---@field Move fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Space.World
----@field Rotate fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Tweening.RotateMode, a5?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Tweening.RotateMode.Shortest, a5 = Engine.Space.World
+---@field Rotate fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Tweening.RotateMode, a5?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Tweening.RotateMode.Shortest; a5 = Engine.Space.World
 ---@field Scale fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number): Engine.Tweening.Tweener
 ---@field Member (fun(a1: Base.Object, a2: string, a3: number, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector2, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector3, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Color, a4: number): Engine.Tweening.Tweener)
 ---@field SetEase fun(self: Engine.Tweening.Tweener, a1: Engine.Tweening.Ease): Engine.Tweening.Tweener
@@ -2588,7 +2677,7 @@ Engine.UI.AspectRatioFitter = {}
 ---@field FitInParent Engine.UI.AspectRatioFitter.AspectMode
 ---@field EnvelopeParent Engine.UI.AspectRatioFitter.AspectMode
 ---@field ToInt fun(self: Engine.UI.AspectRatioFitter.AspectMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.AspectRatioFitter.AspectMode
+---@field IntToEnum fun(value: number): Engine.UI.AspectRatioFitter.AspectMode
 Engine.UI.AspectRatioFitter.AspectMode = {}
 
 ---A control that raises an event when it is clicked or submitted.
@@ -2625,7 +2714,7 @@ Engine.UI.Button.ClickedEvent = {}
 ---@field soundCheckInteractable boolean
 ---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
 ---@field clickMinAlpha number
----@field customSound string
+---@field customSound string|nil
 ---@field onLongPress Base.Action
 ---@field onLongPressExit Base.Action
 ---@field button Engine.UI.Button read-only
@@ -2641,7 +2730,7 @@ Engine.UI.ButtonHelper = {}
 ---@field Tiny Engine.UI.ButtonHelper.ButtonEvent
 ---@field StartGame Engine.UI.ButtonHelper.ButtonEvent
 ---@field ToInt fun(self: Engine.UI.ButtonHelper.ButtonEvent): integer
----@field IntToEnum fun(a1: number): Engine.UI.ButtonHelper.ButtonEvent
+---@field IntToEnum fun(value: number): Engine.UI.ButtonHelper.ButtonEvent
 Engine.UI.ButtonHelper.ButtonEvent = {}
 
 ---Chooses the scale factor of the root canvas beside it.
@@ -2659,7 +2748,7 @@ Engine.UI.CanvasScaler = {}
 ---@field ConstantPixelSize Engine.UI.CanvasScaler.ScaleMode
 ---@field ScaleWithScreenSize Engine.UI.CanvasScaler.ScaleMode
 ---@field ToInt fun(self: Engine.UI.CanvasScaler.ScaleMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.CanvasScaler.ScaleMode
+---@field IntToEnum fun(value: number): Engine.UI.CanvasScaler.ScaleMode
 Engine.UI.CanvasScaler.ScaleMode = {}
 
 ---Chooses the scale factor of the root canvas beside it.
@@ -2668,7 +2757,7 @@ Engine.UI.CanvasScaler.ScaleMode = {}
 ---@field Expand Engine.UI.CanvasScaler.ScreenMatchMode
 ---@field Shrink Engine.UI.CanvasScaler.ScreenMatchMode
 ---@field ToInt fun(self: Engine.UI.CanvasScaler.ScreenMatchMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.CanvasScaler.ScreenMatchMode
+---@field IntToEnum fun(value: number): Engine.UI.CanvasScaler.ScreenMatchMode
 Engine.UI.CanvasScaler.ScreenMatchMode = {}
 
 ---To what the sources on its object ask for.
@@ -2683,7 +2772,7 @@ Engine.UI.ContentSizeFitter = {}
 ---@field MinSize Engine.UI.ContentSizeFitter.FitMode
 ---@field PreferredSize Engine.UI.ContentSizeFitter.FitMode
 ---@field ToInt fun(self: Engine.UI.ContentSizeFitter.FitMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.ContentSizeFitter.FitMode
+---@field IntToEnum fun(value: number): Engine.UI.ContentSizeFitter.FitMode
 Engine.UI.ContentSizeFitter.FitMode = {}
 
 ---A control that shows one of its options, and opens a list of them all to choose from.
@@ -2712,7 +2801,7 @@ Engine.UI.Dropdown.DropdownEvent = {}
 
 ---A control that shows one of its options, and opens a list of them all to choose from.
 ---@class Engine.UI.Dropdown.Option : Base.Object
----@field New fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option a1 = "", a2 = nil
+---@field New fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option a1 = ""; a2 = nil
 ---@field text string
 ---@field image Engine.Sprite
 ---@overload fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
@@ -2734,7 +2823,7 @@ Engine.UI.Dropdown.Option = {}
 ---@field SetMaterialDirty fun(self: Engine.UI.Graphic)
 ---@field SetNativeSize fun(self: Engine.UI.Graphic)
 ---@field HitTest fun(self: Engine.UI.Graphic, a1: Engine.Vector2, a2?: Engine.Camera|nil): boolean a2 = nil
----@field CrossFadeColor fun(self: Engine.UI.Graphic, a1: Engine.Color, a2: number, a3?: boolean, a4?: boolean) a3 = false, a4 = true
+---@field CrossFadeColor fun(self: Engine.UI.Graphic, a1: Engine.Color, a2: number, a3?: boolean, a4?: boolean) a3 = false; a4 = true
 ---@field CrossFadeAlpha fun(self: Engine.UI.Graphic, a1: number, a2: number, a3?: boolean) a3 = false
 Engine.UI.Graphic = {}
 
@@ -2757,7 +2846,7 @@ Engine.UI.GridLayoutGroup = {}
 ---@field Horizontal Engine.UI.GridLayoutGroup.Axis
 ---@field Vertical Engine.UI.GridLayoutGroup.Axis
 ---@field ToInt fun(self: Engine.UI.GridLayoutGroup.Axis): integer
----@field IntToEnum fun(a1: number): Engine.UI.GridLayoutGroup.Axis
+---@field IntToEnum fun(value: number): Engine.UI.GridLayoutGroup.Axis
 Engine.UI.GridLayoutGroup.Axis = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
@@ -2766,7 +2855,7 @@ Engine.UI.GridLayoutGroup.Axis = {}
 ---@field FixedColumnCount Engine.UI.GridLayoutGroup.Constraint
 ---@field FixedRowCount Engine.UI.GridLayoutGroup.Constraint
 ---@field ToInt fun(self: Engine.UI.GridLayoutGroup.Constraint): integer
----@field IntToEnum fun(a1: number): Engine.UI.GridLayoutGroup.Constraint
+---@field IntToEnum fun(value: number): Engine.UI.GridLayoutGroup.Constraint
 Engine.UI.GridLayoutGroup.Constraint = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
@@ -2776,7 +2865,7 @@ Engine.UI.GridLayoutGroup.Constraint = {}
 ---@field LowerLeft Engine.UI.GridLayoutGroup.Corner
 ---@field LowerRight Engine.UI.GridLayoutGroup.Corner
 ---@field ToInt fun(self: Engine.UI.GridLayoutGroup.Corner): integer
----@field IntToEnum fun(a1: number): Engine.UI.GridLayoutGroup.Corner
+---@field IntToEnum fun(value: number): Engine.UI.GridLayoutGroup.Corner
 Engine.UI.GridLayoutGroup.Corner = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
@@ -2806,7 +2895,7 @@ Engine.UI.Image = {}
 ---@field Radial180 Engine.UI.Image.FillMethod
 ---@field Radial360 Engine.UI.Image.FillMethod
 ---@field ToInt fun(self: Engine.UI.Image.FillMethod): integer
----@field IntToEnum fun(a1: number): Engine.UI.Image.FillMethod
+---@field IntToEnum fun(value: number): Engine.UI.Image.FillMethod
 Engine.UI.Image.FillMethod = {}
 
 ---Shows a sprite: as it is, in nine slices, in tiles, or partly filled.
@@ -2816,7 +2905,7 @@ Engine.UI.Image.FillMethod = {}
 ---@field Tiled Engine.UI.Image.ImageType
 ---@field Filled Engine.UI.Image.ImageType
 ---@field ToInt fun(self: Engine.UI.Image.ImageType): integer
----@field IntToEnum fun(a1: number): Engine.UI.Image.ImageType
+---@field IntToEnum fun(value: number): Engine.UI.Image.ImageType
 Engine.UI.Image.ImageType = {}
 
 ---A box to type in.
@@ -2858,7 +2947,7 @@ Engine.UI.InputField = {}
 ---@field Name Engine.UI.InputField.CharacterValidation
 ---@field EmailAddress Engine.UI.InputField.CharacterValidation
 ---@field ToInt fun(self: Engine.UI.InputField.CharacterValidation): integer
----@field IntToEnum fun(a1: number): Engine.UI.InputField.CharacterValidation
+---@field IntToEnum fun(value: number): Engine.UI.InputField.CharacterValidation
 Engine.UI.InputField.CharacterValidation = {}
 
 ---Each but Custom stands for an input type and a validation.
@@ -2874,7 +2963,7 @@ Engine.UI.InputField.CharacterValidation = {}
 ---@field Pin Engine.UI.InputField.ContentType
 ---@field Custom Engine.UI.InputField.ContentType
 ---@field ToInt fun(self: Engine.UI.InputField.ContentType): integer
----@field IntToEnum fun(a1: number): Engine.UI.InputField.ContentType
+---@field IntToEnum fun(value: number): Engine.UI.InputField.ContentType
 Engine.UI.InputField.ContentType = {}
 
 ---A box to type in.
@@ -2883,7 +2972,7 @@ Engine.UI.InputField.ContentType = {}
 ---@field AutoCorrect Engine.UI.InputField.InputType
 ---@field Password Engine.UI.InputField.InputType
 ---@field ToInt fun(self: Engine.UI.InputField.InputType): integer
----@field IntToEnum fun(a1: number): Engine.UI.InputField.InputType
+---@field IntToEnum fun(value: number): Engine.UI.InputField.InputType
 Engine.UI.InputField.InputType = {}
 
 ---The editing of a text, apart from how it is shown: caret, selection, validation and the keys.
@@ -2892,7 +2981,7 @@ Engine.UI.InputField.InputType = {}
 ---@field MultiLineSubmit Engine.UI.InputField.LineType
 ---@field MultiLineNewline Engine.UI.InputField.LineType
 ---@field ToInt fun(self: Engine.UI.InputField.LineType): integer
----@field IntToEnum fun(a1: number): Engine.UI.InputField.LineType
+---@field IntToEnum fun(value: number): Engine.UI.InputField.LineType
 Engine.UI.InputField.LineType = {}
 
 ---A box to type in.
@@ -2973,7 +3062,7 @@ Engine.UI.Navigation = {}
 ---@field Automatic Engine.UI.NavigationMode
 ---@field Explicit Engine.UI.NavigationMode
 ---@field ToInt fun(self: Engine.UI.NavigationMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.NavigationMode
+---@field IntToEnum fun(value: number): Engine.UI.NavigationMode
 Engine.UI.NavigationMode = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
@@ -2998,7 +3087,7 @@ Engine.UI.RawImage = {}
 ---@field Geometry Engine.UI.RebuildStep
 ---@field AfterGeometry Engine.UI.RebuildStep
 ---@field ToInt fun(self: Engine.UI.RebuildStep): integer
----@field IntToEnum fun(a1: number): Engine.UI.RebuildStep
+---@field IntToEnum fun(value: number): Engine.UI.RebuildStep
 Engine.UI.RebuildStep = {}
 
 ---The two ways to cut the graphics below an object, and the pointer hits on them.
@@ -3036,7 +3125,7 @@ Engine.UI.ScrollRect = {}
 ---@field Elastic Engine.UI.ScrollRect.MovementType
 ---@field Clamped Engine.UI.ScrollRect.MovementType
 ---@field ToInt fun(self: Engine.UI.ScrollRect.MovementType): integer
----@field IntToEnum fun(a1: number): Engine.UI.ScrollRect.MovementType
+---@field IntToEnum fun(value: number): Engine.UI.ScrollRect.MovementType
 Engine.UI.ScrollRect.MovementType = {}
 
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
@@ -3072,7 +3161,7 @@ Engine.UI.Selectable = {}
 ---@field Selected Engine.UI.SelectionState
 ---@field Disabled Engine.UI.SelectionState
 ---@field ToInt fun(self: Engine.UI.SelectionState): integer
----@field IntToEnum fun(a1: number): Engine.UI.SelectionState
+---@field IntToEnum fun(value: number): Engine.UI.SelectionState
 Engine.UI.SelectionState = {}
 
 ---Picks a number from a range.
@@ -3170,7 +3259,7 @@ Engine.UI.TrackControl.ValueEvent = {}
 ---@field BottomToTop Engine.UI.TrackDirection
 ---@field TopToBottom Engine.UI.TrackDirection
 ---@field ToInt fun(self: Engine.UI.TrackDirection): integer
----@field IntToEnum fun(a1: number): Engine.UI.TrackDirection
+---@field IntToEnum fun(value: number): Engine.UI.TrackDirection
 Engine.UI.TrackDirection = {}
 
 ---The base of the controls.
@@ -3179,7 +3268,7 @@ Engine.UI.TrackDirection = {}
 ---@field ColorTint Engine.UI.Transition
 ---@field SpriteSwap Engine.UI.Transition
 ---@field ToInt fun(self: Engine.UI.Transition): integer
----@field IntToEnum fun(a1: number): Engine.UI.Transition
+---@field IntToEnum fun(value: number): Engine.UI.Transition
 Engine.UI.Transition = {}
 
 ---The mesh of a graphic, in the space of its rectangle.
@@ -3228,7 +3317,7 @@ Engine.UIEvents.EventSystem = {}
 ---@field Right Engine.UIEvents.MoveDirection
 ---@field Down Engine.UIEvents.MoveDirection
 ---@field ToInt fun(self: Engine.UIEvents.MoveDirection): integer
----@field IntToEnum fun(a1: number): Engine.UIEvents.MoveDirection
+---@field IntToEnum fun(value: number): Engine.UIEvents.MoveDirection
 Engine.UIEvents.MoveDirection = {}
 
 ---What the event system hands to the handlers.
@@ -3249,7 +3338,7 @@ Engine.UIEvents.PhysicsRaycaster = {}
 ---@field Right Engine.UIEvents.PointerButton
 ---@field Middle Engine.UIEvents.PointerButton
 ---@field ToInt fun(self: Engine.UIEvents.PointerButton): integer
----@field IntToEnum fun(a1: number): Engine.UIEvents.PointerButton
+---@field IntToEnum fun(value: number): Engine.UIEvents.PointerButton
 Engine.UIEvents.PointerButton = {}
 
 ---Each pointer has one event for the life of the process, so a handler that keeps it sees it change.
@@ -3306,7 +3395,7 @@ Engine.UIEvents.Raycaster = {}
 ---@field left Engine.Vector2
 ---@field up Engine.Vector2
 ---@field down Engine.Vector2
----@field New (fun(a1?: number, a2?: number): Engine.Vector2)|(fun(a1: Engine.Vector3): Engine.Vector2) a1 = 0, a2 = 0
+---@field New (fun(a1?: number, a2?: number): Engine.Vector2)|(fun(a1: Engine.Vector3): Engine.Vector2) a1 = 0; a2 = 0
 ---@overload fun(a1?: number, a2?: number): Engine.Vector2
 ---@overload fun(a1: Engine.Vector3): Engine.Vector2
 Engine.Vector2 = {}
@@ -3333,7 +3422,7 @@ Engine.Vector2 = {}
 ---@field left Engine.Vector3
 ---@field up Engine.Vector3
 ---@field down Engine.Vector3
----@field New (fun(a1?: number, a2?: number, a3?: number): Engine.Vector3)|(fun(a1: Engine.Vector2, a2?: number): Engine.Vector3) a1 = 0, a2 = 0, a3 = 0, a2 = 0
+---@field New (fun(a1?: number, a2?: number, a3?: number): Engine.Vector3)|(fun(a1: Engine.Vector2, a2?: number): Engine.Vector3) a1 = 0; a2 = 0; a3 = 0; a2 = 0
 ---@field z number
 ---@field forward Engine.Vector3
 ---@field back Engine.Vector3
@@ -3360,7 +3449,7 @@ Engine.Vector3 = {}
 ---@field Min fun(a1: Engine.Vector4, a2: Engine.Vector4): Engine.Vector4
 ---@field Max fun(a1: Engine.Vector4, a2: Engine.Vector4): Engine.Vector4
 ---@field MoveTowards fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
----@field New fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4 a1 = 0, a2 = 0, a3 = 0, a4 = 0
+---@field New fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4 a1 = 0; a2 = 0; a3 = 0; a4 = 0
 ---@field z number
 ---@field w number
 ---@overload fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4
@@ -3385,7 +3474,7 @@ Engine.Vertex = {}
 ---@field Truncate Engine.VerticalOverflow
 ---@field Overflow Engine.VerticalOverflow
 ---@field ToInt fun(self: Engine.VerticalOverflow): integer
----@field IntToEnum fun(a1: number): Engine.VerticalOverflow
+---@field IntToEnum fun(value: number): Engine.VerticalOverflow
 Engine.VerticalOverflow = {}
 
 Engine.Video = {}
@@ -3434,8 +3523,16 @@ Engine.VolumeProfile = {}
 ---@field Clamp Engine.WrapMode
 ---@field Mirror Engine.WrapMode
 ---@field ToInt fun(self: Engine.WrapMode): integer
----@field IntToEnum fun(a1: number): Engine.WrapMode
+---@field IntToEnum fun(value: number): Engine.WrapMode
 Engine.WrapMode = {}
+
+---The levelled log of the framework and the scripts.
+---@class EngineLog
+---@field Info fun(a1: string, a2: string)
+---@field Warning fun(a1: string, a2: string)
+---@field Error fun(a1: string, a2: string)
+---@field Profile fun(a1: integer, a2: string)
+EngineLog = {}
 
 ---The blur and bloom switches that scripts call.
 ---@class EnvironmentManager : Manager
@@ -3482,11 +3579,11 @@ EventSystemInputSource = {}
 ---@field ClearDirection fun(a1: string)
 ---@field DeleteFolder fun(a1: string)
 ---@field GetSubFolders fun(a1: string): Base.Collections.List_string
----@field GetFirstMatch fun(a1: string, a2: string): string
----@field GetExName fun(a1: string): string
----@field GetFileName fun(a1: string): string
+---@field GetFirstMatch fun(a1: string, a2: string): string|nil
+---@field GetExName fun(a1: string): string|nil
+---@field GetFileName fun(a1: string): string|nil
 ---@field RemoveExName fun(a1: string): string
----@field GetAllFilesExcept fun(a1: string, a2?: Base.Array_string|nil, a3?: Base.Array_string|nil): Base.Collections.List_string a2 = nil, a3 = nil
+---@field GetAllFilesExcept fun(a1: string, a2?: Base.Array_string|nil, a3?: Base.Array_string|nil): Base.Collections.List_string a2 = nil; a3 = nil
 ---@field GetDirectoryFiles fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
 ---@field GetDirectoryFilesAndDirs fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
 ---@field GetLuaFiles fun(a1: string): Base.Collections.List_string
@@ -3497,9 +3594,9 @@ EventSystemInputSource = {}
 ---@field CopyFilesToLower fun(a1: string, a2: string, a3?: Base.Array_string|nil) a3 = nil
 ---@field EncodeCopyFilesToLower fun(a1: string, a2: string, a3?: Base.Array_string|nil) a3 = nil
 ---@field EncodeCopyFile fun(a1: string, a2: string)
----@field deflateCompress fun(a1: boolean, a2: string|nil, a3: integer, a4: integer): string
----@field deflateCompressByte fun(a1: string|nil, a2: integer, a3: integer): string
----@field deflateDeCompressByte fun(a1: string|nil, a2: integer, a3: integer): string
+---@field deflateCompress fun(a1: boolean, a2: string|nil, a3: integer, a4: integer): string|nil
+---@field deflateCompressByte fun(a1: string|nil, a2: integer, a3: integer): string|nil
+---@field deflateDeCompressByte fun(a1: string|nil, a2: integer, a3: integer): string|nil
 ---@field New fun(): FileUtils
 ---@overload fun(): FileUtils
 FileUtils = {}
@@ -3521,7 +3618,7 @@ GameApp.Pool.ObjectPool = {}
 
 ---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
 ---@class GameApp.Pool.Pool : Engine.Behaviour
----@field Create fun(a1: string, a2: Engine.SceneObject, a3?: integer, a4?: boolean): GameApp.Pool.ObjectPool a3 = 0, a4 = false
+---@field Create fun(a1: string, a2: Engine.SceneObject, a3?: integer, a4?: boolean): GameApp.Pool.ObjectPool a3 = 0; a4 = false
 ---@field Fetch fun(a1: string): Engine.SceneObject
 ---@field HasPool fun(a1: string): boolean
 ---@field Recycle fun(a1: string, a2: Engine.SceneObject|nil)
@@ -3557,7 +3654,7 @@ IEngineNetwork = {}
 ---@class IMessage : Base.Object
 ---@field Name string read-only
 ---@field Body any
----@field Type string
+---@field Type string|nil
 IMessage = {}
 
 ---@class ImageEffect : Engine.Behaviour
@@ -3741,7 +3838,7 @@ LuaHelper = {}
 ---@class LuaLoader : Script.FileLoader
 ---@field AddLuaBundle fun(self: LuaLoader, a1: Engine.Package|nil)
 ---@field GetLuaFiles fun(self: LuaLoader, a1: string): Base.Collections.List_string
----@field ReadFile fun(self: LuaLoader, a1: string): string
+---@field ReadFile fun(self: LuaLoader, a1: string): string|nil
 ---@field New fun(): LuaLoader
 ---@overload fun(): LuaLoader
 LuaLoader = {}
@@ -3850,29 +3947,29 @@ ResBackgroundUpdater = {}
 ---@class ResManager : Manager
 ---@field SetDebug fun(self: ResManager, a1: boolean)
 ---@field SetAssetStatus fun(self: ResManager, a1: integer)
----@field LoadGameObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3?: AsyncLoadCallback|nil, a4?: boolean): AsyncLoadResult a3 = nil, a4 = false
+---@field LoadGameObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3?: AsyncLoadCallback|nil, a4?: boolean): AsyncLoadResult a3 = nil; a4 = false
 ---@field LoadAllPrefabInPath fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil): Base.Array_AsyncLoadResult
 ---@field LoadSprite fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil): AsyncLoadResult
----@field LoadObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3: Base.Type|nil, a4?: AsyncLoadCallback|nil, a5?: boolean): AsyncLoadResult a4 = nil, a5 = false
----@field SyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = nil, a3 = nil, a4 = nil, a5 = nil
----@field AsyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil, a6?: boolean): AsyncLoadResult a2 = nil, a3 = nil, a4 = nil, a5 = nil, a6 = false
----@field AsyncLoadLevel fun(self: ResManager, name: string, bAutoCallLoadLevelAsync?: boolean, finish?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil): AsyncLoadResult bAutoCallLoadLevelAsync = true, finish = nil, progress = nil, fail = nil
+---@field LoadObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3: Base.Type|nil, a4?: AsyncLoadCallback|nil, a5?: boolean): AsyncLoadResult a4 = nil; a5 = false
+---@field SyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = nil; a3 = nil; a4 = nil; a5 = nil
+---@field AsyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil, a6?: boolean): AsyncLoadResult a2 = nil; a3 = nil; a4 = nil; a5 = nil; a6 = false
+---@field AsyncLoadLevel fun(self: ResManager, name: string, bAutoCallLoadLevelAsync?: boolean, finish?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil): AsyncLoadResult bAutoCallLoadLevelAsync = true; finish = nil; progress = nil; fail = nil
 ---@field UnloadUnusedAssets fun(self: ResManager)
 ---@field ClearBundleTemporarys fun(self: ResManager)
 ---@field ClearScene fun(self: ResManager)
 ---@field UnloadAssets fun(self: ResManager, a1: string, a2: boolean)
 ---@field UnloadBundle fun(self: ResManager, a1: string, a2: boolean)
----@field AsyncLoadLevelAdditive fun(self: ResManager, a1: string, a2?: string|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = "", a3 = nil, a4 = nil, a5 = nil
+---@field AsyncLoadLevelAdditive fun(self: ResManager, a1: string, a2?: string|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = ""; a3 = nil; a4 = nil; a5 = nil
 ---@field InitAssetDataInfo fun(self: ResManager)
----@field GetAssetInfo fun(self: ResManager, a1: string): AssetInfoData
+---@field GetAssetInfo fun(self: ResManager, a1: string): AssetInfoData|nil
 ---@field CheckSumAll fun(self: ResManager): boolean
 ---@field DeleteExtendDirectory fun(self: ResManager)
 ---@field DeleteDirectory fun(self: ResManager, a1: string)
----@field GetDataPath fun(self: ResManager): string
----@field GetStreamingPath fun(self: ResManager): string
----@field GetDataFilePath fun(self: ResManager, a1: string): string
----@field GetRealPath fun(self: ResManager, a1: string): string
----@field GetStreamingFilePath fun(self: ResManager, a1: string): string
+---@field GetDataPath fun(self: ResManager): string|nil
+---@field GetStreamingPath fun(self: ResManager): string|nil
+---@field GetDataFilePath fun(self: ResManager, a1: string): string|nil
+---@field GetRealPath fun(self: ResManager, a1: string): string|nil
+---@field GetStreamingFilePath fun(self: ResManager, a1: string): string|nil
 ---@field IsFileExistInPersistentPath fun(self: ResManager, a1: string): boolean
 ---@field IsFileExistInStreamingAssets fun(self: ResManager, a1: string): boolean
 ---@field FileExist fun(self: ResManager, a1: string): boolean
@@ -3925,8 +4022,8 @@ Script = {}
 ---@class Script.FileLoader : Base.Object
 ---@field Instance Script.FileLoader read-only
 ---@field AddSearchPath fun(self: Script.FileLoader, a1: string, a2?: boolean): boolean a2 = false
----@field FindFile fun(self: Script.FileLoader, a1: string): string
----@field ReadFile fun(self: Script.FileLoader, a1: string): string
+---@field FindFile fun(self: Script.FileLoader, a1: string): string|nil
+---@field ReadFile fun(self: Script.FileLoader, a1: string): string|nil
 ---@field packaged boolean
 Script.FileLoader = {}
 
@@ -4013,8 +4110,8 @@ Tamsel.Battle.ParticleController = {}
 ---@field GetDeviceExtraInfo fun(): string
 ---@field VerifySid fun(a1: string, a2: string, a3: string)
 ---@field SendAuthJson fun(a1: string, a2: string, a3: Base.Action_string_bool|nil)
----@field ExtractAnnoncementTitle fun(a1: string): string
----@field ExtractAnnoncementBody fun(a1: string): string
+---@field ExtractAnnoncementTitle fun(a1: string): string|nil
+---@field ExtractAnnoncementBody fun(a1: string): string|nil
 ---@field New fun(): Util
 ---@overload fun(): Util
 Util = {}
@@ -4034,10 +4131,10 @@ View = {}
 
 ---Brings the content folder up to date with the content server: it checks the version, compares the server's bundle list with the local one, and downloads what differs.
 ---@class VornBundleUpdater : Engine.Behaviour
----@field initResState string
----@field csv_str string read-only
----@field clientVersionStr string read-only
----@field appId string read-only
+---@field initResState string|nil
+---@field csv_str string|nil read-only
+---@field clientVersionStr string|nil read-only
+---@field appId string|nil read-only
 VornBundleUpdater = {}
 
 ---The studio's button: it drops clicks that come too soon after one another, and plays a click sound.
@@ -4065,7 +4162,7 @@ VornButton.ButtonClickedEvent = {}
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
 ---@field SetString fun(a1: string)
----@field Instance string read-only
+---@field Instance string|nil read-only
 ---@field New fun(): VornPlayerSettings
 ---@overload fun(): VornPlayerSettings
 VornPlayerSettings = {}
@@ -4104,7 +4201,7 @@ VornToggle.ToggleEvent = {}
 ---@field None VornToggle.ToggleTransition
 ---@field Fade VornToggle.ToggleTransition
 ---@field ToInt fun(self: VornToggle.ToggleTransition): integer
----@field IntToEnum fun(a1: number): VornToggle.ToggleTransition
+---@field IntToEnum fun(value: number): VornToggle.ToggleTransition
 VornToggle.ToggleTransition = {}
 
 ---Switches its toggles by id.
@@ -4121,7 +4218,7 @@ VornToggleGroup = {}
 
 ---The members that are on, as a sequence that is filtered each time it is read.
 ---@class VornToggleGroup.ActiveView : Base.Object
----@field get_Item fun(self: VornToggleGroup.ActiveView, a1: integer): VornToggle
+---@field get_Item fun(self: VornToggleGroup.ActiveView, index: integer): VornToggle
 VornToggleGroup.ActiveView = {}
 
 ---Tracking for the scripts and the update screen.
@@ -4283,59 +4380,112 @@ WemboSDK = {}
 ---@alias SocialLoginSDK.LoginResultDelegate fun(a1: integer)
 
 -- Types that members take or give, which scripts do not find by name.
----@class Base.Array_AsyncLoadResult
----@class Base.Array_Base_Type
----@class Base.Array_Engine_AnimationClip
----@class Base.Array_Engine_AnimationEvent
----@class Base.Array_Engine_AnimatorCondition
----@class Base.Array_Engine_AnimatorControllerLayer
----@class Base.Array_Engine_AnimatorControllerParameter
----@class Base.Array_Engine_AnimatorState
----@class Base.Array_Engine_AnimatorStateTransition
----@class Base.Array_Engine_AnimatorSubStateMachine
----@class Base.Array_Engine_Asset
----@class Base.Array_Engine_BoneWeight
----@class Base.Array_Engine_Camera
----@class Base.Array_Engine_ClipCurve
----@class Base.Array_Engine_Collider
----@class Base.Array_Engine_Color
----@class Base.Array_Engine_Color32
----@class Base.Array_Engine_Component
----@class Base.Array_Engine_Font
----@class Base.Array_Engine_Hypertext_HypertextLink
----@class Base.Array_Engine_Keyframe
----@class Base.Array_Engine_Material
----@class Base.Array_Engine_Matrix4x4
----@class Base.Array_Engine_Object
----@class Base.Array_Engine_Phone_StoreProduct
----@class Base.Array_Engine_RaycastHit
----@class Base.Array_Engine_RendererFeature
----@class Base.Array_Engine_SceneManagement_Scene
----@class Base.Array_Engine_SceneObject
----@class Base.Array_Engine_Sprite
----@class Base.Array_Engine_StateMachineBehaviour
----@class Base.Array_Engine_TextCharacter
----@class Base.Array_Engine_TextLine
----@class Base.Array_Engine_Transform
----@class Base.Array_Engine_UIEvents_PointerHit
----@class Base.Array_Engine_UI_Toggle
----@class Base.Array_Engine_Vector2
----@class Base.Array_Engine_Vector3
----@class Base.Array_Engine_Vector4
----@class Base.Array_Engine_Vertex
----@class Base.Array_LuaBehaviour_Descriptor
----@class Base.Array_int
----@class Base.Array_object
----@class Base.Array_string
----@class Base.Array_ulong
+---@class Base.Array_AsyncLoadResult : Base.Array
+---@field [integer] AsyncLoadResult
+---@class Base.Array_Base_Type : Base.Array
+---@field [integer] Base.Type
+---@class Base.Array_Engine_AnimationClip : Base.Array
+---@field [integer] Engine.AnimationClip
+---@class Base.Array_Engine_AnimationEvent : Base.Array
+---@field [integer] Engine.AnimationEvent
+---@class Base.Array_Engine_AnimatorCondition : Base.Array
+---@field [integer] Engine.AnimatorCondition
+---@class Base.Array_Engine_AnimatorControllerLayer : Base.Array
+---@field [integer] Engine.AnimatorControllerLayer
+---@class Base.Array_Engine_AnimatorControllerParameter : Base.Array
+---@field [integer] Engine.AnimatorControllerParameter
+---@class Base.Array_Engine_AnimatorState : Base.Array
+---@field [integer] Engine.AnimatorState
+---@class Base.Array_Engine_AnimatorStateTransition : Base.Array
+---@field [integer] Engine.AnimatorStateTransition
+---@class Base.Array_Engine_AnimatorSubStateMachine : Base.Array
+---@field [integer] Engine.AnimatorSubStateMachine
+---@class Base.Array_Engine_Asset : Base.Array
+---@field [integer] Engine.Asset
+---@class Base.Array_Engine_BoneWeight : Base.Array
+---@field [integer] Engine.BoneWeight
+---@class Base.Array_Engine_Camera : Base.Array
+---@field [integer] Engine.Camera
+---@class Base.Array_Engine_ClipCurve : Base.Array
+---@field [integer] Engine.ClipCurve
+---@class Base.Array_Engine_Collider : Base.Array
+---@field [integer] Engine.Collider
+---@class Base.Array_Engine_Color : Base.Array
+---@field [integer] Engine.Color
+---@class Base.Array_Engine_Color32 : Base.Array
+---@field [integer] Engine.Color32
+---@class Base.Array_Engine_Component : Base.Array
+---@field [integer] Engine.Component
+---@class Base.Array_Engine_Font : Base.Array
+---@field [integer] Engine.Font
+---@class Base.Array_Engine_Hypertext_HypertextLink : Base.Array
+---@field [integer] Engine.Hypertext.HypertextLink
+---@class Base.Array_Engine_Keyframe : Base.Array
+---@field [integer] Engine.Keyframe
+---@class Base.Array_Engine_Material : Base.Array
+---@field [integer] Engine.Material
+---@class Base.Array_Engine_Matrix4x4 : Base.Array
+---@field [integer] Engine.Matrix4x4
+---@class Base.Array_Engine_Object : Base.Array
+---@field [integer] Engine.Object
+---@class Base.Array_Engine_Phone_StoreProduct : Base.Array
+---@field [integer] Engine.Phone.StoreProduct
+---@class Base.Array_Engine_RaycastHit : Base.Array
+---@field [integer] Engine.RaycastHit
+---@class Base.Array_Engine_RendererFeature : Base.Array
+---@field [integer] Engine.RendererFeature
+---@class Base.Array_Engine_SceneManagement_Scene : Base.Array
+---@field [integer] Engine.SceneManagement.Scene
+---@class Base.Array_Engine_SceneObject : Base.Array
+---@field [integer] Engine.SceneObject
+---@class Base.Array_Engine_Sprite : Base.Array
+---@field [integer] Engine.Sprite
+---@class Base.Array_Engine_StateMachineBehaviour : Base.Array
+---@field [integer] Engine.StateMachineBehaviour
+---@class Base.Array_Engine_TextCharacter : Base.Array
+---@field [integer] Engine.TextCharacter
+---@class Base.Array_Engine_TextLine : Base.Array
+---@field [integer] Engine.TextLine
+---@class Base.Array_Engine_Transform : Base.Array
+---@field [integer] Engine.Transform
+---@class Base.Array_Engine_UIEvents_PointerHit : Base.Array
+---@field [integer] Engine.UIEvents.PointerHit
+---@class Base.Array_Engine_UI_Toggle : Base.Array
+---@field [integer] Engine.UI.Toggle
+---@class Base.Array_Engine_Vector2 : Base.Array
+---@field [integer] Engine.Vector2
+---@class Base.Array_Engine_Vector3 : Base.Array
+---@field [integer] Engine.Vector3
+---@class Base.Array_Engine_Vector4 : Base.Array
+---@field [integer] Engine.Vector4
+---@class Base.Array_Engine_Vertex : Base.Array
+---@field [integer] Engine.Vertex
+---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
+---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_int : Base.Array
+---@field [integer] integer
+---@class Base.Array_object : Base.Array
+---@field [integer] any
+---@class Base.Array_string : Base.Array
+---@field [integer] string
+---@class Base.Array_ulong : Base.Array
+---@field [integer] integer
 ---@class Base.Callback
----@class Base.Collections.Dictionary_string_string
----@class Base.Collections.List_CChatMsg
----@class Base.Collections.List_Engine_AnimationCurve
----@class Base.Collections.List_Engine_SceneObject
----@class Base.Collections.List_Engine_Tweening_Tween
----@class Base.Collections.List_Engine_UI_Dropdown_Option
----@class Base.Collections.List_ScheduledEvent
----@class Base.Collections.List_string
+---@class Base.Collections.Dictionary_string_string : Base.Collections.Dictionary
+---@field [string] string
+---@class Base.Collections.List_CChatMsg : Base.Collections.List
+---@field [integer] CChatMsg
+---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
+---@field [integer] Engine.AnimationCurve
+---@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
+---@field [integer] Engine.SceneObject
+---@class Base.Collections.List_Engine_Tweening_Tween : Base.Collections.List
+---@field [integer] Engine.Tweening.Tween
+---@class Base.Collections.List_Engine_UI_Dropdown_Option : Base.Collections.List
+---@field [integer] Engine.UI.Dropdown.Option
+---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
+---@field [integer] ScheduledEvent
+---@class Base.Collections.List_string : Base.Collections.List
+---@field [integer] string
 ---@class LuaBehaviour.MethodType
 ---@class NetMessage

@@ -1,17 +1,16 @@
 #include "luahost/lua_manager.h"
 
 #include "base/types/class.h"
-#include "core/engine_log.h"
+#include "binding/lua_binder.h"
 #include "luahost/lua_loader.h"
 #include "script/beat_driver.h"
-#include "script/lua_module.h"
 #include "script/lua_waits.h"
 
 namespace vorn {
 
 void LuaManager::InitStart() {
     TakeState(LuaState::Shared());
-    LuaModule(*State()).Register(TypeOf<EngineLog>());
+    LuaBinder::BindLog(*State());
     BindApi();
     LuaWaits::Register(*State(), *this);
     AddScripts();

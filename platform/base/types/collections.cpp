@@ -173,7 +173,7 @@ Variant Dictionary::Values() const {
 }
 
 void Sequence::Describe(Class<Sequence>& type) {
-    type.Indexer(&Sequence::At, &Sequence::Set)
+    type.Indexer(&Sequence::At, &Sequence::Set, "index")
         .Method("IndexOf", &Sequence::IndexOf)
         .Method("Contains", &Sequence::Contains)
         .Method("__len", &Sequence::Count);
@@ -197,7 +197,7 @@ void GrowingSequence::Describe(Class<GrowingSequence, Sequence>& type) {
 }
 
 void Dictionary::Describe(Class<Dictionary>& type) {
-    type.Indexer(&Dictionary::At, &Dictionary::Set)
+    type.Indexer(&Dictionary::At, &Dictionary::Set, "key")
         .Property("Count", &Dictionary::Count)
         .Property("Keys", &Dictionary::Keys)
         .Property("Values", &Dictionary::Values)

@@ -41,6 +41,7 @@ protected:
     mutable std::vector<Variant> m_elements;
 };
 
+// An array, whose length is fixed.
 class FixedSequence final : public Sequence {
 public:
     using Sequence::Sequence;
@@ -52,6 +53,7 @@ public:
     static void Describe(Class<FixedSequence, Sequence>& type);
 };
 
+// A list, which grows and shrinks.
 class GrowingSequence final : public Sequence {
 public:
     using Sequence::Sequence;

@@ -26,7 +26,7 @@ void VornToggleGroup::SetAllTogglesOff() {
 }
 
 void VornToggleGroup::ActiveView::Describe(Class<ActiveView>& type) {
-    type.Indexer([](ActiveView& self, int index) { return self.Now()[index]; })
+    type.Indexer([](ActiveView& self, int index) { return self.Now()[index]; }, "index")
         .Method("__len", [](ActiveView& self) { return self.Now().Count(); });
 }
 
