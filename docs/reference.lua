@@ -90,12 +90,12 @@ Engine = {}
 
 ---Clip events that scripts add at run time, each tied to a callback, and the way from clip events to Lua's "Event.Brocast".
 ---@class AnimationClipEventManager : Manager
----@field AddEventOnce fun(self: AnimationClipEventManager, a1: Engine.SceneObject|nil, a2: Engine.AnimationClip|nil, a3: Base.Action_string|nil, a4: number, a5: string)
----@field AddEvent fun(self: AnimationClipEventManager, a1: Engine.SceneObject|nil, a2: Engine.AnimationClip|nil, a3: Base.Action_string|nil, a4: number, a5: string, a6: boolean)
----@field RemoveEvent fun(self: AnimationClipEventManager, a1: Engine.AnimationClip|nil, a2: Base.Action_string|nil)
----@field AnimationEventHandler fun(self: AnimationClipEventManager, a1: integer)
----@field AnimationEventDirect fun(self: AnimationClipEventManager, a1: integer)
----@field AnimationEventDispatcher fun(self: AnimationClipEventManager, a1: string, a2: integer)
+---@field AddEventOnce fun(self: AnimationClipEventManager, rece: Engine.SceneObject|nil, clip: Engine.AnimationClip|nil, fun: Base.Action_string|nil, time: number, p: string)
+---@field AddEvent fun(self: AnimationClipEventManager, rece: Engine.SceneObject|nil, clip: Engine.AnimationClip|nil, fun: Base.Action_string|nil, time: number, p: string, once: boolean)
+---@field RemoveEvent fun(self: AnimationClipEventManager, clip: Engine.AnimationClip|nil, fun: Base.Action_string|nil)
+---@field AnimationEventHandler fun(self: AnimationClipEventManager, p: integer)
+---@field AnimationEventDirect fun(self: AnimationClipEventManager, p: integer)
+---@field AnimationEventDispatcher fun(self: AnimationClipEventManager, eventName: string, instanceId: integer)
 ---@field DispatcherFunctionName string
 AnimationClipEventManager = {}
 
@@ -109,11 +109,11 @@ AnimatorEventRegister = {}
 
 ---What the "OnClipEvent" broadcast carries.
 ---@class AnimatorEventRegister.AnimatorClipEventData : Base.Object
----@field New fun(a1: string, a2: AnimatorEventRegister.EventType, a3: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
+---@field New fun(name: string, type: AnimatorEventRegister.EventType, clip: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
 ---@field Name string
 ---@field Type AnimatorEventRegister.EventType
 ---@field Clip Engine.AnimationClip
----@overload fun(a1: string, a2: AnimatorEventRegister.EventType, a3: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
+---@overload fun(name: string, type: AnimatorEventRegister.EventType, clip: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
 AnimatorEventRegister.AnimatorClipEventData = {}
 
 ---Beside a model's animator: gives each of its clips that has no events a start and an end event, and broadcasts those, and its own enabling and disabling, to Lua.
@@ -167,10 +167,10 @@ AssetInfoData = {}
 
 ---Helpers with which the scripts free engine objects outside the loader's caches.
 ---@class AssetsManager
----@field loadAsset fun(a1: string): Engine.Object
----@field unloadAsset fun(a1: Engine.SceneObject|nil)
----@field unloadTexture fun(a1: Engine.Texture|nil)
----@field replaceSkeletonData fun(a1: Engine.SceneObject|nil)
+---@field loadAsset fun(assetPath: string): Engine.Object
+---@field unloadAsset fun(object: Engine.SceneObject|nil)
+---@field unloadTexture fun(texture: Engine.Texture|nil)
+---@field replaceSkeletonData fun(object: Engine.SceneObject|nil)
 AssetsManager = {}
 
 ---One request for an asset or a scene.
@@ -214,10 +214,10 @@ AsyncLoadResult = {}
 
 ---Install attribution: the scripts' events go out through AttributionSDK, and the service's answers come to an AttributionCallbackReceiver on the scene object that the setting "attribution.callback_object" names.
 ---@class AttributionSDK : Base.Object
----@field init fun(a1: string|nil)
----@field tracePurchaseEvent fun(a1: string, a2: string, a3: string)
----@field traceEvent fun(a1: string, a2: string)
----@field traceKey fun(a1: string)
+---@field init fun(userId: string|nil)
+---@field tracePurchaseEvent fun(currency: string, revenue: string, quantity: string)
+---@field traceEvent fun(eventName: string, json: string)
+---@field traceKey fun(eventName: string)
 ---@field New fun(): AttributionSDK
 ---@field _conversionData string|nil
 ---@overload fun(): AttributionSDK
@@ -225,16 +225,16 @@ AttributionSDK = {}
 
 ---Plays the game's sounds and music.
 ---@class AudioManager : Manager
----@field LoadBank fun(self: AudioManager, a1: string, a2: boolean)
----@field UnloadBank fun(self: AudioManager, a1: string)
----@field UpdateVolume fun(self: AudioManager, a1: number, a2: number)
----@field PlayOneShot fun(self: AudioManager, a1: string, a2: number, a3: Engine.Vector3)
----@field StopImmediateBus fun(self: AudioManager, a1: string)
----@field StopImmediate fun(self: AudioManager, a1: string)
----@field StopFadeOut fun(self: AudioManager, a1: string)
----@field SetVolumeByBus fun(self: AudioManager, a1: string, a2: number)
----@field PlayOneShotAttached fun(self: AudioManager, a1: string, a2: Engine.SceneObject)
----@field GetSoundInstance fun(self: AudioManager, a1: string, a2: Engine.Vector3): Engine.Audio.SoundInstance
+---@field LoadBank fun(self: AudioManager, bankName: string, loadSamples: boolean)
+---@field UnloadBank fun(self: AudioManager, bankName: string)
+---@field UpdateVolume fun(self: AudioManager, musVolume: number, sndVolume: number)
+---@field PlayOneShot fun(self: AudioManager, path: string, volumeScale: number, position: Engine.Vector3)
+---@field StopImmediateBus fun(self: AudioManager, busId: string)
+---@field StopImmediate fun(self: AudioManager, path: string)
+---@field StopFadeOut fun(self: AudioManager, path: string)
+---@field SetVolumeByBus fun(self: AudioManager, busId: string, volume: number)
+---@field PlayOneShotAttached fun(self: AudioManager, path: string, object: Engine.SceneObject)
+---@field GetSoundInstance fun(self: AudioManager, path: string, position: Engine.Vector3): Engine.Audio.SoundInstance
 ---@field AutomaticEventLoading boolean
 ---@field AutomaticSampleLoading boolean
 ---@field Instance AudioManager read-only
@@ -312,22 +312,22 @@ Base.Type = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsg : Base.Object
----@field New (fun(): CChatMsg)|(fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg)
+---@field New (fun(): CChatMsg)|(fun(timeStamp: integer, senderID: integer, receiverID: integer, content: string|nil): CChatMsg)
 ---@field timeStamp integer
 ---@field timeStampStr string|nil
 ---@field senderID integer
 ---@field receiverID integer
 ---@field content string|nil
 ---@overload fun(): CChatMsg
----@overload fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg
+---@overload fun(timeStamp: integer, senderID: integer, receiverID: integer, content: string|nil): CChatMsg
 CChatMsg = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsgStorage
----@field CreateFolder fun(a1: integer)
----@field DeleteFile fun(a1: string)
----@field ReadFile fun(a1: integer): Base.Collections.List_CChatMsg
----@field WriteFile fun(a1: integer, a2: CChatMsg)
+---@field CreateFolder fun(id: integer)
+---@field DeleteFile fun(fileNameWithID: string)
+---@field ReadFile fun(userID: integer): Base.Collections.List_CChatMsg
+---@field WriteFile fun(userID: integer, msg: CChatMsg)
 CChatMsgStorage = {}
 
 ---Tints every renderer on its object and below by one colour, over the colour that each had at the start.
@@ -416,17 +416,17 @@ DistanceText.UIText = {}
 
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
----@field ArrayEncrypt fun(a1: table): string
----@field ArrayDecrypt fun(a1: string|nil): Base.Array_int
----@field AESEncrypt fun(a1: string, a2?: string|nil): string a2 = nil
----@field AESDecrypt fun(a1: string|nil, a2?: string|nil): string a2 = nil
----@field DESEncrypt fun(a1: string, a2?: string|nil): string a2 = nil
----@field DESDecrypt fun(a1: string|nil, a2?: string|nil): string a2 = nil
----@field MD5 fun(a1: string): string
----@field HMACMD5 fun(a1: string, a2: string): string
----@field Base64Encode fun(a1: string): string
----@field Base64Decode fun(a1: string): string
----@field GetBytesLength fun(a1: string): integer
+---@field ArrayEncrypt fun(table: table): string
+---@field ArrayDecrypt fun(value: string|nil): Base.Array_int
+---@field AESEncrypt fun(value: string, key?: string|nil): string key = nil
+---@field AESDecrypt fun(value: string|nil, key?: string|nil): string key = nil
+---@field DESEncrypt fun(value: string, key?: string|nil): string key = nil
+---@field DESDecrypt fun(value: string|nil, key?: string|nil): string key = nil
+---@field MD5 fun(text: string): string
+---@field HMACMD5 fun(value: string, hmacKey: string): string
+---@field Base64Encode fun(text: string): string
+---@field Base64Decode fun(text: string): string
+---@field GetBytesLength fun(text: string): integer
 EncryptHelper = {}
 
 ---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
@@ -2699,12 +2699,12 @@ Engine.UI.Button.ClickedEvent = {}
 
 ---Stands beside a button and adds a long press, text colours that follow the button's interactable flag, and a click sound.
 ---@class Engine.UI.ButtonHelper : Engine.Behaviour
----@field OnPointerDown fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerUp fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerExit fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerClick fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: Engine.UI.ButtonHelper, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: Engine.UI.ButtonHelper, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: Engine.UI.ButtonHelper, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: Engine.UI.ButtonHelper, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field RefreshTextColor fun(self: Engine.UI.ButtonHelper)
----@field PlaySound fun(a1: Engine.UI.ButtonHelper.ButtonEvent)
+---@field PlaySound fun(eventType: Engine.UI.ButtonHelper.ButtonEvent)
 ---@field checkLongPress boolean
 ---@field longPressDuration number
 ---@field useTextColor boolean
@@ -3528,75 +3528,75 @@ Engine.WrapMode = {}
 
 ---The levelled log of the framework and the scripts.
 ---@class EngineLog
----@field Info fun(a1: string, a2: string)
----@field Warning fun(a1: string, a2: string)
----@field Error fun(a1: string, a2: string)
----@field Profile fun(a1: integer, a2: string)
+---@field Info fun(module: string, text: string)
+---@field Warning fun(module: string, text: string)
+---@field Error fun(module: string, text: string)
+---@field Profile fun(index: integer, text: string) index: 0 the Lua profile, 1 the asset bundles' one, 2 the other one
 EngineLog = {}
 
 ---The blur and bloom switches that scripts call.
 ---@class EnvironmentManager : Manager
----@field SetBlur fun(self: EnvironmentManager, a1: boolean)
----@field FadeBlur fun(self: EnvironmentManager, a1: number)
----@field SetBloom fun(self: EnvironmentManager, a1: boolean)
+---@field SetBlur fun(self: EnvironmentManager, active: boolean)
+---@field FadeBlur fun(self: EnvironmentManager, target: number)
+---@field SetBloom fun(self: EnvironmentManager, active: boolean)
 EnvironmentManager = {}
 
 ---Process-wide events by name.
 ---@class EventDispatcher : Base.Object
----@field AddListener fun(self: EventDispatcher, a1: string, a2: Base.Action|nil)
----@field RemoveListener fun(self: EventDispatcher, a1: string, a2: Base.Action|nil)
----@field Dispatch (fun(self: EventDispatcher, a1: string))|(fun(self: EventDispatcher, a1: string, a2: table|nil))|(fun(self: EventDispatcher, a1: string, a2: string))
----@field DispatchLua fun(self: EventDispatcher, a1: string, a2?: string|nil) a2 = nil
+---@field AddListener fun(self: EventDispatcher, evt: string, callback: Base.Action|nil)
+---@field RemoveListener fun(self: EventDispatcher, evt: string, callback: Base.Action|nil)
+---@field Dispatch (fun(self: EventDispatcher, evt: string))|(fun(self: EventDispatcher, evt: string, tbl: table|nil))|(fun(self: EventDispatcher, evt: string, msg: string))
+---@field DispatchLua fun(self: EventDispatcher, evt: string, msg?: string|nil) msg = nil
 ---@field instance EventDispatcher read-only
 EventDispatcher = {}
 
 ---Hands drags and clicks to plain callbacks.
 ---@class EventSystemInputSource : Engine.Behaviour
----@field OnBeginDrag fun(self: EventSystemInputSource, a1: Engine.UIEvents.PointerEvent)
----@field OnDrag fun(self: EventSystemInputSource, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerClick fun(self: EventSystemInputSource, a1: Engine.UIEvents.PointerEvent)
----@field RegisterOnBeginDrag fun(self: EventSystemInputSource, a1: Base.Action_Engine_UIEvents_PointerEvent|nil)
----@field RegisterOnDrag fun(self: EventSystemInputSource, a1: Base.Action_Engine_UIEvents_PointerEvent|nil)
----@field RegisterOnPointerClick fun(self: EventSystemInputSource, a1: Base.Action_Engine_UIEvents_PointerEvent|nil)
+---@field OnBeginDrag fun(self: EventSystemInputSource, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: EventSystemInputSource, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: EventSystemInputSource, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field RegisterOnBeginDrag fun(self: EventSystemInputSource, handler: Base.Action_Engine_UIEvents_PointerEvent|nil)
+---@field RegisterOnDrag fun(self: EventSystemInputSource, handler: Base.Action_Engine_UIEvents_PointerEvent|nil)
+---@field RegisterOnPointerClick fun(self: EventSystemInputSource, handler: Base.Action_Engine_UIEvents_PointerEvent|nil)
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
 
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
----@field IsFileExists fun(a1: string): boolean
----@field IsDirectoryExists fun(a1: string): boolean
----@field DelFile fun(a1: string)
----@field SaveFile fun(a1: string, a2: string)
----@field WriteFile fun(a1: string, a2: string, a3?: integer) a3 = 6
----@field LoadFile fun(a1: string|nil): string
----@field GetFullPath fun(a1: string, a2: string): string
----@field CreateDirectory fun(a1: string)
----@field RecursionCreateFolder fun(a1: string)
----@field CheckFileSavePath fun(a1: string)
----@field GetFilePath fun(a1: string): string
----@field getFilePath fun(a1: string): string
----@field CheckFilePath fun(a1: string)
----@field ClearDirection fun(a1: string)
----@field DeleteFolder fun(a1: string)
----@field GetSubFolders fun(a1: string): Base.Collections.List_string
----@field GetFirstMatch fun(a1: string, a2: string): string|nil
----@field GetExName fun(a1: string): string|nil
----@field GetFileName fun(a1: string): string|nil
----@field RemoveExName fun(a1: string): string
----@field GetAllFilesExcept fun(a1: string, a2?: Base.Array_string|nil, a3?: Base.Array_string|nil): Base.Collections.List_string a2 = nil; a3 = nil
----@field GetDirectoryFiles fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
----@field GetDirectoryFilesAndDirs fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
----@field GetLuaFiles fun(a1: string): Base.Collections.List_string
+---@field IsFileExists fun(filePath: string): boolean
+---@field IsDirectoryExists fun(path: string): boolean
+---@field DelFile fun(filePath: string)
+---@field SaveFile fun(path: string, content: string)
+---@field WriteFile fun(fileName: string, context: string, mode?: integer) mode = 6; mode: 1 creates a new file, 2 creates or truncates one, 3 opens one that exists, 4 opens or creates one, 5 truncates one that exists, 6 appends
+---@field LoadFile fun(fileName: string|nil): string
+---@field GetFullPath fun(root: string, absPath: string): string
+---@field CreateDirectory fun(path: string)
+---@field RecursionCreateFolder fun(path: string)
+---@field CheckFileSavePath fun(path: string)
+---@field GetFilePath fun(filePath: string): string
+---@field getFilePath fun(filePath: string): string
+---@field CheckFilePath fun(filePath: string)
+---@field ClearDirection fun(path: string)
+---@field DeleteFolder fun(path: string)
+---@field GetSubFolders fun(path: string): Base.Collections.List_string
+---@field GetFirstMatch fun(str: string, regexStr: string): string|nil
+---@field GetExName fun(str: string): string|nil
+---@field GetFileName fun(str: string): string|nil
+---@field RemoveExName fun(str: string): string
+---@field GetAllFilesExcept fun(path: string, exNames?: Base.Array_string|nil, fileEx?: Base.Array_string|nil): Base.Collections.List_string exNames = nil; fileEx = nil
+---@field GetDirectoryFiles fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.List_string exNames = nil
+---@field GetDirectoryFilesAndDirs fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.List_string exNames = nil
+---@field GetLuaFiles fun(directory: string): Base.Collections.List_string
 ---@field searchAllFiles fun(srcPath: string, fileList: Base.Collections.List_string|nil, include: Base.Array_string|nil)
----@field getAllFiles fun(a1: string, a2: Base.Collections.List_string|nil, a3: Base.Collections.List_string|nil, a4: Base.Array_string|nil)
----@field CopyFile fun(a1: string, a2: string)
----@field CopyFiles fun(a1: string, a2: string)
----@field CopyFilesToLower fun(a1: string, a2: string, a3?: Base.Array_string|nil) a3 = nil
----@field EncodeCopyFilesToLower fun(a1: string, a2: string, a3?: Base.Array_string|nil) a3 = nil
----@field EncodeCopyFile fun(a1: string, a2: string)
----@field deflateCompress fun(a1: boolean, a2: string|nil, a3: integer, a4: integer): string|nil
----@field deflateCompressByte fun(a1: string|nil, a2: integer, a3: integer): string|nil
----@field deflateDeCompressByte fun(a1: string|nil, a2: integer, a3: integer): string|nil
+---@field getAllFiles fun(srcPath: string, fileList: Base.Collections.List_string|nil, pathList: Base.Collections.List_string|nil, filter: Base.Array_string|nil)
+---@field CopyFile fun(src: string, dst: string)
+---@field CopyFiles fun(srcFolder: string, destPath: string)
+---@field CopyFilesToLower fun(srcPath: string, dstPath: string, filter?: Base.Array_string|nil) filter = nil
+---@field EncodeCopyFilesToLower fun(srcPath: string, dstPath: string, filter?: Base.Array_string|nil) filter = nil
+---@field EncodeCopyFile fun(src: string, dst: string)
+---@field deflateCompress fun(bCompress: boolean, arrSrcBuf: string|nil, iSrcOffset: integer, iSrcLen: integer): string|nil
+---@field deflateCompressByte fun(arrSrcBuf: string|nil, iSrcOffset: integer, iSrcLen: integer): string|nil
+---@field deflateDeCompressByte fun(arrSrcBuf: string|nil, iSrcOffset: integer, iSrcLen: integer): string|nil
 ---@field New fun(): FileUtils
 ---@overload fun(): FileUtils
 FileUtils = {}
@@ -3607,23 +3607,23 @@ GameApp.Pool = {}
 
 ---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
 ---@class GameApp.Pool.ObjectPool : Base.Object
----@field New fun(a1: Engine.SceneObject|nil, a2: Engine.Transform, a3: string): GameApp.Pool.ObjectPool
+---@field New fun(template: Engine.SceneObject|nil, parent: Engine.Transform, name: string): GameApp.Pool.ObjectPool
 ---@field Fetch fun(self: GameApp.Pool.ObjectPool): Engine.SceneObject
----@field Recycle (fun(self: GameApp.Pool.ObjectPool, a1: Engine.SceneObject|nil, a2?: boolean))|(fun(self: GameApp.Pool.ObjectPool, a1: Base.Array_Engine_SceneObject)) a2 = false
----@field RecycleChilds fun(self: GameApp.Pool.ObjectPool, a1: Engine.Transform|nil)
+---@field Recycle (fun(self: GameApp.Pool.ObjectPool, object: Engine.SceneObject|nil, worldPositionStays?: boolean))|(fun(self: GameApp.Pool.ObjectPool, objects: Base.Array_Engine_SceneObject)) worldPositionStays = false
+---@field RecycleChilds fun(self: GameApp.Pool.ObjectPool, transform: Engine.Transform|nil)
 ---@field Destroy fun(self: GameApp.Pool.ObjectPool)
----@field Instantiate fun(self: GameApp.Pool.ObjectPool, a1: integer)
----@overload fun(a1: Engine.SceneObject|nil, a2: Engine.Transform, a3: string): GameApp.Pool.ObjectPool
+---@field Instantiate fun(self: GameApp.Pool.ObjectPool, count: integer)
+---@overload fun(template: Engine.SceneObject|nil, parent: Engine.Transform, name: string): GameApp.Pool.ObjectPool
 GameApp.Pool.ObjectPool = {}
 
 ---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
 ---@class GameApp.Pool.Pool : Engine.Behaviour
----@field Create fun(a1: string, a2: Engine.SceneObject, a3?: integer, a4?: boolean): GameApp.Pool.ObjectPool a3 = 0; a4 = false
----@field Fetch fun(a1: string): Engine.SceneObject
----@field HasPool fun(a1: string): boolean
----@field Recycle fun(a1: string, a2: Engine.SceneObject|nil)
----@field Destroy fun(a1: string)
----@field Remove fun(a1: string)
+---@field Create fun(poolName: string, template: Engine.SceneObject, count?: integer, activePool?: boolean): GameApp.Pool.ObjectPool count = 0; activePool = false
+---@field Fetch fun(poolName: string): Engine.SceneObject
+---@field HasPool fun(poolName: string): boolean
+---@field Recycle fun(poolName: string, object: Engine.SceneObject|nil)
+---@field Destroy fun(poolName: string)
+---@field Remove fun(poolName: string)
 ---@field host Engine.Transform
 GameApp.Pool.Pool = {}
 
@@ -3638,9 +3638,9 @@ GameConst = {}
 ---@class GameManager : Manager
 ---@field Initlize fun(self: GameManager)
 ---@field OnInitialize fun(self: GameManager)
----@field SetLocale fun(self: GameManager, a1: string)
+---@field SetLocale fun(self: GameManager, locale: string)
 ---@field InitAudio fun(self: GameManager)
----@field DoGC fun(self: GameManager, a1: boolean)
+---@field DoGC fun(self: GameManager, nowait: boolean)
 ---@field Update fun(self: GameManager)
 ---@field Instance GameManager
 ---@field locale string read-only
@@ -3662,14 +3662,14 @@ ImageEffect = {}
 
 ---A long press takes the place of the click, and a drag that of both.
 ---@class InputEventListener : Engine.Behaviour
----@field OnPointerClick fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnBeginDrag fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnEndDrag fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnDrag fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerDown fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerUp fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerEnter fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerExit fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field UnlistenAll fun(self: InputEventListener)
 ---@field onClick InputEventListener.InputEvent
 ---@field onBeginDrag InputEventListener.InputEvent
@@ -3692,15 +3692,15 @@ InputEventListener.InputEvent = {}
 ---Account login for the scripts.
 ---@class KepraSDKHelper : Base.Object
 ---@field init fun()
----@field onKepraUTokenLoginSuccess fun(a1: string, a2: string)
----@field onKepraUTokenLoginFail fun(a1: string)
----@field onKepraUGgidLoginSuccess fun(a1: string, a2: string)
----@field onKepraUGgidLoginFail fun(a1: string)
+---@field onKepraUTokenLoginSuccess fun(token: string, mode: string)
+---@field onKepraUTokenLoginFail fun(error: string)
+---@field onKepraUGgidLoginSuccess fun(ggid: string, mode: string)
+---@field onKepraUGgidLoginFail fun(error: string)
 ---@field accountLogin fun()
 ---@field showUserManagerUI fun()
 ---@field getSocialLoginedToken fun(): string
 ---@field getLoginedGGid fun(): string
----@field addLoginResultDelegate fun(a1: KepraSDKHelper.KepraSDKLoginResultDelegate|nil)
+---@field addLoginResultDelegate fun(callback: KepraSDKHelper.KepraSDKLoginResultDelegate|nil)
 ---@field New fun(): KepraSDKHelper
 ---@field ggid string
 ---@field mode integer
@@ -3712,10 +3712,10 @@ KepraSDKHelper = {}
 
 ---Takes neither clicks nor drags, which go on to the objects above it.
 ---@class LongPressEventListener : Engine.Behaviour
----@field OnPointerDown fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerUp fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerEnter fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerExit fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: LongPressEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: LongPressEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: LongPressEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: LongPressEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field UnlistenAll fun(self: LongPressEventListener)
 ---@field onPointDown LongPressEventListener.InputEvent
 ---@field onPointUp LongPressEventListener.InputEvent
@@ -3733,15 +3733,15 @@ LongPressEventListener.InputEvent = {}
 
 ---Gives a scene object a Lua script.
 ---@class LuaBehaviour : View
----@field GetLuaValue fun(a1: lightuserdata, a2: any|nil): any, Base.Array_LuaBehaviour_Descriptor
----@field GetTypeInternal fun(a1: string|nil): Base.Type
+---@field GetLuaValue fun(L: lightuserdata, top: any|nil): any, Base.Array_LuaBehaviour_Descriptor
+---@field GetTypeInternal fun(typeString: string|nil): Base.Type
 ---@field OnRecycle fun(self: LuaBehaviour)
 ---@field Reload fun(self: LuaBehaviour)
 ---@field PushSelfTable fun(self: LuaBehaviour): boolean
----@field InvokeMethodInternal fun(self: LuaBehaviour, a1: LuaBehaviour.MethodType, ...: any)
----@field InvokeLuaMethod fun(self: LuaBehaviour, a1: string, ...: any): Base.Array_object
----@field AddClick fun(self: LuaBehaviour, a1: Engine.SceneObject|nil, a2: function|nil)
----@field RemoveClick fun(self: LuaBehaviour, a1: Engine.SceneObject|nil)
+---@field InvokeMethodInternal fun(self: LuaBehaviour, methodType: LuaBehaviour.MethodType, ...: any)
+---@field InvokeLuaMethod fun(self: LuaBehaviour, methodName: string, ...: any): Base.Array_object
+---@field AddClick fun(self: LuaBehaviour, go: Engine.SceneObject|nil, luafunc: function|nil)
+---@field RemoveClick fun(self: LuaBehaviour, go: Engine.SceneObject|nil)
 ---@field ClearClick fun(self: LuaBehaviour)
 ---@field methodFlags Base.Array_ulong
 ---@field luaFileName string
@@ -3792,7 +3792,7 @@ LuaBehaviour.Descriptor = {}
 
 ---The scripts' and the components' way to the Lua state and the managers, and a small toolbox for the scripts.
 ---@class LuaHelper
----@field GetType fun(a1: string): Base.Type
+---@field GetType fun(classname: string): Base.Type
 ---@field GetLuaState fun(): Script.LuaState
 ---@field GetLuaLoader fun(): LuaLoader
 ---@field GetLuaManager fun(): LuaManager
@@ -3803,42 +3803,42 @@ LuaBehaviour.Descriptor = {}
 ---@field GetScheduler fun(): SchedulerManager
 ---@field GetEnvironmentManager fun(): EnvironmentManager
 ---@field GetAnimationEvent fun(): AnimationClipEventManager
----@field DoAnchorPos3D fun(a1: Engine.RectTransform, a2: number, a3: number, a4: number, a5: number, a6: Base.Action|nil)
----@field DoAnchorPos fun(a1: Engine.RectTransform, a2: number, a3: number, a4: number, a5: Base.Action|nil)
----@field DoScale fun(a1: Engine.Transform, a2: number, a3: number, a4: number, a5: number, a6: Base.Action|nil)
----@field DoRotate fun(a1: Engine.Transform, a2: number, a3: number, a4: number, a5: number, a6: Base.Action|nil)
----@field DoFade fun(a1: Engine.CanvasGroup, a2: number, a3: number)
----@field SelTween fun(a1: Engine.Transform, a2: table): Base.Collections.List_Engine_Tweening_Tween
----@field SeqTween fun(a1: Engine.Transform, a2: table, a3: Base.Action|nil, a4?: boolean): Engine.Tweening.Sequence a4 = false
----@field SeqLoopTween fun(a1: Engine.Transform, a2: table, a3: Base.Action|nil): Engine.Tweening.Sequence
----@field MoveTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
----@field RotateTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
----@field ScaleTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
----@field KillTween fun(a1: Engine.Transform|nil, a2: boolean)
+---@field DoAnchorPos3D fun(target: Engine.RectTransform, x: number, y: number, z: number, dur: number, cb: Base.Action|nil)
+---@field DoAnchorPos fun(rectTrans: Engine.RectTransform, x: number, y: number, dur: number, callback: Base.Action|nil)
+---@field DoScale fun(trans: Engine.Transform, x: number, y: number, z: number, dur: number, callback: Base.Action|nil)
+---@field DoRotate fun(trans: Engine.Transform, x: number, y: number, z: number, dur: number, callback: Base.Action|nil)
+---@field DoFade fun(canvasGroup: Engine.CanvasGroup, val: number, dur: number)
+---@field SelTween fun(trans: Engine.Transform, args: table): Base.Collections.List_Engine_Tweening_Tween
+---@field SeqTween fun(trans: Engine.Transform, args: table, onComplete: Base.Action|nil, unscaled?: boolean): Engine.Tweening.Sequence unscaled = false
+---@field SeqLoopTween fun(trans: Engine.Transform, args: table, onComplete: Base.Action|nil): Engine.Tweening.Sequence
+---@field MoveTween fun(trans: Engine.Transform, args: table): Engine.Tweening.Tweener
+---@field RotateTween fun(trans: Engine.Transform, args: table): Engine.Tweening.Tweener
+---@field ScaleTween fun(trans: Engine.Transform, args: table): Engine.Tweening.Tweener
+---@field KillTween fun(trans: Engine.Transform|nil, useComplete: boolean)
 ---@field SetBlurOnlyEnable fun(enable: boolean)
----@field ResizeBuffers fun(a1: number)
----@field IsKeyDown fun(a1: integer): boolean
+---@field ResizeBuffers fun(size: number)
+---@field IsKeyDown fun(keycode: integer): boolean
 ---@field IsEngineEditor fun(): boolean
 ---@field IsAndroidPlatform fun(): boolean
 ---@field IsIOSPlatform fun(): boolean
 ---@field Gc fun()
----@field SetLog fun(a1: integer)
----@field SetDebugConsole fun(a1: boolean)
----@field AddPressAction fun(a1: Engine.SceneObject, a2: boolean)
----@field OpenUrl fun(a1: string)
+---@field SetLog fun(level: integer)
+---@field SetDebugConsole fun(status: boolean)
+---@field AddPressAction fun(gameObj: Engine.SceneObject, enable: boolean)
+---@field OpenUrl fun(url: string)
 ---@field GetSysytemLanguage fun(): integer
----@field DumpMemory fun(a1: string)
----@field doInterTest fun(a1: integer)
----@field doStringTest fun(a1: string)
----@field SetPosition fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
----@field SetPositionVec fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
+---@field DumpMemory fun(file: string)
+---@field doInterTest fun(id: integer)
+---@field doStringTest fun(str: string)
+---@field SetPosition fun(go: Engine.SceneObject, x: number, y: number, z: number)
+---@field SetPositionVec fun(go: Engine.SceneObject, x: number, y: number, z: number)
 LuaHelper = {}
 
 ---Reads every script that the Lua state wants from the script package.
 ---@class LuaLoader : Script.FileLoader
----@field AddLuaBundle fun(self: LuaLoader, a1: Engine.Package|nil)
----@field GetLuaFiles fun(self: LuaLoader, a1: string): Base.Collections.List_string
----@field ReadFile fun(self: LuaLoader, a1: string): string|nil
+---@field AddLuaBundle fun(self: LuaLoader, package: Engine.Package|nil)
+---@field GetLuaFiles fun(self: LuaLoader, directory: string): Base.Collections.List_string
+---@field ReadFile fun(self: LuaLoader, fileName: string): string|nil
 ---@field New fun(): LuaLoader
 ---@overload fun(): LuaLoader
 LuaLoader = {}
@@ -3846,9 +3846,9 @@ LuaLoader = {}
 ---The owner of the game's Lua state.
 ---@class LuaManager : Manager
 ---@field InitStart fun(self: LuaManager)
----@field DoFile fun(self: LuaManager, a1: string)
----@field DoString fun(self: LuaManager, a1: string)
----@field CallFunction fun(self: LuaManager, a1: string, ...: any): Base.Array_object
+---@field DoFile fun(self: LuaManager, filename: string)
+---@field DoString fun(self: LuaManager, chunk: string)
+---@field CallFunction fun(self: LuaManager, funcName: string, ...: any): Base.Array_object
 ---@field LuaGC fun(self: LuaManager)
 ---@field Close fun(self: LuaManager)
 ---@field Instance LuaManager read-only
@@ -3858,9 +3858,9 @@ LuaManager = {}
 
 ---Repeating timers for scripts, each under a tag.
 ---@class LuaTimer : Engine.Behaviour
----@field Add fun(self: LuaTimer, a1: string, a2: number, a3: function, a4: integer)
----@field Expand fun(self: LuaTimer, a1: integer)
----@field Remove fun(self: LuaTimer, a1: string)
+---@field Add fun(self: LuaTimer, timerTag: string, delay: number, callback: function, limit: integer)
+---@field Expand fun(self: LuaTimer, range: integer)
+---@field Remove fun(self: LuaTimer, timerTag: string)
 ---@field Capacity integer
 LuaTimer = {}
 
@@ -3877,10 +3877,10 @@ MyHelvSDK = {}
 
 ---The manager through which the scripts open, use and close connections to the game server.
 ---@class NetManager : Manager
----@field OnConnected fun(self: NetManager, a1: IEngineNetwork)
----@field OnConnectFailed fun(self: NetManager, a1: IEngineNetwork)
----@field OnDisconnected fun(self: NetManager, a1: IEngineNetwork)
----@field OnDataReceived fun(self: NetManager, a1: IEngineNetwork, a2: NetMessage)
+---@field OnConnected fun(self: NetManager, stream: IEngineNetwork)
+---@field OnConnectFailed fun(self: NetManager, stream: IEngineNetwork)
+---@field OnDisconnected fun(self: NetManager, stream: IEngineNetwork)
+---@field OnDataReceived fun(self: NetManager, stream: IEngineNetwork, data: NetMessage)
 ---@field Initlize fun(self: NetManager)
 ---@field Connect fun(self: NetManager, ip: string, port: integer): integer
 ---@field Close fun(self: NetManager, id: integer)
@@ -3889,7 +3889,7 @@ NetManager = {}
 
 ---Destroys the effect after its length, and calls a script function once at `completedTime`.
 ---@class ParticleOptions : Engine.Behaviour
----@field SetCompletedCallback fun(self: ParticleOptions, a1: function|nil)
+---@field SetCompletedCallback fun(self: ParticleOptions, luafunc: function|nil)
 ---@field completedTime number
 ParticleOptions = {}
 
@@ -3908,16 +3908,16 @@ PostProcessLayer = {}
 
 ---Sells the store's products for the scripts.
 ---@class Purchaser : Engine.Behaviour
----@field setIapServer fun(self: Purchaser, a1: string)
----@field InitializePurchasing fun(self: Purchaser, a1: string)
+---@field setIapServer fun(self: Purchaser, url: string)
+---@field InitializePurchasing fun(self: Purchaser, url: string)
 ---@field RestorePurchases fun(self: Purchaser)
----@field OnInitialized fun(self: Purchaser, a1: Engine.Phone.StoreController, a2: Engine.Phone.StoreExtensions)
----@field OnInitializeFailed fun(self: Purchaser, a1: Engine.Phone.StoreFailure)
----@field BuyProductID fun(self: Purchaser, a1: string, a2: string)
----@field ProcessPurchase fun(self: Purchaser, a1: Engine.Phone.PurchaseEvent): Engine.Phone.PurchaseProcessing
----@field OnPurchaseFailed fun(self: Purchaser, a1: Engine.Phone.StoreProduct, a2: Engine.Phone.PurchaseFailure)
+---@field OnInitialized fun(self: Purchaser, controller: Engine.Phone.StoreController, extensions: Engine.Phone.StoreExtensions)
+---@field OnInitializeFailed fun(self: Purchaser, reason: Engine.Phone.StoreFailure)
+---@field BuyProductID fun(self: Purchaser, productId: string, developerPayload: string)
+---@field ProcessPurchase fun(self: Purchaser, purchase: Engine.Phone.PurchaseEvent): Engine.Phone.PurchaseProcessing
+---@field OnPurchaseFailed fun(self: Purchaser, product: Engine.Phone.StoreProduct, reason: Engine.Phone.PurchaseFailure)
 ---@field confirmPendingPurchase fun(self: Purchaser)
----@field verifyReceipt fun(self: Purchaser, a1: string)
+---@field verifyReceipt fun(self: Purchaser, json: string)
 ---@field OnInit fun(self: Purchaser)
 ---@field onClickBuy1 fun(self: Purchaser)
 ---@field onClickBuy2 fun(self: Purchaser)
@@ -3928,8 +3928,8 @@ Purchaser = {}
 
 ---Starts push messaging, on a phone that supports it, and hands the registration token to "OnPushToken".
 ---@class PushMessagingSDK : Engine.Behaviour
----@field OnTokenReceived fun(self: PushMessagingSDK, a1: any|nil, a2: string)
----@field OnMessageReceived fun(self: PushMessagingSDK, a1: any|nil, a2: Engine.Phone.PushMessage)
+---@field OnTokenReceived fun(self: PushMessagingSDK, sender: any|nil, token: string)
+---@field OnMessageReceived fun(self: PushMessagingSDK, sender: any|nil, message: Engine.Phone.PushMessage)
 ---@field OnToggleTokenOnInit fun(self: PushMessagingSDK)
 ---@field _token string
 ---@field _isSupport boolean
@@ -3937,7 +3937,7 @@ PushMessagingSDK = {}
 
 ---Completes the content folder while the game runs, after a first update that fetched only the minimal set.
 ---@class ResBackgroundUpdater : VornBundleUpdater
----@field Begin fun(self: ResBackgroundUpdater, a1: Base.Action_bool|nil)
+---@field Begin fun(self: ResBackgroundUpdater, callback: Base.Action_bool|nil)
 ---@field isAllComplete boolean
 ---@field progress number
 ---@field leftSize integer
@@ -3945,36 +3945,36 @@ ResBackgroundUpdater = {}
 
 ---The scripts' entry to content: requests for assets and scenes, unloading, and the paths and the list of the content's files.
 ---@class ResManager : Manager
----@field SetDebug fun(self: ResManager, a1: boolean)
----@field SetAssetStatus fun(self: ResManager, a1: integer)
----@field LoadGameObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3?: AsyncLoadCallback|nil, a4?: boolean): AsyncLoadResult a3 = nil; a4 = false
----@field LoadAllPrefabInPath fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil): Base.Array_AsyncLoadResult
----@field LoadSprite fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil): AsyncLoadResult
----@field LoadObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3: Base.Type|nil, a4?: AsyncLoadCallback|nil, a5?: boolean): AsyncLoadResult a4 = nil; a5 = false
----@field SyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = nil; a3 = nil; a4 = nil; a5 = nil
----@field AsyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil, a6?: boolean): AsyncLoadResult a2 = nil; a3 = nil; a4 = nil; a5 = nil; a6 = false
+---@field SetDebug fun(self: ResManager, enabledebug: boolean)
+---@field SetAssetStatus fun(self: ResManager, status: integer)
+---@field LoadGameObject fun(self: ResManager, name: string, finish: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil, isParallel?: boolean): AsyncLoadResult fail = nil; isParallel = false
+---@field LoadAllPrefabInPath fun(self: ResManager, folder: string, finish: AsyncLoadCallback|nil): Base.Array_AsyncLoadResult
+---@field LoadSprite fun(self: ResManager, name: string, finish: AsyncLoadCallback|nil): AsyncLoadResult
+---@field LoadObject fun(self: ResManager, name: string, finish: AsyncLoadCallback|nil, type: Base.Type|nil, fail?: AsyncLoadCallback|nil, isParallel?: boolean): AsyncLoadResult fail = nil; isParallel = false
+---@field SyncLoadAsset fun(self: ResManager, name: string, type?: Base.Type|nil, finish?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil): AsyncLoadResult type = nil; finish = nil; fail = nil; progress = nil
+---@field AsyncLoadAsset fun(self: ResManager, name: string, type?: Base.Type|nil, finish?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, isParallel?: boolean): AsyncLoadResult type = nil; finish = nil; fail = nil; progress = nil; isParallel = false
 ---@field AsyncLoadLevel fun(self: ResManager, name: string, bAutoCallLoadLevelAsync?: boolean, finish?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil): AsyncLoadResult bAutoCallLoadLevelAsync = true; finish = nil; progress = nil; fail = nil
 ---@field UnloadUnusedAssets fun(self: ResManager)
 ---@field ClearBundleTemporarys fun(self: ResManager)
 ---@field ClearScene fun(self: ResManager)
----@field UnloadAssets fun(self: ResManager, a1: string, a2: boolean)
----@field UnloadBundle fun(self: ResManager, a1: string, a2: boolean)
----@field AsyncLoadLevelAdditive fun(self: ResManager, a1: string, a2?: string|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = ""; a3 = nil; a4 = nil; a5 = nil
+---@field UnloadAssets fun(self: ResManager, name: string, unloadAllLoadedObjects: boolean)
+---@field UnloadBundle fun(self: ResManager, name: string, unloadAllLoadedObjects: boolean)
+---@field AsyncLoadLevelAdditive fun(self: ResManager, name: string, needUnloadLevelName?: string|nil, finish?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil): AsyncLoadResult needUnloadLevelName = ""; finish = nil; progress = nil; fail = nil
 ---@field InitAssetDataInfo fun(self: ResManager)
----@field GetAssetInfo fun(self: ResManager, a1: string): AssetInfoData|nil
+---@field GetAssetInfo fun(self: ResManager, name: string): AssetInfoData|nil
 ---@field CheckSumAll fun(self: ResManager): boolean
 ---@field DeleteExtendDirectory fun(self: ResManager)
----@field DeleteDirectory fun(self: ResManager, a1: string)
+---@field DeleteDirectory fun(self: ResManager, dir: string)
 ---@field GetDataPath fun(self: ResManager): string|nil
 ---@field GetStreamingPath fun(self: ResManager): string|nil
----@field GetDataFilePath fun(self: ResManager, a1: string): string|nil
----@field GetRealPath fun(self: ResManager, a1: string): string|nil
----@field GetStreamingFilePath fun(self: ResManager, a1: string): string|nil
----@field IsFileExistInPersistentPath fun(self: ResManager, a1: string): boolean
----@field IsFileExistInStreamingAssets fun(self: ResManager, a1: string): boolean
----@field FileExist fun(self: ResManager, a1: string): boolean
----@field LoadSpriteAtlas fun(self: ResManager, a1: string)
----@field LoadSheetSprites fun(self: ResManager, a1: string, a2: string): Base.Array_Engine_Sprite
+---@field GetDataFilePath fun(self: ResManager, file: string): string|nil
+---@field GetRealPath fun(self: ResManager, file: string): string|nil
+---@field GetStreamingFilePath fun(self: ResManager, file: string): string|nil
+---@field IsFileExistInPersistentPath fun(self: ResManager, file: string): boolean
+---@field IsFileExistInStreamingAssets fun(self: ResManager, file: string): boolean
+---@field FileExist fun(self: ResManager, file: string): boolean
+---@field LoadSpriteAtlas fun(self: ResManager, tag: string)
+---@field LoadSheetSprites fun(self: ResManager, atlasName: string, spritePath: string): Base.Array_Engine_Sprite
 ResManager = {}
 
 ---Rewarded videos.
@@ -4010,8 +4010,8 @@ ScheduledEvent = {}
 
 ---One-shot calls after a delay of game time.
 ---@class SchedulerManager : Manager
----@field Schedule (fun(a1: number, a2: Base.Action|nil): ScheduledEvent)|(fun(a1: number, a2: Base.Action_object|nil, a3: any|nil): ScheduledEvent)
----@field Cancel fun(a1: ScheduledEvent|nil): ScheduledEvent
+---@field Schedule (fun(delay: number, callback: Base.Action|nil): ScheduledEvent)|(fun(delay: number, callback: Base.Action_object|nil, arg: any|nil): ScheduledEvent)
+---@field Cancel fun(handle: ScheduledEvent|nil): ScheduledEvent
 ---@field Instance SchedulerManager read-only
 ---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
 SchedulerManager = {}
@@ -4052,7 +4052,7 @@ Script.ObjectTranslator = {}
 ---@field init fun()
 ---@field login fun()
 ---@field logout fun()
----@field addLoginResultDelegate fun(a1: SocialLoginSDK.LoginResultDelegate|nil)
+---@field addLoginResultDelegate fun(callback: SocialLoginSDK.LoginResultDelegate|nil)
 ---@field New fun(): SocialLoginSDK
 ---@field loginResultDelegate SocialLoginSDK.LoginResultDelegate
 ---@field userId string read-only
@@ -4067,58 +4067,58 @@ Tamsel.Battle = {}
 ---Components on effect instances that steer their particle systems: run one in unscaled time, change its speed, turn it to face the camera, destroy it when it is spent, call a script at a chosen time, rescale it, lengthen a death burst, and feed a dissolving material.
 ---@class Tamsel.Battle.ParticleController : Engine.Behaviour
 ---@field AutoDestroy fun(self: Tamsel.Battle.ParticleController)
----@field SetPlaySpeed fun(self: Tamsel.Battle.ParticleController, a1: number)
----@field SetUnscaleTime fun(self: Tamsel.Battle.ParticleController, a1: boolean)
----@field SetUpdateRotation fun(self: Tamsel.Battle.ParticleController, a1: number, a2: number, a3: number)
----@field SetKeepInitRotation fun(self: Tamsel.Battle.ParticleController, a1: boolean)
+---@field SetPlaySpeed fun(self: Tamsel.Battle.ParticleController, speed: number)
+---@field SetUnscaleTime fun(self: Tamsel.Battle.ParticleController, isUnscale: boolean)
+---@field SetUpdateRotation fun(self: Tamsel.Battle.ParticleController, eulerAngle: number, radius: number, height: number)
+---@field SetKeepInitRotation fun(self: Tamsel.Battle.ParticleController, keepInitRotaion: boolean)
 ---@field autoDestroy boolean
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
 
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
----@field Int fun(a1: any|nil): integer
----@field Float fun(a1: any|nil): number
----@field Long fun(a1: any|nil): integer
----@field Random (fun(a1: integer, a2: integer): integer)|(fun(a1: number, a2: number): number)
----@field RangeLuaArray fun(a1: integer): integer
----@field Uid fun(a1: string): string
+---@field Int fun(o: any|nil): integer
+---@field Float fun(o: any|nil): number
+---@field Long fun(o: any|nil): integer
+---@field Random (fun(min: integer, max: integer): integer)|(fun(min: number, max: number): number)
+---@field RangeLuaArray fun(count: integer): integer
+---@field Uid fun(uid: string): string
 ---@field GetTime fun(): integer
----@field md5 fun(a1: string): string
----@field md5file fun(a1: string): string
----@field GetFileText fun(a1: string): string
----@field SaveLog fun(a1: string, a2: string)
+---@field md5 fun(source: string): string
+---@field md5file fun(file: string): string
+---@field GetFileText fun(path: string): string
+---@field SaveLog fun(logName: string, log: string)
 ---@field CheckerTables fun()
----@field Child (fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject)|(fun(a1: Engine.Transform, a2: string): Engine.SceneObject)
----@field Peer (fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject)|(fun(a1: Engine.Transform, a2: string): Engine.SceneObject)
----@field ClearChild fun(a1: Engine.Transform|nil)
----@field ClearBtnAllListen fun(a1: Engine.UI.Button)
----@field IsNull fun(a1: any|nil): boolean
----@field ScreenPosToUIPos fun(a1: Engine.RectTransform, a2: Engine.Vector2, a3?: Engine.Camera|nil): Engine.Vector2 a3 = nil
----@field WorldToScreenPoint fun(a1: Engine.Camera|nil, a2: Engine.Vector3): Engine.Vector2
+---@field Child (fun(node: Engine.SceneObject, subnode: string): Engine.SceneObject)|(fun(node: Engine.Transform, subnode: string): Engine.SceneObject)
+---@field Peer (fun(node: Engine.SceneObject, subnode: string): Engine.SceneObject)|(fun(node: Engine.Transform, subnode: string): Engine.SceneObject)
+---@field ClearChild fun(node: Engine.Transform|nil)
+---@field ClearBtnAllListen fun(button: Engine.UI.Button)
+---@field IsNull fun(obj: any|nil): boolean
+---@field ScreenPosToUIPos fun(rectangle: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector2 camera = nil
+---@field WorldToScreenPoint fun(camera: Engine.Camera|nil, worldPoint: Engine.Vector3): Engine.Vector2
 ---@field NetAvailable boolean read-only
 ---@field IsWifi boolean read-only
 ---@field AppContentPath fun(): string
 ---@field CheckRuntimeFile fun(): integer
 ---@field CheckEnvironment fun(): boolean
----@field EditorPlay fun(a1: boolean)
+---@field EditorPlay fun(isPlay: boolean)
 ---@field ClearMemory fun()
----@field CallMethod fun(a1: string, a2: string, a3?: Base.Array_object|nil): Base.Array_object a3 = nil
+---@field CallMethod fun(module: string, func: string, args?: Base.Array_object|nil): Base.Array_object args = nil
 ---@field GetMacAddress fun(): string
 ---@field GetUDID fun(): string
 ---@field GetDeviceInfo fun(): string
 ---@field GetDeviceExtraInfo fun(): string
----@field VerifySid fun(a1: string, a2: string, a3: string)
----@field SendAuthJson fun(a1: string, a2: string, a3: Base.Action_string_bool|nil)
----@field ExtractAnnoncementTitle fun(a1: string): string|nil
----@field ExtractAnnoncementBody fun(a1: string): string|nil
+---@field VerifySid fun(username: string, password: string, url: string)
+---@field SendAuthJson fun(ip: string, auth_json: string, finishCallBack: Base.Action_string_bool|nil)
+---@field ExtractAnnoncementTitle fun(givenContent: string): string|nil
+---@field ExtractAnnoncementBody fun(givenContent: string): string|nil
 ---@field New fun(): Util
 ---@overload fun(): Util
 Util = {}
 
 ---Gives the video player beside it a video by name: the downloaded copy when there is one, else the shipped one.
 ---@class VideoHelper : Engine.Behaviour
----@field SetVideoName fun(self: VideoHelper, a1: string)
+---@field SetVideoName fun(self: VideoHelper, name: string)
 ---@field Play fun(self: VideoHelper)
 ---@field m_VideoName string
 ---@field m_AutoPlay boolean
@@ -4126,7 +4126,7 @@ VideoHelper = {}
 
 ---The base of components that hear the facade's messages.
 ---@class View : Engine.Behaviour
----@field OnMessage fun(self: View, a1: IMessage|nil)
+---@field OnMessage fun(self: View, message: IMessage|nil)
 View = {}
 
 ---Brings the content folder up to date with the content server: it checks the version, compares the server's bundle list with the local one, and downloads what differs.
@@ -4139,10 +4139,10 @@ VornBundleUpdater = {}
 
 ---The studio's button: it drops clicks that come too soon after one another, and plays a click sound.
 ---@class VornButton : Engine.UI.Selectable
----@field SetOnClick fun(self: VornButton, a1: Engine.Events.Listener|nil)
----@field AddOnClick fun(self: VornButton, a1: Engine.Events.Listener|nil)
----@field OnPointerClick fun(self: VornButton, a1: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: VornButton, a1: Engine.UIEvents.EventData)
+---@field SetOnClick fun(self: VornButton, callback: Engine.Events.Listener|nil)
+---@field AddOnClick fun(self: VornButton, callback: Engine.Events.Listener|nil)
+---@field OnPointerClick fun(self: VornButton, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: VornButton, eventData: Engine.UIEvents.EventData)
 ---@field audioPath integer
 ---@field minClickInterval number
 ---@field ignorePointerMove boolean
@@ -4161,7 +4161,7 @@ VornButton.ButtonClickedEvent = {}
 
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
----@field SetString fun(a1: string)
+---@field SetString fun(val: string)
 ---@field Instance string|nil read-only
 ---@field New fun(): VornPlayerSettings
 ---@overload fun(): VornPlayerSettings
@@ -4169,13 +4169,13 @@ VornPlayerSettings = {}
 
 ---The scripts' toggle.
 ---@class VornToggle : Engine.UI.Selectable
----@field Rebuild fun(self: VornToggle, a1: Engine.UI.RebuildStep)
+---@field Rebuild fun(self: VornToggle, executing: Engine.UI.RebuildStep)
 ---@field LayoutComplete fun(self: VornToggle)
 ---@field GraphicUpdateComplete fun(self: VornToggle)
----@field ZorvForceSet fun(self: VornToggle, a1: boolean)
----@field SetCanvasRenderAlpha fun(self: VornToggle, a1: Engine.Transform, a2: boolean, a3: boolean, a4: boolean)
----@field OnPointerClick fun(self: VornToggle, a1: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: VornToggle, a1: Engine.UIEvents.EventData)
+---@field ZorvForceSet fun(self: VornToggle, value: boolean)
+---@field SetCanvasRenderAlpha fun(self: VornToggle, root: Engine.Transform, instant: boolean, isOn: boolean, isEditor: boolean)
+---@field OnPointerClick fun(self: VornToggle, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: VornToggle, eventData: Engine.UIEvents.EventData)
 ---@field HideTargetGraphic boolean
 ---@field minClickInterval number
 ---@field fadeTime number
@@ -4206,9 +4206,9 @@ VornToggle.ToggleTransition = {}
 
 ---Switches its toggles by id.
 ---@class VornToggleGroup : Engine.Behaviour
----@field NotifyToggleOn (fun(self: VornToggleGroup, a1: integer))|(fun(self: VornToggleGroup, a1: VornToggle|nil))
----@field UnregisterToggle fun(self: VornToggleGroup, a1: VornToggle|nil)
----@field RegisterToggle fun(self: VornToggleGroup, a1: VornToggle)
+---@field NotifyToggleOn (fun(self: VornToggleGroup, id: integer))|(fun(self: VornToggleGroup, toggle: VornToggle|nil))
+---@field UnregisterToggle fun(self: VornToggleGroup, toggle: VornToggle|nil)
+---@field RegisterToggle fun(self: VornToggleGroup, toggle: VornToggle)
 ---@field AnyTogglesOn fun(self: VornToggleGroup): boolean
 ---@field ActiveToggles fun(self: VornToggleGroup): VornToggleGroup.ActiveView
 ---@field SetAllTogglesOff fun(self: VornToggleGroup)
@@ -4226,13 +4226,13 @@ VornToggleGroup.ActiveView = {}
 ---@field init fun()
 ---@field isInited fun(): boolean
 ---@field getOpenId fun(): string
----@field traceGuestLogin fun(a1: string|nil)
----@field traceCommonLogin fun(a1: string|nil, a2: string|nil)
----@field traceSocialLogin fun(a1: string|nil, a2: string|nil)
----@field tracePaymentForAndroid fun(a1: string|nil, a2: string|nil, a3: string|nil)
----@field tracePaymentForIos fun(a1: string|nil, a2: string|nil, a3: string|nil)
----@field traceString fun(a1: string|nil, a2: string|nil)
----@field traceKey fun(a1: string|nil)
+---@field traceGuestLogin fun(userId: string|nil)
+---@field traceCommonLogin fun(playerId: string|nil, portalId: string|nil)
+---@field traceSocialLogin fun(userId: string|nil, token: string|nil)
+---@field tracePaymentForAndroid fun(userId: string|nil, purchase: string|nil, signature: string|nil)
+---@field tracePaymentForIos fun(userId: string|nil, thirdparty: string|nil, receipt: string|nil)
+---@field traceString fun(key: string|nil, value: string|nil)
+---@field traceKey fun(key: string|nil)
 ---@field AsyncGetConversionData fun()
 ---@field AsyncGetPayUserLayer fun()
 ---@field New fun(): WemboSDK

@@ -32,9 +32,9 @@ void LuaManager::Close() {
 
 void LuaManager::Describe(Class<LuaManager, Manager>& type) {
     type.Method("InitStart", &LuaManager::InitStart)
-        .Method("DoFile", &LuaManager::DoFile)
-        .Method("DoString", &LuaManager::DoString)
-        .Method("CallFunction", &LuaManager::CallFunction)
+        .Method("DoFile", &LuaManager::DoFile, Names("filename"))
+        .Method("DoString", &LuaManager::DoString, Names("chunk"))
+        .Method("CallFunction", &LuaManager::CallFunction, Names("funcName", "args"))
         .Method("LuaGC", &LuaManager::LuaGC)
         .Method("Close", &LuaManager::Close)
         .Variable("Instance", &Instance)

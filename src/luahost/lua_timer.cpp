@@ -42,9 +42,9 @@ void LuaTimer::OnDestroy() {
 }
 
 void LuaTimer::Describe(Class<LuaTimer, Behaviour>& type) {
-    type.Method("Add", &LuaTimer::Add)
-        .Method("Expand", &LuaTimer::Expand)
-        .Method("Remove", &LuaTimer::Remove)
+    type.Method("Add", &LuaTimer::Add, Names("timerTag", "delay", "callback", "limit"))
+        .Method("Expand", &LuaTimer::Expand, Names("range"))
+        .Method("Remove", &LuaTimer::Remove, Names("timerTag"))
         .Constant("Capacity", Capacity);
 }
 

@@ -31,10 +31,11 @@ void VornToggleGroup::ActiveView::Describe(Class<ActiveView>& type) {
 }
 
 void VornToggleGroup::Describe(Class<VornToggleGroup, Behaviour>& type) {
-    type.Method("NotifyToggleOn", Overload<int>(&VornToggleGroup::NotifyToggleOn))
-        .Method("NotifyToggleOn", Overload<const Ref<VornToggle>&>(&VornToggleGroup::NotifyToggleOn))
-        .Method("UnregisterToggle", &VornToggleGroup::UnregisterToggle)
-        .Method("RegisterToggle", &VornToggleGroup::RegisterToggle)
+    type.Method("NotifyToggleOn", Overload<int>(&VornToggleGroup::NotifyToggleOn), Names("id"))
+        .Method("NotifyToggleOn", Overload<const Ref<VornToggle>&>(&VornToggleGroup::NotifyToggleOn),
+                Names("toggle"))
+        .Method("UnregisterToggle", &VornToggleGroup::UnregisterToggle, Names("toggle"))
+        .Method("RegisterToggle", &VornToggleGroup::RegisterToggle, Names("toggle"))
         .Method("AnyTogglesOn", &VornToggleGroup::AnyTogglesOn)
         .Method("ActiveToggles", &VornToggleGroup::ActiveToggles)
         .Method("SetAllTogglesOff", &VornToggleGroup::SetAllTogglesOff)
