@@ -256,11 +256,11 @@ Base.Collections = {}
 ---@field Count integer read-only
 ---@field Keys any read-only
 ---@field Values any read-only
----@field Add fun(self: Base.Collections.Dictionary, a1: any|nil, a2: any|nil)
----@field Remove fun(self: Base.Collections.Dictionary, a1: any|nil): boolean
+---@field Add fun(self: Base.Collections.Dictionary, key: any|nil, value: any|nil)
+---@field Remove fun(self: Base.Collections.Dictionary, key: any|nil): boolean
 ---@field Clear fun(self: Base.Collections.Dictionary)
----@field ContainsKey fun(self: Base.Collections.Dictionary, a1: any|nil): boolean
----@field TryGetValue fun(self: Base.Collections.Dictionary, a1: any|nil): boolean, any
+---@field ContainsKey fun(self: Base.Collections.Dictionary, key: any|nil): boolean
+---@field TryGetValue fun(self: Base.Collections.Dictionary, key: any|nil): boolean, any
 Base.Collections.Dictionary = {}
 
 ---@class Base.Collections.Dictionary_string_object : Base.Collections.Dictionary
@@ -269,15 +269,15 @@ Base.Collections.Dictionary_string_object = {}
 ---Collections that C++ and scripts share: a change made by either is seen by both.
 ---@class Base.Collections.List : Base.Collections.Sequence
 ---@field Count integer read-only
----@field Add fun(self: Base.Collections.List, a1: any|nil)
----@field Insert fun(self: Base.Collections.List, a1: integer, a2: any|nil)
----@field Remove fun(self: Base.Collections.List, a1: any|nil): boolean
----@field RemoveAt fun(self: Base.Collections.List, a1: integer)
+---@field Add fun(self: Base.Collections.List, value: any|nil)
+---@field Insert fun(self: Base.Collections.List, index: integer, value: any|nil)
+---@field Remove fun(self: Base.Collections.List, value: any|nil): boolean
+---@field RemoveAt fun(self: Base.Collections.List, index: integer)
 ---@field Clear fun(self: Base.Collections.List)
----@field Find fun(self: Base.Collections.List, a1: Base.Callback|nil): any
----@field FindIndex fun(self: Base.Collections.List, a1: Base.Callback|nil): integer
----@field ForEach fun(self: Base.Collections.List, a1: Base.Callback|nil)
----@field Sort fun(self: Base.Collections.List, a1: Base.Callback|nil)
+---@field Find fun(self: Base.Collections.List, matches: Base.Callback|nil): any
+---@field FindIndex fun(self: Base.Collections.List, matches: Base.Callback|nil): integer
+---@field ForEach fun(self: Base.Collections.List, visit: Base.Callback|nil)
+---@field Sort fun(self: Base.Collections.List, compare: Base.Callback|nil)
 Base.Collections.List = {}
 
 ---@class Base.Collections.List_Engine_Gestures_Finger : Base.Collections.List
@@ -287,8 +287,8 @@ Base.Collections.List_Engine_Gestures_Finger = {}
 ---@class Base.Collections.Sequence : Base.Object
 ---@field get_Item fun(self: Base.Collections.Sequence, index: integer): any
 ---@field set_Item fun(self: Base.Collections.Sequence, index: integer, value: any|nil)
----@field IndexOf fun(self: Base.Collections.Sequence, a1: any|nil): integer
----@field Contains fun(self: Base.Collections.Sequence, a1: any|nil): boolean
+---@field IndexOf fun(self: Base.Collections.Sequence, value: any|nil): integer
+---@field Contains fun(self: Base.Collections.Sequence, value: any|nil): boolean
 Base.Collections.Sequence = {}
 
 ---Counted objects and the references to them.
@@ -305,7 +305,7 @@ Base.Object = {}
 ---@field BaseType Base.Type read-only
 ---@field IsEnum boolean read-only
 ---@field IsArray boolean read-only
----@field IsA fun(self: Base.Type, a1: Base.Type): boolean
+---@field IsA fun(self: Base.Type, other: Base.Type): boolean
 ---@field GetElementType fun(self: Base.Type): Base.Type
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
@@ -463,13 +463,13 @@ Engine.AnimationClip = {}
 
 ---A number as a function of time: cubic pieces between keys, level before the first and after the last.
 ---@class Engine.AnimationCurve : Base.Object
----@field New fun(a1?: Base.Array_Engine_Keyframe): Engine.AnimationCurve a1 = Base.Array_Engine_Keyframe
----@field Linear fun(a1: number, a2: number, a3: number, a4: number): Engine.AnimationCurve
----@field EaseInOut fun(a1: number, a2: number, a3: number, a4: number): Engine.AnimationCurve
+---@field New fun(keys?: Base.Array_Engine_Keyframe): Engine.AnimationCurve keys = Base.Array_Engine_Keyframe
+---@field Linear fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.AnimationCurve
+---@field EaseInOut fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.AnimationCurve
 ---@field keys Base.Array_Engine_Keyframe
----@field AddKey fun(self: Engine.AnimationCurve, a1: Engine.Keyframe)
----@field Evaluate fun(self: Engine.AnimationCurve, a1: number): number
----@overload fun(a1?: Base.Array_Engine_Keyframe): Engine.AnimationCurve
+---@field AddKey fun(self: Engine.AnimationCurve, key: Engine.Keyframe)
+---@field Evaluate fun(self: Engine.AnimationCurve, time: number): number
+---@overload fun(keys?: Base.Array_Engine_Keyframe): Engine.AnimationCurve
 Engine.AnimationCurve = {}
 
 ---A call of the method of that name on the components of the animated object, when the clip's time reaches `time`.
@@ -728,15 +728,15 @@ Engine.BoneWeight = {}
 
 ---A box along the axes.
 ---@class Engine.Bounds
----@field New fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Bounds
+---@field New fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 ---@field center Engine.Vector3
 ---@field size Engine.Vector3
 ---@field extents Engine.Vector3 read-only
 ---@field min Engine.Vector3 read-only
 ---@field max Engine.Vector3 read-only
----@field Contains fun(self: Engine.Bounds, a1: Engine.Vector3): boolean
----@field Encapsulate fun(self: Engine.Bounds, a1: Engine.Vector3)
----@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Bounds
+---@field Contains fun(self: Engine.Bounds, point: Engine.Vector3): boolean
+---@field Encapsulate fun(self: Engine.Bounds, point: Engine.Vector3)
+---@overload fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
 
 ---A shape on a scene object that ray casts and overlap tests find.
@@ -976,14 +976,14 @@ Engine.Collider = {}
 ---A colour of four floats, 0 to 1.
 ---@class Engine.Color
 ---@field ToString fun(self: Engine.Color): string
----@field Lerp fun(a1: Engine.Color, a2: Engine.Color, a3: number): Engine.Color
----@field LerpUnclamped fun(a1: Engine.Color, a2: Engine.Color, a3: number): Engine.Color
----@field New fun(a1: number, a2: number, a3: number, a4?: number): Engine.Color a4 = 1
+---@field Lerp fun(from: Engine.Color, to: Engine.Color, t: number): Engine.Color
+---@field LerpUnclamped fun(from: Engine.Color, to: Engine.Color, t: number): Engine.Color
+---@field New fun(r: number, g: number, b: number, a?: number): Engine.Color a = 1
 ---@field r number
 ---@field g number
 ---@field b number
 ---@field a number
----@field Parse fun(a1: string): Engine.Color|nil
+---@field Parse fun(text: string): Engine.Color|nil
 ---@field black Engine.Color
 ---@field blue Engine.Color
 ---@field brown Engine.Color
@@ -999,19 +999,19 @@ Engine.Collider = {}
 ---@field silver Engine.Color
 ---@field white Engine.Color
 ---@field yellow Engine.Color
----@overload fun(a1: number, a2: number, a3: number, a4?: number): Engine.Color
+---@overload fun(r: number, g: number, b: number, a?: number): Engine.Color
 Engine.Color = {}
 
 ---A colour of four bytes, as vertices and pixels hold it.
 ---@class Engine.Color32
----@field New (fun(r: integer, g: integer, b: integer, a?: integer): Engine.Color32)|(fun(a1: Engine.Color): Engine.Color32) a = 255
+---@field New (fun(r: integer, g: integer, b: integer, a?: integer): Engine.Color32)|(fun(color: Engine.Color): Engine.Color32) a = 255
 ---@field r integer
 ---@field g integer
 ---@field b integer
 ---@field a integer
 ---@field ToColor fun(self: Engine.Color32): Engine.Color
 ---@overload fun(r: integer, g: integer, b: integer, a?: integer): Engine.Color32
----@overload fun(a1: Engine.Color): Engine.Color32
+---@overload fun(color: Engine.Color): Engine.Color32
 Engine.Color32 = {}
 
 ---Exposure in stops, contrast and saturation from -100 to 100, and a colour that multiplies the image.
@@ -1048,13 +1048,13 @@ Engine.CommandBuffer = {}
 ---@field gameObject Engine.SceneObject read-only
 ---@field transform Engine.Transform read-only
 ---@field tag string read-only
----@field GetComponent (fun(self: Engine.Component, a1: Base.Type): Engine.Component)|(fun(self: Engine.Component, a1: string): Engine.Component)
----@field GetComponents fun(self: Engine.Component, a1: Base.Type): Base.Array_Engine_Component
----@field GetComponentInChildren fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
----@field GetComponentsInChildren fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
----@field GetComponentInParent fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
----@field GetComponentsInParent fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
----@field SendMessage fun(self: Engine.Component, a1: string, ...: any): boolean
+---@field GetComponent (fun(self: Engine.Component, type: Base.Type): Engine.Component)|(fun(self: Engine.Component, typeName: string): Engine.Component)
+---@field GetComponents fun(self: Engine.Component, type: Base.Type): Base.Array_Engine_Component
+---@field GetComponentInChildren fun(self: Engine.Component, type: Base.Type, includeInactive?: boolean): Engine.Component includeInactive = false
+---@field GetComponentsInChildren fun(self: Engine.Component, type: Base.Type, includeInactive?: boolean): Base.Array_Engine_Component includeInactive = false
+---@field GetComponentInParent fun(self: Engine.Component, type: Base.Type, includeInactive?: boolean): Engine.Component includeInactive = false
+---@field GetComponentsInParent fun(self: Engine.Component, type: Base.Type, includeInactive?: boolean): Base.Array_Engine_Component includeInactive = false
+---@field SendMessage fun(self: Engine.Component, methodName: string, ...: any): boolean
 Engine.Component = {}
 
 ---The base of assets that are nothing but stored members.
@@ -1096,8 +1096,8 @@ Engine.Events = {}
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event
----@field AddListener fun(self: Engine.Events.Event, a1: Engine.Events.Listener|nil)
----@field RemoveListener fun(self: Engine.Events.Event, a1: Engine.Events.Listener|nil)
+---@field AddListener fun(self: Engine.Events.Event, listener: Engine.Events.Listener|nil)
+---@field RemoveListener fun(self: Engine.Events.Event, listener: Engine.Events.Listener|nil)
 ---@field Invoke fun(self: Engine.Events.Event)
 ---@overload fun(): Engine.Events.Event
 Engine.Events.Event = {}
@@ -1106,60 +1106,60 @@ Engine.Events.Event = {}
 ---@class Engine.Events.EventBase : Base.Object
 ---@field RemoveAllListeners fun(self: Engine.Events.EventBase)
 ---@field wiredListenerCount integer read-only
----@field SetWiredListenerEnabled fun(self: Engine.Events.EventBase, a1: integer, a2: boolean)
+---@field SetWiredListenerEnabled fun(self: Engine.Events.EventBase, index: integer, enabled: boolean)
 Engine.Events.EventBase = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_Engine_UIEvents_PointerEvent : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_Engine_UIEvents_PointerEvent
----@field AddListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
----@field RemoveListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
----@field Invoke fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.UIEvents.PointerEvent|nil)
+---@field AddListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, listener: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, listener: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
+---@field Invoke fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, value: Engine.UIEvents.PointerEvent|nil)
 ---@overload fun(): Engine.Events.Event_Engine_UIEvents_PointerEvent
 Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_Engine_Vector2 : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_Engine_Vector2
----@field AddListener fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Events.Listener_Engine_Vector2|nil)
----@field RemoveListener fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Events.Listener_Engine_Vector2|nil)
----@field Invoke fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Vector2)
+---@field AddListener fun(self: Engine.Events.Event_Engine_Vector2, listener: Engine.Events.Listener_Engine_Vector2|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_Engine_Vector2, listener: Engine.Events.Listener_Engine_Vector2|nil)
+---@field Invoke fun(self: Engine.Events.Event_Engine_Vector2, value: Engine.Vector2)
 ---@overload fun(): Engine.Events.Event_Engine_Vector2
 Engine.Events.Event_Engine_Vector2 = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_bool : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_bool
----@field AddListener fun(self: Engine.Events.Event_bool, a1: Engine.Events.Listener_bool|nil)
----@field RemoveListener fun(self: Engine.Events.Event_bool, a1: Engine.Events.Listener_bool|nil)
----@field Invoke fun(self: Engine.Events.Event_bool, a1: boolean)
+---@field AddListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool|nil)
+---@field Invoke fun(self: Engine.Events.Event_bool, value: boolean)
 ---@overload fun(): Engine.Events.Event_bool
 Engine.Events.Event_bool = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_float : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_float
----@field AddListener fun(self: Engine.Events.Event_float, a1: Engine.Events.Listener_float|nil)
----@field RemoveListener fun(self: Engine.Events.Event_float, a1: Engine.Events.Listener_float|nil)
----@field Invoke fun(self: Engine.Events.Event_float, a1: number)
+---@field AddListener fun(self: Engine.Events.Event_float, listener: Engine.Events.Listener_float|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_float, listener: Engine.Events.Listener_float|nil)
+---@field Invoke fun(self: Engine.Events.Event_float, value: number)
 ---@overload fun(): Engine.Events.Event_float
 Engine.Events.Event_float = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_int : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_int
----@field AddListener fun(self: Engine.Events.Event_int, a1: Engine.Events.Listener_int|nil)
----@field RemoveListener fun(self: Engine.Events.Event_int, a1: Engine.Events.Listener_int|nil)
----@field Invoke fun(self: Engine.Events.Event_int, a1: integer)
+---@field AddListener fun(self: Engine.Events.Event_int, listener: Engine.Events.Listener_int|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_int, listener: Engine.Events.Listener_int|nil)
+---@field Invoke fun(self: Engine.Events.Event_int, value: integer)
 ---@overload fun(): Engine.Events.Event_int
 Engine.Events.Event_int = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_string : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_string
----@field AddListener fun(self: Engine.Events.Event_string, a1: Engine.Events.Listener_string|nil)
----@field RemoveListener fun(self: Engine.Events.Event_string, a1: Engine.Events.Listener_string|nil)
----@field Invoke fun(self: Engine.Events.Event_string, a1: string)
+---@field AddListener fun(self: Engine.Events.Event_string, listener: Engine.Events.Listener_string|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_string, listener: Engine.Events.Listener_string|nil)
+---@field Invoke fun(self: Engine.Events.Event_string, value: string)
 ---@overload fun(): Engine.Events.Event_string
 Engine.Events.Event_string = {}
 
@@ -1419,12 +1419,12 @@ Engine.KeyCode = {}
 
 ---A number as a function of time: cubic pieces between keys, level before the first and after the last.
 ---@class Engine.Keyframe
----@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe a3 = 0; a4 = 0
+---@field New fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.Keyframe inTangent = 0; outTangent = 0
 ---@field time number
 ---@field value number
 ---@field inTangent number
 ---@field outTangent number
----@overload fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe
+---@overload fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.Keyframe
 Engine.Keyframe = {}
 
 ---Lights for the model shaders.
@@ -1504,10 +1504,10 @@ Engine.Material = {}
 ---A 4 x 4 matrix that multiplies column vectors, laid out column by column as OpenGL takes it.
 ---@class Engine.Matrix4x4
 ---@field identity Engine.Matrix4x4
----@field TRS fun(a1: Engine.Vector3, a2: Engine.Quaternion, a3: Engine.Vector3): Engine.Matrix4x4
+---@field TRS fun(translation: Engine.Vector3, rotation: Engine.Quaternion, scale: Engine.Vector3): Engine.Matrix4x4
 ---@field inverse Engine.Matrix4x4 read-only
----@field MultiplyPoint fun(self: Engine.Matrix4x4, a1: Engine.Vector3): Engine.Vector3
----@field MultiplyVector fun(self: Engine.Matrix4x4, a1: Engine.Vector3): Engine.Vector3
+---@field MultiplyPoint fun(self: Engine.Matrix4x4, point: Engine.Vector3): Engine.Vector3
+---@field MultiplyVector fun(self: Engine.Matrix4x4, vector: Engine.Vector3): Engine.Vector3
 Engine.Matrix4x4 = {}
 
 ---Triangles.
@@ -1592,12 +1592,12 @@ Engine.Networking.WebRequest = {}
 ---@field name string
 ---@field GetInstanceID fun(self: Engine.Object): integer
 ---@field IsAlive fun(object: Engine.Object|nil): boolean
----@field Destroy fun(a1: Engine.Object|nil, a2?: number) a2 = 0
----@field DestroyImmediate fun(a1: Engine.Object|nil)
----@field KeepAcrossScenes fun(a1: Engine.SceneObject)
----@field Instantiate (fun(a1: Engine.Object, a2?: Engine.Transform|nil, a3?: boolean): Engine.Object)|(fun(a1: Engine.Object, a2: Engine.Vector3, a3: Engine.Quaternion, a4?: Engine.Transform|nil): Engine.Object) a2 = nil; a3 = false; a4 = nil
----@field FindObjectOfType fun(a1: Base.Type): Engine.Component
----@field FindObjectsOfType fun(a1: Base.Type): Base.Array_Engine_Component
+---@field Destroy fun(object: Engine.Object|nil, delay?: number) delay = 0
+---@field DestroyImmediate fun(object: Engine.Object|nil)
+---@field KeepAcrossScenes fun(object: Engine.SceneObject)
+---@field Instantiate (fun(original: Engine.Object, parent?: Engine.Transform|nil, worldPositionStays?: boolean): Engine.Object)|(fun(original: Engine.Object, position: Engine.Vector3, rotation: Engine.Quaternion, parent?: Engine.Transform|nil): Engine.Object) parent = nil; worldPositionStays = false; parent = nil
+---@field FindObjectOfType fun(type: Base.Type): Engine.Component
+---@field FindObjectsOfType fun(type: Base.Type): Base.Array_Engine_Component
 Engine.Object = {}
 
 ---Work that ends in a later frame.
@@ -1917,7 +1917,7 @@ Engine.QualitySettings = {}
 
 ---A rotation.
 ---@class Engine.Quaternion
----@field New fun(a1: number, a2: number, a3: number, a4: number): Engine.Quaternion
+---@field New fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 ---@field x number
 ---@field y number
 ---@field z number
@@ -1925,22 +1925,22 @@ Engine.QualitySettings = {}
 ---@field eulerAngles Engine.Vector3 read-only
 ---@field ToString fun(self: Engine.Quaternion): string
 ---@field identity Engine.Quaternion
----@field Euler (fun(a1: Engine.Vector3): Engine.Quaternion)|(fun(a1: number, a2: number, a3: number): Engine.Quaternion)
----@field AngleAxis fun(a1: number, a2: Engine.Vector3): Engine.Quaternion
----@field LookRotation fun(a1: Engine.Vector3, a2?: Engine.Vector3): Engine.Quaternion a2 = (0, 1, 0)
----@field Slerp fun(a1: Engine.Quaternion, a2: Engine.Quaternion, a3: number): Engine.Quaternion
----@field Angle fun(a1: Engine.Quaternion, a2: Engine.Quaternion): number
----@field Inverse fun(a1: Engine.Quaternion): Engine.Quaternion
----@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.Quaternion
+---@field Euler (fun(angles: Engine.Vector3): Engine.Quaternion)|(fun(x: number, y: number, z: number): Engine.Quaternion)
+---@field AngleAxis fun(angle: number, axis: Engine.Vector3): Engine.Quaternion
+---@field LookRotation fun(forward: Engine.Vector3, up?: Engine.Vector3): Engine.Quaternion up = (0, 1, 0)
+---@field Slerp fun(from: Engine.Quaternion, to: Engine.Quaternion, t: number): Engine.Quaternion
+---@field Angle fun(from: Engine.Quaternion, to: Engine.Quaternion): number
+---@field Inverse fun(rotation: Engine.Quaternion): Engine.Quaternion
+---@overload fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 Engine.Quaternion = {}
 
 ---Rectangles, boxes and rays.
 ---@class Engine.Ray
----@field New fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Ray
+---@field New fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 ---@field origin Engine.Vector3
 ---@field direction Engine.Vector3
----@field GetPoint fun(self: Engine.Ray, a1: number): Engine.Vector3
----@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Ray
+---@field GetPoint fun(self: Engine.Ray, distance: number): Engine.Vector3
+---@overload fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
 
 ---Questions to the colliders of the scene: what a ray hits, and what lies within a sphere.
@@ -1954,7 +1954,7 @@ Engine.RaycastHit = {}
 
 ---(x, y) is the corner with the lowest coordinates.
 ---@class Engine.Rect
----@field New fun(a1: number, a2: number, a3: number, a4: number): Engine.Rect
+---@field New fun(x: number, y: number, width: number, height: number): Engine.Rect
 ---@field x number
 ---@field y number
 ---@field width number
@@ -1965,10 +1965,10 @@ Engine.RaycastHit = {}
 ---@field max Engine.Vector2 read-only
 ---@field size Engine.Vector2 read-only
 ---@field center Engine.Vector2 read-only
----@field Contains fun(self: Engine.Rect, a1: Engine.Vector2): boolean
----@field Overlaps fun(self: Engine.Rect, a1: Engine.Rect): boolean
+---@field Contains fun(self: Engine.Rect, point: Engine.Vector2): boolean
+---@field Overlaps fun(self: Engine.Rect, other: Engine.Rect): boolean
 ---@field ToString fun(self: Engine.Rect): string
----@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.Rect
+---@overload fun(x: number, y: number, width: number, height: number): Engine.Rect
 Engine.Rect = {}
 
 ---A transform that is a rectangle, placed by anchors in the rectangle of its parent.
@@ -2118,8 +2118,8 @@ Engine.SceneManagement.SceneLoader = {}
 ---The loaded scenes, and the look-ups over all of them.
 ---@class Engine.SceneManagement.SceneManager
 ---@field GetActiveScene fun(): Engine.SceneManagement.Scene
----@field SetActiveScene fun(a1: Engine.SceneManagement.Scene)
----@field GetSceneByName fun(a1: string): Engine.SceneManagement.Scene
+---@field SetActiveScene fun(scene: Engine.SceneManagement.Scene)
+---@field GetSceneByName fun(name: string): Engine.SceneManagement.Scene
 ---@field GetLoadedScenes fun(): Base.Array_Engine_SceneManagement_Scene
 ---@field sceneLoaded Engine.Events.Listener_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode event
 ---@field sceneUnloaded Engine.Events.Listener_Engine_SceneManagement_Scene event
@@ -2133,10 +2133,10 @@ Engine.SceneManagement.SceneOperation = {}
 
 ---A node of the scene: a name, a transform, components and ordered children.
 ---@class Engine.SceneObject : Engine.Object
----@field New fun(a1?: string): Engine.SceneObject a1 = "New Object"
----@field Find fun(a1: string): Engine.SceneObject
----@field FindWithTag fun(a1: string): Engine.SceneObject
----@field FindAllWithTag fun(a1: string): Base.Array_Engine_SceneObject
+---@field New fun(name?: string): Engine.SceneObject name = "New Object"
+---@field Find fun(name: string): Engine.SceneObject
+---@field FindWithTag fun(tag: string): Engine.SceneObject
+---@field FindAllWithTag fun(tag: string): Base.Array_Engine_SceneObject
 ---@field tag string
 ---@field layer integer
 ---@field hidden boolean
@@ -2145,16 +2145,16 @@ Engine.SceneManagement.SceneOperation = {}
 ---@field scene Engine.SceneManagement.Scene read-only
 ---@field transform Engine.Transform read-only
 ---@field gameObject Engine.SceneObject read-only
----@field SetActive fun(self: Engine.SceneObject, a1: boolean)
----@field AddComponent fun(self: Engine.SceneObject, a1: Base.Type): Engine.Component
----@field GetComponent (fun(self: Engine.SceneObject, a1: Base.Type): Engine.Component)|(fun(self: Engine.SceneObject, a1: string): Engine.Component)
----@field GetComponents fun(self: Engine.SceneObject, a1: Base.Type): Base.Array_Engine_Component
----@field GetComponentInChildren fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
----@field GetComponentsInChildren fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
----@field GetComponentInParent fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
----@field GetComponentsInParent fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
----@field SendMessage fun(self: Engine.SceneObject, a1: string, ...: any): boolean
----@overload fun(a1?: string): Engine.SceneObject
+---@field SetActive fun(self: Engine.SceneObject, active: boolean)
+---@field AddComponent fun(self: Engine.SceneObject, type: Base.Type): Engine.Component
+---@field GetComponent (fun(self: Engine.SceneObject, type: Base.Type): Engine.Component)|(fun(self: Engine.SceneObject, typeName: string): Engine.Component)
+---@field GetComponents fun(self: Engine.SceneObject, type: Base.Type): Base.Array_Engine_Component
+---@field GetComponentInChildren fun(self: Engine.SceneObject, type: Base.Type, includeInactive?: boolean): Engine.Component includeInactive = false
+---@field GetComponentsInChildren fun(self: Engine.SceneObject, type: Base.Type, includeInactive?: boolean): Base.Array_Engine_Component includeInactive = false
+---@field GetComponentInParent fun(self: Engine.SceneObject, type: Base.Type, includeInactive?: boolean): Engine.Component includeInactive = false
+---@field GetComponentsInParent fun(self: Engine.SceneObject, type: Base.Type, includeInactive?: boolean): Base.Array_Engine_Component includeInactive = false
+---@field SendMessage fun(self: Engine.SceneObject, methodName: string, ...: any): boolean
+---@overload fun(name?: string): Engine.SceneObject
 Engine.SceneObject = {}
 
 ---The size of the picture in pixels, with its origin at the bottom left, and whether the display may sleep.
@@ -2550,20 +2550,20 @@ Engine.TrailRenderer = {}
 ---@field forward Engine.Vector3 read-only
 ---@field localToWorldMatrix Engine.Matrix4x4 read-only
 ---@field worldToLocalMatrix Engine.Matrix4x4 read-only
----@field TransformPoint fun(self: Engine.Transform, a1: Engine.Vector3): Engine.Vector3
----@field InverseTransformPoint fun(self: Engine.Transform, a1: Engine.Vector3): Engine.Vector3
----@field Translate fun(self: Engine.Transform, a1: Engine.Vector3, a2?: Engine.Space) a2 = Engine.Space.Self
----@field Rotate fun(self: Engine.Transform, a1: Engine.Vector3, a2?: Engine.Space) a2 = Engine.Space.Self
----@field LookAt fun(self: Engine.Transform, a1: Engine.Vector3, a2?: Engine.Vector3) a2 = (0, 1, 0)
+---@field TransformPoint fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
+---@field InverseTransformPoint fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
+---@field Translate fun(self: Engine.Transform, offset: Engine.Vector3, space?: Engine.Space) space = Engine.Space.Self
+---@field Rotate fun(self: Engine.Transform, angles: Engine.Vector3, space?: Engine.Space) space = Engine.Space.Self
+---@field LookAt fun(self: Engine.Transform, target: Engine.Vector3, up?: Engine.Vector3) up = (0, 1, 0)
 ---@field parent Engine.Transform
 ---@field root Engine.Transform read-only
 ---@field childCount integer read-only
----@field SetParent fun(self: Engine.Transform, a1: Engine.Transform|nil, a2?: boolean) a2 = true
----@field GetChild fun(self: Engine.Transform, a1: integer): Engine.Transform
----@field Find fun(self: Engine.Transform, a1: string): Engine.Transform
----@field IsChildOf fun(self: Engine.Transform, a1: Engine.Transform): boolean
+---@field SetParent fun(self: Engine.Transform, parent: Engine.Transform|nil, worldPositionStays?: boolean) worldPositionStays = true
+---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform
+---@field Find fun(self: Engine.Transform, path: string): Engine.Transform
+---@field IsChildOf fun(self: Engine.Transform, other: Engine.Transform): boolean
 ---@field GetSiblingIndex fun(self: Engine.Transform): integer
----@field SetSiblingIndex fun(self: Engine.Transform, a1: integer)
+---@field SetSiblingIndex fun(self: Engine.Transform, index: integer)
 ---@field SetAsFirstSibling fun(self: Engine.Transform)
 ---@field SetAsLastSibling fun(self: Engine.Transform)
 Engine.Transform = {}
@@ -3376,8 +3376,8 @@ Engine.UIEvents.Raycaster = {}
 ---Vectors of two, three and four floats.
 ---@class Engine.Vector2
 ---@field ToString fun(self: Engine.Vector2): string
----@field Lerp fun(a1: Engine.Vector2, a2: Engine.Vector2, a3: number): Engine.Vector2
----@field LerpUnclamped fun(a1: Engine.Vector2, a2: Engine.Vector2, a3: number): Engine.Vector2
+---@field Lerp fun(from: Engine.Vector2, to: Engine.Vector2, t: number): Engine.Vector2
+---@field LerpUnclamped fun(from: Engine.Vector2, to: Engine.Vector2, t: number): Engine.Vector2
 ---@field x number
 ---@field y number
 ---@field magnitude number read-only
@@ -3385,26 +3385,26 @@ Engine.UIEvents.Raycaster = {}
 ---@field normalized Engine.Vector2 read-only
 ---@field zero Engine.Vector2
 ---@field one Engine.Vector2
----@field Dot fun(a1: Engine.Vector2, a2: Engine.Vector2): number
----@field Distance fun(a1: Engine.Vector2, a2: Engine.Vector2): number
----@field Angle fun(a1: Engine.Vector2, a2: Engine.Vector2): number
----@field Min fun(a1: Engine.Vector2, a2: Engine.Vector2): Engine.Vector2
----@field Max fun(a1: Engine.Vector2, a2: Engine.Vector2): Engine.Vector2
----@field MoveTowards fun(a1: Engine.Vector2, a2: Engine.Vector2, a3: number): Engine.Vector2
+---@field Dot fun(left: Engine.Vector2, right: Engine.Vector2): number
+---@field Distance fun(from: Engine.Vector2, to: Engine.Vector2): number
+---@field Angle fun(from: Engine.Vector2, to: Engine.Vector2): number
+---@field Min fun(left: Engine.Vector2, right: Engine.Vector2): Engine.Vector2
+---@field Max fun(left: Engine.Vector2, right: Engine.Vector2): Engine.Vector2
+---@field MoveTowards fun(from: Engine.Vector2, to: Engine.Vector2, step: number): Engine.Vector2
 ---@field right Engine.Vector2
 ---@field left Engine.Vector2
 ---@field up Engine.Vector2
 ---@field down Engine.Vector2
----@field New (fun(a1?: number, a2?: number): Engine.Vector2)|(fun(a1: Engine.Vector3): Engine.Vector2) a1 = 0; a2 = 0
----@overload fun(a1?: number, a2?: number): Engine.Vector2
----@overload fun(a1: Engine.Vector3): Engine.Vector2
+---@field New (fun(x?: number, y?: number): Engine.Vector2)|(fun(vector: Engine.Vector3): Engine.Vector2) x = 0; y = 0
+---@overload fun(x?: number, y?: number): Engine.Vector2
+---@overload fun(vector: Engine.Vector3): Engine.Vector2
 Engine.Vector2 = {}
 
 ---Vectors of two, three and four floats.
 ---@class Engine.Vector3
 ---@field ToString fun(self: Engine.Vector3): string
----@field Lerp fun(a1: Engine.Vector3, a2: Engine.Vector3, a3: number): Engine.Vector3
----@field LerpUnclamped fun(a1: Engine.Vector3, a2: Engine.Vector3, a3: number): Engine.Vector3
+---@field Lerp fun(from: Engine.Vector3, to: Engine.Vector3, t: number): Engine.Vector3
+---@field LerpUnclamped fun(from: Engine.Vector3, to: Engine.Vector3, t: number): Engine.Vector3
 ---@field x number
 ---@field y number
 ---@field magnitude number read-only
@@ -3412,30 +3412,30 @@ Engine.Vector2 = {}
 ---@field normalized Engine.Vector3 read-only
 ---@field zero Engine.Vector3
 ---@field one Engine.Vector3
----@field Dot fun(a1: Engine.Vector3, a2: Engine.Vector3): number
----@field Distance fun(a1: Engine.Vector3, a2: Engine.Vector3): number
----@field Angle fun(a1: Engine.Vector3, a2: Engine.Vector3): number
----@field Min fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
----@field Max fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
----@field MoveTowards fun(a1: Engine.Vector3, a2: Engine.Vector3, a3: number): Engine.Vector3
+---@field Dot fun(left: Engine.Vector3, right: Engine.Vector3): number
+---@field Distance fun(from: Engine.Vector3, to: Engine.Vector3): number
+---@field Angle fun(from: Engine.Vector3, to: Engine.Vector3): number
+---@field Min fun(left: Engine.Vector3, right: Engine.Vector3): Engine.Vector3
+---@field Max fun(left: Engine.Vector3, right: Engine.Vector3): Engine.Vector3
+---@field MoveTowards fun(from: Engine.Vector3, to: Engine.Vector3, step: number): Engine.Vector3
 ---@field right Engine.Vector3
 ---@field left Engine.Vector3
 ---@field up Engine.Vector3
 ---@field down Engine.Vector3
----@field New (fun(a1?: number, a2?: number, a3?: number): Engine.Vector3)|(fun(a1: Engine.Vector2, a2?: number): Engine.Vector3) a1 = 0; a2 = 0; a3 = 0; a2 = 0
+---@field New (fun(x?: number, y?: number, z?: number): Engine.Vector3)|(fun(vector: Engine.Vector2, z?: number): Engine.Vector3) x = 0; y = 0; z = 0; z = 0
 ---@field z number
 ---@field forward Engine.Vector3
 ---@field back Engine.Vector3
----@field Cross fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
----@overload fun(a1?: number, a2?: number, a3?: number): Engine.Vector3
----@overload fun(a1: Engine.Vector2, a2?: number): Engine.Vector3
+---@field Cross fun(left: Engine.Vector3, right: Engine.Vector3): Engine.Vector3
+---@overload fun(x?: number, y?: number, z?: number): Engine.Vector3
+---@overload fun(vector: Engine.Vector2, z?: number): Engine.Vector3
 Engine.Vector3 = {}
 
 ---Vectors of two, three and four floats.
 ---@class Engine.Vector4
 ---@field ToString fun(self: Engine.Vector4): string
----@field Lerp fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
----@field LerpUnclamped fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
+---@field Lerp fun(from: Engine.Vector4, to: Engine.Vector4, t: number): Engine.Vector4
+---@field LerpUnclamped fun(from: Engine.Vector4, to: Engine.Vector4, t: number): Engine.Vector4
 ---@field x number
 ---@field y number
 ---@field magnitude number read-only
@@ -3443,16 +3443,16 @@ Engine.Vector3 = {}
 ---@field normalized Engine.Vector4 read-only
 ---@field zero Engine.Vector4
 ---@field one Engine.Vector4
----@field Dot fun(a1: Engine.Vector4, a2: Engine.Vector4): number
----@field Distance fun(a1: Engine.Vector4, a2: Engine.Vector4): number
----@field Angle fun(a1: Engine.Vector4, a2: Engine.Vector4): number
----@field Min fun(a1: Engine.Vector4, a2: Engine.Vector4): Engine.Vector4
----@field Max fun(a1: Engine.Vector4, a2: Engine.Vector4): Engine.Vector4
----@field MoveTowards fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
----@field New fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4 a1 = 0; a2 = 0; a3 = 0; a4 = 0
+---@field Dot fun(left: Engine.Vector4, right: Engine.Vector4): number
+---@field Distance fun(from: Engine.Vector4, to: Engine.Vector4): number
+---@field Angle fun(from: Engine.Vector4, to: Engine.Vector4): number
+---@field Min fun(left: Engine.Vector4, right: Engine.Vector4): Engine.Vector4
+---@field Max fun(left: Engine.Vector4, right: Engine.Vector4): Engine.Vector4
+---@field MoveTowards fun(from: Engine.Vector4, to: Engine.Vector4, step: number): Engine.Vector4
+---@field New fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4 x = 0; y = 0; z = 0; w = 0
 ---@field z number
 ---@field w number
----@overload fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4
 Engine.Vector4 = {}
 
 ---Triangles.
