@@ -747,13 +747,13 @@ Engine.BoxCollider = {}
 
 ---Draws the layers that it sees, into the screen or a render texture.
 ---@class Engine.Camera : Engine.Behaviour
----@field WorldToScreenPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ScreenToWorldPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field WorldToViewportPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ViewportToWorldPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ScreenToViewportPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ViewportToScreenPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ScreenPointToRay fun(self: Engine.Camera, a1: Engine.Vector2): Engine.Ray
+---@field WorldToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field WorldToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ViewportToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ViewportToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenPointToRay fun(self: Engine.Camera, point: Engine.Vector2): Engine.Ray
 ---@field Render fun(self: Engine.Camera)
 ---@field orthographic boolean
 ---@field orthographicSize number
@@ -1031,16 +1031,16 @@ Engine.ColorParameter = {}
 
 ---A list of drawing steps that a render pass records and the render context then runs: temporaries by name, the target, clears, blits, global values, material values between blits and draws of the visible renderers.
 ---@class Engine.CommandBuffer : Base.Object
----@field New fun(a1: string): Engine.CommandBuffer
----@field Get fun(a1: string): Engine.CommandBuffer
----@field Release fun(a1: Engine.CommandBuffer|nil)
+---@field New fun(name: string): Engine.CommandBuffer
+---@field Get fun(name: string): Engine.CommandBuffer
+---@field Release fun(buffer: Engine.CommandBuffer|nil)
 ---@field Clear fun(self: Engine.CommandBuffer)
----@field ReleaseTemporaryRT fun(self: Engine.CommandBuffer, a1: any)
----@field SetGlobalFloat fun(self: Engine.CommandBuffer, a1: any, a2: number)
----@field SetGlobalVector fun(self: Engine.CommandBuffer, a1: any, a2: Engine.Vector4)
+---@field ReleaseTemporaryRT fun(self: Engine.CommandBuffer, name: any)
+---@field SetGlobalFloat fun(self: Engine.CommandBuffer, id: any, value: number)
+---@field SetGlobalVector fun(self: Engine.CommandBuffer, id: any, value: Engine.Vector4)
 ---@field name string read-only
 ---@field count integer read-only
----@overload fun(a1: string): Engine.CommandBuffer
+---@overload fun(name: string): Engine.CommandBuffer
 Engine.CommandBuffer = {}
 
 ---A part of a scene object.
@@ -1269,7 +1269,7 @@ Engine.Gestures.TouchInput = {}
 
 ---The one path to the driver.
 ---@class Engine.Graphics
----@field Blit fun(a1: Engine.Texture|nil, a2: Engine.RenderTexture|nil, a3?: Engine.Material|nil, a4?: integer) a3 = nil; a4 = -1
+---@field Blit fun(source: Engine.Texture|nil, destination: Engine.RenderTexture|nil, material?: Engine.Material|nil, pass?: integer) material = nil; pass = -1
 ---@field hasDevice boolean read-only
 ---@field drawCount number read-only
 Engine.Graphics = {}
@@ -1474,31 +1474,31 @@ Engine.LogType = {}
 
 ---A shader with values for its properties.
 ---@class Engine.Material : Engine.Asset
----@field SetFloat fun(self: Engine.Material, a1: any, a2: number)
----@field SetInt fun(self: Engine.Material, a1: any, a2: integer)
----@field SetVector fun(self: Engine.Material, a1: any, a2: Engine.Vector4)
----@field SetColor fun(self: Engine.Material, a1: any, a2: Engine.Color)
----@field SetMatrix fun(self: Engine.Material, a1: any, a2: Engine.Matrix4x4)
----@field SetTexture fun(self: Engine.Material, a1: any, a2: Engine.Texture|nil)
----@field GetFloat fun(self: Engine.Material, a1: any): number
----@field GetInt fun(self: Engine.Material, a1: any): integer
----@field GetVector fun(self: Engine.Material, a1: any): Engine.Vector4
----@field GetColor fun(self: Engine.Material, a1: any): Engine.Color
----@field GetMatrix fun(self: Engine.Material, a1: any): Engine.Matrix4x4
----@field GetTexture fun(self: Engine.Material, a1: any): Engine.Texture
----@field HasProperty fun(self: Engine.Material, a1: any): boolean
----@field EnableKeyword fun(self: Engine.Material, a1: any)
----@field DisableKeyword fun(self: Engine.Material, a1: any)
----@field IsKeywordEnabled fun(self: Engine.Material, a1: any): boolean
----@field New (fun(a1: Engine.Shader): Engine.Material)|(fun(a1: Engine.Material): Engine.Material)
----@field FindPass fun(self: Engine.Material, a1: string): integer
+---@field SetFloat fun(self: Engine.Material, property: any, value: number)
+---@field SetInt fun(self: Engine.Material, property: any, value: integer)
+---@field SetVector fun(self: Engine.Material, property: any, value: Engine.Vector4)
+---@field SetColor fun(self: Engine.Material, property: any, value: Engine.Color)
+---@field SetMatrix fun(self: Engine.Material, property: any, value: Engine.Matrix4x4)
+---@field SetTexture fun(self: Engine.Material, property: any, value: Engine.Texture|nil)
+---@field GetFloat fun(self: Engine.Material, property: any): number
+---@field GetInt fun(self: Engine.Material, property: any): integer
+---@field GetVector fun(self: Engine.Material, property: any): Engine.Vector4
+---@field GetColor fun(self: Engine.Material, property: any): Engine.Color
+---@field GetMatrix fun(self: Engine.Material, property: any): Engine.Matrix4x4
+---@field GetTexture fun(self: Engine.Material, property: any): Engine.Texture
+---@field HasProperty fun(self: Engine.Material, property: any): boolean
+---@field EnableKeyword fun(self: Engine.Material, keyword: any)
+---@field DisableKeyword fun(self: Engine.Material, keyword: any)
+---@field IsKeywordEnabled fun(self: Engine.Material, keyword: any): boolean
+---@field New (fun(shader: Engine.Shader): Engine.Material)|(fun(original: Engine.Material): Engine.Material)
+---@field FindPass fun(self: Engine.Material, name: string): integer
 ---@field shader Engine.Shader
 ---@field passCount integer read-only
 ---@field renderQueue integer
 ---@field color Engine.Color
 ---@field mainTexture Engine.Texture
----@overload fun(a1: Engine.Shader): Engine.Material
----@overload fun(a1: Engine.Material): Engine.Material
+---@overload fun(shader: Engine.Shader): Engine.Material
+---@overload fun(original: Engine.Material): Engine.Material
 Engine.Material = {}
 
 ---A 4 x 4 matrix that multiplies column vectors, laid out column by column as OpenGL takes it.
@@ -1884,22 +1884,22 @@ Engine.Preferences = {}
 
 ---Properties that a script can hold: a renderer's overrides, or the globals.
 ---@class Engine.PropertyBlock : Base.Object
----@field SetFloat fun(self: Engine.PropertyBlock, a1: any, a2: number)
----@field SetInt fun(self: Engine.PropertyBlock, a1: any, a2: integer)
----@field SetVector fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Vector4)
----@field SetColor fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Color)
----@field SetMatrix fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Matrix4x4)
----@field SetTexture fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Texture|nil)
----@field GetFloat fun(self: Engine.PropertyBlock, a1: any): number
----@field GetInt fun(self: Engine.PropertyBlock, a1: any): integer
----@field GetVector fun(self: Engine.PropertyBlock, a1: any): Engine.Vector4
----@field GetColor fun(self: Engine.PropertyBlock, a1: any): Engine.Color
----@field GetMatrix fun(self: Engine.PropertyBlock, a1: any): Engine.Matrix4x4
----@field GetTexture fun(self: Engine.PropertyBlock, a1: any): Engine.Texture
----@field HasProperty fun(self: Engine.PropertyBlock, a1: any): boolean
----@field EnableKeyword fun(self: Engine.PropertyBlock, a1: any)
----@field DisableKeyword fun(self: Engine.PropertyBlock, a1: any)
----@field IsKeywordEnabled fun(self: Engine.PropertyBlock, a1: any): boolean
+---@field SetFloat fun(self: Engine.PropertyBlock, property: any, value: number)
+---@field SetInt fun(self: Engine.PropertyBlock, property: any, value: integer)
+---@field SetVector fun(self: Engine.PropertyBlock, property: any, value: Engine.Vector4)
+---@field SetColor fun(self: Engine.PropertyBlock, property: any, value: Engine.Color)
+---@field SetMatrix fun(self: Engine.PropertyBlock, property: any, value: Engine.Matrix4x4)
+---@field SetTexture fun(self: Engine.PropertyBlock, property: any, value: Engine.Texture|nil)
+---@field GetFloat fun(self: Engine.PropertyBlock, property: any): number
+---@field GetInt fun(self: Engine.PropertyBlock, property: any): integer
+---@field GetVector fun(self: Engine.PropertyBlock, property: any): Engine.Vector4
+---@field GetColor fun(self: Engine.PropertyBlock, property: any): Engine.Color
+---@field GetMatrix fun(self: Engine.PropertyBlock, property: any): Engine.Matrix4x4
+---@field GetTexture fun(self: Engine.PropertyBlock, property: any): Engine.Texture
+---@field HasProperty fun(self: Engine.PropertyBlock, property: any): boolean
+---@field EnableKeyword fun(self: Engine.PropertyBlock, keyword: any)
+---@field DisableKeyword fun(self: Engine.PropertyBlock, keyword: any)
+---@field IsKeywordEnabled fun(self: Engine.PropertyBlock, keyword: any): boolean
 ---@field New fun(): Engine.PropertyBlock
 ---@field Clear fun(self: Engine.PropertyBlock)
 ---@overload fun(): Engine.PropertyBlock
@@ -1908,8 +1908,8 @@ Engine.PropertyBlock = {}
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.QualitySettings
 ---@field GetQualityLevel fun(): integer
----@field SetQualityLevel fun(a1: integer, a2?: boolean) a2 = true
----@field GetRenderPipelineAt fun(a1: integer): Engine.PipelineSettings
+---@field SetQualityLevel fun(level: integer, applyExpensiveChanges?: boolean) applyExpensiveChanges = true
+---@field GetRenderPipelineAt fun(level: integer): Engine.PipelineSettings
 ---@field names Base.Array_string read-only
 ---@field renderPipeline Engine.PipelineSettings read-only
 ---@field defaultRenderPipeline Engine.PipelineSettings read-only
@@ -2029,21 +2029,21 @@ Engine.RenderSettings = {}
 
 ---A texture to draw into.
 ---@class Engine.RenderTexture : Engine.Texture
----@field New fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0; a4 = Engine.RenderFormat.RGBA32
----@field GetTemporary fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0; a4 = Engine.RenderFormat.RGBA32
----@field ReleaseTemporary fun(a1: Engine.RenderTexture|nil)
+---@field New fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderFormat): Engine.RenderTexture depthBits = 0; format = Engine.RenderFormat.RGBA32
+---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderFormat): Engine.RenderTexture depthBits = 0; format = Engine.RenderFormat.RGBA32
+---@field ReleaseTemporary fun(texture: Engine.RenderTexture|nil)
 ---@field active Engine.RenderTexture
 ---@field temporariesInUse integer read-only
 ---@field hasDepth boolean read-only
 ---@field format Engine.RenderFormat read-only
 ---@field depthTexture Engine.DepthTexture read-only
----@overload fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture
+---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderFormat): Engine.RenderTexture
 Engine.RenderTexture = {}
 
 ---Components that draw in the world.
 ---@class Engine.Renderer : Engine.Behaviour
----@field SetPropertyBlock fun(self: Engine.Renderer, a1: Engine.PropertyBlock|nil)
----@field GetPropertyBlock fun(self: Engine.Renderer, a1: Engine.PropertyBlock)
+---@field SetPropertyBlock fun(self: Engine.Renderer, block: Engine.PropertyBlock|nil)
+---@field GetPropertyBlock fun(self: Engine.Renderer, block: Engine.PropertyBlock)
 ---@field sharedMaterials Base.Array_Engine_Material
 ---@field sharedMaterial Engine.Material
 ---@field materials Base.Array_Engine_Material
@@ -2166,8 +2166,8 @@ Engine.Screen = {}
 
 ---GLSL ES 3.00 in numbered passes.
 ---@class Engine.Shader : Engine.Asset
----@field Find fun(a1: string): Engine.Shader
----@field PropertyToID fun(a1: string): integer
+---@field Find fun(name: string): Engine.Shader
+---@field PropertyToID fun(name: string): integer
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
@@ -2325,7 +2325,7 @@ Engine.SphereCollider = {}
 
 ---A rectangle of a texture, with a pivot and the border that slicing keeps whole.
 ---@class Engine.Sprite : Engine.Asset
----@field New fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite a3 = (0.5, 0.5); a4 = 100; a5 = (0, 0, 0, 0)
+---@field New fun(texture: Engine.Texture2D, rect: Engine.Rect, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite pivot = (0.5, 0.5); pixelsPerUnit = 100; border = (0, 0, 0, 0)
 ---@field rect Engine.Rect read-only
 ---@field pivot Engine.Vector2 read-only
 ---@field pixelsPerUnit number read-only
@@ -2333,12 +2333,12 @@ Engine.SphereCollider = {}
 ---@field texture Engine.Texture2D read-only
 ---@field textureRect Engine.Rect read-only
 ---@field packed boolean read-only
----@overload fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite
+---@overload fun(texture: Engine.Texture2D, rect: Engine.Rect, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite
 Engine.Sprite = {}
 
 ---Sprites packed into shared textures, so that they can be drawn together.
 ---@class Engine.SpriteAtlas : Engine.Asset
----@field GetSprite fun(self: Engine.SpriteAtlas, a1: string): Engine.Sprite
+---@field GetSprite fun(self: Engine.SpriteAtlas, name: string): Engine.Sprite
 ---@field GetSprites fun(self: Engine.SpriteAtlas): Base.Array_Engine_Sprite
 ---@field spriteCount integer read-only
 Engine.SpriteAtlas = {}
@@ -2464,22 +2464,22 @@ Engine.Texture = {}
 
 ---A texture whose pixels are in memory, row by row from the bottom.
 ---@class Engine.Texture2D : Engine.Texture
----@field New fun(a1: integer, a2: integer, a3?: Engine.TextureFormat): Engine.Texture2D a3 = Engine.TextureFormat.RGBA32
----@field GetPixel fun(self: Engine.Texture2D, a1: integer, a2: integer): Engine.Color
----@field SetPixel fun(self: Engine.Texture2D, a1: integer, a2: integer, a3: Engine.Color)
----@field GetPixelBilinear fun(self: Engine.Texture2D, a1: number, a2: number): Engine.Color
+---@field New fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D format = Engine.TextureFormat.RGBA32
+---@field GetPixel fun(self: Engine.Texture2D, x: integer, y: integer): Engine.Color
+---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Engine.Color)
+---@field GetPixelBilinear fun(self: Engine.Texture2D, u: number, v: number): Engine.Color
 ---@field GetPixels fun(self: Engine.Texture2D): Base.Array_Engine_Color
----@field SetPixels fun(self: Engine.Texture2D, a1: Base.Array_Engine_Color)
----@field Resize fun(self: Engine.Texture2D, a1: integer, a2: integer)
+---@field SetPixels fun(self: Engine.Texture2D, colors: Base.Array_Engine_Color)
+---@field Resize fun(self: Engine.Texture2D, width: integer, height: integer)
 ---@field Apply fun(self: Engine.Texture2D)
----@field ReadPixels fun(self: Engine.Texture2D, a1: Engine.Rect, a2?: integer, a3?: integer) a2 = 0; a3 = 0
----@field LoadImage fun(self: Engine.Texture2D, a1: string): boolean
+---@field ReadPixels fun(self: Engine.Texture2D, source: Engine.Rect, x?: integer, y?: integer) x = 0; y = 0
+---@field LoadImage fun(self: Engine.Texture2D, image: string): boolean
 ---@field EncodeToPNG fun(self: Engine.Texture2D): string
 ---@field format Engine.TextureFormat read-only
 ---@field mipmaps boolean
 ---@field white Engine.Texture2D read-only
 ---@field black Engine.Texture2D read-only
----@overload fun(a1: integer, a2: integer, a3?: Engine.TextureFormat): Engine.Texture2D
+---@overload fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D
 Engine.Texture2D = {}
 
 ---A texture whose pixels are in memory, row by row from the bottom.
