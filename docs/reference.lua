@@ -444,9 +444,9 @@ Engine.AmbientMode = {}
 ---@field clip Engine.AnimationClip
 ---@field playAutomatically boolean
 ---@field isPlaying boolean read-only
----@field AddClip fun(self: Engine.Animation, a1: Engine.AnimationClip)
----@field GetClip fun(self: Engine.Animation, a1: string): Engine.AnimationClip
----@field Play (fun(self: Engine.Animation): boolean)|(fun(self: Engine.Animation, a1: string): boolean)
+---@field AddClip fun(self: Engine.Animation, clip: Engine.AnimationClip)
+---@field GetClip fun(self: Engine.Animation, name: string): Engine.AnimationClip
+---@field Play (fun(self: Engine.Animation): boolean)|(fun(self: Engine.Animation, name: string): boolean)
 ---@field Stop fun(self: Engine.Animation)
 Engine.Animation = {}
 
@@ -455,7 +455,7 @@ Engine.Animation = {}
 ---@field New fun(): Engine.AnimationClip
 ---@field curves Base.Array_Engine_ClipCurve
 ---@field events Base.Array_Engine_AnimationEvent
----@field AddEvent fun(self: Engine.AnimationClip, a1: Engine.AnimationEvent)
+---@field AddEvent fun(self: Engine.AnimationClip, event: Engine.AnimationEvent)
 ---@field loop boolean
 ---@field length number read-only
 ---@overload fun(): Engine.AnimationClip
@@ -484,29 +484,29 @@ Engine.AnimationEvent = {}
 
 ---Plays a controller on its scene object: each layer is in one state, or crossing from one to the next, and the clips of both are blended into the pose.
 ---@class Engine.Animator : Engine.Behaviour
----@field StringToHash fun(a1: string): integer
+---@field StringToHash fun(name: string): integer
 ---@field runtimeAnimatorController Engine.AnimatorController
 ---@field speed number
 ---@field updateMode Engine.AnimatorUpdateMode
 ---@field layerCount integer read-only
 ---@field Rebind fun(self: Engine.Animator)
----@field GetFloat fun(self: Engine.Animator, a1: string): number
----@field SetFloat fun(self: Engine.Animator, a1: string, a2: number)
----@field GetInteger fun(self: Engine.Animator, a1: string): integer
----@field SetInteger fun(self: Engine.Animator, a1: string, a2: integer)
----@field GetBool fun(self: Engine.Animator, a1: string): boolean
----@field SetBool fun(self: Engine.Animator, a1: string, a2: boolean)
----@field SetTrigger fun(self: Engine.Animator, a1: string)
----@field ResetTrigger fun(self: Engine.Animator, a1: string)
----@field Play fun(self: Engine.Animator, a1: string, a2?: integer, a3?: number) a2 = -1; a3 = 0
----@field CrossFade fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1; a4 = 0
----@field CrossFadeInFixedTime fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1; a4 = 0
----@field GetLayerWeight fun(self: Engine.Animator, a1: integer): number
----@field SetLayerWeight fun(self: Engine.Animator, a1: integer, a2: number)
----@field GetCurrentAnimatorStateInfo fun(self: Engine.Animator, a1: integer): Engine.AnimatorStateInfo
----@field GetNextAnimatorStateInfo fun(self: Engine.Animator, a1: integer): Engine.AnimatorStateInfo
----@field IsInTransition fun(self: Engine.Animator, a1: integer): boolean
----@field Update fun(self: Engine.Animator, a1: number)
+---@field GetFloat fun(self: Engine.Animator, name: string): number
+---@field SetFloat fun(self: Engine.Animator, name: string, value: number)
+---@field GetInteger fun(self: Engine.Animator, name: string): integer
+---@field SetInteger fun(self: Engine.Animator, name: string, value: integer)
+---@field GetBool fun(self: Engine.Animator, name: string): boolean
+---@field SetBool fun(self: Engine.Animator, name: string, value: boolean)
+---@field SetTrigger fun(self: Engine.Animator, name: string)
+---@field ResetTrigger fun(self: Engine.Animator, name: string)
+---@field Play fun(self: Engine.Animator, state: string, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0
+---@field CrossFade fun(self: Engine.Animator, state: string, duration: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0
+---@field CrossFadeInFixedTime fun(self: Engine.Animator, state: string, seconds: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0
+---@field GetLayerWeight fun(self: Engine.Animator, layer: integer): number
+---@field SetLayerWeight fun(self: Engine.Animator, layer: integer, weight: number)
+---@field GetCurrentAnimatorStateInfo fun(self: Engine.Animator, layer: integer): Engine.AnimatorStateInfo
+---@field GetNextAnimatorStateInfo fun(self: Engine.Animator, layer: integer): Engine.AnimatorStateInfo
+---@field IsInTransition fun(self: Engine.Animator, layer: integer): boolean
+---@field Update fun(self: Engine.Animator, seconds: number)
 Engine.Animator = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
@@ -588,8 +588,8 @@ Engine.AnimatorState = {}
 
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.AnimatorStateInfo
----@field IsName fun(self: Engine.AnimatorStateInfo, a1: string): boolean
----@field IsTag fun(self: Engine.AnimatorStateInfo, a1: string): boolean
+---@field IsName fun(self: Engine.AnimatorStateInfo, name: string): boolean
+---@field IsTag fun(self: Engine.AnimatorStateInfo, tag: string): boolean
 ---@field fullPathHash integer read-only
 ---@field shortNameHash integer read-only
 ---@field tagHash integer read-only
@@ -870,9 +870,9 @@ Engine.CanvasGroup = {}
 ---What a graphic has handed to its canvas to draw, and a tint that changes without a rebuild of the mesh.
 ---@class Engine.CanvasRenderer : Base.Object
 ---@field GetColor fun(self: Engine.CanvasRenderer): Engine.Color
----@field SetColor fun(self: Engine.CanvasRenderer, a1: Engine.Color)
+---@field SetColor fun(self: Engine.CanvasRenderer, color: Engine.Color)
 ---@field GetAlpha fun(self: Engine.CanvasRenderer): number
----@field SetAlpha fun(self: Engine.CanvasRenderer, a1: number)
+---@field SetAlpha fun(self: Engine.CanvasRenderer, alpha: number)
 Engine.CanvasRenderer = {}
 
 ---Two half spheres joined by a cylinder, along the axis `direction` (0 for x, 1 for y, 2 for z).
@@ -954,12 +954,12 @@ Engine.CellViews.GridCellView = {}
 
 ---A named set of curves, each of which drives one described member of an object at or below the animated one, and the events that its players send to the animated object on the way.
 ---@class Engine.ClipCurve
----@field New fun(a1: string, a2: string, a3: string, a4: Base.Array_Engine_Keyframe): Engine.ClipCurve
+---@field New fun(path: string, component: string, property: string, keys: Base.Array_Engine_Keyframe): Engine.ClipCurve
 ---@field path string
 ---@field component string
 ---@field property string
 ---@field keys Base.Array_Engine_Keyframe
----@overload fun(a1: string, a2: string, a3: string, a4: Base.Array_Engine_Keyframe): Engine.ClipCurve
+---@overload fun(path: string, component: string, property: string, keys: Base.Array_Engine_Keyframe): Engine.ClipCurve
 Engine.ClipCurve = {}
 
 ---The desktop's clipboard.
@@ -1192,8 +1192,8 @@ Engine.FogMode = {}
 ---@field textureRebuilt Base.Action_Engine_Font event
 ---@field textureRebuildCallback Engine.Font.RebuildCallback
 ---@field texture Engine.Texture read-only
----@field HasCharacter fun(self: Engine.Font, a1: string): boolean
----@field GetAdvance fun(self: Engine.Font, a1: string, a2: integer, a3?: Engine.FontStyle): number a3 = Engine.FontStyle.Normal
+---@field HasCharacter fun(self: Engine.Font, text: string): boolean
+---@field GetAdvance fun(self: Engine.Font, text: string, size: integer, style?: Engine.FontStyle): number style = Engine.FontStyle.Normal
 Engine.Font = {}
 
 ---A typeface, and a texture that holds the glyphs drawn with it so far.
@@ -1982,14 +1982,14 @@ Engine.Rect = {}
 ---@field anchoredPosition Engine.Vector2
 ---@field anchoredPosition3D Engine.Vector3
 ---@field rect Engine.Rect read-only
----@field SetSizeAlong fun(self: Engine.RectTransform, a1: integer, a2: number)
+---@field SetSizeAlong fun(self: Engine.RectTransform, axis: integer, size: number) axis: 0 horizontal, 1 vertical
 ---@field Stretch fun(self: Engine.RectTransform)
 ---@field GetLocalCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
 ---@field GetWorldCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
----@field ScreenPointToWorld fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector3|nil a2 = nil
----@field ScreenPointToLocal fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector2|nil a2 = nil
----@field ContainsScreenPoint fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): boolean a2 = nil
----@field WorldToScreenPoint fun(a1: Engine.Vector3, a2?: Engine.Camera|nil): Engine.Vector2 a2 = nil
+---@field ScreenPointToWorld fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector3|nil camera = nil
+---@field ScreenPointToLocal fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector2|nil camera = nil
+---@field ContainsScreenPoint fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): boolean camera = nil
+---@field WorldToScreenPoint fun(point: Engine.Vector3, camera?: Engine.Camera|nil): Engine.Vector2 camera = nil
 Engine.RectTransform = {}
 
 ---A texture to draw into.
@@ -2345,13 +2345,13 @@ Engine.SpriteAtlas = {}
 
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.StateMachineBehaviour : Base.Object
----@field OnStateEnter fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateUpdate fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateExit fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateMove fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateIK fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateMachineEnter fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: integer)
----@field OnStateMachineExit fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: integer)
+---@field OnStateEnter fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateUpdate fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateExit fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateMove fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateIK fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateMachineEnter fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateMachinePathHash: integer)
+---@field OnStateMachineExit fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateMachinePathHash: integer)
 Engine.StateMachineBehaviour = {}
 
 ---Facts about the machine.
@@ -2417,9 +2417,9 @@ Engine.TextCharacter = {}
 ---Lays a text out in a rectangle, and makes its glyph quads.
 ---@class Engine.TextGenerator : Base.Object
 ---@field New fun(): Engine.TextGenerator
----@field Populate fun(self: Engine.TextGenerator, a1: string, a2: Engine.TextSettings)
----@field GetPreferredWidth fun(self: Engine.TextGenerator, a1: string, a2: Engine.TextSettings): number
----@field GetPreferredHeight fun(self: Engine.TextGenerator, a1: string, a2: Engine.TextSettings): number
+---@field Populate fun(self: Engine.TextGenerator, text: string, settings: Engine.TextSettings)
+---@field GetPreferredWidth fun(self: Engine.TextGenerator, text: string, settings: Engine.TextSettings): number
+---@field GetPreferredHeight fun(self: Engine.TextGenerator, text: string, settings: Engine.TextSettings): number
 ---@field vertices Base.Array_Engine_Vertex read-only
 ---@field characters Base.Array_Engine_TextCharacter read-only
 ---@field lines Base.Array_Engine_TextLine read-only
@@ -2682,12 +2682,12 @@ Engine.UI.AspectRatioFitter.AspectMode = {}
 
 ---A control that raises an event when it is clicked or submitted.
 ---@class Engine.UI.Button : Engine.UI.Selectable
----@field SetOnClick fun(self: Engine.UI.Button, a1: Engine.Events.Listener|nil)
+---@field SetOnClick fun(self: Engine.UI.Button, callback: Engine.Events.Listener|nil)
 ---@field ResetOnClick fun(self: Engine.UI.Button)
----@field AddOnClick fun(self: Engine.UI.Button, a1: Engine.Events.Listener|nil)
----@field RemoveOnClick fun(self: Engine.UI.Button, a1: Engine.Events.Listener|nil)
----@field OnPointerClick fun(self: Engine.UI.Button, a1: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: Engine.UI.Button, a1: Engine.UIEvents.EventData)
+---@field AddOnClick fun(self: Engine.UI.Button, callback: Engine.Events.Listener|nil)
+---@field RemoveOnClick fun(self: Engine.UI.Button, callback: Engine.Events.Listener|nil)
+---@field OnPointerClick fun(self: Engine.UI.Button, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: Engine.UI.Button, eventData: Engine.UIEvents.EventData)
 ---@field onClick Engine.UI.Button.ClickedEvent
 Engine.UI.Button = {}
 
@@ -2777,7 +2777,7 @@ Engine.UI.ContentSizeFitter.FitMode = {}
 
 ---A control that shows one of its options, and opens a list of them all to choose from.
 ---@class Engine.UI.Dropdown : Engine.UI.Selectable
----@field AddOptions fun(self: Engine.UI.Dropdown, a1: Base.Array_string)
+---@field AddOptions fun(self: Engine.UI.Dropdown, options: Base.Array_string)
 ---@field ClearOptions fun(self: Engine.UI.Dropdown)
 ---@field RefreshShownValue fun(self: Engine.UI.Dropdown)
 ---@field Show fun(self: Engine.UI.Dropdown)
@@ -2801,10 +2801,10 @@ Engine.UI.Dropdown.DropdownEvent = {}
 
 ---A control that shows one of its options, and opens a list of them all to choose from.
 ---@class Engine.UI.Dropdown.Option : Base.Object
----@field New fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option a1 = ""; a2 = nil
+---@field New fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option text = ""; image = nil
 ---@field text string
 ---@field image Engine.Sprite
----@overload fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
+---@overload fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
 
 ---A widget that its canvas draws and that pointers can hit.
@@ -2822,9 +2822,9 @@ Engine.UI.Dropdown.Option = {}
 ---@field SetVerticesDirty fun(self: Engine.UI.Graphic)
 ---@field SetMaterialDirty fun(self: Engine.UI.Graphic)
 ---@field SetNativeSize fun(self: Engine.UI.Graphic)
----@field HitTest fun(self: Engine.UI.Graphic, a1: Engine.Vector2, a2?: Engine.Camera|nil): boolean a2 = nil
----@field CrossFadeColor fun(self: Engine.UI.Graphic, a1: Engine.Color, a2: number, a3?: boolean, a4?: boolean) a3 = false; a4 = true
----@field CrossFadeAlpha fun(self: Engine.UI.Graphic, a1: number, a2: number, a3?: boolean) a3 = false
+---@field HitTest fun(self: Engine.UI.Graphic, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): boolean camera = nil
+---@field CrossFadeColor fun(self: Engine.UI.Graphic, target: Engine.Color, seconds: number, ignoreTimeScale?: boolean, useAlpha?: boolean) ignoreTimeScale = false; useAlpha = true
+---@field CrossFadeAlpha fun(self: Engine.UI.Graphic, alpha: number, seconds: number, ignoreTimeScale?: boolean) ignoreTimeScale = false
 Engine.UI.Graphic = {}
 
 ---Lets pointers hit the graphics of the canvas beside it.
@@ -2912,7 +2912,7 @@ Engine.UI.Image.ImageType = {}
 ---@class Engine.UI.InputField : Engine.UI.Selectable
 ---@field ActivateInputField fun(self: Engine.UI.InputField)
 ---@field DeactivateInputField fun(self: Engine.UI.InputField)
----@field SelectRange fun(self: Engine.UI.InputField, a1: integer, a2: integer)
+---@field SelectRange fun(self: Engine.UI.InputField, anchor: integer, caret: integer)
 ---@field text string
 ---@field textComponent Engine.UI.Text
 ---@field placeholder Engine.UI.Graphic
@@ -2998,10 +2998,10 @@ Engine.UI.InputField.SubmitEvent = {}
 
 ---Automatic layout.
 ---@class Engine.UI.Layout
----@field MarkForRebuild fun(a1: Engine.RectTransform)
----@field RebuildNow fun(a1: Engine.RectTransform)
----@field GetPreferredWidth fun(a1: Engine.RectTransform): number
----@field GetPreferredHeight fun(a1: Engine.RectTransform): number
+---@field MarkForRebuild fun(rect: Engine.RectTransform)
+---@field RebuildNow fun(root: Engine.RectTransform)
+---@field GetPreferredWidth fun(rect: Engine.RectTransform): number
+---@field GetPreferredHeight fun(rect: Engine.RectTransform): number
 Engine.UI.Layout = {}
 
 ---Overrules the sizes that the other sources on its object ask for, or takes the object out of its group.
@@ -3040,7 +3040,7 @@ Engine.UI.Mask = {}
 
 ---Rewrites the mesh of the graphic beside it, each time that is rebuilt.
 ---@class Engine.UI.MeshEffect : Engine.UI.Widget
----@field ModifyMesh fun(self: Engine.UI.MeshEffect, a1: Engine.UI.VertexList)
+---@field ModifyMesh fun(self: Engine.UI.MeshEffect, mesh: Engine.UI.VertexList)
 Engine.UI.MeshEffect = {}
 
 ---The base of the controls.
@@ -3067,12 +3067,12 @@ Engine.UI.NavigationMode = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
 ---@class Engine.UI.Padding
----@field New fun(a1: number, a2: number, a3: number, a4: number): Engine.UI.Padding
+---@field New fun(left: number, right: number, top: number, bottom: number): Engine.UI.Padding
 ---@field left number
 ---@field right number
 ---@field top number
 ---@field bottom number
----@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.UI.Padding
+---@overload fun(left: number, right: number, top: number, bottom: number): Engine.UI.Padding
 Engine.UI.Padding = {}
 
 ---Shows a part of any texture.
@@ -3097,9 +3097,9 @@ Engine.UI.RectMask = {}
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
 ---@class Engine.UI.ScrollRect : Engine.UI.Widget
 ---@field StopMovement fun(self: Engine.UI.ScrollRect)
----@field OnBeginDrag fun(self: Engine.UI.ScrollRect, a1: Engine.UIEvents.PointerEvent)
----@field OnDrag fun(self: Engine.UI.ScrollRect, a1: Engine.UIEvents.PointerEvent)
----@field OnEndDrag fun(self: Engine.UI.ScrollRect, a1: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: Engine.UI.ScrollRect, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: Engine.UI.ScrollRect, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: Engine.UI.ScrollRect, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field content Engine.RectTransform
 ---@field viewport Engine.RectTransform
 ---@field horizontal boolean
@@ -3143,7 +3143,7 @@ Engine.UI.Scrollbar = {}
 ---@class Engine.UI.Selectable : Engine.UI.Widget
 ---@field IsInteractable fun(self: Engine.UI.Selectable): boolean
 ---@field Select fun(self: Engine.UI.Selectable)
----@field FindNeighbour fun(self: Engine.UI.Selectable, a1: Engine.UIEvents.MoveDirection): Engine.UI.Selectable
+---@field FindNeighbour fun(self: Engine.UI.Selectable, direction: Engine.UIEvents.MoveDirection): Engine.UI.Selectable
 ---@field interactable boolean
 ---@field targetGraphic Engine.UI.Graphic
 ---@field transition Engine.UI.Transition
@@ -3210,13 +3210,13 @@ Engine.UI.StateSprites = {}
 ---@field preferredHeight number read-only
 ---@field pixelsPerUnit number read-only
 ---@field generator Engine.TextGenerator read-only
----@field GetGenerationSettings fun(self: Engine.UI.Text, a1: Engine.Vector2): Engine.TextSettings
+---@field GetGenerationSettings fun(self: Engine.UI.Text, extents: Engine.Vector2): Engine.TextSettings
 Engine.UI.Text = {}
 
 ---An on/off control with a check mark, and the group in which at most one is on.
 ---@class Engine.UI.Toggle : Engine.UI.Selectable
----@field OnPointerClick fun(self: Engine.UI.Toggle, a1: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: Engine.UI.Toggle, a1: Engine.UIEvents.EventData)
+---@field OnPointerClick fun(self: Engine.UI.Toggle, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: Engine.UI.Toggle, eventData: Engine.UIEvents.EventData)
 ---@field isOn boolean
 ---@field group Engine.UI.ToggleGroup
 ---@field graphic Engine.UI.Graphic
@@ -3276,11 +3276,11 @@ Engine.UI.Transition = {}
 ---@field New fun(): Engine.UI.VertexList
 ---@field vertexCount integer read-only
 ---@field indexCount integer read-only
----@field GetVertex fun(self: Engine.UI.VertexList, a1: integer): Engine.Vertex
----@field SetVertex fun(self: Engine.UI.VertexList, a1: integer, a2: Engine.Vertex)
+---@field GetVertex fun(self: Engine.UI.VertexList, index: integer): Engine.Vertex
+---@field SetVertex fun(self: Engine.UI.VertexList, index: integer, vertex: Engine.Vertex)
 ---@field Clear fun(self: Engine.UI.VertexList)
----@field AddVertex fun(self: Engine.UI.VertexList, a1: Engine.Vertex)
----@field AddTriangle fun(self: Engine.UI.VertexList, a1: integer, a2: integer, a3: integer)
+---@field AddVertex fun(self: Engine.UI.VertexList, vertex: Engine.Vertex)
+---@field AddTriangle fun(self: Engine.UI.VertexList, first: integer, second: integer, third: integer)
 ---@overload fun(): Engine.UI.VertexList
 Engine.UI.VertexList = {}
 
@@ -3304,8 +3304,8 @@ Engine.UIEvents.EventData = {}
 
 ---Takes each frame's input to the handlers: the pointers to what they hit, and the keys to the selected object.
 ---@class Engine.UIEvents.EventSystem
----@field RaycastAll fun(a1: Engine.UIEvents.PointerEvent): Base.Array_Engine_UIEvents_PointerHit
----@field IsPointerOverObject fun(a1?: integer): boolean a1 = -1
+---@field RaycastAll fun(event: Engine.UIEvents.PointerEvent): Base.Array_Engine_UIEvents_PointerHit
+---@field IsPointerOverObject fun(pointerId?: integer): boolean pointerId = -1; pointerId: 0 and above a finger, -1 the mouse's left button, -2 its right one, -3 its middle one
 ---@field selected Engine.SceneObject
 ---@field dragThreshold number
 Engine.UIEvents.EventSystem = {}
@@ -3322,9 +3322,9 @@ Engine.UIEvents.MoveDirection = {}
 
 ---What the event system hands to the handlers.
 ---@class Engine.UIEvents.MoveEvent : Engine.UIEvents.EventData
----@field New fun(a1: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
+---@field New fun(direction: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 ---@field direction Engine.UIEvents.MoveDirection
----@overload fun(a1: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
+---@overload fun(direction: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 Engine.UIEvents.MoveEvent = {}
 
 ---Lets pointers hit the colliders that the camera beside it sees, on the layers of `eventMask`, the nearest above.
@@ -3343,7 +3343,7 @@ Engine.UIEvents.PointerButton = {}
 
 ---Each pointer has one event for the life of the process, so a handler that keeps it sees it change.
 ---@class Engine.UIEvents.PointerEvent : Engine.UIEvents.EventData
----@field New fun(a1?: integer): Engine.UIEvents.PointerEvent a1 = -1
+---@field New fun(pointerId?: integer): Engine.UIEvents.PointerEvent pointerId = -1; pointerId: 0 and above a finger, -1 the mouse's left button, -2 its right one, -3 its middle one
 ---@field IsPointerMoving fun(self: Engine.UIEvents.PointerEvent): boolean
 ---@field pointerId integer
 ---@field button Engine.UIEvents.PointerButton
@@ -3358,7 +3358,7 @@ Engine.UIEvents.PointerButton = {}
 ---@field eligibleForClick boolean
 ---@field dragging boolean
 ---@field useDragThreshold boolean
----@overload fun(a1?: integer): Engine.UIEvents.PointerEvent
+---@overload fun(pointerId?: integer): Engine.UIEvents.PointerEvent
 Engine.UIEvents.PointerEvent = {}
 
 ---Something under a pointer.
