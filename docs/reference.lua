@@ -371,8 +371,8 @@ DistanceText.InputField = {}
 
 ---Pictures drawn inline in a distance-field text, each as high as the text around it: "<sprite=2>" by place, "<sprite name=sword>" or "<sprite="sword">" by name.
 ---@class DistanceText.SpriteSet : Engine.DataAsset
----@field GetSpriteIndex fun(self: DistanceText.SpriteSet, a1: string): integer
----@field GetSprite fun(self: DistanceText.SpriteSet, a1: integer): Engine.Sprite
+---@field GetSpriteIndex fun(self: DistanceText.SpriteSet, name: string): integer
+---@field GetSprite fun(self: DistanceText.SpriteSet, index: integer): Engine.Sprite
 ---@field spriteCount integer read-only
 ---@field sprites Base.Array_Engine_Sprite
 ---@field scale number
@@ -641,14 +641,14 @@ Engine.AnimatorUpdateMode = {}
 ---@field persistentDataPath string read-only
 ---@field temporaryCachePath string read-only
 ---@field targetFrameRate integer
----@field OpenURL fun(a1: string)
----@field Quit fun(a1?: integer) a1 = 0
+---@field OpenURL fun(address: string)
+---@field Quit fun(status?: integer) status = 0
 Engine.Application = {}
 
 ---What content files become, templates aside.
 ---@class Engine.Asset : Engine.Object
 ---@field memorySize integer read-only
----@field FindAll fun(a1: Base.Type): Base.Array_Engine_Asset
+---@field FindAll fun(type: Base.Type): Base.Array_Engine_Asset
 Engine.Asset = {}
 
 ---An asset that is loaded in the next frame.
@@ -663,11 +663,11 @@ Engine.Audio = {}
 ---@field IsValid fun(self: Engine.Audio.SoundInstance): boolean
 ---@field IsPlaying fun(self: Engine.Audio.SoundInstance): boolean
 ---@field Start fun(self: Engine.Audio.SoundInstance): Engine.Audio.SoundResult
----@field Stop fun(self: Engine.Audio.SoundInstance, a1?: Engine.Audio.SoundStopMode): Engine.Audio.SoundResult a1 = Engine.Audio.SoundStopMode.FadeOut
+---@field Stop fun(self: Engine.Audio.SoundInstance, mode?: Engine.Audio.SoundStopMode): Engine.Audio.SoundResult mode = Engine.Audio.SoundStopMode.FadeOut
 ---@field Release fun(self: Engine.Audio.SoundInstance): Engine.Audio.SoundResult
----@field SetPosition fun(self: Engine.Audio.SoundInstance, a1: Engine.Vector3): Engine.Audio.SoundResult
----@field Follow fun(self: Engine.Audio.SoundInstance, a1: Engine.SceneObject): Engine.Audio.SoundResult
----@field SetCallback fun(self: Engine.Audio.SoundInstance, a1: Engine.Audio.SoundCallback|nil): Engine.Audio.SoundResult
+---@field SetPosition fun(self: Engine.Audio.SoundInstance, position: Engine.Vector3): Engine.Audio.SoundResult
+---@field Follow fun(self: Engine.Audio.SoundInstance, object: Engine.SceneObject): Engine.Audio.SoundResult
+---@field SetCallback fun(self: Engine.Audio.SoundInstance, callback: Engine.Audio.SoundCallback|nil): Engine.Audio.SoundResult
 Engine.Audio.SoundInstance = {}
 
 ---The ears of a scene: spatial sounds are heard from where this component's object is, and the way it faces.
@@ -802,7 +802,7 @@ Engine.CameraShake = {}
 ---Shakes the object that it is on, a camera rig with the cameras below it, by the sum of its shakes.
 ---@class Engine.CameraShake.CameraShaker : Engine.Behaviour
 ---@field Instance Engine.CameraShake.CameraShaker read-only
----@field Shake fun(self: Engine.CameraShake.CameraShaker, a1: Engine.CameraShake.ShakeInstance|nil): Engine.CameraShake.ShakeInstance
+---@field Shake fun(self: Engine.CameraShake.CameraShaker, shake: Engine.CameraShake.ShakeInstance|nil): Engine.CameraShake.ShakeInstance
 ---@field ShakeOnce fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, fadeOutTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
 ---@field StartShake fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
 ---@field StopAll fun(self: Engine.CameraShake.CameraShaker, fadeOutTime?: number) fadeOutTime = 0
@@ -813,8 +813,8 @@ Engine.CameraShake.CameraShaker = {}
 
 ---One shake: smooth noise on three axes, scaled by a magnitude that fades in and out.
 ---@class Engine.CameraShake.ShakeInstance : Base.Object
----@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.CameraShake.ShakeInstance a3 = 0; a4 = 0
----@field StartFadeIn fun(self: Engine.CameraShake.ShakeInstance, a1: number)
+---@field New fun(magnitude: number, roughness: number, fadeInTime?: number, fadeOutTime?: number): Engine.CameraShake.ShakeInstance fadeInTime = 0; fadeOutTime = 0
+---@field StartFadeIn fun(self: Engine.CameraShake.ShakeInstance, seconds: number)
 ---@field StartFadeOut fun(self: Engine.CameraShake.ShakeInstance, seconds: number)
 ---@field magnitude number
 ---@field roughness number
@@ -826,7 +826,7 @@ Engine.CameraShake.CameraShaker = {}
 ---@field IsFadingIn boolean read-only
 ---@field IsFadingOut boolean read-only
 ---@field NormalizedFade number read-only
----@overload fun(a1: number, a2: number, a3?: number, a4?: number): Engine.CameraShake.ShakeInstance
+---@overload fun(magnitude: number, roughness: number, fadeInTime?: number, fadeOutTime?: number): Engine.CameraShake.ShakeInstance
 Engine.CameraShake.ShakeInstance = {}
 
 ---Shakes of common kinds, each new.
@@ -891,12 +891,12 @@ Engine.CellViews = {}
 ---@field ReloadData fun(self: Engine.CellViews.CellScroller, scrollPositionFactor?: number) scrollPositionFactor = 0
 ---@field RefreshActiveCellViews fun(self: Engine.CellViews.CellScroller)
 ---@field GetCellView fun(self: Engine.CellViews.CellScroller, cellTemplate: Engine.CellViews.CellView|nil): Engine.CellViews.CellView
----@field GetCellViewAtDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer): Engine.CellViews.CellView
+---@field GetCellViewAtDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer): Engine.CellViews.CellView
 ---@field ClearAll fun(self: Engine.CellViews.CellScroller)
 ---@field JumpToDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer, scrollerOffset?: number, cellOffset?: number, useSpacing?: boolean, tweenType?: Engine.Tweening.Ease, tweenTime?: number, jumpComplete?: Base.Action|nil) scrollerOffset = 0; cellOffset = 0; useSpacing = true; tweenType = Engine.Tweening.Ease.Linear; tweenTime = 0; jumpComplete = nil
 ---@field Snap fun(self: Engine.CellViews.CellScroller)
----@field GetScrollPositionForDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer, a2?: boolean): number a2 = false
----@field GetDataIndexAtPosition fun(self: Engine.CellViews.CellScroller, a1: number): integer
+---@field GetScrollPositionForDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer, beforeSpacing?: boolean): number beforeSpacing = false
+---@field GetDataIndexAtPosition fun(self: Engine.CellViews.CellScroller, position: number): integer
 ---@field ScrollPosition number
 ---@field NormalizedScrollPosition number read-only
 ---@field ScrollSize number read-only
@@ -1230,8 +1230,8 @@ Engine.Gestures = {}
 ---@field tap boolean read-only
 ---@field isOverGui boolean read-only
 ---@field startedOverGui boolean read-only
----@field GetRay fun(self: Engine.Gestures.Finger, a1?: Engine.Camera|nil): Engine.Ray a1 = nil
----@field GetWorldPosition fun(self: Engine.Gestures.Finger, a1: number, a2?: Engine.Camera|nil): Engine.Vector3 a2 = nil
+---@field GetRay fun(self: Engine.Gestures.Finger, camera?: Engine.Camera|nil): Engine.Ray camera = nil
+---@field GetWorldPosition fun(self: Engine.Gestures.Finger, distance: number, camera?: Engine.Camera|nil): Engine.Vector3 camera = nil
 Engine.Gestures.Finger = {}
 
 ---Turns the host's touches, and the mouse, into fingers, and tells its listeners about them once a frame, before the behaviours' Update: first each finger that went down, then the gesture of all that touch, then each finger that is held (in every frame that it touches, from its first), then each that came up and each tap.
@@ -1245,17 +1245,17 @@ Engine.Gestures.FingerFilter = {}
 
 ---What a group of fingers does together: where its centre is and moves, and how far it pinches and twists.
 ---@class Engine.Gestures.Gesture
----@field GetScreenCenter fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 a1 = nil
----@field GetLastScreenCenter fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 a1 = nil
----@field GetScreenDelta fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 a1 = nil
----@field GetPinchScale fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): number a1 = nil
----@field GetTwistDegrees fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): number a1 = nil
+---@field GetScreenCenter fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
+---@field GetLastScreenCenter fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
+---@field GetScreenDelta fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
+---@field GetPinchScale fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): number fingers = nil
+---@field GetTwistDegrees fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): number fingers = nil
 Engine.Gestures.Gesture = {}
 
 ---Turns the host's touches, and the mouse, into fingers, and tells its listeners about them once a frame, before the behaviours' Update: first each finger that went down, then the gesture of all that touch, then each finger that is held (in every frame that it touches, from its first), then each that came up and each tap.
 ---@class Engine.Gestures.TouchInput
----@field GetFingers fun(a1?: Engine.Gestures.FingerFilter): Base.Collections.List_Engine_Gestures_Finger a1 = Engine.Gestures.FingerFilter.All
----@field GetCamera fun(a1?: Engine.Camera|nil): Engine.Camera a1 = nil
+---@field GetFingers fun(filter?: Engine.Gestures.FingerFilter): Base.Collections.List_Engine_Gestures_Finger filter = Engine.Gestures.FingerFilter.All
+---@field GetCamera fun(camera?: Engine.Camera|nil): Engine.Camera camera = nil
 ---@field Fingers Base.Collections.List_Engine_Gestures_Finger read-only
 ---@field tapThreshold number
 ---@field swipeThreshold number
@@ -1287,7 +1287,7 @@ Engine.Hypertext = {}
 ---A text whose parts that a pattern matches are links: each is drawn in the link colour, and a click on any of its characters, on whichever line they stand, calls the pattern's callback with the link's text.
 ---@class Engine.Hypertext.HypertextLabel : Engine.UI.Text
 ---@field AddLink fun(self: Engine.Hypertext.HypertextLabel, pattern: string, onClick: Base.Action_string|nil)
----@field RemoveLink fun(self: Engine.Hypertext.HypertextLabel, a1: string)
+---@field RemoveLink fun(self: Engine.Hypertext.HypertextLabel, pattern: string)
 ---@field ClearLinks fun(self: Engine.Hypertext.HypertextLabel)
 ---@field GetLinks fun(self: Engine.Hypertext.HypertextLabel): Base.Array_Engine_Hypertext_HypertextLink
 ---@field linkColor Engine.Color
@@ -1330,13 +1330,13 @@ Engine.IndexedList.ListView.InitParam = {}
 
 ---Keys, the mouse, fingers and typed text.
 ---@class Engine.Input
----@field GetKey fun(a1: Engine.KeyCode): boolean
----@field GetKeyDown fun(a1: Engine.KeyCode): boolean
----@field GetKeyUp fun(a1: Engine.KeyCode): boolean
----@field GetMouseButton fun(a1: integer): boolean
----@field GetMouseButtonDown fun(a1: integer): boolean
----@field GetMouseButtonUp fun(a1: integer): boolean
----@field GetTouch fun(a1: integer): Engine.Touch
+---@field GetKey fun(key: Engine.KeyCode): boolean
+---@field GetKeyDown fun(key: Engine.KeyCode): boolean
+---@field GetKeyUp fun(key: Engine.KeyCode): boolean
+---@field GetMouseButton fun(button: integer): boolean button: 0 the left one, 1 the right one, 2 the middle one
+---@field GetMouseButtonDown fun(button: integer): boolean button: 0 the left one, 1 the right one, 2 the middle one
+---@field GetMouseButtonUp fun(button: integer): boolean button: 0 the left one, 1 the right one, 2 the middle one
+---@field GetTouch fun(index: integer): Engine.Touch
 ---@field anyKeyDown boolean read-only
 ---@field mousePosition Engine.Vector2 read-only
 ---@field mouseScrollDelta Engine.Vector2 read-only
@@ -1449,9 +1449,9 @@ Engine.LightType = {}
 ---Draws a strip through its positions that faces each camera, from `startWidth` and `startColor` at the first to `endWidth` and `endColor` at the last, along the strip's length.
 ---@class Engine.LineRenderer : Engine.Renderer
 ---@field positionCount integer
----@field GetPosition fun(self: Engine.LineRenderer, a1: integer): Engine.Vector3
----@field SetPosition fun(self: Engine.LineRenderer, a1: integer, a2: Engine.Vector3)
----@field SetPositions fun(self: Engine.LineRenderer, a1: Base.Array_Engine_Vector3)
+---@field GetPosition fun(self: Engine.LineRenderer, index: integer): Engine.Vector3
+---@field SetPosition fun(self: Engine.LineRenderer, index: integer, position: Engine.Vector3)
+---@field SetPositions fun(self: Engine.LineRenderer, positions: Base.Array_Engine_Vector3)
 ---@field startWidth number
 ---@field endWidth number
 ---@field widthMultiplier number
@@ -1560,19 +1560,19 @@ Engine.Networking = {}
 ---A form to post.
 ---@class Engine.Networking.WebForm : Base.Object
 ---@field New fun(): Engine.Networking.WebForm
----@field AddField fun(self: Engine.Networking.WebForm, a1: string, a2: string)
----@field AddBinaryData fun(self: Engine.Networking.WebForm, a1: string, a2: string, a3?: string, a4?: string) a3 = "file.dat"; a4 = "application/octet-stream"
+---@field AddField fun(self: Engine.Networking.WebForm, name: string, value: string)
+---@field AddBinaryData fun(self: Engine.Networking.WebForm, name: string, bytes: string, fileName?: string, contentType?: string) fileName = "file.dat"; contentType = "application/octet-stream"
 ---@overload fun(): Engine.Networking.WebForm
 Engine.Networking.WebForm = {}
 
 ---An HTTP request that runs while the frames go on.
 ---@class Engine.Networking.WebRequest : Engine.Operation
----@field Get fun(a1: string): Engine.Networking.WebRequest
----@field GetToFile fun(a1: string, a2: string): Engine.Networking.WebRequest
----@field Post fun(a1: string, a2: string, a3?: string): Engine.Networking.WebRequest a3 = "application/x-www-form-urlencoded"
----@field PostForm fun(a1: string, a2: Engine.Networking.WebForm): Engine.Networking.WebRequest
----@field EscapeUrl fun(a1: string): string
----@field SetRequestHeader fun(self: Engine.Networking.WebRequest, a1: string, a2: string)
+---@field Get fun(url: string): Engine.Networking.WebRequest
+---@field GetToFile fun(url: string, file: string): Engine.Networking.WebRequest
+---@field Post fun(url: string, body: string, contentType?: string): Engine.Networking.WebRequest contentType = "application/x-www-form-urlencoded"
+---@field PostForm fun(url: string, form: Engine.Networking.WebForm): Engine.Networking.WebRequest
+---@field EscapeUrl fun(text: string): string
+---@field SetRequestHeader fun(self: Engine.Networking.WebRequest, name: string, value: string)
 ---@field Send fun(self: Engine.Networking.WebRequest): Engine.Networking.WebRequest
 ---@field Abort fun(self: Engine.Networking.WebRequest)
 ---@field Dispose fun(self: Engine.Networking.WebRequest)
@@ -1609,14 +1609,14 @@ Engine.Operation = {}
 
 ---A content package: a zip archive of asset files, held in memory while it is loaded.
 ---@class Engine.Package : Engine.Object
----@field Open fun(a1: string): Engine.Package
----@field OpenAsync fun(a1: string): Engine.PackageOperation
+---@field Open fun(path: string): Engine.Package
+---@field OpenAsync fun(path: string): Engine.PackageOperation
 ---@field GetAssetNames fun(self: Engine.Package): Base.Array_string
----@field Contains fun(self: Engine.Package, a1: string): boolean
----@field Load fun(self: Engine.Package, a1: string, a2?: Base.Type): Engine.Object a2 = Engine.Object
----@field LoadAsync fun(self: Engine.Package, a1: string, a2?: Base.Type): Engine.AssetOperation a2 = Engine.Object
----@field LoadWithSubAssets fun(self: Engine.Package, a1: string, a2?: Base.Type): Base.Array_Engine_Object a2 = Engine.Object
----@field Unload fun(self: Engine.Package, a1: boolean)
+---@field Contains fun(self: Engine.Package, name: string): boolean
+---@field Load fun(self: Engine.Package, name: string, type?: Base.Type): Engine.Object type = Engine.Object
+---@field LoadAsync fun(self: Engine.Package, name: string, type?: Base.Type): Engine.AssetOperation type = Engine.Object
+---@field LoadWithSubAssets fun(self: Engine.Package, name: string, type?: Base.Type): Base.Array_Engine_Object type = Engine.Object
+---@field Unload fun(self: Engine.Package, loadedObjectsToo: boolean)
 Engine.Package = {}
 
 ---A package that is being read on another thread.
@@ -1627,11 +1627,11 @@ Engine.PackageOperation = {}
 
 ---Emits, moves and ages particles, which its renderer draws.
 ---@class Engine.ParticleSystem : Engine.Behaviour
----@field Play fun(self: Engine.ParticleSystem, a1?: boolean) a1 = true
----@field Stop fun(self: Engine.ParticleSystem, a1?: boolean, a2?: Engine.Particles.StopBehavior) a1 = true; a2 = Engine.Particles.StopBehavior.StopEmitting
----@field Clear fun(self: Engine.ParticleSystem, a1?: boolean) a1 = true
----@field Simulate fun(self: Engine.ParticleSystem, a1: number, a2?: boolean, a3?: boolean) a2 = true; a3 = true
----@field IsAlive fun(self: Engine.ParticleSystem, a1?: boolean): boolean a1 = true
+---@field Play fun(self: Engine.ParticleSystem, withChildren?: boolean) withChildren = true
+---@field Stop fun(self: Engine.ParticleSystem, withChildren?: boolean, behavior?: Engine.Particles.StopBehavior) withChildren = true; behavior = Engine.Particles.StopBehavior.StopEmitting
+---@field Clear fun(self: Engine.ParticleSystem, withChildren?: boolean) withChildren = true
+---@field Simulate fun(self: Engine.ParticleSystem, seconds: number, withChildren?: boolean, restart?: boolean) withChildren = true; restart = true
+---@field IsAlive fun(self: Engine.ParticleSystem, withChildren?: boolean): boolean withChildren = true
 ---@field isPlaying boolean read-only
 ---@field isStopped boolean read-only
 ---@field isPaused boolean read-only
@@ -1700,8 +1700,8 @@ Engine.Particles.MainModule = {}
 
 ---A value that a particle system draws for each particle: one number, a random one between two, or a curve over a span from 0 to 1, or a random blend of two curves, scaled by a multiplier.
 ---@class Engine.Particles.MinMaxCurve
----@field New (fun(a1: number): Engine.Particles.MinMaxCurve)|(fun(a1: number, a2: number): Engine.Particles.MinMaxCurve)
----@field Evaluate fun(self: Engine.Particles.MinMaxCurve, a1: number, a2?: number): number a2 = 1
+---@field New (fun(constant: number): Engine.Particles.MinMaxCurve)|(fun(min: number, max: number): Engine.Particles.MinMaxCurve)
+---@field Evaluate fun(self: Engine.Particles.MinMaxCurve, time: number, blend?: number): number blend = 1
 ---@field constant number
 ---@field mode Engine.Particles.CurveMode
 ---@field constantMin number
@@ -1709,8 +1709,8 @@ Engine.Particles.MainModule = {}
 ---@field curveMin Engine.AnimationCurve
 ---@field curveMax Engine.AnimationCurve
 ---@field curveMultiplier number
----@overload fun(a1: number): Engine.Particles.MinMaxCurve
----@overload fun(a1: number, a2: number): Engine.Particles.MinMaxCurve
+---@overload fun(constant: number): Engine.Particles.MinMaxCurve
+---@overload fun(min: number, max: number): Engine.Particles.MinMaxCurve
 Engine.Particles.MinMaxCurve = {}
 
 ---The settings of a particle system, one record for each of its parts.
@@ -1771,9 +1771,9 @@ Engine.Phone = {}
 
 ---The phone's store.
 ---@class Engine.Phone.PurchaseEvent
----@field New fun(a1: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
+---@field New fun(product: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
 ---@field purchasedProduct Engine.Phone.StoreProduct read-only
----@overload fun(a1: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
+---@overload fun(product: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
 Engine.Phone.PurchaseEvent = {}
 
 ---The phone's store.
@@ -1851,9 +1851,9 @@ Engine.Phone.StoreProduct = {}
 
 ---Questions to the colliders of the scene: what a ray hits, and what lies within a sphere.
 ---@class Engine.Physics
----@field Raycast fun(a1: Engine.Ray, a2?: number, a3?: integer): boolean, Engine.RaycastHit a2 = 3.4028234663852886e+38; a3 = -5
----@field RaycastAll fun(a1: Engine.Ray, a2?: number, a3?: integer): Base.Array_Engine_RaycastHit a2 = 3.4028234663852886e+38; a3 = -5
----@field OverlapSphere fun(a1: Engine.Vector3, a2: number, a3?: integer): Base.Array_Engine_Collider a3 = -1
+---@field Raycast fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit maxDistance = 3.4028234663852886e+38; layerMask = -5
+---@field RaycastAll fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): Base.Array_Engine_RaycastHit maxDistance = 3.4028234663852886e+38; layerMask = -5
+---@field OverlapSphere fun(position: Engine.Vector3, radius: number, layerMask?: integer): Base.Array_Engine_Collider layerMask = -1
 ---@field queriesHitTriggers boolean
 ---@field IgnoreRaycastLayer integer
 ---@field DefaultRaycastLayers integer
@@ -1870,14 +1870,14 @@ Engine.PipelineSettings = {}
 
 ---Small values that outlive the run, in the file "preferences" of the persistent data folder.
 ---@class Engine.Preferences
----@field GetInt fun(a1: string, a2?: integer): integer a2 = 0
----@field GetFloat fun(a1: string, a2?: number): number a2 = 0
----@field GetString fun(a1: string, a2?: string): string a2 = ""
----@field SetInt fun(a1: string, a2: integer)
----@field SetFloat fun(a1: string, a2: number)
----@field SetString fun(a1: string, a2: string)
----@field HasKey fun(a1: string): boolean
----@field DeleteKey fun(a1: string)
+---@field GetInt fun(key: string, fallback?: integer): integer fallback = 0
+---@field GetFloat fun(key: string, fallback?: number): number fallback = 0
+---@field GetString fun(key: string, fallback?: string): string fallback = ""
+---@field SetInt fun(key: string, value: integer)
+---@field SetFloat fun(key: string, value: number)
+---@field SetString fun(key: string, value: string)
+---@field HasKey fun(key: string): boolean
+---@field DeleteKey fun(key: string)
 ---@field DeleteAll fun()
 ---@field Save fun()
 Engine.Preferences = {}
@@ -2065,9 +2065,9 @@ Engine.RendererFeature = {}
 
 ---The shipped resources: the files below app/resources/, which the application package's "Resources/" adds to and replaces.
 ---@class Engine.Resources
----@field Load fun(a1: string, a2?: Base.Type): Engine.Object a2 = Engine.Object
----@field LoadAsync fun(a1: string, a2?: Base.Type): Engine.AssetOperation a2 = Engine.Object
----@field UnloadAsset fun(a1: Engine.Object|nil)
+---@field Load fun(path: string, type?: Base.Type): Engine.Object type = Engine.Object
+---@field LoadAsync fun(path: string, type?: Base.Type): Engine.AssetOperation type = Engine.Object
+---@field UnloadAsset fun(asset: Engine.Object|nil)
 ---@field UnloadUnusedAssets fun(): Engine.Operation
 Engine.Resources = {}
 
@@ -2109,10 +2109,10 @@ Engine.SceneManagement.Scene = {}
 
 ---Loads scene files: those of the loaded packages, and the shipped ones, which are the resources below "Scenes/".
 ---@class Engine.SceneManagement.SceneLoader
----@field Exists fun(a1: string): boolean
----@field Load fun(a1: string, a2?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.Scene a2 = Engine.SceneManagement.LoadSceneMode.Single
----@field LoadAsync fun(a1: string, a2?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.SceneOperation a2 = Engine.SceneManagement.LoadSceneMode.Single
----@field UnloadAsync fun(a1: string): Engine.SceneManagement.SceneOperation
+---@field Exists fun(name: string): boolean
+---@field Load fun(name: string, mode?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.Scene mode = Engine.SceneManagement.LoadSceneMode.Single
+---@field LoadAsync fun(name: string, mode?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.SceneOperation mode = Engine.SceneManagement.LoadSceneMode.Single
+---@field UnloadAsync fun(name: string): Engine.SceneManagement.SceneOperation
 Engine.SceneManagement.SceneLoader = {}
 
 ---The loaded scenes, and the look-ups over all of them.
@@ -2251,7 +2251,7 @@ Engine.Skeleton.SkeletonData = {}
 ---@field initialSkinName string|nil
 ---@field Skeleton Engine.Skeleton.Skeleton read-only
 ---@field valid boolean read-only
----@field Initialize fun(self: Engine.Skeleton.SkeletonRenderer, a1: boolean)
+---@field Initialize fun(self: Engine.Skeleton.SkeletonRenderer, overwrite: boolean)
 ---@field ClearState fun(self: Engine.Skeleton.SkeletonRenderer)
 ---@field UpdateWorld Engine.Skeleton.UpdateBonesDelegate event
 ---@field OnPostProcessVertices Engine.Skeleton.MeshGeneratorDelegate event
@@ -2289,7 +2289,7 @@ Engine.Skeleton.TrackEntry = {}
 ---@field initialSkinName string|nil
 ---@field Skeleton Engine.Skeleton.Skeleton read-only
 ---@field valid boolean read-only
----@field Initialize fun(self: Engine.Skeleton.UISkeleton, a1: boolean)
+---@field Initialize fun(self: Engine.Skeleton.UISkeleton, overwrite: boolean)
 ---@field ClearState fun(self: Engine.Skeleton.UISkeleton)
 ---@field UpdateWorld Engine.Skeleton.UpdateBonesDelegate event
 ---@field OnPostProcessVertices Engine.Skeleton.MeshGeneratorDelegate event
@@ -2635,30 +2635,30 @@ Engine.Tweening.RotateMode = {}
 
 ---Tweens and pauses, one after another.
 ---@class Engine.Tweening.Sequence : Engine.Tweening.Tween
----@field New fun(a1?: Base.Object|nil): Engine.Tweening.Sequence a1 = nil
----@field Append fun(self: Engine.Tweening.Sequence, a1: Engine.Tweening.Tween): Engine.Tweening.Sequence
----@field AppendInterval fun(self: Engine.Tweening.Sequence, a1: number): Engine.Tweening.Sequence
----@overload fun(a1?: Base.Object|nil): Engine.Tweening.Sequence
+---@field New fun(target?: Base.Object|nil): Engine.Tweening.Sequence target = nil
+---@field Append fun(self: Engine.Tweening.Sequence, tween: Engine.Tweening.Tween): Engine.Tweening.Sequence
+---@field AppendInterval fun(self: Engine.Tweening.Sequence, seconds: number): Engine.Tweening.Sequence
+---@overload fun(target?: Base.Object|nil): Engine.Tweening.Sequence
 Engine.Tweening.Sequence = {}
 
 ---A change that runs over time.
 ---@class Engine.Tweening.Tween : Engine.Tweening.Core.Sequenceable
----@field KillAll fun(a1: Base.Object, a2?: boolean) a2 = false
----@field SetLoops fun(self: Engine.Tweening.Tween, a1: integer, a2?: Engine.Tweening.LoopType): Engine.Tweening.Tween a2 = Engine.Tweening.LoopType.Restart
----@field SetUnscaled fun(self: Engine.Tweening.Tween, a1: boolean): Engine.Tweening.Tween
----@field OnComplete fun(self: Engine.Tweening.Tween, a1: Engine.Tweening.TweenCallback|nil): Engine.Tweening.Tween
----@field OnLoop fun(self: Engine.Tweening.Tween, a1: Engine.Tweening.TweenCallback_int|nil): Engine.Tweening.Tween
----@field Kill fun(self: Engine.Tweening.Tween, a1?: boolean) a1 = false
+---@field KillAll fun(target: Base.Object, complete?: boolean) complete = false
+---@field SetLoops fun(self: Engine.Tweening.Tween, rounds: integer, type?: Engine.Tweening.LoopType): Engine.Tweening.Tween type = Engine.Tweening.LoopType.Restart; rounds: below 0 for ever
+---@field SetUnscaled fun(self: Engine.Tweening.Tween, unscaled: boolean): Engine.Tweening.Tween
+---@field OnComplete fun(self: Engine.Tweening.Tween, callback: Engine.Tweening.TweenCallback|nil): Engine.Tweening.Tween
+---@field OnLoop fun(self: Engine.Tweening.Tween, callback: Engine.Tweening.TweenCallback_int|nil): Engine.Tweening.Tween
+---@field Kill fun(self: Engine.Tweening.Tween, complete?: boolean) complete = false
 ---@field active boolean read-only
 Engine.Tweening.Tween = {}
 
 ---A tween of one value, from what it is when the tween begins to an end value.
 ---@class Engine.Tweening.Tweener : Engine.Tweening.Tween
----@field Move fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Space.World
----@field Rotate fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Tweening.RotateMode, a5?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Tweening.RotateMode.Shortest; a5 = Engine.Space.World
----@field Scale fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number): Engine.Tweening.Tweener
----@field Member (fun(a1: Base.Object, a2: string, a3: number, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector2, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector3, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Color, a4: number): Engine.Tweening.Tweener)
----@field SetEase fun(self: Engine.Tweening.Tweener, a1: Engine.Tweening.Ease): Engine.Tweening.Tweener
+---@field Move fun(transform: Engine.Transform, to: Engine.Vector3, duration: number, space?: Engine.Space): Engine.Tweening.Tweener space = Engine.Space.World
+---@field Rotate fun(transform: Engine.Transform, angles: Engine.Vector3, duration: number, mode?: Engine.Tweening.RotateMode, space?: Engine.Space): Engine.Tweening.Tweener mode = Engine.Tweening.RotateMode.Shortest; space = Engine.Space.World
+---@field Scale fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tweening.Tweener
+---@field Member (fun(target: Base.Object, name: string, to: number, duration: number): Engine.Tweening.Tweener)|(fun(target: Base.Object, name: string, to: Engine.Vector2, duration: number): Engine.Tweening.Tweener)|(fun(target: Base.Object, name: string, to: Engine.Vector3, duration: number): Engine.Tweening.Tweener)|(fun(target: Base.Object, name: string, to: Engine.Color, duration: number): Engine.Tweening.Tweener)
+---@field SetEase fun(self: Engine.Tweening.Tweener, ease: Engine.Tweening.Ease): Engine.Tweening.Tweener
 Engine.Tweening.Tweener = {}
 
 Engine.UI = {}
@@ -4021,9 +4021,9 @@ Script = {}
 ---Where Lua's scripts come from.
 ---@class Script.FileLoader : Base.Object
 ---@field Instance Script.FileLoader read-only
----@field AddSearchPath fun(self: Script.FileLoader, a1: string, a2?: boolean): boolean a2 = false
----@field FindFile fun(self: Script.FileLoader, a1: string): string|nil
----@field ReadFile fun(self: Script.FileLoader, a1: string): string|nil
+---@field AddSearchPath fun(self: Script.FileLoader, folder: string, front?: boolean): boolean front = false
+---@field FindFile fun(self: Script.FileLoader, fileName: string): string|nil
+---@field ReadFile fun(self: Script.FileLoader, fileName: string): string|nil
 ---@field packaged boolean
 Script.FileLoader = {}
 
