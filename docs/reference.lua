@@ -498,9 +498,9 @@ Engine.AnimationEvent = {}
 ---@field SetBool fun(self: Engine.Animator, name: string, value: boolean)
 ---@field SetTrigger fun(self: Engine.Animator, name: string)
 ---@field ResetTrigger fun(self: Engine.Animator, name: string)
----@field Play fun(self: Engine.Animator, state: string, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0
----@field CrossFade fun(self: Engine.Animator, state: string, duration: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0
----@field CrossFadeInFixedTime fun(self: Engine.Animator, state: string, seconds: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0
+---@field Play fun(self: Engine.Animator, state: string, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
+---@field CrossFade fun(self: Engine.Animator, state: string, duration: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
+---@field CrossFadeInFixedTime fun(self: Engine.Animator, state: string, seconds: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
 ---@field GetLayerWeight fun(self: Engine.Animator, layer: integer): number
 ---@field SetLayerWeight fun(self: Engine.Animator, layer: integer, weight: number)
 ---@field GetCurrentAnimatorStateInfo fun(self: Engine.Animator, layer: integer): Engine.AnimatorStateInfo
@@ -1269,7 +1269,7 @@ Engine.Gestures.TouchInput = {}
 
 ---The one path to the driver.
 ---@class Engine.Graphics
----@field Blit fun(source: Engine.Texture|nil, destination: Engine.RenderTexture|nil, material?: Engine.Material|nil, pass?: integer) material = nil; pass = -1
+---@field Blit fun(source: Engine.Texture|nil, destination: Engine.RenderTexture|nil, material?: Engine.Material|nil, pass?: integer) material = nil; pass = -1; pass: -1 every pass
 ---@field hasDevice boolean read-only
 ---@field drawCount number read-only
 Engine.Graphics = {}
@@ -3587,8 +3587,8 @@ EventSystemInputSource = {}
 ---@field GetDirectoryFiles fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.List_string exNames = nil
 ---@field GetDirectoryFilesAndDirs fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.List_string exNames = nil
 ---@field GetLuaFiles fun(directory: string): Base.Collections.List_string
----@field searchAllFiles fun(srcPath: string, fileList: Base.Collections.List_string|nil, include: Base.Array_string|nil)
----@field getAllFiles fun(srcPath: string, fileList: Base.Collections.List_string|nil, pathList: Base.Collections.List_string|nil, filter: Base.Array_string|nil)
+---@field searchAllFiles fun(srcPath: string, fileList: Base.Collections.List_string, include: Base.Array_string|nil)
+---@field getAllFiles fun(srcPath: string, fileList: Base.Collections.List_string, pathList: Base.Collections.List_string|nil, filter: Base.Array_string|nil)
 ---@field CopyFile fun(src: string, dst: string)
 ---@field CopyFiles fun(srcFolder: string, destPath: string)
 ---@field CopyFilesToLower fun(srcPath: string, dstPath: string, filter?: Base.Array_string|nil) filter = nil
@@ -3822,7 +3822,7 @@ LuaBehaviour.Descriptor = {}
 ---@field IsAndroidPlatform fun(): boolean
 ---@field IsIOSPlatform fun(): boolean
 ---@field Gc fun()
----@field SetLog fun(level: integer)
+---@field SetLog fun(level: integer) level: above 0 logs the references that are released, else not
 ---@field SetDebugConsole fun(status: boolean)
 ---@field AddPressAction fun(gameObj: Engine.SceneObject, enable: boolean)
 ---@field OpenUrl fun(url: string)
@@ -3858,7 +3858,7 @@ LuaManager = {}
 
 ---Repeating timers for scripts, each under a tag.
 ---@class LuaTimer : Engine.Behaviour
----@field Add fun(self: LuaTimer, timerTag: string, delay: number, callback: function, limit: integer)
+---@field Add fun(self: LuaTimer, timerTag: string, delay: number, callback: function, limit: integer) limit: the most calls, 0 or below for no limit
 ---@field Expand fun(self: LuaTimer, range: integer)
 ---@field Remove fun(self: LuaTimer, timerTag: string)
 ---@field Capacity integer
@@ -3884,7 +3884,7 @@ MyHelvSDK = {}
 ---@field Initlize fun(self: NetManager)
 ---@field Connect fun(self: NetManager, ip: string, port: integer): integer
 ---@field Close fun(self: NetManager, id: integer)
----@field Send fun(self: NetManager, id: integer, code: integer, buffer: string|nil)
+---@field Send fun(self: NetManager, id: integer, code: integer, buffer: string|nil) code: not sent, whatever it is
 NetManager = {}
 
 ---Destroys the effect after its length, and calls a script function once at `completedTime`.

@@ -602,11 +602,15 @@ void Animator::Describe(Class<Animator, Behaviour>& type) {
         .Method("SetBool", &Animator::SetBool, Names("name", "value"))
         .Method("SetTrigger", &Animator::SetTrigger, Names("name"))
         .Method("ResetTrigger", &Animator::ResetTrigger, Names("name"))
-        .Method("Play", &Animator::Play, Names("state", "layer", "normalizedTime"), Defaults(-1, 0.0f))
-        .Method("CrossFade", &Animator::CrossFade, Names("state", "duration", "layer", "normalizedTime"),
+        .Method("Play", &Animator::Play,
+                Names("state", "layer: -1 the first that has the state", "normalizedTime"),
+                Defaults(-1, 0.0f))
+        .Method("CrossFade", &Animator::CrossFade,
+                Names("state", "duration", "layer: -1 the first that has the state", "normalizedTime"),
                 Defaults(-1, 0.0f))
         .Method("CrossFadeInFixedTime", &Animator::CrossFadeInFixedTime,
-                Names("state", "seconds", "layer", "normalizedTime"), Defaults(-1, 0.0f))
+                Names("state", "seconds", "layer: -1 the first that has the state", "normalizedTime"),
+                Defaults(-1, 0.0f))
         .Method("GetLayerWeight", &Animator::GetLayerWeight, Names("layer"))
         .Method("SetLayerWeight", &Animator::SetLayerWeight, Names("layer", "weight"))
         .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo, Names("layer"))

@@ -290,7 +290,7 @@ std::int64_t Graphics::FailedBlitCount() {
 }
 
 void Graphics::Describe(Class<Graphics>& type) {
-    type.Function("Blit", &Blit, Names("source", "destination", "material", "pass"),
+    type.Function("Blit", &Blit, Names("source", "destination", "material", "pass: -1 every pass"),
                   Defaults(nullptr, DrawCall::kAllPasses))
         .Variable("hasDevice", &HasDevice)
         .Variable("drawCount", [] { return static_cast<double>(DrawCount()); });

@@ -170,11 +170,13 @@ struct Shape {
         }
     }
 
-    // "mode: 0 replaces the file, 1 appends to it", for each parameter whose description says.
-    std::vector<std::string> Notes() const {
+    // "mode: 0 replaces the file, 1 appends to it", for each parameter whose description says; its name in
+    // the form that `name` gives.
+    std::vector<std::string> Notes(std::string_view name = "{}") const {
         std::vector<std::string> notes;
         for (const Taken& each : taken) {
-            if (!each.note.empty()) notes.push_back(fmt::format("{}: {}", each.name, each.note));
+            if (!each.note.empty())
+                notes.push_back(fmt::format("{}: {}", fmt::format(fmt::runtime(name), each.name), each.note));
         }
         return notes;
     }
@@ -204,7 +206,7 @@ std::string PageSignature(const Member& member, const Invokable& call) {
     std::string line =
         fmt::format("`{}{}({})`{}", member.isStatic ? "." : ":", member.name, fmt::join(taken, ", "),
                     results.empty() ? "" : fmt::format(": {}", fmt::join(results, ", ")));
-    for (const std::string& note : shape.Notes()) line += "\n  - " + note;
+    for (const std::string& note : shape.Notes("`{}`")) line += "\n  - " + note;
     return line;
 }
 

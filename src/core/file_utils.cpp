@@ -134,11 +134,6 @@ FileUtils::Bytes Recode(std::string (*code)(std::string_view), std::optional<std
     }
 }
 
-// A listing appends to the caller's list, so it needs one even where the tree turns out empty.
-void RequireList(const FileUtils::Texts& list, std::string_view name) {
-    if (!list) throw Error("{} is nil: there is no list to receive the files", name);
-}
-
 }  // namespace
 
 bool FileUtils::IsFileExists(std::string_view filePath) {
@@ -265,8 +260,8 @@ FileUtils::Texts FileUtils::GetLuaFiles(std::string_view directory) {
     return files;
 }
 
-void FileUtils::searchAllFiles(std::string_view srcPath, const Texts& fileList, const Names& include) {
-    RequireList(fileList, "fileList");
+void FileUtils::searchAllFiles(std::string_view srcPath, const Required<Texts>& fileList,
+                               const Names& include) {
     WalkUpwards(
         srcPath, [](std::string_view) { return false; },
         [&](std::string_view, const FolderListing& listing) {
@@ -276,9 +271,8 @@ void FileUtils::searchAllFiles(std::string_view srcPath, const Texts& fileList, 
         });
 }
 
-void FileUtils::getAllFiles(std::string_view srcPath, const Texts& fileList, const Texts& pathList,
+void FileUtils::getAllFiles(std::string_view srcPath, const Required<Texts>& fileList, const Texts& pathList,
                             const Names& filter) {
-    RequireList(fileList, "fileList");
     WalkUpwards(srcPath, &IsUnderVersionControl, [&](std::string_view folder, const FolderListing& listing) {
         for (const std::string& file : listing.files) {
             if (HasEnding(file, filter)) fileList.Add(Normalise(file));

@@ -188,7 +188,7 @@ void LuaHelper::Describe(Class<LuaHelper>& type) {
         .Function("IsAndroidPlatform", &IsAndroidPlatform)
         .Function("IsIOSPlatform", &IsIOSPlatform)
         .Function("Gc", &Gc)
-        .Function("SetLog", &SetLog, Names("level"))
+        .Function("SetLog", &SetLog, Names("level: above 0 logs the references that are released, else not"))
         .Function("SetDebugConsole", &SetDebugConsole, Names("status"))
         .Function("AddPressAction", &AddPressAction, Names("gameObj", "enable"))
         .Function("OpenUrl", &OpenUrl, Names("url"))

@@ -77,7 +77,7 @@ void NetManager::Describe(Class<NetManager, Manager>& type) {
         .Method("Initlize", &NetManager::Initlize)
         .Method("Connect", &NetManager::Connect, Names("ip", "port"))
         .Method("Close", &NetManager::Close, Names("id"))
-        .Method("Send", &NetManager::Send, Names("id", "code", "buffer"));
+        .Method("Send", &NetManager::Send, Names("id", "code: not sent, whatever it is", "buffer"));
 }
 
 const Described<NetManager> kNetManager("NetManager");

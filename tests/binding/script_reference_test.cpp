@@ -60,12 +60,56 @@ TEST_F(ScriptReferenceFiles, AreInStepWithTheDescriptions) {
     EXPECT_TRUE(annotations == reference.Annotations()) << "docs/reference.lua is out of step; " << kRefresh;
 }
 
-TEST_F(ScriptReferenceFiles, GiveTheNamesOfParametersWhereTheDescriptionHasThem) {
+TEST_F(ScriptReferenceFiles, NameEveryParameterAndSayWhatItsCodesMean) {
     EXPECT_NE(page.find("- `:Connect(string ip, ushort port)`: int\n"), std::string::npos);
-    EXPECT_NE(page.find("- `:SetSizeAlong(int, float)`\n"), std::string::npos) << "a member without names";
     EXPECT_NE(
         annotations.find("---@field Connect fun(self: NetManager, ip: string, port: integer): integer\n"),
         std::string::npos);
+    EXPECT_NE(page.find("- `.WriteFile(string fileName, string context, int mode = 6)`\n"
+                        "  - `mode`: 1 creates a new file, 2 creates or truncates one,"),
+              std::string::npos);
+    EXPECT_NE(annotations.find("mode?: integer) mode = 6; mode: 1 creates a new file,"), std::string::npos);
+
+    std::vector<std::string> unnamed;
+    for (const Type* type : LuaBinder::ReachableClasses()) {
+        for (const Member& member : type->Members()) {
+            if (!IsShown(member)) continue;
+            for (const Invokable& overload : member.overloads) {
+                for (std::size_t index = member.isStatic ? 0 : 1; index < overload.parameters.size();
+                     ++index) {
+                    if (overload.parameters[index].name.empty()) {
+                        unnamed.push_back(fmt::format("{}.{}", type->Name(), member.name));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(unnamed.empty()) << "give these Names(...): " << fmt::format("{}", fmt::join(unnamed, ", "));
+}
+
+// An array has its length, and each array type is one of Base.Array to the annotations.
+TEST_F(ScriptReferenceFiles, GiveTheCollectionsTheirClasses) {
+    EXPECT_NE(SectionOf(page, *Type::Find("Base.Array")).find("\n- `Length`: int (read-only)\n"),
+              std::string::npos);
+    EXPECT_NE(SectionOf(page, *Type::Find("Base.Collections.List")).find("\n- `:Add(object? value)`\n"),
+              std::string::npos);
+    EXPECT_NE(annotations.find("---@class Base.Array_string : Base.Array\n---@field [integer] string\n"),
+              std::string::npos);
+    EXPECT_NE(annotations.find("---@class Base.Collections.List_string : Base.Collections.List\n"),
+              std::string::npos);
+}
+
+// Nil where a script gets it, and not where a member refuses it.
+TEST_F(ScriptReferenceFiles, SayWhereNilIsGivenAndTaken) {
+    const std::string message = SectionOf(page, *Type::Find("CChatMsg"));
+    EXPECT_NE(message.find("\n- `content`: string?\n"), std::string::npos) << message;
+    EXPECT_NE(message.find("\n- `senderID`: int\n"), std::string::npos) << message;
+    EXPECT_NE(annotations.find("---@field content string|nil\n"), std::string::npos);
+    EXPECT_NE(page.find("- `.GetFirstMatch(string str, string regexStr)`: string?\n"), std::string::npos);
+    EXPECT_NE(page.find("- `.searchAllFiles(string srcPath, Base.Collections.List_string fileList, "
+                        "Base.Array_string? include)`\n"),
+              std::string::npos);
 }
 
 TEST_F(ScriptReferenceFiles, ThePageListsEveryRegisteredClassWithItsMembersAndWhatItIsFor) {
