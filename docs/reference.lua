@@ -3817,7 +3817,7 @@ LuaBehaviour.Descriptor = {}
 ---@field KillTween fun(trans: Engine.Transform|nil, useComplete: boolean)
 ---@field SetBlurOnlyEnable fun(enable: boolean)
 ---@field ResizeBuffers fun(size: number)
----@field IsKeyDown fun(keycode: integer): boolean
+---@field IsKeyDown fun(keycode: integer): boolean keycode: the number of an Engine.KeyCode
 ---@field IsEngineEditor fun(): boolean
 ---@field IsAndroidPlatform fun(): boolean
 ---@field IsIOSPlatform fun(): boolean

@@ -183,7 +183,7 @@ void LuaHelper::Describe(Class<LuaHelper>& type) {
         .Function("KillTween", &LuaTweens::KillTween, Names("trans", "useComplete"))
         .Function("SetBlurOnlyEnable", &SetBlurOnlyEnable, Names("enable"))
         .Function("ResizeBuffers", &ResizeBuffers, Names("size"))
-        .Function("IsKeyDown", &IsKeyDown, Names("keycode"))
+        .Function("IsKeyDown", &IsKeyDown, Names("keycode: the number of an Engine.KeyCode"))
         .Function("IsEngineEditor", &IsEngineEditor)
         .Function("IsAndroidPlatform", &IsAndroidPlatform)
         .Function("IsIOSPlatform", &IsIOSPlatform)
