@@ -346,7 +346,7 @@ CurveData = {}
 
 ---Draws a line from one object to another along a quadratic curve, bowed at a point between them, and turns an arrow along the curve's end.
 ---@class CurveLineRender : Engine.Behaviour
----@field SetPosition fun(self: CurveLineRender, a1: Engine.Vector3, a2: Engine.Vector3)
+---@field SetPosition fun(self: CurveLineRender, start: Engine.Vector3, end: Engine.Vector3)
 ---@field Obj1 Engine.Transform
 ---@field Obj2 Engine.Transform
 ---@field Arrow Engine.Transform
