@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         ->type_name("NAME");
     command.add_flag("--headless", options.headless, "Draw off screen, with no display or sound card");
     command.add_option("--size", options.size, "The screen's size in pixels")->type_name("WxH");
-    command.add_option("--frames", options.frames, "Quit after this many frames")
+    command.add_option("--frames", options.frames, "Quit after this many frames; else run until stopped")
         ->type_name("N")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
     command.add_flag("--fixed-step", options.fixedStep,
@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
     command.add_option("--set", options.settings, "Override a setting")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
+    command.footer(
+        "Without --frames it runs until the script quits, a signal comes or the window is closed. The exit "
+        "status is what the script gave Engine.Application.Quit, else 0; 1 when a --frames run logged an "
+        "exception; 2 for a bad command line or an unreadable package.\n");
 
     try {
         command.parse(argc, argv);

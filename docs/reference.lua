@@ -1,17 +1,101 @@
 ---@meta
--- Every class that scripts can reach, as annotations for editors' Lua tooling. vorn-reference writes this file
--- from the classes' descriptions, beside reference.md, and a test keeps both in step. It loads as plain Lua.
+-- Every global and class that scripts can reach, as annotations for editors' Lua tooling. vorn-reference writes
+-- this file from the classes' descriptions, beside reference.md, and a test keeps both in step. It loads as plain
+-- Lua.
+
+---The type of a class, for the members that take one: `go:GetComponent(typeof(Engine.UI.Image))`.
+---@param class table
+---@return Base.Type
+function typeof(class) end
+
+---Runs `fn` with the arguments as a routine of the Lua manager: at once up to its first wait, and on from there in later frames. A plain `coroutine.yield()` waits a frame.
+---@param fn function
+---@param ... any
+---@return Engine.Routine
+function StartCoroutine(fn, ...) end
+
+---Stops a routine that `StartCoroutine` gave.
+---@param routine Engine.Routine
+function StopCoroutine(routine) end
+
+---In a routine, waits until the next frame.
+function WaitForNextFrame() end
+
+---In a routine, waits until this frame has been drawn.
+function WaitForEndOfFrame() end
+
+---In a routine, waits so many seconds of game time, which `Engine.Time.timeScale` scales.
+---@param seconds number
+function WaitForSeconds(seconds) end
+
+---In a routine, waits so many seconds of real time.
+---@param seconds number
+function WaitForRealSeconds(seconds) end
+
+---In a routine, waits until the operation is done: a load, a web request or another routine.
+---@param operation Engine.Operation
+function WaitFor(operation) end
+
+---Lua's own, changed: writes its arguments, each through `tostring` and separated by tabs, as one plain line of the log, which goes to standard output.
+---@param ... any
+function print(...) end
+
+---Lua's own, changed: after the preloaded modules, finds `a.b` as `a/b.lua` in the script package, below `Lua/app/`, then `Lua/3rd/`, then `Lua/`. A script that is not there is an error that names every place looked in.
+---@param name string
+---@return any
+function require(name) end
+
+---Lua's own, changed: runs a script of the script package, by its file name, and gives its results.
+---@param fileName string
+---@return any ...
+function dofile(fileName) end
+
+---Lua's own, changed: loads a script of the script package, by its file name, without running it; nil and the reason when it cannot.
+---@param fileName string
+---@return function|nil
+---@return string
+function loadfile(fileName) end
+
+---LPeg, as `require "lpeg"` also gives it.
+lpeg = {}
+
+---The beats, which call their listeners in the order they were added: `UpdateBeat` in every frame, after the behaviours' `Update`, with the scaled and the unscaled frame time; `LateUpdateBeat` after their `LateUpdate`; `FixedUpdateBeat` in each physics step, with the step's time. A listener added during a beat is first called in the next one, and one that fails is logged while the others go on.
+---@class Beat
+---@field Add fun(self: Beat, fn: function, target?: any) Adds a listener, which is called with `target` first when there is one.
+---@field Remove fun(self: Beat, fn: function, target?: any) Removes the listener that was added with the same function and target.
+---@field Fire fun(self: Beat, ...: any) Calls the listeners with the arguments, as the frame does.
+---@field Clear fun(self: Beat) Removes every listener.
+---@type Beat
+UpdateBeat = {}
+---@type Beat
+LateUpdateBeat = {}
+---@type Beat
+FixedUpdateBeat = {}
+
+---Signed 64-bit integers, `long` to the classes, which are LuaJIT's boxed ones (`1LL`).
+---@class Int64
+---@field new fun(value: number|integer|string): integer From a number, another 64-bit integer, or decimal digits with a sign if any; other text is an error.
+---@field tostring fun(value: number|integer|string): string The decimal digits of what `new` makes of the value, without the suffix of Lua's `tostring`.
+---@type Int64
+int64 = {}
+
+---Unsigned 64-bit integers, `ulong` to the classes, which are LuaJIT's boxed ones (`1ULL`).
+---@class UInt64
+---@field new fun(value: number|integer|string): integer From a number, another 64-bit integer, or decimal digits with a sign if any; other text is an error.
+---@field tostring fun(value: number|integer|string): string The decimal digits of what `new` makes of the value, without the suffix of Lua's `tostring`.
+---@type UInt64
+uint64 = {}
 
 Engine = {}
 
 ---Clip events that scripts add at run time, each tied to a callback, and the way from clip events to Lua's "Event.Brocast".
 ---@class AnimationClipEventManager : Manager
----@field AddEventOnce fun(self: AnimationClipEventManager, a1: Engine.SceneObject|nil, a2: Engine.AnimationClip|nil, a3: Base.Action_string|nil, a4: number, a5: string)
----@field AddEvent fun(self: AnimationClipEventManager, a1: Engine.SceneObject|nil, a2: Engine.AnimationClip|nil, a3: Base.Action_string|nil, a4: number, a5: string, a6: boolean)
----@field RemoveEvent fun(self: AnimationClipEventManager, a1: Engine.AnimationClip|nil, a2: Base.Action_string|nil)
----@field AnimationEventHandler fun(self: AnimationClipEventManager, a1: integer)
----@field AnimationEventDirect fun(self: AnimationClipEventManager, a1: integer)
----@field AnimationEventDispatcher fun(self: AnimationClipEventManager, a1: string, a2: integer)
+---@field AddEventOnce fun(self: AnimationClipEventManager, rece: Engine.SceneObject|nil, clip: Engine.AnimationClip|nil, fun: Base.Action_string|nil, time: number, p: string)
+---@field AddEvent fun(self: AnimationClipEventManager, rece: Engine.SceneObject|nil, clip: Engine.AnimationClip|nil, fun: Base.Action_string|nil, time: number, p: string, once: boolean)
+---@field RemoveEvent fun(self: AnimationClipEventManager, clip: Engine.AnimationClip|nil, fun: Base.Action_string|nil)
+---@field AnimationEventHandler fun(self: AnimationClipEventManager, p: integer)
+---@field AnimationEventDirect fun(self: AnimationClipEventManager, p: integer)
+---@field AnimationEventDispatcher fun(self: AnimationClipEventManager, eventName: string, instanceId: integer)
 ---@field DispatcherFunctionName string
 AnimationClipEventManager = {}
 
@@ -25,11 +109,11 @@ AnimatorEventRegister = {}
 
 ---What the "OnClipEvent" broadcast carries.
 ---@class AnimatorEventRegister.AnimatorClipEventData : Base.Object
----@field New fun(a1: string, a2: AnimatorEventRegister.EventType, a3: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
+---@field New fun(name: string, type: AnimatorEventRegister.EventType, clip: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
 ---@field Name string
 ---@field Type AnimatorEventRegister.EventType
 ---@field Clip Engine.AnimationClip
----@overload fun(a1: string, a2: AnimatorEventRegister.EventType, a3: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
+---@overload fun(name: string, type: AnimatorEventRegister.EventType, clip: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
 AnimatorEventRegister.AnimatorClipEventData = {}
 
 ---Beside a model's animator: gives each of its clips that has no events a start and an end event, and broadcasts those, and its own enabling and disabling, to Lua.
@@ -37,7 +121,7 @@ AnimatorEventRegister.AnimatorClipEventData = {}
 ---@field Start AnimatorEventRegister.EventType
 ---@field End AnimatorEventRegister.EventType
 ---@field ToInt fun(self: AnimatorEventRegister.EventType): integer
----@field IntToEnum fun(a1: number): AnimatorEventRegister.EventType
+---@field IntToEnum fun(value: number): AnimatorEventRegister.EventType
 AnimatorEventRegister.EventType = {}
 
 ---A speed for a model's animator, kept for the scripts and the content; nothing reads it yet.
@@ -83,10 +167,10 @@ AssetInfoData = {}
 
 ---Helpers with which the scripts free engine objects outside the loader's caches.
 ---@class AssetsManager
----@field loadAsset fun(a1: string): Engine.Object
----@field unloadAsset fun(a1: Engine.SceneObject|nil)
----@field unloadTexture fun(a1: Engine.Texture|nil)
----@field replaceSkeletonData fun(a1: Engine.SceneObject|nil)
+---@field loadAsset fun(assetPath: string): Engine.Object
+---@field unloadAsset fun(object: Engine.SceneObject|nil)
+---@field unloadTexture fun(texture: Engine.Texture|nil)
+---@field replaceSkeletonData fun(object: Engine.SceneObject|nil)
 AssetsManager = {}
 
 ---One request for an asset or a scene.
@@ -108,7 +192,7 @@ AssetsManager = {}
 ---@field StrAssetNameIsNullOrEmpty AsyncLoadError
 ---@field Unuse AsyncLoadError
 ---@field ToInt fun(self: AsyncLoadError): integer
----@field IntToEnum fun(a1: number): AsyncLoadError
+---@field IntToEnum fun(value: number): AsyncLoadError
 AsyncLoadError = {}
 
 ---One request for an asset or a scene.
@@ -121,7 +205,7 @@ AsyncLoadError = {}
 ---@field m_eError AsyncLoadError
 ---@field m_strError string
 ---@field m_strAssetName string
----@field m_strBundlePath string
+---@field m_strBundlePath string|nil
 ---@field m_oAssetObject Engine.Object
 ---@field m_oType Base.Type
 ---@field m_oDependList Base.Array_string
@@ -130,27 +214,27 @@ AsyncLoadResult = {}
 
 ---Install attribution: the scripts' events go out through AttributionSDK, and the service's answers come to an AttributionCallbackReceiver on the scene object that the setting "attribution.callback_object" names.
 ---@class AttributionSDK : Base.Object
----@field init fun(a1: string|nil)
----@field tracePurchaseEvent fun(a1: string, a2: string, a3: string)
----@field traceEvent fun(a1: string, a2: string)
----@field traceKey fun(a1: string)
+---@field init fun(userId: string|nil)
+---@field tracePurchaseEvent fun(currency: string, revenue: string, quantity: string)
+---@field traceEvent fun(eventName: string, json: string)
+---@field traceKey fun(eventName: string)
 ---@field New fun(): AttributionSDK
----@field _conversionData string
+---@field _conversionData string|nil
 ---@overload fun(): AttributionSDK
 AttributionSDK = {}
 
 ---Plays the game's sounds and music.
 ---@class AudioManager : Manager
----@field LoadBank fun(self: AudioManager, a1: string, a2: boolean)
----@field UnloadBank fun(self: AudioManager, a1: string)
----@field UpdateVolume fun(self: AudioManager, a1: number, a2: number)
----@field PlayOneShot fun(self: AudioManager, a1: string, a2: number, a3: Engine.Vector3)
----@field StopImmediateBus fun(self: AudioManager, a1: string)
----@field StopImmediate fun(self: AudioManager, a1: string)
----@field StopFadeOut fun(self: AudioManager, a1: string)
----@field SetVolumeByBus fun(self: AudioManager, a1: string, a2: number)
----@field PlayOneShotAttached fun(self: AudioManager, a1: string, a2: Engine.SceneObject)
----@field GetSoundInstance fun(self: AudioManager, a1: string, a2: Engine.Vector3): Engine.Audio.SoundInstance
+---@field LoadBank fun(self: AudioManager, bankName: string, loadSamples: boolean)
+---@field UnloadBank fun(self: AudioManager, bankName: string)
+---@field UpdateVolume fun(self: AudioManager, musVolume: number, sndVolume: number)
+---@field PlayOneShot fun(self: AudioManager, path: string, volumeScale: number, position: Engine.Vector3)
+---@field StopImmediateBus fun(self: AudioManager, busId: string)
+---@field StopImmediate fun(self: AudioManager, path: string)
+---@field StopFadeOut fun(self: AudioManager, path: string)
+---@field SetVolumeByBus fun(self: AudioManager, busId: string, volume: number)
+---@field PlayOneShotAttached fun(self: AudioManager, path: string, object: Engine.SceneObject)
+---@field GetSoundInstance fun(self: AudioManager, path: string, position: Engine.Vector3): Engine.Audio.SoundInstance
 ---@field AutomaticEventLoading boolean
 ---@field AutomaticSampleLoading boolean
 ---@field Instance AudioManager read-only
@@ -158,20 +242,25 @@ AudioManager = {}
 
 Base = {}
 
+---Collections that C++ and scripts share: a change made by either is seen by both.
+---@class Base.Array : Base.Collections.Sequence
+---@field Length integer read-only
+Base.Array = {}
+
 Base.Collections = {}
 
 ---A map in insertion order.
 ---@class Base.Collections.Dictionary : Base.Object
----@field get_Item fun(self: Base.Collections.Dictionary, a1: any|nil): any
----@field set_Item fun(self: Base.Collections.Dictionary, a1: any|nil, a2: any|nil)
+---@field get_Item fun(self: Base.Collections.Dictionary, key: any|nil): any
+---@field set_Item fun(self: Base.Collections.Dictionary, key: any|nil, value: any|nil)
 ---@field Count integer read-only
 ---@field Keys any read-only
 ---@field Values any read-only
----@field Add fun(self: Base.Collections.Dictionary, a1: any|nil, a2: any|nil)
----@field Remove fun(self: Base.Collections.Dictionary, a1: any|nil): boolean
+---@field Add fun(self: Base.Collections.Dictionary, key: any|nil, value: any|nil)
+---@field Remove fun(self: Base.Collections.Dictionary, key: any|nil): boolean
 ---@field Clear fun(self: Base.Collections.Dictionary)
----@field ContainsKey fun(self: Base.Collections.Dictionary, a1: any|nil): boolean
----@field TryGetValue fun(self: Base.Collections.Dictionary, a1: any|nil): boolean, any
+---@field ContainsKey fun(self: Base.Collections.Dictionary, key: any|nil): boolean
+---@field TryGetValue fun(self: Base.Collections.Dictionary, key: any|nil): boolean, any
 Base.Collections.Dictionary = {}
 
 ---@class Base.Collections.Dictionary_string_object : Base.Collections.Dictionary
@@ -180,15 +269,15 @@ Base.Collections.Dictionary_string_object = {}
 ---Collections that C++ and scripts share: a change made by either is seen by both.
 ---@class Base.Collections.List : Base.Collections.Sequence
 ---@field Count integer read-only
----@field Add fun(self: Base.Collections.List, a1: any|nil)
----@field Insert fun(self: Base.Collections.List, a1: integer, a2: any|nil)
----@field Remove fun(self: Base.Collections.List, a1: any|nil): boolean
----@field RemoveAt fun(self: Base.Collections.List, a1: integer)
+---@field Add fun(self: Base.Collections.List, value: any|nil)
+---@field Insert fun(self: Base.Collections.List, index: integer, value: any|nil)
+---@field Remove fun(self: Base.Collections.List, value: any|nil): boolean
+---@field RemoveAt fun(self: Base.Collections.List, index: integer)
 ---@field Clear fun(self: Base.Collections.List)
----@field Find fun(self: Base.Collections.List, a1: Base.Callback|nil): any
----@field FindIndex fun(self: Base.Collections.List, a1: Base.Callback|nil): integer
----@field ForEach fun(self: Base.Collections.List, a1: Base.Callback|nil)
----@field Sort fun(self: Base.Collections.List, a1: Base.Callback|nil)
+---@field Find fun(self: Base.Collections.List, matches: Base.Callback|nil): any
+---@field FindIndex fun(self: Base.Collections.List, matches: Base.Callback|nil): integer
+---@field ForEach fun(self: Base.Collections.List, visit: Base.Callback|nil)
+---@field Sort fun(self: Base.Collections.List, compare: Base.Callback|nil)
 Base.Collections.List = {}
 
 ---@class Base.Collections.List_Engine_Gestures_Finger : Base.Collections.List
@@ -196,10 +285,10 @@ Base.Collections.List_Engine_Gestures_Finger = {}
 
 ---An array or a list.
 ---@class Base.Collections.Sequence : Base.Object
----@field get_Item fun(self: Base.Collections.Sequence, a1: integer): any
----@field set_Item fun(self: Base.Collections.Sequence, a1: integer, a2: any|nil)
----@field IndexOf fun(self: Base.Collections.Sequence, a1: any|nil): integer
----@field Contains fun(self: Base.Collections.Sequence, a1: any|nil): boolean
+---@field get_Item fun(self: Base.Collections.Sequence, index: integer): any
+---@field set_Item fun(self: Base.Collections.Sequence, index: integer, value: any|nil)
+---@field IndexOf fun(self: Base.Collections.Sequence, value: any|nil): integer
+---@field Contains fun(self: Base.Collections.Sequence, value: any|nil): boolean
 Base.Collections.Sequence = {}
 
 ---Counted objects and the references to them.
@@ -216,29 +305,29 @@ Base.Object = {}
 ---@field BaseType Base.Type read-only
 ---@field IsEnum boolean read-only
 ---@field IsArray boolean read-only
----@field IsA fun(self: Base.Type, a1: Base.Type): boolean
+---@field IsA fun(self: Base.Type, other: Base.Type): boolean
 ---@field GetElementType fun(self: Base.Type): Base.Type
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsg : Base.Object
----@field New (fun(): CChatMsg)|(fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg)
+---@field New (fun(): CChatMsg)|(fun(timeStamp: integer, senderID: integer, receiverID: integer, content: string|nil): CChatMsg)
 ---@field timeStamp integer
----@field timeStampStr string
+---@field timeStampStr string|nil
 ---@field senderID integer
 ---@field receiverID integer
----@field content string
+---@field content string|nil
 ---@overload fun(): CChatMsg
----@overload fun(a1: integer, a2: integer, a3: integer, a4: string|nil): CChatMsg
+---@overload fun(timeStamp: integer, senderID: integer, receiverID: integer, content: string|nil): CChatMsg
 CChatMsg = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsgStorage
----@field CreateFolder fun(a1: integer)
----@field DeleteFile fun(a1: string)
----@field ReadFile fun(a1: integer): Base.Collections.List_CChatMsg
----@field WriteFile fun(a1: integer, a2: CChatMsg)
+---@field CreateFolder fun(id: integer)
+---@field DeleteFile fun(fileNameWithID: string)
+---@field ReadFile fun(userID: integer): Base.Collections.List_CChatMsg
+---@field WriteFile fun(userID: integer, msg: CChatMsg)
 CChatMsgStorage = {}
 
 ---Tints every renderer on its object and below by one colour, over the colour that each had at the start.
@@ -257,7 +346,7 @@ CurveData = {}
 
 ---Draws a line from one object to another along a quadratic curve, bowed at a point between them, and turns an arrow along the curve's end.
 ---@class CurveLineRender : Engine.Behaviour
----@field SetPosition fun(self: CurveLineRender, a1: Engine.Vector3, a2: Engine.Vector3)
+---@field SetPosition fun(self: CurveLineRender, start: Engine.Vector3, end: Engine.Vector3)
 ---@field Obj1 Engine.Transform
 ---@field Obj2 Engine.Transform
 ---@field Arrow Engine.Transform
@@ -282,8 +371,8 @@ DistanceText.InputField = {}
 
 ---Pictures drawn inline in a distance-field text, each as high as the text around it: "<sprite=2>" by place, "<sprite name=sword>" or "<sprite="sword">" by name.
 ---@class DistanceText.SpriteSet : Engine.DataAsset
----@field GetSpriteIndex fun(self: DistanceText.SpriteSet, a1: string): integer
----@field GetSprite fun(self: DistanceText.SpriteSet, a1: integer): Engine.Sprite
+---@field GetSpriteIndex fun(self: DistanceText.SpriteSet, name: string): integer
+---@field GetSprite fun(self: DistanceText.SpriteSet, index: integer): Engine.Sprite
 ---@field spriteCount integer read-only
 ---@field sprites Base.Array_Engine_Sprite
 ---@field scale number
@@ -327,17 +416,17 @@ DistanceText.UIText = {}
 
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
----@field ArrayEncrypt fun(a1: table): string
----@field ArrayDecrypt fun(a1: string|nil): Base.Array_int
----@field AESEncrypt fun(a1: string, a2?: string|nil): string a2 = nil
----@field AESDecrypt fun(a1: string|nil, a2?: string|nil): string a2 = nil
----@field DESEncrypt fun(a1: string, a2?: string|nil): string a2 = nil
----@field DESDecrypt fun(a1: string|nil, a2?: string|nil): string a2 = nil
----@field MD5 fun(a1: string): string
----@field HMACMD5 fun(a1: string, a2: string): string
----@field Base64Encode fun(a1: string): string
----@field Base64Decode fun(a1: string): string
----@field GetBytesLength fun(a1: string): integer
+---@field ArrayEncrypt fun(table: table): string
+---@field ArrayDecrypt fun(value: string|nil): Base.Array_int
+---@field AESEncrypt fun(value: string, key?: string|nil): string key = nil
+---@field AESDecrypt fun(value: string|nil, key?: string|nil): string key = nil
+---@field DESEncrypt fun(value: string, key?: string|nil): string key = nil
+---@field DESDecrypt fun(value: string|nil, key?: string|nil): string key = nil
+---@field MD5 fun(text: string): string
+---@field HMACMD5 fun(value: string, hmacKey: string): string
+---@field Base64Encode fun(text: string): string
+---@field Base64Decode fun(text: string): string
+---@field GetBytesLength fun(text: string): integer
 EncryptHelper = {}
 
 ---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
@@ -346,7 +435,7 @@ EncryptHelper = {}
 ---@field Trilight Engine.AmbientMode
 ---@field Flat Engine.AmbientMode
 ---@field ToInt fun(self: Engine.AmbientMode): integer
----@field IntToEnum fun(a1: number): Engine.AmbientMode
+---@field IntToEnum fun(value: number): Engine.AmbientMode
 Engine.AmbientMode = {}
 
 ---Plays one of its named clips at a time on its scene object, in game time, and sends the clip's events.
@@ -355,9 +444,9 @@ Engine.AmbientMode = {}
 ---@field clip Engine.AnimationClip
 ---@field playAutomatically boolean
 ---@field isPlaying boolean read-only
----@field AddClip fun(self: Engine.Animation, a1: Engine.AnimationClip)
----@field GetClip fun(self: Engine.Animation, a1: string): Engine.AnimationClip
----@field Play (fun(self: Engine.Animation): boolean)|(fun(self: Engine.Animation, a1: string): boolean)
+---@field AddClip fun(self: Engine.Animation, clip: Engine.AnimationClip)
+---@field GetClip fun(self: Engine.Animation, name: string): Engine.AnimationClip
+---@field Play (fun(self: Engine.Animation): boolean)|(fun(self: Engine.Animation, name: string): boolean)
 ---@field Stop fun(self: Engine.Animation)
 Engine.Animation = {}
 
@@ -366,7 +455,7 @@ Engine.Animation = {}
 ---@field New fun(): Engine.AnimationClip
 ---@field curves Base.Array_Engine_ClipCurve
 ---@field events Base.Array_Engine_AnimationEvent
----@field AddEvent fun(self: Engine.AnimationClip, a1: Engine.AnimationEvent)
+---@field AddEvent fun(self: Engine.AnimationClip, event: Engine.AnimationEvent)
 ---@field loop boolean
 ---@field length number read-only
 ---@overload fun(): Engine.AnimationClip
@@ -374,13 +463,13 @@ Engine.AnimationClip = {}
 
 ---A number as a function of time: cubic pieces between keys, level before the first and after the last.
 ---@class Engine.AnimationCurve : Base.Object
----@field New fun(a1?: Base.Array_Engine_Keyframe): Engine.AnimationCurve a1 = Base.Array_Engine_Keyframe
----@field Linear fun(a1: number, a2: number, a3: number, a4: number): Engine.AnimationCurve
----@field EaseInOut fun(a1: number, a2: number, a3: number, a4: number): Engine.AnimationCurve
+---@field New fun(keys?: Base.Array_Engine_Keyframe): Engine.AnimationCurve keys = Base.Array_Engine_Keyframe
+---@field Linear fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.AnimationCurve
+---@field EaseInOut fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.AnimationCurve
 ---@field keys Base.Array_Engine_Keyframe
----@field AddKey fun(self: Engine.AnimationCurve, a1: Engine.Keyframe)
----@field Evaluate fun(self: Engine.AnimationCurve, a1: number): number
----@overload fun(a1?: Base.Array_Engine_Keyframe): Engine.AnimationCurve
+---@field AddKey fun(self: Engine.AnimationCurve, key: Engine.Keyframe)
+---@field Evaluate fun(self: Engine.AnimationCurve, time: number): number
+---@overload fun(keys?: Base.Array_Engine_Keyframe): Engine.AnimationCurve
 Engine.AnimationCurve = {}
 
 ---A call of the method of that name on the components of the animated object, when the clip's time reaches `time`.
@@ -395,29 +484,29 @@ Engine.AnimationEvent = {}
 
 ---Plays a controller on its scene object: each layer is in one state, or crossing from one to the next, and the clips of both are blended into the pose.
 ---@class Engine.Animator : Engine.Behaviour
----@field StringToHash fun(a1: string): integer
+---@field StringToHash fun(name: string): integer
 ---@field runtimeAnimatorController Engine.AnimatorController
 ---@field speed number
 ---@field updateMode Engine.AnimatorUpdateMode
 ---@field layerCount integer read-only
 ---@field Rebind fun(self: Engine.Animator)
----@field GetFloat fun(self: Engine.Animator, a1: string): number
----@field SetFloat fun(self: Engine.Animator, a1: string, a2: number)
----@field GetInteger fun(self: Engine.Animator, a1: string): integer
----@field SetInteger fun(self: Engine.Animator, a1: string, a2: integer)
----@field GetBool fun(self: Engine.Animator, a1: string): boolean
----@field SetBool fun(self: Engine.Animator, a1: string, a2: boolean)
----@field SetTrigger fun(self: Engine.Animator, a1: string)
----@field ResetTrigger fun(self: Engine.Animator, a1: string)
----@field Play fun(self: Engine.Animator, a1: string, a2?: integer, a3?: number) a2 = -1, a3 = 0
----@field CrossFade fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1, a4 = 0
----@field CrossFadeInFixedTime fun(self: Engine.Animator, a1: string, a2: number, a3?: integer, a4?: number) a3 = -1, a4 = 0
----@field GetLayerWeight fun(self: Engine.Animator, a1: integer): number
----@field SetLayerWeight fun(self: Engine.Animator, a1: integer, a2: number)
----@field GetCurrentAnimatorStateInfo fun(self: Engine.Animator, a1: integer): Engine.AnimatorStateInfo
----@field GetNextAnimatorStateInfo fun(self: Engine.Animator, a1: integer): Engine.AnimatorStateInfo
----@field IsInTransition fun(self: Engine.Animator, a1: integer): boolean
----@field Update fun(self: Engine.Animator, a1: number)
+---@field GetFloat fun(self: Engine.Animator, name: string): number
+---@field SetFloat fun(self: Engine.Animator, name: string, value: number)
+---@field GetInteger fun(self: Engine.Animator, name: string): integer
+---@field SetInteger fun(self: Engine.Animator, name: string, value: integer)
+---@field GetBool fun(self: Engine.Animator, name: string): boolean
+---@field SetBool fun(self: Engine.Animator, name: string, value: boolean)
+---@field SetTrigger fun(self: Engine.Animator, name: string)
+---@field ResetTrigger fun(self: Engine.Animator, name: string)
+---@field Play fun(self: Engine.Animator, state: string, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
+---@field CrossFade fun(self: Engine.Animator, state: string, duration: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
+---@field CrossFadeInFixedTime fun(self: Engine.Animator, state: string, seconds: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
+---@field GetLayerWeight fun(self: Engine.Animator, layer: integer): number
+---@field SetLayerWeight fun(self: Engine.Animator, layer: integer, weight: number)
+---@field GetCurrentAnimatorStateInfo fun(self: Engine.Animator, layer: integer): Engine.AnimatorStateInfo
+---@field GetNextAnimatorStateInfo fun(self: Engine.Animator, layer: integer): Engine.AnimatorStateInfo
+---@field IsInTransition fun(self: Engine.Animator, layer: integer): boolean
+---@field Update fun(self: Engine.Animator, seconds: number)
 Engine.Animator = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
@@ -438,7 +527,7 @@ Engine.AnimatorCondition = {}
 ---@field Equals Engine.AnimatorConditionMode
 ---@field NotEqual Engine.AnimatorConditionMode
 ---@field ToInt fun(self: Engine.AnimatorConditionMode): integer
----@field IntToEnum fun(a1: number): Engine.AnimatorConditionMode
+---@field IntToEnum fun(value: number): Engine.AnimatorConditionMode
 Engine.AnimatorConditionMode = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
@@ -481,7 +570,7 @@ Engine.AnimatorControllerParameter = {}
 ---@field Bool Engine.AnimatorControllerParameterType
 ---@field Trigger Engine.AnimatorControllerParameterType
 ---@field ToInt fun(self: Engine.AnimatorControllerParameterType): integer
----@field IntToEnum fun(a1: number): Engine.AnimatorControllerParameterType
+---@field IntToEnum fun(value: number): Engine.AnimatorControllerParameterType
 Engine.AnimatorControllerParameterType = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
@@ -499,8 +588,8 @@ Engine.AnimatorState = {}
 
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.AnimatorStateInfo
----@field IsName fun(self: Engine.AnimatorStateInfo, a1: string): boolean
----@field IsTag fun(self: Engine.AnimatorStateInfo, a1: string): boolean
+---@field IsName fun(self: Engine.AnimatorStateInfo, name: string): boolean
+---@field IsTag fun(self: Engine.AnimatorStateInfo, tag: string): boolean
 ---@field fullPathHash integer read-only
 ---@field shortNameHash integer read-only
 ---@field tagHash integer read-only
@@ -538,7 +627,7 @@ Engine.AnimatorSubStateMachine = {}
 ---@field Normal Engine.AnimatorUpdateMode
 ---@field UnscaledTime Engine.AnimatorUpdateMode
 ---@field ToInt fun(self: Engine.AnimatorUpdateMode): integer
----@field IntToEnum fun(a1: number): Engine.AnimatorUpdateMode
+---@field IntToEnum fun(value: number): Engine.AnimatorUpdateMode
 Engine.AnimatorUpdateMode = {}
 
 ---The running application: what it reports itself as, its folders, and its end.
@@ -552,14 +641,14 @@ Engine.AnimatorUpdateMode = {}
 ---@field persistentDataPath string read-only
 ---@field temporaryCachePath string read-only
 ---@field targetFrameRate integer
----@field OpenURL fun(a1: string)
----@field Quit fun(a1?: integer) a1 = 0
+---@field OpenURL fun(address: string)
+---@field Quit fun(status?: integer) status = 0
 Engine.Application = {}
 
 ---What content files become, templates aside.
 ---@class Engine.Asset : Engine.Object
 ---@field memorySize integer read-only
----@field FindAll fun(a1: Base.Type): Base.Array_Engine_Asset
+---@field FindAll fun(type: Base.Type): Base.Array_Engine_Asset
 Engine.Asset = {}
 
 ---An asset that is loaded in the next frame.
@@ -574,11 +663,11 @@ Engine.Audio = {}
 ---@field IsValid fun(self: Engine.Audio.SoundInstance): boolean
 ---@field IsPlaying fun(self: Engine.Audio.SoundInstance): boolean
 ---@field Start fun(self: Engine.Audio.SoundInstance): Engine.Audio.SoundResult
----@field Stop fun(self: Engine.Audio.SoundInstance, a1?: Engine.Audio.SoundStopMode): Engine.Audio.SoundResult a1 = Engine.Audio.SoundStopMode.FadeOut
+---@field Stop fun(self: Engine.Audio.SoundInstance, mode?: Engine.Audio.SoundStopMode): Engine.Audio.SoundResult mode = Engine.Audio.SoundStopMode.FadeOut
 ---@field Release fun(self: Engine.Audio.SoundInstance): Engine.Audio.SoundResult
----@field SetPosition fun(self: Engine.Audio.SoundInstance, a1: Engine.Vector3): Engine.Audio.SoundResult
----@field Follow fun(self: Engine.Audio.SoundInstance, a1: Engine.SceneObject): Engine.Audio.SoundResult
----@field SetCallback fun(self: Engine.Audio.SoundInstance, a1: Engine.Audio.SoundCallback|nil): Engine.Audio.SoundResult
+---@field SetPosition fun(self: Engine.Audio.SoundInstance, position: Engine.Vector3): Engine.Audio.SoundResult
+---@field Follow fun(self: Engine.Audio.SoundInstance, object: Engine.SceneObject): Engine.Audio.SoundResult
+---@field SetCallback fun(self: Engine.Audio.SoundInstance, callback: Engine.Audio.SoundCallback|nil): Engine.Audio.SoundResult
 Engine.Audio.SoundInstance = {}
 
 ---The ears of a scene: spatial sounds are heard from where this component's object is, and the way it faces.
@@ -590,7 +679,7 @@ Engine.Audio.SoundListener = {}
 ---@field Started Engine.Audio.SoundNotice
 ---@field Stopped Engine.Audio.SoundNotice
 ---@field ToInt fun(self: Engine.Audio.SoundNotice): integer
----@field IntToEnum fun(a1: number): Engine.Audio.SoundNotice
+---@field IntToEnum fun(value: number): Engine.Audio.SoundNotice
 Engine.Audio.SoundNotice = {}
 
 ---A handle to one playing of a sound event.
@@ -599,7 +688,7 @@ Engine.Audio.SoundNotice = {}
 ---@field NotValid Engine.Audio.SoundResult
 ---@field CannotPlay Engine.Audio.SoundResult
 ---@field ToInt fun(self: Engine.Audio.SoundResult): integer
----@field IntToEnum fun(a1: number): Engine.Audio.SoundResult
+---@field IntToEnum fun(value: number): Engine.Audio.SoundResult
 Engine.Audio.SoundResult = {}
 
 ---A handle to one playing of a sound event.
@@ -607,7 +696,7 @@ Engine.Audio.SoundResult = {}
 ---@field FadeOut Engine.Audio.SoundStopMode
 ---@field Immediate Engine.Audio.SoundStopMode
 ---@field ToInt fun(self: Engine.Audio.SoundStopMode): integer
----@field IntToEnum fun(a1: number): Engine.Audio.SoundStopMode
+---@field IntToEnum fun(value: number): Engine.Audio.SoundStopMode
 Engine.Audio.SoundStopMode = {}
 
 ---A component with a life cycle.
@@ -639,15 +728,15 @@ Engine.BoneWeight = {}
 
 ---A box along the axes.
 ---@class Engine.Bounds
----@field New fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Bounds
+---@field New fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 ---@field center Engine.Vector3
 ---@field size Engine.Vector3
 ---@field extents Engine.Vector3 read-only
 ---@field min Engine.Vector3 read-only
 ---@field max Engine.Vector3 read-only
----@field Contains fun(self: Engine.Bounds, a1: Engine.Vector3): boolean
----@field Encapsulate fun(self: Engine.Bounds, a1: Engine.Vector3)
----@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Bounds
+---@field Contains fun(self: Engine.Bounds, point: Engine.Vector3): boolean
+---@field Encapsulate fun(self: Engine.Bounds, point: Engine.Vector3)
+---@overload fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
 
 ---A shape on a scene object that ray casts and overlap tests find.
@@ -658,13 +747,13 @@ Engine.BoxCollider = {}
 
 ---Draws the layers that it sees, into the screen or a render texture.
 ---@class Engine.Camera : Engine.Behaviour
----@field WorldToScreenPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ScreenToWorldPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field WorldToViewportPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ViewportToWorldPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ScreenToViewportPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ViewportToScreenPoint fun(self: Engine.Camera, a1: Engine.Vector3): Engine.Vector3
----@field ScreenPointToRay fun(self: Engine.Camera, a1: Engine.Vector2): Engine.Ray
+---@field WorldToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field WorldToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ViewportToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ViewportToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenPointToRay fun(self: Engine.Camera, point: Engine.Vector2): Engine.Ray
 ---@field Render fun(self: Engine.Camera)
 ---@field orthographic boolean
 ---@field orthographicSize number
@@ -697,7 +786,7 @@ Engine.Camera = {}
 ---@field Nothing Engine.CameraClear
 ---@field Skybox Engine.CameraClear
 ---@field ToInt fun(self: Engine.CameraClear): integer
----@field IntToEnum fun(a1: number): Engine.CameraClear
+---@field IntToEnum fun(value: number): Engine.CameraClear
 Engine.CameraClear = {}
 
 ---Draws the layers that it sees, into the screen or a render texture.
@@ -705,7 +794,7 @@ Engine.CameraClear = {}
 ---@field Base Engine.CameraRenderType
 ---@field Overlay Engine.CameraRenderType
 ---@field ToInt fun(self: Engine.CameraRenderType): integer
----@field IntToEnum fun(a1: number): Engine.CameraRenderType
+---@field IntToEnum fun(value: number): Engine.CameraRenderType
 Engine.CameraRenderType = {}
 
 Engine.CameraShake = {}
@@ -713,9 +802,9 @@ Engine.CameraShake = {}
 ---Shakes the object that it is on, a camera rig with the cameras below it, by the sum of its shakes.
 ---@class Engine.CameraShake.CameraShaker : Engine.Behaviour
 ---@field Instance Engine.CameraShake.CameraShaker read-only
----@field Shake fun(self: Engine.CameraShake.CameraShaker, a1: Engine.CameraShake.ShakeInstance|nil): Engine.CameraShake.ShakeInstance
----@field ShakeOnce fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, fadeOutTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil, rotationInfluence = nil
----@field StartShake fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil, rotationInfluence = nil
+---@field Shake fun(self: Engine.CameraShake.CameraShaker, shake: Engine.CameraShake.ShakeInstance|nil): Engine.CameraShake.ShakeInstance
+---@field ShakeOnce fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, fadeOutTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
+---@field StartShake fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
 ---@field StopAll fun(self: Engine.CameraShake.CameraShaker, fadeOutTime?: number) fadeOutTime = 0
 ---@field ShakeCount integer read-only
 ---@field defaultPositionInfluence Engine.Vector3
@@ -724,8 +813,8 @@ Engine.CameraShake.CameraShaker = {}
 
 ---One shake: smooth noise on three axes, scaled by a magnitude that fades in and out.
 ---@class Engine.CameraShake.ShakeInstance : Base.Object
----@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.CameraShake.ShakeInstance a3 = 0, a4 = 0
----@field StartFadeIn fun(self: Engine.CameraShake.ShakeInstance, a1: number)
+---@field New fun(magnitude: number, roughness: number, fadeInTime?: number, fadeOutTime?: number): Engine.CameraShake.ShakeInstance fadeInTime = 0; fadeOutTime = 0
+---@field StartFadeIn fun(self: Engine.CameraShake.ShakeInstance, seconds: number)
 ---@field StartFadeOut fun(self: Engine.CameraShake.ShakeInstance, seconds: number)
 ---@field magnitude number
 ---@field roughness number
@@ -737,7 +826,7 @@ Engine.CameraShake.CameraShaker = {}
 ---@field IsFadingIn boolean read-only
 ---@field IsFadingOut boolean read-only
 ---@field NormalizedFade number read-only
----@overload fun(a1: number, a2: number, a3?: number, a4?: number): Engine.CameraShake.ShakeInstance
+---@overload fun(magnitude: number, roughness: number, fadeInTime?: number, fadeOutTime?: number): Engine.CameraShake.ShakeInstance
 Engine.CameraShake.ShakeInstance = {}
 
 ---Shakes of common kinds, each new.
@@ -781,9 +870,9 @@ Engine.CanvasGroup = {}
 ---What a graphic has handed to its canvas to draw, and a tint that changes without a rebuild of the mesh.
 ---@class Engine.CanvasRenderer : Base.Object
 ---@field GetColor fun(self: Engine.CanvasRenderer): Engine.Color
----@field SetColor fun(self: Engine.CanvasRenderer, a1: Engine.Color)
+---@field SetColor fun(self: Engine.CanvasRenderer, color: Engine.Color)
 ---@field GetAlpha fun(self: Engine.CanvasRenderer): number
----@field SetAlpha fun(self: Engine.CanvasRenderer, a1: number)
+---@field SetAlpha fun(self: Engine.CanvasRenderer, alpha: number)
 Engine.CanvasRenderer = {}
 
 ---Two half spheres joined by a cylinder, along the axis `direction` (0 for x, 1 for y, 2 for z).
@@ -802,12 +891,12 @@ Engine.CellViews = {}
 ---@field ReloadData fun(self: Engine.CellViews.CellScroller, scrollPositionFactor?: number) scrollPositionFactor = 0
 ---@field RefreshActiveCellViews fun(self: Engine.CellViews.CellScroller)
 ---@field GetCellView fun(self: Engine.CellViews.CellScroller, cellTemplate: Engine.CellViews.CellView|nil): Engine.CellViews.CellView
----@field GetCellViewAtDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer): Engine.CellViews.CellView
+---@field GetCellViewAtDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer): Engine.CellViews.CellView
 ---@field ClearAll fun(self: Engine.CellViews.CellScroller)
----@field JumpToDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer, scrollerOffset?: number, cellOffset?: number, useSpacing?: boolean, tweenType?: Engine.Tweening.Ease, tweenTime?: number, jumpComplete?: Base.Action|nil) scrollerOffset = 0, cellOffset = 0, useSpacing = true, tweenType = Engine.Tweening.Ease.Linear, tweenTime = 0, jumpComplete = nil
+---@field JumpToDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer, scrollerOffset?: number, cellOffset?: number, useSpacing?: boolean, tweenType?: Engine.Tweening.Ease, tweenTime?: number, jumpComplete?: Base.Action|nil) scrollerOffset = 0; cellOffset = 0; useSpacing = true; tweenType = Engine.Tweening.Ease.Linear; tweenTime = 0; jumpComplete = nil
 ---@field Snap fun(self: Engine.CellViews.CellScroller)
----@field GetScrollPositionForDataIndex fun(self: Engine.CellViews.CellScroller, a1: integer, a2?: boolean): number a2 = false
----@field GetDataIndexAtPosition fun(self: Engine.CellViews.CellScroller, a1: number): integer
+---@field GetScrollPositionForDataIndex fun(self: Engine.CellViews.CellScroller, dataIndex: integer, beforeSpacing?: boolean): number beforeSpacing = false
+---@field GetDataIndexAtPosition fun(self: Engine.CellViews.CellScroller, position: number): integer
 ---@field ScrollPosition number
 ---@field NormalizedScrollPosition number read-only
 ---@field ScrollSize number read-only
@@ -846,7 +935,7 @@ Engine.CellViews.CellScroller = {}
 ---@field Vertical Engine.CellViews.CellScroller.ScrollDirection
 ---@field Horizontal Engine.CellViews.CellScroller.ScrollDirection
 ---@field ToInt fun(self: Engine.CellViews.CellScroller.ScrollDirection): integer
----@field IntToEnum fun(a1: number): Engine.CellViews.CellScroller.ScrollDirection
+---@field IntToEnum fun(value: number): Engine.CellViews.CellScroller.ScrollDirection
 Engine.CellViews.CellScroller.ScrollDirection = {}
 
 ---A row of a cell scroller: a component on the row's object, which the scroller places and recycles.
@@ -865,12 +954,12 @@ Engine.CellViews.GridCellView = {}
 
 ---A named set of curves, each of which drives one described member of an object at or below the animated one, and the events that its players send to the animated object on the way.
 ---@class Engine.ClipCurve
----@field New fun(a1: string, a2: string, a3: string, a4: Base.Array_Engine_Keyframe): Engine.ClipCurve
+---@field New fun(path: string, component: string, property: string, keys: Base.Array_Engine_Keyframe): Engine.ClipCurve
 ---@field path string
 ---@field component string
 ---@field property string
 ---@field keys Base.Array_Engine_Keyframe
----@overload fun(a1: string, a2: string, a3: string, a4: Base.Array_Engine_Keyframe): Engine.ClipCurve
+---@overload fun(path: string, component: string, property: string, keys: Base.Array_Engine_Keyframe): Engine.ClipCurve
 Engine.ClipCurve = {}
 
 ---The desktop's clipboard.
@@ -887,14 +976,14 @@ Engine.Collider = {}
 ---A colour of four floats, 0 to 1.
 ---@class Engine.Color
 ---@field ToString fun(self: Engine.Color): string
----@field Lerp fun(a1: Engine.Color, a2: Engine.Color, a3: number): Engine.Color
----@field LerpUnclamped fun(a1: Engine.Color, a2: Engine.Color, a3: number): Engine.Color
----@field New fun(a1: number, a2: number, a3: number, a4?: number): Engine.Color a4 = 1
+---@field Lerp fun(from: Engine.Color, to: Engine.Color, t: number): Engine.Color
+---@field LerpUnclamped fun(from: Engine.Color, to: Engine.Color, t: number): Engine.Color
+---@field New fun(r: number, g: number, b: number, a?: number): Engine.Color a = 1
 ---@field r number
 ---@field g number
 ---@field b number
 ---@field a number
----@field Parse fun(a1: string): Engine.Color
+---@field Parse fun(text: string): Engine.Color|nil
 ---@field black Engine.Color
 ---@field blue Engine.Color
 ---@field brown Engine.Color
@@ -910,19 +999,19 @@ Engine.Collider = {}
 ---@field silver Engine.Color
 ---@field white Engine.Color
 ---@field yellow Engine.Color
----@overload fun(a1: number, a2: number, a3: number, a4?: number): Engine.Color
+---@overload fun(r: number, g: number, b: number, a?: number): Engine.Color
 Engine.Color = {}
 
 ---A colour of four bytes, as vertices and pixels hold it.
 ---@class Engine.Color32
----@field New (fun(r: integer, g: integer, b: integer, a?: integer): Engine.Color32)|(fun(a1: Engine.Color): Engine.Color32) a = 255
+---@field New (fun(r: integer, g: integer, b: integer, a?: integer): Engine.Color32)|(fun(color: Engine.Color): Engine.Color32) a = 255
 ---@field r integer
 ---@field g integer
 ---@field b integer
 ---@field a integer
 ---@field ToColor fun(self: Engine.Color32): Engine.Color
 ---@overload fun(r: integer, g: integer, b: integer, a?: integer): Engine.Color32
----@overload fun(a1: Engine.Color): Engine.Color32
+---@overload fun(color: Engine.Color): Engine.Color32
 Engine.Color32 = {}
 
 ---Exposure in stops, contrast and saturation from -100 to 100, and a colour that multiplies the image.
@@ -942,16 +1031,16 @@ Engine.ColorParameter = {}
 
 ---A list of drawing steps that a render pass records and the render context then runs: temporaries by name, the target, clears, blits, global values, material values between blits and draws of the visible renderers.
 ---@class Engine.CommandBuffer : Base.Object
----@field New fun(a1: string): Engine.CommandBuffer
----@field Get fun(a1: string): Engine.CommandBuffer
----@field Release fun(a1: Engine.CommandBuffer|nil)
+---@field New fun(name: string): Engine.CommandBuffer
+---@field Get fun(name: string): Engine.CommandBuffer
+---@field Release fun(buffer: Engine.CommandBuffer|nil)
 ---@field Clear fun(self: Engine.CommandBuffer)
----@field ReleaseTemporaryRT fun(self: Engine.CommandBuffer, a1: any)
----@field SetGlobalFloat fun(self: Engine.CommandBuffer, a1: any, a2: number)
----@field SetGlobalVector fun(self: Engine.CommandBuffer, a1: any, a2: Engine.Vector4)
+---@field ReleaseTemporaryRT fun(self: Engine.CommandBuffer, name: any)
+---@field SetGlobalFloat fun(self: Engine.CommandBuffer, id: any, value: number)
+---@field SetGlobalVector fun(self: Engine.CommandBuffer, id: any, value: Engine.Vector4)
 ---@field name string read-only
 ---@field count integer read-only
----@overload fun(a1: string): Engine.CommandBuffer
+---@overload fun(name: string): Engine.CommandBuffer
 Engine.CommandBuffer = {}
 
 ---A part of a scene object.
@@ -959,13 +1048,13 @@ Engine.CommandBuffer = {}
 ---@field gameObject Engine.SceneObject read-only
 ---@field transform Engine.Transform read-only
 ---@field tag string read-only
----@field GetComponent (fun(self: Engine.Component, a1: Base.Type): Engine.Component)|(fun(self: Engine.Component, a1: string): Engine.Component)
----@field GetComponents fun(self: Engine.Component, a1: Base.Type): Base.Array_Engine_Component
----@field GetComponentInChildren fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
----@field GetComponentsInChildren fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
----@field GetComponentInParent fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
----@field GetComponentsInParent fun(self: Engine.Component, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
----@field SendMessage fun(self: Engine.Component, a1: string, ...: any): boolean
+---@field GetComponent (fun(self: Engine.Component, type: Base.Type): Engine.Component)|(fun(self: Engine.Component, typeName: string): Engine.Component)
+---@field GetComponents fun(self: Engine.Component, type: Base.Type): Base.Array_Engine_Component
+---@field GetComponentInChildren fun(self: Engine.Component, type: Base.Type, includeInactive?: boolean): Engine.Component includeInactive = false
+---@field GetComponentsInChildren fun(self: Engine.Component, type: Base.Type, includeInactive?: boolean): Base.Array_Engine_Component includeInactive = false
+---@field GetComponentInParent fun(self: Engine.Component, type: Base.Type, includeInactive?: boolean): Engine.Component includeInactive = false
+---@field GetComponentsInParent fun(self: Engine.Component, type: Base.Type, includeInactive?: boolean): Base.Array_Engine_Component includeInactive = false
+---@field SendMessage fun(self: Engine.Component, methodName: string, ...: any): boolean
 Engine.Component = {}
 
 ---The base of assets that are nothing but stored members.
@@ -999,7 +1088,7 @@ Engine.Device = {}
 ---@field Console Engine.DeviceType
 ---@field Desktop Engine.DeviceType
 ---@field ToInt fun(self: Engine.DeviceType): integer
----@field IntToEnum fun(a1: number): Engine.DeviceType
+---@field IntToEnum fun(value: number): Engine.DeviceType
 Engine.DeviceType = {}
 
 Engine.Events = {}
@@ -1007,8 +1096,8 @@ Engine.Events = {}
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event
----@field AddListener fun(self: Engine.Events.Event, a1: Engine.Events.Listener|nil)
----@field RemoveListener fun(self: Engine.Events.Event, a1: Engine.Events.Listener|nil)
+---@field AddListener fun(self: Engine.Events.Event, listener: Engine.Events.Listener|nil)
+---@field RemoveListener fun(self: Engine.Events.Event, listener: Engine.Events.Listener|nil)
 ---@field Invoke fun(self: Engine.Events.Event)
 ---@overload fun(): Engine.Events.Event
 Engine.Events.Event = {}
@@ -1017,60 +1106,60 @@ Engine.Events.Event = {}
 ---@class Engine.Events.EventBase : Base.Object
 ---@field RemoveAllListeners fun(self: Engine.Events.EventBase)
 ---@field wiredListenerCount integer read-only
----@field SetWiredListenerEnabled fun(self: Engine.Events.EventBase, a1: integer, a2: boolean)
+---@field SetWiredListenerEnabled fun(self: Engine.Events.EventBase, index: integer, enabled: boolean)
 Engine.Events.EventBase = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_Engine_UIEvents_PointerEvent : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_Engine_UIEvents_PointerEvent
----@field AddListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
----@field RemoveListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
----@field Invoke fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, a1: Engine.UIEvents.PointerEvent|nil)
+---@field AddListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, listener: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, listener: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
+---@field Invoke fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, value: Engine.UIEvents.PointerEvent|nil)
 ---@overload fun(): Engine.Events.Event_Engine_UIEvents_PointerEvent
 Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_Engine_Vector2 : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_Engine_Vector2
----@field AddListener fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Events.Listener_Engine_Vector2|nil)
----@field RemoveListener fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Events.Listener_Engine_Vector2|nil)
----@field Invoke fun(self: Engine.Events.Event_Engine_Vector2, a1: Engine.Vector2)
+---@field AddListener fun(self: Engine.Events.Event_Engine_Vector2, listener: Engine.Events.Listener_Engine_Vector2|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_Engine_Vector2, listener: Engine.Events.Listener_Engine_Vector2|nil)
+---@field Invoke fun(self: Engine.Events.Event_Engine_Vector2, value: Engine.Vector2)
 ---@overload fun(): Engine.Events.Event_Engine_Vector2
 Engine.Events.Event_Engine_Vector2 = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_bool : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_bool
----@field AddListener fun(self: Engine.Events.Event_bool, a1: Engine.Events.Listener_bool|nil)
----@field RemoveListener fun(self: Engine.Events.Event_bool, a1: Engine.Events.Listener_bool|nil)
----@field Invoke fun(self: Engine.Events.Event_bool, a1: boolean)
+---@field AddListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool|nil)
+---@field Invoke fun(self: Engine.Events.Event_bool, value: boolean)
 ---@overload fun(): Engine.Events.Event_bool
 Engine.Events.Event_bool = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_float : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_float
----@field AddListener fun(self: Engine.Events.Event_float, a1: Engine.Events.Listener_float|nil)
----@field RemoveListener fun(self: Engine.Events.Event_float, a1: Engine.Events.Listener_float|nil)
----@field Invoke fun(self: Engine.Events.Event_float, a1: number)
+---@field AddListener fun(self: Engine.Events.Event_float, listener: Engine.Events.Listener_float|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_float, listener: Engine.Events.Listener_float|nil)
+---@field Invoke fun(self: Engine.Events.Event_float, value: number)
 ---@overload fun(): Engine.Events.Event_float
 Engine.Events.Event_float = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_int : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_int
----@field AddListener fun(self: Engine.Events.Event_int, a1: Engine.Events.Listener_int|nil)
----@field RemoveListener fun(self: Engine.Events.Event_int, a1: Engine.Events.Listener_int|nil)
----@field Invoke fun(self: Engine.Events.Event_int, a1: integer)
+---@field AddListener fun(self: Engine.Events.Event_int, listener: Engine.Events.Listener_int|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_int, listener: Engine.Events.Listener_int|nil)
+---@field Invoke fun(self: Engine.Events.Event_int, value: integer)
 ---@overload fun(): Engine.Events.Event_int
 Engine.Events.Event_int = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_string : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_string
----@field AddListener fun(self: Engine.Events.Event_string, a1: Engine.Events.Listener_string|nil)
----@field RemoveListener fun(self: Engine.Events.Event_string, a1: Engine.Events.Listener_string|nil)
----@field Invoke fun(self: Engine.Events.Event_string, a1: string)
+---@field AddListener fun(self: Engine.Events.Event_string, listener: Engine.Events.Listener_string|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_string, listener: Engine.Events.Listener_string|nil)
+---@field Invoke fun(self: Engine.Events.Event_string, value: string)
 ---@overload fun(): Engine.Events.Event_string
 Engine.Events.Event_string = {}
 
@@ -1079,7 +1168,7 @@ Engine.Events.Event_string = {}
 ---@field Point Engine.FilterMode
 ---@field Bilinear Engine.FilterMode
 ---@field ToInt fun(self: Engine.FilterMode): integer
----@field IntToEnum fun(a1: number): Engine.FilterMode
+---@field IntToEnum fun(value: number): Engine.FilterMode
 Engine.FilterMode = {}
 
 ---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
@@ -1094,7 +1183,7 @@ Engine.FloatParameter = {}
 ---@field Exponential Engine.FogMode
 ---@field ExponentialSquared Engine.FogMode
 ---@field ToInt fun(self: Engine.FogMode): integer
----@field IntToEnum fun(a1: number): Engine.FogMode
+---@field IntToEnum fun(value: number): Engine.FogMode
 Engine.FogMode = {}
 
 ---A typeface, and a texture that holds the glyphs drawn with it so far.
@@ -1103,8 +1192,8 @@ Engine.FogMode = {}
 ---@field textureRebuilt Base.Action_Engine_Font event
 ---@field textureRebuildCallback Engine.Font.RebuildCallback
 ---@field texture Engine.Texture read-only
----@field HasCharacter fun(self: Engine.Font, a1: string): boolean
----@field GetAdvance fun(self: Engine.Font, a1: string, a2: integer, a3?: Engine.FontStyle): number a3 = Engine.FontStyle.Normal
+---@field HasCharacter fun(self: Engine.Font, text: string): boolean
+---@field GetAdvance fun(self: Engine.Font, text: string, size: integer, style?: Engine.FontStyle): number style = Engine.FontStyle.Normal
 Engine.Font = {}
 
 ---A typeface, and a texture that holds the glyphs drawn with it so far.
@@ -1114,7 +1203,7 @@ Engine.Font = {}
 ---@field Italic Engine.FontStyle
 ---@field BoldAndItalic Engine.FontStyle
 ---@field ToInt fun(self: Engine.FontStyle): integer
----@field IntToEnum fun(a1: number): Engine.FontStyle
+---@field IntToEnum fun(value: number): Engine.FontStyle
 Engine.FontStyle = {}
 
 ---Draws each frame while a surface is open: the cameras by depth, then the overlay.
@@ -1141,8 +1230,8 @@ Engine.Gestures = {}
 ---@field tap boolean read-only
 ---@field isOverGui boolean read-only
 ---@field startedOverGui boolean read-only
----@field GetRay fun(self: Engine.Gestures.Finger, a1?: Engine.Camera|nil): Engine.Ray a1 = nil
----@field GetWorldPosition fun(self: Engine.Gestures.Finger, a1: number, a2?: Engine.Camera|nil): Engine.Vector3 a2 = nil
+---@field GetRay fun(self: Engine.Gestures.Finger, camera?: Engine.Camera|nil): Engine.Ray camera = nil
+---@field GetWorldPosition fun(self: Engine.Gestures.Finger, distance: number, camera?: Engine.Camera|nil): Engine.Vector3 camera = nil
 Engine.Gestures.Finger = {}
 
 ---Turns the host's touches, and the mouse, into fingers, and tells its listeners about them once a frame, before the behaviours' Update: first each finger that went down, then the gesture of all that touch, then each finger that is held (in every frame that it touches, from its first), then each that came up and each tap.
@@ -1151,22 +1240,22 @@ Engine.Gestures.Finger = {}
 ---@field IgnoreStartedOverGui Engine.Gestures.FingerFilter
 ---@field IgnoreOverGui Engine.Gestures.FingerFilter
 ---@field ToInt fun(self: Engine.Gestures.FingerFilter): integer
----@field IntToEnum fun(a1: number): Engine.Gestures.FingerFilter
+---@field IntToEnum fun(value: number): Engine.Gestures.FingerFilter
 Engine.Gestures.FingerFilter = {}
 
 ---What a group of fingers does together: where its centre is and moves, and how far it pinches and twists.
 ---@class Engine.Gestures.Gesture
----@field GetScreenCenter fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 a1 = nil
----@field GetLastScreenCenter fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 a1 = nil
----@field GetScreenDelta fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 a1 = nil
----@field GetPinchScale fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): number a1 = nil
----@field GetTwistDegrees fun(a1?: Base.Collections.List_Engine_Gestures_Finger|nil): number a1 = nil
+---@field GetScreenCenter fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
+---@field GetLastScreenCenter fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
+---@field GetScreenDelta fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
+---@field GetPinchScale fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): number fingers = nil
+---@field GetTwistDegrees fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): number fingers = nil
 Engine.Gestures.Gesture = {}
 
 ---Turns the host's touches, and the mouse, into fingers, and tells its listeners about them once a frame, before the behaviours' Update: first each finger that went down, then the gesture of all that touch, then each finger that is held (in every frame that it touches, from its first), then each that came up and each tap.
 ---@class Engine.Gestures.TouchInput
----@field GetFingers fun(a1?: Engine.Gestures.FingerFilter): Base.Collections.List_Engine_Gestures_Finger a1 = Engine.Gestures.FingerFilter.All
----@field GetCamera fun(a1?: Engine.Camera|nil): Engine.Camera a1 = nil
+---@field GetFingers fun(filter?: Engine.Gestures.FingerFilter): Base.Collections.List_Engine_Gestures_Finger filter = Engine.Gestures.FingerFilter.All
+---@field GetCamera fun(camera?: Engine.Camera|nil): Engine.Camera camera = nil
 ---@field Fingers Base.Collections.List_Engine_Gestures_Finger read-only
 ---@field tapThreshold number
 ---@field swipeThreshold number
@@ -1180,7 +1269,7 @@ Engine.Gestures.TouchInput = {}
 
 ---The one path to the driver.
 ---@class Engine.Graphics
----@field Blit fun(a1: Engine.Texture|nil, a2: Engine.RenderTexture|nil, a3?: Engine.Material|nil, a4?: integer) a3 = nil, a4 = -1
+---@field Blit fun(source: Engine.Texture|nil, destination: Engine.RenderTexture|nil, material?: Engine.Material|nil, pass?: integer) material = nil; pass = -1; pass: -1 every pass
 ---@field hasDevice boolean read-only
 ---@field drawCount number read-only
 Engine.Graphics = {}
@@ -1190,7 +1279,7 @@ Engine.Graphics = {}
 ---@field Wrap Engine.HorizontalOverflow
 ---@field Overflow Engine.HorizontalOverflow
 ---@field ToInt fun(self: Engine.HorizontalOverflow): integer
----@field IntToEnum fun(a1: number): Engine.HorizontalOverflow
+---@field IntToEnum fun(value: number): Engine.HorizontalOverflow
 Engine.HorizontalOverflow = {}
 
 Engine.Hypertext = {}
@@ -1198,7 +1287,7 @@ Engine.Hypertext = {}
 ---A text whose parts that a pattern matches are links: each is drawn in the link colour, and a click on any of its characters, on whichever line they stand, calls the pattern's callback with the link's text.
 ---@class Engine.Hypertext.HypertextLabel : Engine.UI.Text
 ---@field AddLink fun(self: Engine.Hypertext.HypertextLabel, pattern: string, onClick: Base.Action_string|nil)
----@field RemoveLink fun(self: Engine.Hypertext.HypertextLabel, a1: string)
+---@field RemoveLink fun(self: Engine.Hypertext.HypertextLabel, pattern: string)
 ---@field ClearLinks fun(self: Engine.Hypertext.HypertextLabel)
 ---@field GetLinks fun(self: Engine.Hypertext.HypertextLabel): Base.Array_Engine_Hypertext_HypertextLink
 ---@field linkColor Engine.Color
@@ -1241,13 +1330,13 @@ Engine.IndexedList.ListView.InitParam = {}
 
 ---Keys, the mouse, fingers and typed text.
 ---@class Engine.Input
----@field GetKey fun(a1: Engine.KeyCode): boolean
----@field GetKeyDown fun(a1: Engine.KeyCode): boolean
----@field GetKeyUp fun(a1: Engine.KeyCode): boolean
----@field GetMouseButton fun(a1: integer): boolean
----@field GetMouseButtonDown fun(a1: integer): boolean
----@field GetMouseButtonUp fun(a1: integer): boolean
----@field GetTouch fun(a1: integer): Engine.Touch
+---@field GetKey fun(key: Engine.KeyCode): boolean
+---@field GetKeyDown fun(key: Engine.KeyCode): boolean
+---@field GetKeyUp fun(key: Engine.KeyCode): boolean
+---@field GetMouseButton fun(button: integer): boolean button: 0 the left one, 1 the right one, 2 the middle one
+---@field GetMouseButtonDown fun(button: integer): boolean button: 0 the left one, 1 the right one, 2 the middle one
+---@field GetMouseButtonUp fun(button: integer): boolean button: 0 the left one, 1 the right one, 2 the middle one
+---@field GetTouch fun(index: integer): Engine.Touch
 ---@field anyKeyDown boolean read-only
 ---@field mousePosition Engine.Vector2 read-only
 ---@field mouseScrollDelta Engine.Vector2 read-only
@@ -1325,17 +1414,17 @@ Engine.Input = {}
 ---@field F11 Engine.KeyCode
 ---@field F12 Engine.KeyCode
 ---@field ToInt fun(self: Engine.KeyCode): integer
----@field IntToEnum fun(a1: number): Engine.KeyCode
+---@field IntToEnum fun(value: number): Engine.KeyCode
 Engine.KeyCode = {}
 
 ---A number as a function of time: cubic pieces between keys, level before the first and after the last.
 ---@class Engine.Keyframe
----@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe a3 = 0, a4 = 0
+---@field New fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.Keyframe inTangent = 0; outTangent = 0
 ---@field time number
 ---@field value number
 ---@field inTangent number
 ---@field outTangent number
----@overload fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe
+---@overload fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.Keyframe
 Engine.Keyframe = {}
 
 ---Lights for the model shaders.
@@ -1354,15 +1443,15 @@ Engine.Light = {}
 ---@field Directional Engine.LightType
 ---@field Point Engine.LightType
 ---@field ToInt fun(self: Engine.LightType): integer
----@field IntToEnum fun(a1: number): Engine.LightType
+---@field IntToEnum fun(value: number): Engine.LightType
 Engine.LightType = {}
 
 ---Draws a strip through its positions that faces each camera, from `startWidth` and `startColor` at the first to `endWidth` and `endColor` at the last, along the strip's length.
 ---@class Engine.LineRenderer : Engine.Renderer
 ---@field positionCount integer
----@field GetPosition fun(self: Engine.LineRenderer, a1: integer): Engine.Vector3
----@field SetPosition fun(self: Engine.LineRenderer, a1: integer, a2: Engine.Vector3)
----@field SetPositions fun(self: Engine.LineRenderer, a1: Base.Array_Engine_Vector3)
+---@field GetPosition fun(self: Engine.LineRenderer, index: integer): Engine.Vector3
+---@field SetPosition fun(self: Engine.LineRenderer, index: integer, position: Engine.Vector3)
+---@field SetPositions fun(self: Engine.LineRenderer, positions: Base.Array_Engine_Vector3)
 ---@field startWidth number
 ---@field endWidth number
 ---@field widthMultiplier number
@@ -1380,45 +1469,45 @@ Engine.LineRenderer = {}
 ---@field Log Engine.LogType
 ---@field Exception Engine.LogType
 ---@field ToInt fun(self: Engine.LogType): integer
----@field IntToEnum fun(a1: number): Engine.LogType
+---@field IntToEnum fun(value: number): Engine.LogType
 Engine.LogType = {}
 
 ---A shader with values for its properties.
 ---@class Engine.Material : Engine.Asset
----@field SetFloat fun(self: Engine.Material, a1: any, a2: number)
----@field SetInt fun(self: Engine.Material, a1: any, a2: integer)
----@field SetVector fun(self: Engine.Material, a1: any, a2: Engine.Vector4)
----@field SetColor fun(self: Engine.Material, a1: any, a2: Engine.Color)
----@field SetMatrix fun(self: Engine.Material, a1: any, a2: Engine.Matrix4x4)
----@field SetTexture fun(self: Engine.Material, a1: any, a2: Engine.Texture|nil)
----@field GetFloat fun(self: Engine.Material, a1: any): number
----@field GetInt fun(self: Engine.Material, a1: any): integer
----@field GetVector fun(self: Engine.Material, a1: any): Engine.Vector4
----@field GetColor fun(self: Engine.Material, a1: any): Engine.Color
----@field GetMatrix fun(self: Engine.Material, a1: any): Engine.Matrix4x4
----@field GetTexture fun(self: Engine.Material, a1: any): Engine.Texture
----@field HasProperty fun(self: Engine.Material, a1: any): boolean
----@field EnableKeyword fun(self: Engine.Material, a1: any)
----@field DisableKeyword fun(self: Engine.Material, a1: any)
----@field IsKeywordEnabled fun(self: Engine.Material, a1: any): boolean
----@field New (fun(a1: Engine.Shader): Engine.Material)|(fun(a1: Engine.Material): Engine.Material)
----@field FindPass fun(self: Engine.Material, a1: string): integer
+---@field SetFloat fun(self: Engine.Material, property: any, value: number)
+---@field SetInt fun(self: Engine.Material, property: any, value: integer)
+---@field SetVector fun(self: Engine.Material, property: any, value: Engine.Vector4)
+---@field SetColor fun(self: Engine.Material, property: any, value: Engine.Color)
+---@field SetMatrix fun(self: Engine.Material, property: any, value: Engine.Matrix4x4)
+---@field SetTexture fun(self: Engine.Material, property: any, value: Engine.Texture|nil)
+---@field GetFloat fun(self: Engine.Material, property: any): number
+---@field GetInt fun(self: Engine.Material, property: any): integer
+---@field GetVector fun(self: Engine.Material, property: any): Engine.Vector4
+---@field GetColor fun(self: Engine.Material, property: any): Engine.Color
+---@field GetMatrix fun(self: Engine.Material, property: any): Engine.Matrix4x4
+---@field GetTexture fun(self: Engine.Material, property: any): Engine.Texture
+---@field HasProperty fun(self: Engine.Material, property: any): boolean
+---@field EnableKeyword fun(self: Engine.Material, keyword: any)
+---@field DisableKeyword fun(self: Engine.Material, keyword: any)
+---@field IsKeywordEnabled fun(self: Engine.Material, keyword: any): boolean
+---@field New (fun(shader: Engine.Shader): Engine.Material)|(fun(original: Engine.Material): Engine.Material)
+---@field FindPass fun(self: Engine.Material, name: string): integer
 ---@field shader Engine.Shader
 ---@field passCount integer read-only
 ---@field renderQueue integer
 ---@field color Engine.Color
 ---@field mainTexture Engine.Texture
----@overload fun(a1: Engine.Shader): Engine.Material
----@overload fun(a1: Engine.Material): Engine.Material
+---@overload fun(shader: Engine.Shader): Engine.Material
+---@overload fun(original: Engine.Material): Engine.Material
 Engine.Material = {}
 
 ---A 4 x 4 matrix that multiplies column vectors, laid out column by column as OpenGL takes it.
 ---@class Engine.Matrix4x4
 ---@field identity Engine.Matrix4x4
----@field TRS fun(a1: Engine.Vector3, a2: Engine.Quaternion, a3: Engine.Vector3): Engine.Matrix4x4
+---@field TRS fun(translation: Engine.Vector3, rotation: Engine.Quaternion, scale: Engine.Vector3): Engine.Matrix4x4
 ---@field inverse Engine.Matrix4x4 read-only
----@field MultiplyPoint fun(self: Engine.Matrix4x4, a1: Engine.Vector3): Engine.Vector3
----@field MultiplyVector fun(self: Engine.Matrix4x4, a1: Engine.Vector3): Engine.Vector3
+---@field MultiplyPoint fun(self: Engine.Matrix4x4, point: Engine.Vector3): Engine.Vector3
+---@field MultiplyVector fun(self: Engine.Matrix4x4, vector: Engine.Vector3): Engine.Vector3
 Engine.Matrix4x4 = {}
 
 ---Triangles.
@@ -1463,7 +1552,7 @@ Engine.MeshSkin = {}
 ---@field ViaMobileData Engine.NetworkReachability
 ---@field ViaLocalNetwork Engine.NetworkReachability
 ---@field ToInt fun(self: Engine.NetworkReachability): integer
----@field IntToEnum fun(a1: number): Engine.NetworkReachability
+---@field IntToEnum fun(value: number): Engine.NetworkReachability
 Engine.NetworkReachability = {}
 
 Engine.Networking = {}
@@ -1471,19 +1560,19 @@ Engine.Networking = {}
 ---A form to post.
 ---@class Engine.Networking.WebForm : Base.Object
 ---@field New fun(): Engine.Networking.WebForm
----@field AddField fun(self: Engine.Networking.WebForm, a1: string, a2: string)
----@field AddBinaryData fun(self: Engine.Networking.WebForm, a1: string, a2: string, a3?: string, a4?: string) a3 = "file.dat", a4 = "application/octet-stream"
+---@field AddField fun(self: Engine.Networking.WebForm, name: string, value: string)
+---@field AddBinaryData fun(self: Engine.Networking.WebForm, name: string, bytes: string, fileName?: string, contentType?: string) fileName = "file.dat"; contentType = "application/octet-stream"
 ---@overload fun(): Engine.Networking.WebForm
 Engine.Networking.WebForm = {}
 
 ---An HTTP request that runs while the frames go on.
 ---@class Engine.Networking.WebRequest : Engine.Operation
----@field Get fun(a1: string): Engine.Networking.WebRequest
----@field GetToFile fun(a1: string, a2: string): Engine.Networking.WebRequest
----@field Post fun(a1: string, a2: string, a3?: string): Engine.Networking.WebRequest a3 = "application/x-www-form-urlencoded"
----@field PostForm fun(a1: string, a2: Engine.Networking.WebForm): Engine.Networking.WebRequest
----@field EscapeUrl fun(a1: string): string
----@field SetRequestHeader fun(self: Engine.Networking.WebRequest, a1: string, a2: string)
+---@field Get fun(url: string): Engine.Networking.WebRequest
+---@field GetToFile fun(url: string, file: string): Engine.Networking.WebRequest
+---@field Post fun(url: string, body: string, contentType?: string): Engine.Networking.WebRequest contentType = "application/x-www-form-urlencoded"
+---@field PostForm fun(url: string, form: Engine.Networking.WebForm): Engine.Networking.WebRequest
+---@field EscapeUrl fun(text: string): string
+---@field SetRequestHeader fun(self: Engine.Networking.WebRequest, name: string, value: string)
 ---@field Send fun(self: Engine.Networking.WebRequest): Engine.Networking.WebRequest
 ---@field Abort fun(self: Engine.Networking.WebRequest)
 ---@field Dispose fun(self: Engine.Networking.WebRequest)
@@ -1494,7 +1583,7 @@ Engine.Networking.WebForm = {}
 ---@field isNetworkError boolean read-only
 ---@field isHttpError boolean read-only
 ---@field responseCode integer read-only
----@field error string read-only
+---@field error string|nil read-only
 ---@field body string read-only
 Engine.Networking.WebRequest = {}
 
@@ -1503,12 +1592,12 @@ Engine.Networking.WebRequest = {}
 ---@field name string
 ---@field GetInstanceID fun(self: Engine.Object): integer
 ---@field IsAlive fun(object: Engine.Object|nil): boolean
----@field Destroy fun(a1: Engine.Object|nil, a2?: number) a2 = 0
----@field DestroyImmediate fun(a1: Engine.Object|nil)
----@field KeepAcrossScenes fun(a1: Engine.SceneObject)
----@field Instantiate (fun(a1: Engine.Object, a2?: Engine.Transform|nil, a3?: boolean): Engine.Object)|(fun(a1: Engine.Object, a2: Engine.Vector3, a3: Engine.Quaternion, a4?: Engine.Transform|nil): Engine.Object) a2 = nil, a3 = false, a4 = nil
----@field FindObjectOfType fun(a1: Base.Type): Engine.Component
----@field FindObjectsOfType fun(a1: Base.Type): Base.Array_Engine_Component
+---@field Destroy fun(object: Engine.Object|nil, delay?: number) delay = 0
+---@field DestroyImmediate fun(object: Engine.Object|nil)
+---@field KeepAcrossScenes fun(object: Engine.SceneObject)
+---@field Instantiate (fun(original: Engine.Object, parent?: Engine.Transform|nil, worldPositionStays?: boolean): Engine.Object)|(fun(original: Engine.Object, position: Engine.Vector3, rotation: Engine.Quaternion, parent?: Engine.Transform|nil): Engine.Object) parent = nil; worldPositionStays = false; parent = nil
+---@field FindObjectOfType fun(type: Base.Type): Engine.Component
+---@field FindObjectsOfType fun(type: Base.Type): Base.Array_Engine_Component
 Engine.Object = {}
 
 ---Work that ends in a later frame.
@@ -1520,14 +1609,14 @@ Engine.Operation = {}
 
 ---A content package: a zip archive of asset files, held in memory while it is loaded.
 ---@class Engine.Package : Engine.Object
----@field Open fun(a1: string): Engine.Package
----@field OpenAsync fun(a1: string): Engine.PackageOperation
+---@field Open fun(path: string): Engine.Package
+---@field OpenAsync fun(path: string): Engine.PackageOperation
 ---@field GetAssetNames fun(self: Engine.Package): Base.Array_string
----@field Contains fun(self: Engine.Package, a1: string): boolean
----@field Load fun(self: Engine.Package, a1: string, a2?: Base.Type): Engine.Object a2 = Engine.Object
----@field LoadAsync fun(self: Engine.Package, a1: string, a2?: Base.Type): Engine.AssetOperation a2 = Engine.Object
----@field LoadWithSubAssets fun(self: Engine.Package, a1: string, a2?: Base.Type): Base.Array_Engine_Object a2 = Engine.Object
----@field Unload fun(self: Engine.Package, a1: boolean)
+---@field Contains fun(self: Engine.Package, name: string): boolean
+---@field Load fun(self: Engine.Package, name: string, type?: Base.Type): Engine.Object type = Engine.Object
+---@field LoadAsync fun(self: Engine.Package, name: string, type?: Base.Type): Engine.AssetOperation type = Engine.Object
+---@field LoadWithSubAssets fun(self: Engine.Package, name: string, type?: Base.Type): Base.Array_Engine_Object type = Engine.Object
+---@field Unload fun(self: Engine.Package, loadedObjectsToo: boolean)
 Engine.Package = {}
 
 ---A package that is being read on another thread.
@@ -1538,11 +1627,11 @@ Engine.PackageOperation = {}
 
 ---Emits, moves and ages particles, which its renderer draws.
 ---@class Engine.ParticleSystem : Engine.Behaviour
----@field Play fun(self: Engine.ParticleSystem, a1?: boolean) a1 = true
----@field Stop fun(self: Engine.ParticleSystem, a1?: boolean, a2?: Engine.Particles.StopBehavior) a1 = true, a2 = Engine.Particles.StopBehavior.StopEmitting
----@field Clear fun(self: Engine.ParticleSystem, a1?: boolean) a1 = true
----@field Simulate fun(self: Engine.ParticleSystem, a1: number, a2?: boolean, a3?: boolean) a2 = true, a3 = true
----@field IsAlive fun(self: Engine.ParticleSystem, a1?: boolean): boolean a1 = true
+---@field Play fun(self: Engine.ParticleSystem, withChildren?: boolean) withChildren = true
+---@field Stop fun(self: Engine.ParticleSystem, withChildren?: boolean, behavior?: Engine.Particles.StopBehavior) withChildren = true; behavior = Engine.Particles.StopBehavior.StopEmitting
+---@field Clear fun(self: Engine.ParticleSystem, withChildren?: boolean) withChildren = true
+---@field Simulate fun(self: Engine.ParticleSystem, seconds: number, withChildren?: boolean, restart?: boolean) withChildren = true; restart = true
+---@field IsAlive fun(self: Engine.ParticleSystem, withChildren?: boolean): boolean withChildren = true
 ---@field isPlaying boolean read-only
 ---@field isStopped boolean read-only
 ---@field isPaused boolean read-only
@@ -1569,7 +1658,7 @@ Engine.Particles = {}
 ---@field TwoCurves Engine.Particles.CurveMode
 ---@field TwoConstants Engine.Particles.CurveMode
 ---@field ToInt fun(self: Engine.Particles.CurveMode): integer
----@field IntToEnum fun(a1: number): Engine.Particles.CurveMode
+---@field IntToEnum fun(value: number): Engine.Particles.CurveMode
 Engine.Particles.CurveMode = {}
 
 ---The settings of a particle system, one record for each of its parts.
@@ -1611,8 +1700,8 @@ Engine.Particles.MainModule = {}
 
 ---A value that a particle system draws for each particle: one number, a random one between two, or a curve over a span from 0 to 1, or a random blend of two curves, scaled by a multiplier.
 ---@class Engine.Particles.MinMaxCurve
----@field New (fun(a1: number): Engine.Particles.MinMaxCurve)|(fun(a1: number, a2: number): Engine.Particles.MinMaxCurve)
----@field Evaluate fun(self: Engine.Particles.MinMaxCurve, a1: number, a2?: number): number a2 = 1
+---@field New (fun(constant: number): Engine.Particles.MinMaxCurve)|(fun(min: number, max: number): Engine.Particles.MinMaxCurve)
+---@field Evaluate fun(self: Engine.Particles.MinMaxCurve, time: number, blend?: number): number blend = 1
 ---@field constant number
 ---@field mode Engine.Particles.CurveMode
 ---@field constantMin number
@@ -1620,8 +1709,8 @@ Engine.Particles.MainModule = {}
 ---@field curveMin Engine.AnimationCurve
 ---@field curveMax Engine.AnimationCurve
 ---@field curveMultiplier number
----@overload fun(a1: number): Engine.Particles.MinMaxCurve
----@overload fun(a1: number, a2: number): Engine.Particles.MinMaxCurve
+---@overload fun(constant: number): Engine.Particles.MinMaxCurve
+---@overload fun(min: number, max: number): Engine.Particles.MinMaxCurve
 Engine.Particles.MinMaxCurve = {}
 
 ---The settings of a particle system, one record for each of its parts.
@@ -1630,7 +1719,7 @@ Engine.Particles.MinMaxCurve = {}
 ---@field Local Engine.Particles.ScalingMode
 ---@field Shape Engine.Particles.ScalingMode
 ---@field ToInt fun(self: Engine.Particles.ScalingMode): integer
----@field IntToEnum fun(a1: number): Engine.Particles.ScalingMode
+---@field IntToEnum fun(value: number): Engine.Particles.ScalingMode
 Engine.Particles.ScalingMode = {}
 
 ---Where particles are born and which way they set off.
@@ -1650,7 +1739,7 @@ Engine.Particles.ShapeModule = {}
 ---@field Sphere Engine.Particles.ShapeType
 ---@field Box Engine.Particles.ShapeType
 ---@field ToInt fun(self: Engine.Particles.ShapeType): integer
----@field IntToEnum fun(a1: number): Engine.Particles.ShapeType
+---@field IntToEnum fun(value: number): Engine.Particles.ShapeType
 Engine.Particles.ShapeType = {}
 
 ---The settings of a particle system, one record for each of its parts.
@@ -1658,7 +1747,7 @@ Engine.Particles.ShapeType = {}
 ---@field Local Engine.Particles.SimulationSpace
 ---@field World Engine.Particles.SimulationSpace
 ---@field ToInt fun(self: Engine.Particles.SimulationSpace): integer
----@field IntToEnum fun(a1: number): Engine.Particles.SimulationSpace
+---@field IntToEnum fun(value: number): Engine.Particles.SimulationSpace
 Engine.Particles.SimulationSpace = {}
 
 ---Emits, moves and ages particles, which its renderer draws.
@@ -1666,7 +1755,7 @@ Engine.Particles.SimulationSpace = {}
 ---@field StopEmittingAndClear Engine.Particles.StopBehavior
 ---@field StopEmitting Engine.Particles.StopBehavior
 ---@field ToInt fun(self: Engine.Particles.StopBehavior): integer
----@field IntToEnum fun(a1: number): Engine.Particles.StopBehavior
+---@field IntToEnum fun(value: number): Engine.Particles.StopBehavior
 Engine.Particles.StopBehavior = {}
 
 ---The settings of a particle system, one record for each of its parts.
@@ -1682,9 +1771,9 @@ Engine.Phone = {}
 
 ---The phone's store.
 ---@class Engine.Phone.PurchaseEvent
----@field New fun(a1: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
+---@field New fun(product: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
 ---@field purchasedProduct Engine.Phone.StoreProduct read-only
----@overload fun(a1: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
+---@overload fun(product: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
 Engine.Phone.PurchaseEvent = {}
 
 ---The phone's store.
@@ -1698,7 +1787,7 @@ Engine.Phone.PurchaseEvent = {}
 ---@field DuplicateTransaction Engine.Phone.PurchaseFailure
 ---@field Unknown Engine.Phone.PurchaseFailure
 ---@field ToInt fun(self: Engine.Phone.PurchaseFailure): integer
----@field IntToEnum fun(a1: number): Engine.Phone.PurchaseFailure
+---@field IntToEnum fun(value: number): Engine.Phone.PurchaseFailure
 Engine.Phone.PurchaseFailure = {}
 
 ---The phone's store.
@@ -1706,15 +1795,15 @@ Engine.Phone.PurchaseFailure = {}
 ---@field Complete Engine.Phone.PurchaseProcessing
 ---@field Pending Engine.Phone.PurchaseProcessing
 ---@field ToInt fun(self: Engine.Phone.PurchaseProcessing): integer
----@field IntToEnum fun(a1: number): Engine.Phone.PurchaseProcessing
+---@field IntToEnum fun(value: number): Engine.Phone.PurchaseProcessing
 Engine.Phone.PurchaseProcessing = {}
 
 ---The vendors' services on the phone: install attribution, social login, push messages and rewarded ads.
 ---@class Engine.Phone.PushMessage
 ---@field New fun(): Engine.Phone.PushMessage
----@field notification Engine.Phone.PushNotification
+---@field notification Engine.Phone.PushNotification|nil
 ---@field from string
----@field link string
+---@field link string|nil
 ---@field data Base.Collections.Dictionary_string_string read-only
 ---@overload fun(): Engine.Phone.PushMessage
 Engine.Phone.PushMessage = {}
@@ -1724,7 +1813,7 @@ Engine.Phone.PushMessage = {}
 ---@field New fun(): Engine.Phone.PushNotification
 ---@field title string
 ---@field body string
----@field channelId string
+---@field channelId string|nil
 ---@overload fun(): Engine.Phone.PushNotification
 Engine.Phone.PushNotification = {}
 
@@ -1748,7 +1837,7 @@ Engine.Phone.StoreExtensions = {}
 ---@field NoProductsAvailable Engine.Phone.StoreFailure
 ---@field AppNotKnown Engine.Phone.StoreFailure
 ---@field ToInt fun(self: Engine.Phone.StoreFailure): integer
----@field IntToEnum fun(a1: number): Engine.Phone.StoreFailure
+---@field IntToEnum fun(value: number): Engine.Phone.StoreFailure
 Engine.Phone.StoreFailure = {}
 
 ---All but the receipt comes from the game's catalogue, and the store may correct it.
@@ -1762,9 +1851,9 @@ Engine.Phone.StoreProduct = {}
 
 ---Questions to the colliders of the scene: what a ray hits, and what lies within a sphere.
 ---@class Engine.Physics
----@field Raycast fun(a1: Engine.Ray, a2?: number, a3?: integer): boolean, Engine.RaycastHit a2 = 3.4028234663852886e+38, a3 = -5
----@field RaycastAll fun(a1: Engine.Ray, a2?: number, a3?: integer): Base.Array_Engine_RaycastHit a2 = 3.4028234663852886e+38, a3 = -5
----@field OverlapSphere fun(a1: Engine.Vector3, a2: number, a3?: integer): Base.Array_Engine_Collider a3 = -1
+---@field Raycast fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit maxDistance = 3.4028234663852886e+38; layerMask = -5
+---@field RaycastAll fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): Base.Array_Engine_RaycastHit maxDistance = 3.4028234663852886e+38; layerMask = -5
+---@field OverlapSphere fun(position: Engine.Vector3, radius: number, layerMask?: integer): Base.Array_Engine_Collider layerMask = -1
 ---@field queriesHitTriggers boolean
 ---@field IgnoreRaycastLayer integer
 ---@field DefaultRaycastLayers integer
@@ -1781,36 +1870,36 @@ Engine.PipelineSettings = {}
 
 ---Small values that outlive the run, in the file "preferences" of the persistent data folder.
 ---@class Engine.Preferences
----@field GetInt fun(a1: string, a2?: integer): integer a2 = 0
----@field GetFloat fun(a1: string, a2?: number): number a2 = 0
----@field GetString fun(a1: string, a2?: string): string a2 = ""
----@field SetInt fun(a1: string, a2: integer)
----@field SetFloat fun(a1: string, a2: number)
----@field SetString fun(a1: string, a2: string)
----@field HasKey fun(a1: string): boolean
----@field DeleteKey fun(a1: string)
+---@field GetInt fun(key: string, fallback?: integer): integer fallback = 0
+---@field GetFloat fun(key: string, fallback?: number): number fallback = 0
+---@field GetString fun(key: string, fallback?: string): string fallback = ""
+---@field SetInt fun(key: string, value: integer)
+---@field SetFloat fun(key: string, value: number)
+---@field SetString fun(key: string, value: string)
+---@field HasKey fun(key: string): boolean
+---@field DeleteKey fun(key: string)
 ---@field DeleteAll fun()
 ---@field Save fun()
 Engine.Preferences = {}
 
 ---Properties that a script can hold: a renderer's overrides, or the globals.
 ---@class Engine.PropertyBlock : Base.Object
----@field SetFloat fun(self: Engine.PropertyBlock, a1: any, a2: number)
----@field SetInt fun(self: Engine.PropertyBlock, a1: any, a2: integer)
----@field SetVector fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Vector4)
----@field SetColor fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Color)
----@field SetMatrix fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Matrix4x4)
----@field SetTexture fun(self: Engine.PropertyBlock, a1: any, a2: Engine.Texture|nil)
----@field GetFloat fun(self: Engine.PropertyBlock, a1: any): number
----@field GetInt fun(self: Engine.PropertyBlock, a1: any): integer
----@field GetVector fun(self: Engine.PropertyBlock, a1: any): Engine.Vector4
----@field GetColor fun(self: Engine.PropertyBlock, a1: any): Engine.Color
----@field GetMatrix fun(self: Engine.PropertyBlock, a1: any): Engine.Matrix4x4
----@field GetTexture fun(self: Engine.PropertyBlock, a1: any): Engine.Texture
----@field HasProperty fun(self: Engine.PropertyBlock, a1: any): boolean
----@field EnableKeyword fun(self: Engine.PropertyBlock, a1: any)
----@field DisableKeyword fun(self: Engine.PropertyBlock, a1: any)
----@field IsKeywordEnabled fun(self: Engine.PropertyBlock, a1: any): boolean
+---@field SetFloat fun(self: Engine.PropertyBlock, property: any, value: number)
+---@field SetInt fun(self: Engine.PropertyBlock, property: any, value: integer)
+---@field SetVector fun(self: Engine.PropertyBlock, property: any, value: Engine.Vector4)
+---@field SetColor fun(self: Engine.PropertyBlock, property: any, value: Engine.Color)
+---@field SetMatrix fun(self: Engine.PropertyBlock, property: any, value: Engine.Matrix4x4)
+---@field SetTexture fun(self: Engine.PropertyBlock, property: any, value: Engine.Texture|nil)
+---@field GetFloat fun(self: Engine.PropertyBlock, property: any): number
+---@field GetInt fun(self: Engine.PropertyBlock, property: any): integer
+---@field GetVector fun(self: Engine.PropertyBlock, property: any): Engine.Vector4
+---@field GetColor fun(self: Engine.PropertyBlock, property: any): Engine.Color
+---@field GetMatrix fun(self: Engine.PropertyBlock, property: any): Engine.Matrix4x4
+---@field GetTexture fun(self: Engine.PropertyBlock, property: any): Engine.Texture
+---@field HasProperty fun(self: Engine.PropertyBlock, property: any): boolean
+---@field EnableKeyword fun(self: Engine.PropertyBlock, keyword: any)
+---@field DisableKeyword fun(self: Engine.PropertyBlock, keyword: any)
+---@field IsKeywordEnabled fun(self: Engine.PropertyBlock, keyword: any): boolean
 ---@field New fun(): Engine.PropertyBlock
 ---@field Clear fun(self: Engine.PropertyBlock)
 ---@overload fun(): Engine.PropertyBlock
@@ -1819,8 +1908,8 @@ Engine.PropertyBlock = {}
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.QualitySettings
 ---@field GetQualityLevel fun(): integer
----@field SetQualityLevel fun(a1: integer, a2?: boolean) a2 = true
----@field GetRenderPipelineAt fun(a1: integer): Engine.PipelineSettings
+---@field SetQualityLevel fun(level: integer, applyExpensiveChanges?: boolean) applyExpensiveChanges = true
+---@field GetRenderPipelineAt fun(level: integer): Engine.PipelineSettings
 ---@field names Base.Array_string read-only
 ---@field renderPipeline Engine.PipelineSettings read-only
 ---@field defaultRenderPipeline Engine.PipelineSettings read-only
@@ -1828,7 +1917,7 @@ Engine.QualitySettings = {}
 
 ---A rotation.
 ---@class Engine.Quaternion
----@field New fun(a1: number, a2: number, a3: number, a4: number): Engine.Quaternion
+---@field New fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 ---@field x number
 ---@field y number
 ---@field z number
@@ -1836,22 +1925,22 @@ Engine.QualitySettings = {}
 ---@field eulerAngles Engine.Vector3 read-only
 ---@field ToString fun(self: Engine.Quaternion): string
 ---@field identity Engine.Quaternion
----@field Euler (fun(a1: Engine.Vector3): Engine.Quaternion)|(fun(a1: number, a2: number, a3: number): Engine.Quaternion)
----@field AngleAxis fun(a1: number, a2: Engine.Vector3): Engine.Quaternion
----@field LookRotation fun(a1: Engine.Vector3, a2?: Engine.Vector3): Engine.Quaternion a2 = (0, 1, 0)
----@field Slerp fun(a1: Engine.Quaternion, a2: Engine.Quaternion, a3: number): Engine.Quaternion
----@field Angle fun(a1: Engine.Quaternion, a2: Engine.Quaternion): number
----@field Inverse fun(a1: Engine.Quaternion): Engine.Quaternion
----@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.Quaternion
+---@field Euler (fun(angles: Engine.Vector3): Engine.Quaternion)|(fun(x: number, y: number, z: number): Engine.Quaternion)
+---@field AngleAxis fun(angle: number, axis: Engine.Vector3): Engine.Quaternion
+---@field LookRotation fun(forward: Engine.Vector3, up?: Engine.Vector3): Engine.Quaternion up = (0, 1, 0)
+---@field Slerp fun(from: Engine.Quaternion, to: Engine.Quaternion, t: number): Engine.Quaternion
+---@field Angle fun(from: Engine.Quaternion, to: Engine.Quaternion): number
+---@field Inverse fun(rotation: Engine.Quaternion): Engine.Quaternion
+---@overload fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 Engine.Quaternion = {}
 
 ---Rectangles, boxes and rays.
 ---@class Engine.Ray
----@field New fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Ray
+---@field New fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 ---@field origin Engine.Vector3
 ---@field direction Engine.Vector3
----@field GetPoint fun(self: Engine.Ray, a1: number): Engine.Vector3
----@overload fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Ray
+---@field GetPoint fun(self: Engine.Ray, distance: number): Engine.Vector3
+---@overload fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 Engine.Ray = {}
 
 ---Questions to the colliders of the scene: what a ray hits, and what lies within a sphere.
@@ -1865,7 +1954,7 @@ Engine.RaycastHit = {}
 
 ---(x, y) is the corner with the lowest coordinates.
 ---@class Engine.Rect
----@field New fun(a1: number, a2: number, a3: number, a4: number): Engine.Rect
+---@field New fun(x: number, y: number, width: number, height: number): Engine.Rect
 ---@field x number
 ---@field y number
 ---@field width number
@@ -1876,10 +1965,10 @@ Engine.RaycastHit = {}
 ---@field max Engine.Vector2 read-only
 ---@field size Engine.Vector2 read-only
 ---@field center Engine.Vector2 read-only
----@field Contains fun(self: Engine.Rect, a1: Engine.Vector2): boolean
----@field Overlaps fun(self: Engine.Rect, a1: Engine.Rect): boolean
+---@field Contains fun(self: Engine.Rect, point: Engine.Vector2): boolean
+---@field Overlaps fun(self: Engine.Rect, other: Engine.Rect): boolean
 ---@field ToString fun(self: Engine.Rect): string
----@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.Rect
+---@overload fun(x: number, y: number, width: number, height: number): Engine.Rect
 Engine.Rect = {}
 
 ---A transform that is a rectangle, placed by anchors in the rectangle of its parent.
@@ -1893,14 +1982,14 @@ Engine.Rect = {}
 ---@field anchoredPosition Engine.Vector2
 ---@field anchoredPosition3D Engine.Vector3
 ---@field rect Engine.Rect read-only
----@field SetSizeAlong fun(self: Engine.RectTransform, a1: integer, a2: number)
+---@field SetSizeAlong fun(self: Engine.RectTransform, axis: integer, size: number) axis: 0 horizontal, 1 vertical
 ---@field Stretch fun(self: Engine.RectTransform)
 ---@field GetLocalCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
 ---@field GetWorldCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
----@field ScreenPointToWorld fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector3 a2 = nil
----@field ScreenPointToLocal fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): Engine.Vector2 a2 = nil
----@field ContainsScreenPoint fun(self: Engine.RectTransform, a1: Engine.Vector2, a2?: Engine.Camera|nil): boolean a2 = nil
----@field WorldToScreenPoint fun(a1: Engine.Vector3, a2?: Engine.Camera|nil): Engine.Vector2 a2 = nil
+---@field ScreenPointToWorld fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector3|nil camera = nil
+---@field ScreenPointToLocal fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector2|nil camera = nil
+---@field ContainsScreenPoint fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): boolean camera = nil
+---@field WorldToScreenPoint fun(point: Engine.Vector3, camera?: Engine.Camera|nil): Engine.Vector2 camera = nil
 Engine.RectTransform = {}
 
 ---A texture to draw into.
@@ -1909,7 +1998,7 @@ Engine.RectTransform = {}
 ---@field HalfFloat Engine.RenderFormat
 ---@field PackedFloat Engine.RenderFormat
 ---@field ToInt fun(self: Engine.RenderFormat): integer
----@field IntToEnum fun(a1: number): Engine.RenderFormat
+---@field IntToEnum fun(value: number): Engine.RenderFormat
 Engine.RenderFormat = {}
 
 ---Draws the graphics on and below its object, in the order of the hierarchy.
@@ -1918,7 +2007,7 @@ Engine.RenderFormat = {}
 ---@field ScreenCamera Engine.RenderMode
 ---@field World Engine.RenderMode
 ---@field ToInt fun(self: Engine.RenderMode): integer
----@field IntToEnum fun(a1: number): Engine.RenderMode
+---@field IntToEnum fun(value: number): Engine.RenderMode
 Engine.RenderMode = {}
 
 ---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
@@ -1940,21 +2029,21 @@ Engine.RenderSettings = {}
 
 ---A texture to draw into.
 ---@class Engine.RenderTexture : Engine.Texture
----@field New fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0, a4 = Engine.RenderFormat.RGBA32
----@field GetTemporary fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture a3 = 0, a4 = Engine.RenderFormat.RGBA32
----@field ReleaseTemporary fun(a1: Engine.RenderTexture|nil)
+---@field New fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderFormat): Engine.RenderTexture depthBits = 0; format = Engine.RenderFormat.RGBA32
+---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderFormat): Engine.RenderTexture depthBits = 0; format = Engine.RenderFormat.RGBA32
+---@field ReleaseTemporary fun(texture: Engine.RenderTexture|nil)
 ---@field active Engine.RenderTexture
 ---@field temporariesInUse integer read-only
 ---@field hasDepth boolean read-only
 ---@field format Engine.RenderFormat read-only
 ---@field depthTexture Engine.DepthTexture read-only
----@overload fun(a1: integer, a2: integer, a3?: integer, a4?: Engine.RenderFormat): Engine.RenderTexture
+---@overload fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderFormat): Engine.RenderTexture
 Engine.RenderTexture = {}
 
 ---Components that draw in the world.
 ---@class Engine.Renderer : Engine.Behaviour
----@field SetPropertyBlock fun(self: Engine.Renderer, a1: Engine.PropertyBlock|nil)
----@field GetPropertyBlock fun(self: Engine.Renderer, a1: Engine.PropertyBlock)
+---@field SetPropertyBlock fun(self: Engine.Renderer, block: Engine.PropertyBlock|nil)
+---@field GetPropertyBlock fun(self: Engine.Renderer, block: Engine.PropertyBlock)
 ---@field sharedMaterials Base.Array_Engine_Material
 ---@field sharedMaterial Engine.Material
 ---@field materials Base.Array_Engine_Material
@@ -1976,9 +2065,9 @@ Engine.RendererFeature = {}
 
 ---The shipped resources: the files below app/resources/, which the application package's "Resources/" adds to and replaces.
 ---@class Engine.Resources
----@field Load fun(a1: string, a2?: Base.Type): Engine.Object a2 = Engine.Object
----@field LoadAsync fun(a1: string, a2?: Base.Type): Engine.AssetOperation a2 = Engine.Object
----@field UnloadAsset fun(a1: Engine.Object|nil)
+---@field Load fun(path: string, type?: Base.Type): Engine.Object type = Engine.Object
+---@field LoadAsync fun(path: string, type?: Base.Type): Engine.AssetOperation type = Engine.Object
+---@field UnloadAsset fun(asset: Engine.Object|nil)
 ---@field UnloadUnusedAssets fun(): Engine.Operation
 Engine.Resources = {}
 
@@ -1997,7 +2086,7 @@ Engine.Routine = {}
 ---@field MacEditor Engine.RuntimePlatform
 ---@field LinuxPlayer Engine.RuntimePlatform
 ---@field ToInt fun(self: Engine.RuntimePlatform): integer
----@field IntToEnum fun(a1: number): Engine.RuntimePlatform
+---@field IntToEnum fun(value: number): Engine.RuntimePlatform
 Engine.RuntimePlatform = {}
 
 Engine.SceneManagement = {}
@@ -2007,7 +2096,7 @@ Engine.SceneManagement = {}
 ---@field Single Engine.SceneManagement.LoadSceneMode
 ---@field Additive Engine.SceneManagement.LoadSceneMode
 ---@field ToInt fun(self: Engine.SceneManagement.LoadSceneMode): integer
----@field IntToEnum fun(a1: number): Engine.SceneManagement.LoadSceneMode
+---@field IntToEnum fun(value: number): Engine.SceneManagement.LoadSceneMode
 Engine.SceneManagement.LoadSceneMode = {}
 
 ---A set of root objects that is loaded and unloaded as one.
@@ -2020,17 +2109,17 @@ Engine.SceneManagement.Scene = {}
 
 ---Loads scene files: those of the loaded packages, and the shipped ones, which are the resources below "Scenes/".
 ---@class Engine.SceneManagement.SceneLoader
----@field Exists fun(a1: string): boolean
----@field Load fun(a1: string, a2?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.Scene a2 = Engine.SceneManagement.LoadSceneMode.Single
----@field LoadAsync fun(a1: string, a2?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.SceneOperation a2 = Engine.SceneManagement.LoadSceneMode.Single
----@field UnloadAsync fun(a1: string): Engine.SceneManagement.SceneOperation
+---@field Exists fun(name: string): boolean
+---@field Load fun(name: string, mode?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.Scene mode = Engine.SceneManagement.LoadSceneMode.Single
+---@field LoadAsync fun(name: string, mode?: Engine.SceneManagement.LoadSceneMode): Engine.SceneManagement.SceneOperation mode = Engine.SceneManagement.LoadSceneMode.Single
+---@field UnloadAsync fun(name: string): Engine.SceneManagement.SceneOperation
 Engine.SceneManagement.SceneLoader = {}
 
 ---The loaded scenes, and the look-ups over all of them.
 ---@class Engine.SceneManagement.SceneManager
 ---@field GetActiveScene fun(): Engine.SceneManagement.Scene
----@field SetActiveScene fun(a1: Engine.SceneManagement.Scene)
----@field GetSceneByName fun(a1: string): Engine.SceneManagement.Scene
+---@field SetActiveScene fun(scene: Engine.SceneManagement.Scene)
+---@field GetSceneByName fun(name: string): Engine.SceneManagement.Scene
 ---@field GetLoadedScenes fun(): Base.Array_Engine_SceneManagement_Scene
 ---@field sceneLoaded Engine.Events.Listener_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode event
 ---@field sceneUnloaded Engine.Events.Listener_Engine_SceneManagement_Scene event
@@ -2044,10 +2133,10 @@ Engine.SceneManagement.SceneOperation = {}
 
 ---A node of the scene: a name, a transform, components and ordered children.
 ---@class Engine.SceneObject : Engine.Object
----@field New fun(a1?: string): Engine.SceneObject a1 = "New Object"
----@field Find fun(a1: string): Engine.SceneObject
----@field FindWithTag fun(a1: string): Engine.SceneObject
----@field FindAllWithTag fun(a1: string): Base.Array_Engine_SceneObject
+---@field New fun(name?: string): Engine.SceneObject name = "New Object"
+---@field Find fun(name: string): Engine.SceneObject
+---@field FindWithTag fun(tag: string): Engine.SceneObject
+---@field FindAllWithTag fun(tag: string): Base.Array_Engine_SceneObject
 ---@field tag string
 ---@field layer integer
 ---@field hidden boolean
@@ -2056,16 +2145,16 @@ Engine.SceneManagement.SceneOperation = {}
 ---@field scene Engine.SceneManagement.Scene read-only
 ---@field transform Engine.Transform read-only
 ---@field gameObject Engine.SceneObject read-only
----@field SetActive fun(self: Engine.SceneObject, a1: boolean)
----@field AddComponent fun(self: Engine.SceneObject, a1: Base.Type): Engine.Component
----@field GetComponent (fun(self: Engine.SceneObject, a1: Base.Type): Engine.Component)|(fun(self: Engine.SceneObject, a1: string): Engine.Component)
----@field GetComponents fun(self: Engine.SceneObject, a1: Base.Type): Base.Array_Engine_Component
----@field GetComponentInChildren fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
----@field GetComponentsInChildren fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
----@field GetComponentInParent fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Engine.Component a2 = false
----@field GetComponentsInParent fun(self: Engine.SceneObject, a1: Base.Type, a2?: boolean): Base.Array_Engine_Component a2 = false
----@field SendMessage fun(self: Engine.SceneObject, a1: string, ...: any): boolean
----@overload fun(a1?: string): Engine.SceneObject
+---@field SetActive fun(self: Engine.SceneObject, active: boolean)
+---@field AddComponent fun(self: Engine.SceneObject, type: Base.Type): Engine.Component
+---@field GetComponent (fun(self: Engine.SceneObject, type: Base.Type): Engine.Component)|(fun(self: Engine.SceneObject, typeName: string): Engine.Component)
+---@field GetComponents fun(self: Engine.SceneObject, type: Base.Type): Base.Array_Engine_Component
+---@field GetComponentInChildren fun(self: Engine.SceneObject, type: Base.Type, includeInactive?: boolean): Engine.Component includeInactive = false
+---@field GetComponentsInChildren fun(self: Engine.SceneObject, type: Base.Type, includeInactive?: boolean): Base.Array_Engine_Component includeInactive = false
+---@field GetComponentInParent fun(self: Engine.SceneObject, type: Base.Type, includeInactive?: boolean): Engine.Component includeInactive = false
+---@field GetComponentsInParent fun(self: Engine.SceneObject, type: Base.Type, includeInactive?: boolean): Base.Array_Engine_Component includeInactive = false
+---@field SendMessage fun(self: Engine.SceneObject, methodName: string, ...: any): boolean
+---@overload fun(name?: string): Engine.SceneObject
 Engine.SceneObject = {}
 
 ---The size of the picture in pixels, with its origin at the bottom left, and whether the display may sleep.
@@ -2077,8 +2166,8 @@ Engine.Screen = {}
 
 ---GLSL ES 3.00 in numbered passes.
 ---@class Engine.Shader : Engine.Asset
----@field Find fun(a1: string): Engine.Shader
----@field PropertyToID fun(a1: string): integer
+---@field Find fun(name: string): Engine.Shader
+---@field PropertyToID fun(name: string): integer
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
@@ -2133,7 +2222,7 @@ Engine.Skeleton.MeshGeneratorBuffers = {}
 ---@field GetBoneRotation fun(self: Engine.Skeleton.Skeleton, bone: string): number
 ---@field SetBoneRotation fun(self: Engine.Skeleton.Skeleton, bone: string, degrees: number)
 ---@field GetBoneWorldPosition fun(self: Engine.Skeleton.Skeleton, bone: string): Engine.Vector2
----@field skinName string read-only
+---@field skinName string|nil read-only
 ---@field color Engine.Color
 ---@field scaleX number
 ---@field scaleY number
@@ -2141,7 +2230,7 @@ Engine.Skeleton.Skeleton = {}
 
 ---Skeletons in the scene.
 ---@class Engine.Skeleton.SkeletonAnimation : Engine.Skeleton.SkeletonRenderer
----@field startingAnimation string
+---@field startingAnimation string|nil
 ---@field startingLoop boolean
 ---@field timeScale number
 ---@field AnimationState Engine.Skeleton.AnimationState read-only
@@ -2159,10 +2248,10 @@ Engine.Skeleton.SkeletonData = {}
 ---Skeletons in the scene.
 ---@class Engine.Skeleton.SkeletonRenderer : Engine.Renderer
 ---@field skeletonData Engine.Skeleton.SkeletonData
----@field initialSkinName string
+---@field initialSkinName string|nil
 ---@field Skeleton Engine.Skeleton.Skeleton read-only
 ---@field valid boolean read-only
----@field Initialize fun(self: Engine.Skeleton.SkeletonRenderer, a1: boolean)
+---@field Initialize fun(self: Engine.Skeleton.SkeletonRenderer, overwrite: boolean)
 ---@field ClearState fun(self: Engine.Skeleton.SkeletonRenderer)
 ---@field UpdateWorld Engine.Skeleton.UpdateBonesDelegate event
 ---@field OnPostProcessVertices Engine.Skeleton.MeshGeneratorDelegate event
@@ -2197,14 +2286,14 @@ Engine.Skeleton.TrackEntry = {}
 ---An animated skeleton as a graphic of the UI.
 ---@class Engine.Skeleton.UISkeleton : Engine.UI.Graphic
 ---@field skeletonData Engine.Skeleton.SkeletonData
----@field initialSkinName string
+---@field initialSkinName string|nil
 ---@field Skeleton Engine.Skeleton.Skeleton read-only
 ---@field valid boolean read-only
----@field Initialize fun(self: Engine.Skeleton.UISkeleton, a1: boolean)
+---@field Initialize fun(self: Engine.Skeleton.UISkeleton, overwrite: boolean)
 ---@field ClearState fun(self: Engine.Skeleton.UISkeleton)
 ---@field UpdateWorld Engine.Skeleton.UpdateBonesDelegate event
 ---@field OnPostProcessVertices Engine.Skeleton.MeshGeneratorDelegate event
----@field startingAnimation string
+---@field startingAnimation string|nil
 ---@field startingLoop boolean
 ---@field timeScale number
 ---@field AnimationState Engine.Skeleton.AnimationState read-only
@@ -2225,7 +2314,7 @@ Engine.SkinnedMeshRenderer = {}
 ---@field World Engine.Space
 ---@field Self Engine.Space
 ---@field ToInt fun(self: Engine.Space): integer
----@field IntToEnum fun(a1: number): Engine.Space
+---@field IntToEnum fun(value: number): Engine.Space
 Engine.Space = {}
 
 ---A shape on a scene object that ray casts and overlap tests find.
@@ -2236,7 +2325,7 @@ Engine.SphereCollider = {}
 
 ---A rectangle of a texture, with a pivot and the border that slicing keeps whole.
 ---@class Engine.Sprite : Engine.Asset
----@field New fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite a3 = (0.5, 0.5), a4 = 100, a5 = (0, 0, 0, 0)
+---@field New fun(texture: Engine.Texture2D, rect: Engine.Rect, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite pivot = (0.5, 0.5); pixelsPerUnit = 100; border = (0, 0, 0, 0)
 ---@field rect Engine.Rect read-only
 ---@field pivot Engine.Vector2 read-only
 ---@field pixelsPerUnit number read-only
@@ -2244,25 +2333,25 @@ Engine.SphereCollider = {}
 ---@field texture Engine.Texture2D read-only
 ---@field textureRect Engine.Rect read-only
 ---@field packed boolean read-only
----@overload fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Engine.Vector2, a4?: number, a5?: Engine.Vector4): Engine.Sprite
+---@overload fun(texture: Engine.Texture2D, rect: Engine.Rect, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite
 Engine.Sprite = {}
 
 ---Sprites packed into shared textures, so that they can be drawn together.
 ---@class Engine.SpriteAtlas : Engine.Asset
----@field GetSprite fun(self: Engine.SpriteAtlas, a1: string): Engine.Sprite
+---@field GetSprite fun(self: Engine.SpriteAtlas, name: string): Engine.Sprite
 ---@field GetSprites fun(self: Engine.SpriteAtlas): Base.Array_Engine_Sprite
 ---@field spriteCount integer read-only
 Engine.SpriteAtlas = {}
 
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.StateMachineBehaviour : Base.Object
----@field OnStateEnter fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateUpdate fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateExit fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateMove fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateIK fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateMachineEnter fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: integer)
----@field OnStateMachineExit fun(self: Engine.StateMachineBehaviour, a1: Engine.Animator, a2: integer)
+---@field OnStateEnter fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateUpdate fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateExit fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateMove fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateIK fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateMachineEnter fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateMachinePathHash: integer)
+---@field OnStateMachineExit fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateMachinePathHash: integer)
 Engine.StateMachineBehaviour = {}
 
 ---Facts about the machine.
@@ -2272,7 +2361,7 @@ Engine.StateMachineBehaviour = {}
 ---@field Windows Engine.SystemFamily
 ---@field Linux Engine.SystemFamily
 ---@field ToInt fun(self: Engine.SystemFamily): integer
----@field IntToEnum fun(a1: number): Engine.SystemFamily
+---@field IntToEnum fun(value: number): Engine.SystemFamily
 Engine.SystemFamily = {}
 
 ---Facts about the machine.
@@ -2295,7 +2384,7 @@ Engine.SystemFamily = {}
 ---@field Vietnamese Engine.SystemLanguage
 ---@field Indonesian Engine.SystemLanguage
 ---@field ToInt fun(self: Engine.SystemLanguage): integer
----@field IntToEnum fun(a1: number): Engine.SystemLanguage
+---@field IntToEnum fun(value: number): Engine.SystemLanguage
 Engine.SystemLanguage = {}
 
 ---A point of a rectangle, row by row from the top left.
@@ -2310,7 +2399,7 @@ Engine.SystemLanguage = {}
 ---@field LowerCenter Engine.TextAnchor
 ---@field LowerRight Engine.TextAnchor
 ---@field ToInt fun(self: Engine.TextAnchor): integer
----@field IntToEnum fun(a1: number): Engine.TextAnchor
+---@field IntToEnum fun(value: number): Engine.TextAnchor
 Engine.TextAnchor = {}
 
 ---The bytes of a file that no importer claims.
@@ -2328,9 +2417,9 @@ Engine.TextCharacter = {}
 ---Lays a text out in a rectangle, and makes its glyph quads.
 ---@class Engine.TextGenerator : Base.Object
 ---@field New fun(): Engine.TextGenerator
----@field Populate fun(self: Engine.TextGenerator, a1: string, a2: Engine.TextSettings)
----@field GetPreferredWidth fun(self: Engine.TextGenerator, a1: string, a2: Engine.TextSettings): number
----@field GetPreferredHeight fun(self: Engine.TextGenerator, a1: string, a2: Engine.TextSettings): number
+---@field Populate fun(self: Engine.TextGenerator, text: string, settings: Engine.TextSettings)
+---@field GetPreferredWidth fun(self: Engine.TextGenerator, text: string, settings: Engine.TextSettings): number
+---@field GetPreferredHeight fun(self: Engine.TextGenerator, text: string, settings: Engine.TextSettings): number
 ---@field vertices Base.Array_Engine_Vertex read-only
 ---@field characters Base.Array_Engine_TextCharacter read-only
 ---@field lines Base.Array_Engine_TextLine read-only
@@ -2375,22 +2464,22 @@ Engine.Texture = {}
 
 ---A texture whose pixels are in memory, row by row from the bottom.
 ---@class Engine.Texture2D : Engine.Texture
----@field New fun(a1: integer, a2: integer, a3?: Engine.TextureFormat): Engine.Texture2D a3 = Engine.TextureFormat.RGBA32
----@field GetPixel fun(self: Engine.Texture2D, a1: integer, a2: integer): Engine.Color
----@field SetPixel fun(self: Engine.Texture2D, a1: integer, a2: integer, a3: Engine.Color)
----@field GetPixelBilinear fun(self: Engine.Texture2D, a1: number, a2: number): Engine.Color
+---@field New fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D format = Engine.TextureFormat.RGBA32
+---@field GetPixel fun(self: Engine.Texture2D, x: integer, y: integer): Engine.Color
+---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Engine.Color)
+---@field GetPixelBilinear fun(self: Engine.Texture2D, u: number, v: number): Engine.Color
 ---@field GetPixels fun(self: Engine.Texture2D): Base.Array_Engine_Color
----@field SetPixels fun(self: Engine.Texture2D, a1: Base.Array_Engine_Color)
----@field Resize fun(self: Engine.Texture2D, a1: integer, a2: integer)
+---@field SetPixels fun(self: Engine.Texture2D, colors: Base.Array_Engine_Color)
+---@field Resize fun(self: Engine.Texture2D, width: integer, height: integer)
 ---@field Apply fun(self: Engine.Texture2D)
----@field ReadPixels fun(self: Engine.Texture2D, a1: Engine.Rect, a2?: integer, a3?: integer) a2 = 0, a3 = 0
----@field LoadImage fun(self: Engine.Texture2D, a1: string): boolean
+---@field ReadPixels fun(self: Engine.Texture2D, source: Engine.Rect, x?: integer, y?: integer) x = 0; y = 0
+---@field LoadImage fun(self: Engine.Texture2D, image: string): boolean
 ---@field EncodeToPNG fun(self: Engine.Texture2D): string
 ---@field format Engine.TextureFormat read-only
 ---@field mipmaps boolean
 ---@field white Engine.Texture2D read-only
 ---@field black Engine.Texture2D read-only
----@overload fun(a1: integer, a2: integer, a3?: Engine.TextureFormat): Engine.Texture2D
+---@overload fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D
 Engine.Texture2D = {}
 
 ---A texture whose pixels are in memory, row by row from the bottom.
@@ -2398,7 +2487,7 @@ Engine.Texture2D = {}
 ---@field RGBA32 Engine.TextureFormat
 ---@field Alpha8 Engine.TextureFormat
 ---@field ToInt fun(self: Engine.TextureFormat): integer
----@field IntToEnum fun(a1: number): Engine.TextureFormat
+---@field IntToEnum fun(value: number): Engine.TextureFormat
 Engine.TextureFormat = {}
 
 ---The clocks of the frame loop, in seconds.
@@ -2429,7 +2518,7 @@ Engine.Touch = {}
 ---@field Ended Engine.TouchPhase
 ---@field Cancelled Engine.TouchPhase
 ---@field ToInt fun(self: Engine.TouchPhase): integer
----@field IntToEnum fun(a1: number): Engine.TouchPhase
+---@field IntToEnum fun(value: number): Engine.TouchPhase
 Engine.TouchPhase = {}
 
 ---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
@@ -2461,20 +2550,20 @@ Engine.TrailRenderer = {}
 ---@field forward Engine.Vector3 read-only
 ---@field localToWorldMatrix Engine.Matrix4x4 read-only
 ---@field worldToLocalMatrix Engine.Matrix4x4 read-only
----@field TransformPoint fun(self: Engine.Transform, a1: Engine.Vector3): Engine.Vector3
----@field InverseTransformPoint fun(self: Engine.Transform, a1: Engine.Vector3): Engine.Vector3
----@field Translate fun(self: Engine.Transform, a1: Engine.Vector3, a2?: Engine.Space) a2 = Engine.Space.Self
----@field Rotate fun(self: Engine.Transform, a1: Engine.Vector3, a2?: Engine.Space) a2 = Engine.Space.Self
----@field LookAt fun(self: Engine.Transform, a1: Engine.Vector3, a2?: Engine.Vector3) a2 = (0, 1, 0)
+---@field TransformPoint fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
+---@field InverseTransformPoint fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
+---@field Translate fun(self: Engine.Transform, offset: Engine.Vector3, space?: Engine.Space) space = Engine.Space.Self
+---@field Rotate fun(self: Engine.Transform, angles: Engine.Vector3, space?: Engine.Space) space = Engine.Space.Self
+---@field LookAt fun(self: Engine.Transform, target: Engine.Vector3, up?: Engine.Vector3) up = (0, 1, 0)
 ---@field parent Engine.Transform
 ---@field root Engine.Transform read-only
 ---@field childCount integer read-only
----@field SetParent fun(self: Engine.Transform, a1: Engine.Transform|nil, a2?: boolean) a2 = true
----@field GetChild fun(self: Engine.Transform, a1: integer): Engine.Transform
----@field Find fun(self: Engine.Transform, a1: string): Engine.Transform
----@field IsChildOf fun(self: Engine.Transform, a1: Engine.Transform): boolean
+---@field SetParent fun(self: Engine.Transform, parent: Engine.Transform|nil, worldPositionStays?: boolean) worldPositionStays = true
+---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform
+---@field Find fun(self: Engine.Transform, path: string): Engine.Transform
+---@field IsChildOf fun(self: Engine.Transform, other: Engine.Transform): boolean
 ---@field GetSiblingIndex fun(self: Engine.Transform): integer
----@field SetSiblingIndex fun(self: Engine.Transform, a1: integer)
+---@field SetSiblingIndex fun(self: Engine.Transform, index: integer)
 ---@field SetAsFirstSibling fun(self: Engine.Transform)
 ---@field SetAsLastSibling fun(self: Engine.Transform)
 Engine.Transform = {}
@@ -2523,7 +2612,7 @@ Engine.Tweening.Core.Sequenceable = {}
 ---@field OutBounce Engine.Tweening.Ease
 ---@field InOutBounce Engine.Tweening.Ease
 ---@field ToInt fun(self: Engine.Tweening.Ease): integer
----@field IntToEnum fun(a1: number): Engine.Tweening.Ease
+---@field IntToEnum fun(value: number): Engine.Tweening.Ease
 Engine.Tweening.Ease = {}
 
 ---A change that runs over time.
@@ -2531,7 +2620,7 @@ Engine.Tweening.Ease = {}
 ---@field Restart Engine.Tweening.LoopType
 ---@field Incremental Engine.Tweening.LoopType
 ---@field ToInt fun(self: Engine.Tweening.LoopType): integer
----@field IntToEnum fun(a1: number): Engine.Tweening.LoopType
+---@field IntToEnum fun(value: number): Engine.Tweening.LoopType
 Engine.Tweening.LoopType = {}
 
 ---Tweens of a transform, which is their target.
@@ -2541,35 +2630,35 @@ Engine.Tweening.LoopType = {}
 ---@field AddInWorld Engine.Tweening.RotateMode
 ---@field AddInSelf Engine.Tweening.RotateMode
 ---@field ToInt fun(self: Engine.Tweening.RotateMode): integer
----@field IntToEnum fun(a1: number): Engine.Tweening.RotateMode
+---@field IntToEnum fun(value: number): Engine.Tweening.RotateMode
 Engine.Tweening.RotateMode = {}
 
 ---Tweens and pauses, one after another.
 ---@class Engine.Tweening.Sequence : Engine.Tweening.Tween
----@field New fun(a1?: Base.Object|nil): Engine.Tweening.Sequence a1 = nil
----@field Append fun(self: Engine.Tweening.Sequence, a1: Engine.Tweening.Tween): Engine.Tweening.Sequence
----@field AppendInterval fun(self: Engine.Tweening.Sequence, a1: number): Engine.Tweening.Sequence
----@overload fun(a1?: Base.Object|nil): Engine.Tweening.Sequence
+---@field New fun(target?: Base.Object|nil): Engine.Tweening.Sequence target = nil
+---@field Append fun(self: Engine.Tweening.Sequence, tween: Engine.Tweening.Tween): Engine.Tweening.Sequence
+---@field AppendInterval fun(self: Engine.Tweening.Sequence, seconds: number): Engine.Tweening.Sequence
+---@overload fun(target?: Base.Object|nil): Engine.Tweening.Sequence
 Engine.Tweening.Sequence = {}
 
 ---A change that runs over time.
 ---@class Engine.Tweening.Tween : Engine.Tweening.Core.Sequenceable
----@field KillAll fun(a1: Base.Object, a2?: boolean) a2 = false
----@field SetLoops fun(self: Engine.Tweening.Tween, a1: integer, a2?: Engine.Tweening.LoopType): Engine.Tweening.Tween a2 = Engine.Tweening.LoopType.Restart
----@field SetUnscaled fun(self: Engine.Tweening.Tween, a1: boolean): Engine.Tweening.Tween
----@field OnComplete fun(self: Engine.Tweening.Tween, a1: Engine.Tweening.TweenCallback|nil): Engine.Tweening.Tween
----@field OnLoop fun(self: Engine.Tweening.Tween, a1: Engine.Tweening.TweenCallback_int|nil): Engine.Tweening.Tween
----@field Kill fun(self: Engine.Tweening.Tween, a1?: boolean) a1 = false
+---@field KillAll fun(target: Base.Object, complete?: boolean) complete = false
+---@field SetLoops fun(self: Engine.Tweening.Tween, rounds: integer, type?: Engine.Tweening.LoopType): Engine.Tweening.Tween type = Engine.Tweening.LoopType.Restart; rounds: below 0 for ever
+---@field SetUnscaled fun(self: Engine.Tweening.Tween, unscaled: boolean): Engine.Tweening.Tween
+---@field OnComplete fun(self: Engine.Tweening.Tween, callback: Engine.Tweening.TweenCallback|nil): Engine.Tweening.Tween
+---@field OnLoop fun(self: Engine.Tweening.Tween, callback: Engine.Tweening.TweenCallback_int|nil): Engine.Tweening.Tween
+---@field Kill fun(self: Engine.Tweening.Tween, complete?: boolean) complete = false
 ---@field active boolean read-only
 Engine.Tweening.Tween = {}
 
 ---A tween of one value, from what it is when the tween begins to an end value.
 ---@class Engine.Tweening.Tweener : Engine.Tweening.Tween
----@field Move fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Space.World
----@field Rotate fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number, a4?: Engine.Tweening.RotateMode, a5?: Engine.Space): Engine.Tweening.Tweener a4 = Engine.Tweening.RotateMode.Shortest, a5 = Engine.Space.World
----@field Scale fun(a1: Engine.Transform, a2: Engine.Vector3, a3: number): Engine.Tweening.Tweener
----@field Member (fun(a1: Base.Object, a2: string, a3: number, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector2, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Vector3, a4: number): Engine.Tweening.Tweener)|(fun(a1: Base.Object, a2: string, a3: Engine.Color, a4: number): Engine.Tweening.Tweener)
----@field SetEase fun(self: Engine.Tweening.Tweener, a1: Engine.Tweening.Ease): Engine.Tweening.Tweener
+---@field Move fun(transform: Engine.Transform, to: Engine.Vector3, duration: number, space?: Engine.Space): Engine.Tweening.Tweener space = Engine.Space.World
+---@field Rotate fun(transform: Engine.Transform, angles: Engine.Vector3, duration: number, mode?: Engine.Tweening.RotateMode, space?: Engine.Space): Engine.Tweening.Tweener mode = Engine.Tweening.RotateMode.Shortest; space = Engine.Space.World
+---@field Scale fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Engine.Tweening.Tweener
+---@field Member (fun(target: Base.Object, name: string, to: number, duration: number): Engine.Tweening.Tweener)|(fun(target: Base.Object, name: string, to: Engine.Vector2, duration: number): Engine.Tweening.Tweener)|(fun(target: Base.Object, name: string, to: Engine.Vector3, duration: number): Engine.Tweening.Tweener)|(fun(target: Base.Object, name: string, to: Engine.Color, duration: number): Engine.Tweening.Tweener)
+---@field SetEase fun(self: Engine.Tweening.Tweener, ease: Engine.Tweening.Ease): Engine.Tweening.Tweener
 Engine.Tweening.Tweener = {}
 
 Engine.UI = {}
@@ -2588,17 +2677,17 @@ Engine.UI.AspectRatioFitter = {}
 ---@field FitInParent Engine.UI.AspectRatioFitter.AspectMode
 ---@field EnvelopeParent Engine.UI.AspectRatioFitter.AspectMode
 ---@field ToInt fun(self: Engine.UI.AspectRatioFitter.AspectMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.AspectRatioFitter.AspectMode
+---@field IntToEnum fun(value: number): Engine.UI.AspectRatioFitter.AspectMode
 Engine.UI.AspectRatioFitter.AspectMode = {}
 
 ---A control that raises an event when it is clicked or submitted.
 ---@class Engine.UI.Button : Engine.UI.Selectable
----@field SetOnClick fun(self: Engine.UI.Button, a1: Engine.Events.Listener|nil)
+---@field SetOnClick fun(self: Engine.UI.Button, callback: Engine.Events.Listener|nil)
 ---@field ResetOnClick fun(self: Engine.UI.Button)
----@field AddOnClick fun(self: Engine.UI.Button, a1: Engine.Events.Listener|nil)
----@field RemoveOnClick fun(self: Engine.UI.Button, a1: Engine.Events.Listener|nil)
----@field OnPointerClick fun(self: Engine.UI.Button, a1: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: Engine.UI.Button, a1: Engine.UIEvents.EventData)
+---@field AddOnClick fun(self: Engine.UI.Button, callback: Engine.Events.Listener|nil)
+---@field RemoveOnClick fun(self: Engine.UI.Button, callback: Engine.Events.Listener|nil)
+---@field OnPointerClick fun(self: Engine.UI.Button, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: Engine.UI.Button, eventData: Engine.UIEvents.EventData)
 ---@field onClick Engine.UI.Button.ClickedEvent
 Engine.UI.Button = {}
 
@@ -2610,12 +2699,12 @@ Engine.UI.Button.ClickedEvent = {}
 
 ---Stands beside a button and adds a long press, text colours that follow the button's interactable flag, and a click sound.
 ---@class Engine.UI.ButtonHelper : Engine.Behaviour
----@field OnPointerDown fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerUp fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerExit fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerClick fun(self: Engine.UI.ButtonHelper, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: Engine.UI.ButtonHelper, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: Engine.UI.ButtonHelper, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: Engine.UI.ButtonHelper, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: Engine.UI.ButtonHelper, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field RefreshTextColor fun(self: Engine.UI.ButtonHelper)
----@field PlaySound fun(a1: Engine.UI.ButtonHelper.ButtonEvent)
+---@field PlaySound fun(eventType: Engine.UI.ButtonHelper.ButtonEvent)
 ---@field checkLongPress boolean
 ---@field longPressDuration number
 ---@field useTextColor boolean
@@ -2625,7 +2714,7 @@ Engine.UI.Button.ClickedEvent = {}
 ---@field soundCheckInteractable boolean
 ---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
 ---@field clickMinAlpha number
----@field customSound string
+---@field customSound string|nil
 ---@field onLongPress Base.Action
 ---@field onLongPressExit Base.Action
 ---@field button Engine.UI.Button read-only
@@ -2641,7 +2730,7 @@ Engine.UI.ButtonHelper = {}
 ---@field Tiny Engine.UI.ButtonHelper.ButtonEvent
 ---@field StartGame Engine.UI.ButtonHelper.ButtonEvent
 ---@field ToInt fun(self: Engine.UI.ButtonHelper.ButtonEvent): integer
----@field IntToEnum fun(a1: number): Engine.UI.ButtonHelper.ButtonEvent
+---@field IntToEnum fun(value: number): Engine.UI.ButtonHelper.ButtonEvent
 Engine.UI.ButtonHelper.ButtonEvent = {}
 
 ---Chooses the scale factor of the root canvas beside it.
@@ -2659,7 +2748,7 @@ Engine.UI.CanvasScaler = {}
 ---@field ConstantPixelSize Engine.UI.CanvasScaler.ScaleMode
 ---@field ScaleWithScreenSize Engine.UI.CanvasScaler.ScaleMode
 ---@field ToInt fun(self: Engine.UI.CanvasScaler.ScaleMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.CanvasScaler.ScaleMode
+---@field IntToEnum fun(value: number): Engine.UI.CanvasScaler.ScaleMode
 Engine.UI.CanvasScaler.ScaleMode = {}
 
 ---Chooses the scale factor of the root canvas beside it.
@@ -2668,7 +2757,7 @@ Engine.UI.CanvasScaler.ScaleMode = {}
 ---@field Expand Engine.UI.CanvasScaler.ScreenMatchMode
 ---@field Shrink Engine.UI.CanvasScaler.ScreenMatchMode
 ---@field ToInt fun(self: Engine.UI.CanvasScaler.ScreenMatchMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.CanvasScaler.ScreenMatchMode
+---@field IntToEnum fun(value: number): Engine.UI.CanvasScaler.ScreenMatchMode
 Engine.UI.CanvasScaler.ScreenMatchMode = {}
 
 ---To what the sources on its object ask for.
@@ -2683,12 +2772,12 @@ Engine.UI.ContentSizeFitter = {}
 ---@field MinSize Engine.UI.ContentSizeFitter.FitMode
 ---@field PreferredSize Engine.UI.ContentSizeFitter.FitMode
 ---@field ToInt fun(self: Engine.UI.ContentSizeFitter.FitMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.ContentSizeFitter.FitMode
+---@field IntToEnum fun(value: number): Engine.UI.ContentSizeFitter.FitMode
 Engine.UI.ContentSizeFitter.FitMode = {}
 
 ---A control that shows one of its options, and opens a list of them all to choose from.
 ---@class Engine.UI.Dropdown : Engine.UI.Selectable
----@field AddOptions fun(self: Engine.UI.Dropdown, a1: Base.Array_string)
+---@field AddOptions fun(self: Engine.UI.Dropdown, options: Base.Array_string)
 ---@field ClearOptions fun(self: Engine.UI.Dropdown)
 ---@field RefreshShownValue fun(self: Engine.UI.Dropdown)
 ---@field Show fun(self: Engine.UI.Dropdown)
@@ -2712,10 +2801,10 @@ Engine.UI.Dropdown.DropdownEvent = {}
 
 ---A control that shows one of its options, and opens a list of them all to choose from.
 ---@class Engine.UI.Dropdown.Option : Base.Object
----@field New fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option a1 = "", a2 = nil
+---@field New fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option text = ""; image = nil
 ---@field text string
 ---@field image Engine.Sprite
----@overload fun(a1?: string, a2?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
+---@overload fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
 
 ---A widget that its canvas draws and that pointers can hit.
@@ -2733,9 +2822,9 @@ Engine.UI.Dropdown.Option = {}
 ---@field SetVerticesDirty fun(self: Engine.UI.Graphic)
 ---@field SetMaterialDirty fun(self: Engine.UI.Graphic)
 ---@field SetNativeSize fun(self: Engine.UI.Graphic)
----@field HitTest fun(self: Engine.UI.Graphic, a1: Engine.Vector2, a2?: Engine.Camera|nil): boolean a2 = nil
----@field CrossFadeColor fun(self: Engine.UI.Graphic, a1: Engine.Color, a2: number, a3?: boolean, a4?: boolean) a3 = false, a4 = true
----@field CrossFadeAlpha fun(self: Engine.UI.Graphic, a1: number, a2: number, a3?: boolean) a3 = false
+---@field HitTest fun(self: Engine.UI.Graphic, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): boolean camera = nil
+---@field CrossFadeColor fun(self: Engine.UI.Graphic, target: Engine.Color, seconds: number, ignoreTimeScale?: boolean, useAlpha?: boolean) ignoreTimeScale = false; useAlpha = true
+---@field CrossFadeAlpha fun(self: Engine.UI.Graphic, alpha: number, seconds: number, ignoreTimeScale?: boolean) ignoreTimeScale = false
 Engine.UI.Graphic = {}
 
 ---Lets pointers hit the graphics of the canvas beside it.
@@ -2757,7 +2846,7 @@ Engine.UI.GridLayoutGroup = {}
 ---@field Horizontal Engine.UI.GridLayoutGroup.Axis
 ---@field Vertical Engine.UI.GridLayoutGroup.Axis
 ---@field ToInt fun(self: Engine.UI.GridLayoutGroup.Axis): integer
----@field IntToEnum fun(a1: number): Engine.UI.GridLayoutGroup.Axis
+---@field IntToEnum fun(value: number): Engine.UI.GridLayoutGroup.Axis
 Engine.UI.GridLayoutGroup.Axis = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
@@ -2766,7 +2855,7 @@ Engine.UI.GridLayoutGroup.Axis = {}
 ---@field FixedColumnCount Engine.UI.GridLayoutGroup.Constraint
 ---@field FixedRowCount Engine.UI.GridLayoutGroup.Constraint
 ---@field ToInt fun(self: Engine.UI.GridLayoutGroup.Constraint): integer
----@field IntToEnum fun(a1: number): Engine.UI.GridLayoutGroup.Constraint
+---@field IntToEnum fun(value: number): Engine.UI.GridLayoutGroup.Constraint
 Engine.UI.GridLayoutGroup.Constraint = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
@@ -2776,7 +2865,7 @@ Engine.UI.GridLayoutGroup.Constraint = {}
 ---@field LowerLeft Engine.UI.GridLayoutGroup.Corner
 ---@field LowerRight Engine.UI.GridLayoutGroup.Corner
 ---@field ToInt fun(self: Engine.UI.GridLayoutGroup.Corner): integer
----@field IntToEnum fun(a1: number): Engine.UI.GridLayoutGroup.Corner
+---@field IntToEnum fun(value: number): Engine.UI.GridLayoutGroup.Corner
 Engine.UI.GridLayoutGroup.Corner = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
@@ -2806,7 +2895,7 @@ Engine.UI.Image = {}
 ---@field Radial180 Engine.UI.Image.FillMethod
 ---@field Radial360 Engine.UI.Image.FillMethod
 ---@field ToInt fun(self: Engine.UI.Image.FillMethod): integer
----@field IntToEnum fun(a1: number): Engine.UI.Image.FillMethod
+---@field IntToEnum fun(value: number): Engine.UI.Image.FillMethod
 Engine.UI.Image.FillMethod = {}
 
 ---Shows a sprite: as it is, in nine slices, in tiles, or partly filled.
@@ -2816,14 +2905,14 @@ Engine.UI.Image.FillMethod = {}
 ---@field Tiled Engine.UI.Image.ImageType
 ---@field Filled Engine.UI.Image.ImageType
 ---@field ToInt fun(self: Engine.UI.Image.ImageType): integer
----@field IntToEnum fun(a1: number): Engine.UI.Image.ImageType
+---@field IntToEnum fun(value: number): Engine.UI.Image.ImageType
 Engine.UI.Image.ImageType = {}
 
 ---A box to type in.
 ---@class Engine.UI.InputField : Engine.UI.Selectable
 ---@field ActivateInputField fun(self: Engine.UI.InputField)
 ---@field DeactivateInputField fun(self: Engine.UI.InputField)
----@field SelectRange fun(self: Engine.UI.InputField, a1: integer, a2: integer)
+---@field SelectRange fun(self: Engine.UI.InputField, anchor: integer, caret: integer)
 ---@field text string
 ---@field textComponent Engine.UI.Text
 ---@field placeholder Engine.UI.Graphic
@@ -2858,7 +2947,7 @@ Engine.UI.InputField = {}
 ---@field Name Engine.UI.InputField.CharacterValidation
 ---@field EmailAddress Engine.UI.InputField.CharacterValidation
 ---@field ToInt fun(self: Engine.UI.InputField.CharacterValidation): integer
----@field IntToEnum fun(a1: number): Engine.UI.InputField.CharacterValidation
+---@field IntToEnum fun(value: number): Engine.UI.InputField.CharacterValidation
 Engine.UI.InputField.CharacterValidation = {}
 
 ---Each but Custom stands for an input type and a validation.
@@ -2874,7 +2963,7 @@ Engine.UI.InputField.CharacterValidation = {}
 ---@field Pin Engine.UI.InputField.ContentType
 ---@field Custom Engine.UI.InputField.ContentType
 ---@field ToInt fun(self: Engine.UI.InputField.ContentType): integer
----@field IntToEnum fun(a1: number): Engine.UI.InputField.ContentType
+---@field IntToEnum fun(value: number): Engine.UI.InputField.ContentType
 Engine.UI.InputField.ContentType = {}
 
 ---A box to type in.
@@ -2883,7 +2972,7 @@ Engine.UI.InputField.ContentType = {}
 ---@field AutoCorrect Engine.UI.InputField.InputType
 ---@field Password Engine.UI.InputField.InputType
 ---@field ToInt fun(self: Engine.UI.InputField.InputType): integer
----@field IntToEnum fun(a1: number): Engine.UI.InputField.InputType
+---@field IntToEnum fun(value: number): Engine.UI.InputField.InputType
 Engine.UI.InputField.InputType = {}
 
 ---The editing of a text, apart from how it is shown: caret, selection, validation and the keys.
@@ -2892,7 +2981,7 @@ Engine.UI.InputField.InputType = {}
 ---@field MultiLineSubmit Engine.UI.InputField.LineType
 ---@field MultiLineNewline Engine.UI.InputField.LineType
 ---@field ToInt fun(self: Engine.UI.InputField.LineType): integer
----@field IntToEnum fun(a1: number): Engine.UI.InputField.LineType
+---@field IntToEnum fun(value: number): Engine.UI.InputField.LineType
 Engine.UI.InputField.LineType = {}
 
 ---A box to type in.
@@ -2909,10 +2998,10 @@ Engine.UI.InputField.SubmitEvent = {}
 
 ---Automatic layout.
 ---@class Engine.UI.Layout
----@field MarkForRebuild fun(a1: Engine.RectTransform)
----@field RebuildNow fun(a1: Engine.RectTransform)
----@field GetPreferredWidth fun(a1: Engine.RectTransform): number
----@field GetPreferredHeight fun(a1: Engine.RectTransform): number
+---@field MarkForRebuild fun(rect: Engine.RectTransform)
+---@field RebuildNow fun(root: Engine.RectTransform)
+---@field GetPreferredWidth fun(rect: Engine.RectTransform): number
+---@field GetPreferredHeight fun(rect: Engine.RectTransform): number
 Engine.UI.Layout = {}
 
 ---Overrules the sizes that the other sources on its object ask for, or takes the object out of its group.
@@ -2951,7 +3040,7 @@ Engine.UI.Mask = {}
 
 ---Rewrites the mesh of the graphic beside it, each time that is rebuilt.
 ---@class Engine.UI.MeshEffect : Engine.UI.Widget
----@field ModifyMesh fun(self: Engine.UI.MeshEffect, a1: Engine.UI.VertexList)
+---@field ModifyMesh fun(self: Engine.UI.MeshEffect, mesh: Engine.UI.VertexList)
 Engine.UI.MeshEffect = {}
 
 ---The base of the controls.
@@ -2973,17 +3062,17 @@ Engine.UI.Navigation = {}
 ---@field Automatic Engine.UI.NavigationMode
 ---@field Explicit Engine.UI.NavigationMode
 ---@field ToInt fun(self: Engine.UI.NavigationMode): integer
----@field IntToEnum fun(a1: number): Engine.UI.NavigationMode
+---@field IntToEnum fun(value: number): Engine.UI.NavigationMode
 Engine.UI.NavigationMode = {}
 
 ---The controllers that place their children: in a row, in a column, or in a grid.
 ---@class Engine.UI.Padding
----@field New fun(a1: number, a2: number, a3: number, a4: number): Engine.UI.Padding
+---@field New fun(left: number, right: number, top: number, bottom: number): Engine.UI.Padding
 ---@field left number
 ---@field right number
 ---@field top number
 ---@field bottom number
----@overload fun(a1: number, a2: number, a3: number, a4: number): Engine.UI.Padding
+---@overload fun(left: number, right: number, top: number, bottom: number): Engine.UI.Padding
 Engine.UI.Padding = {}
 
 ---Shows a part of any texture.
@@ -2998,7 +3087,7 @@ Engine.UI.RawImage = {}
 ---@field Geometry Engine.UI.RebuildStep
 ---@field AfterGeometry Engine.UI.RebuildStep
 ---@field ToInt fun(self: Engine.UI.RebuildStep): integer
----@field IntToEnum fun(a1: number): Engine.UI.RebuildStep
+---@field IntToEnum fun(value: number): Engine.UI.RebuildStep
 Engine.UI.RebuildStep = {}
 
 ---The two ways to cut the graphics below an object, and the pointer hits on them.
@@ -3008,9 +3097,9 @@ Engine.UI.RectMask = {}
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
 ---@class Engine.UI.ScrollRect : Engine.UI.Widget
 ---@field StopMovement fun(self: Engine.UI.ScrollRect)
----@field OnBeginDrag fun(self: Engine.UI.ScrollRect, a1: Engine.UIEvents.PointerEvent)
----@field OnDrag fun(self: Engine.UI.ScrollRect, a1: Engine.UIEvents.PointerEvent)
----@field OnEndDrag fun(self: Engine.UI.ScrollRect, a1: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: Engine.UI.ScrollRect, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: Engine.UI.ScrollRect, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: Engine.UI.ScrollRect, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field content Engine.RectTransform
 ---@field viewport Engine.RectTransform
 ---@field horizontal boolean
@@ -3036,7 +3125,7 @@ Engine.UI.ScrollRect = {}
 ---@field Elastic Engine.UI.ScrollRect.MovementType
 ---@field Clamped Engine.UI.ScrollRect.MovementType
 ---@field ToInt fun(self: Engine.UI.ScrollRect.MovementType): integer
----@field IntToEnum fun(a1: number): Engine.UI.ScrollRect.MovementType
+---@field IntToEnum fun(value: number): Engine.UI.ScrollRect.MovementType
 Engine.UI.ScrollRect.MovementType = {}
 
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
@@ -3054,7 +3143,7 @@ Engine.UI.Scrollbar = {}
 ---@class Engine.UI.Selectable : Engine.UI.Widget
 ---@field IsInteractable fun(self: Engine.UI.Selectable): boolean
 ---@field Select fun(self: Engine.UI.Selectable)
----@field FindNeighbour fun(self: Engine.UI.Selectable, a1: Engine.UIEvents.MoveDirection): Engine.UI.Selectable
+---@field FindNeighbour fun(self: Engine.UI.Selectable, direction: Engine.UIEvents.MoveDirection): Engine.UI.Selectable
 ---@field interactable boolean
 ---@field targetGraphic Engine.UI.Graphic
 ---@field transition Engine.UI.Transition
@@ -3072,7 +3161,7 @@ Engine.UI.Selectable = {}
 ---@field Selected Engine.UI.SelectionState
 ---@field Disabled Engine.UI.SelectionState
 ---@field ToInt fun(self: Engine.UI.SelectionState): integer
----@field IntToEnum fun(a1: number): Engine.UI.SelectionState
+---@field IntToEnum fun(value: number): Engine.UI.SelectionState
 Engine.UI.SelectionState = {}
 
 ---Picks a number from a range.
@@ -3121,13 +3210,13 @@ Engine.UI.StateSprites = {}
 ---@field preferredHeight number read-only
 ---@field pixelsPerUnit number read-only
 ---@field generator Engine.TextGenerator read-only
----@field GetGenerationSettings fun(self: Engine.UI.Text, a1: Engine.Vector2): Engine.TextSettings
+---@field GetGenerationSettings fun(self: Engine.UI.Text, extents: Engine.Vector2): Engine.TextSettings
 Engine.UI.Text = {}
 
 ---An on/off control with a check mark, and the group in which at most one is on.
 ---@class Engine.UI.Toggle : Engine.UI.Selectable
----@field OnPointerClick fun(self: Engine.UI.Toggle, a1: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: Engine.UI.Toggle, a1: Engine.UIEvents.EventData)
+---@field OnPointerClick fun(self: Engine.UI.Toggle, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: Engine.UI.Toggle, eventData: Engine.UIEvents.EventData)
 ---@field isOn boolean
 ---@field group Engine.UI.ToggleGroup
 ---@field graphic Engine.UI.Graphic
@@ -3170,7 +3259,7 @@ Engine.UI.TrackControl.ValueEvent = {}
 ---@field BottomToTop Engine.UI.TrackDirection
 ---@field TopToBottom Engine.UI.TrackDirection
 ---@field ToInt fun(self: Engine.UI.TrackDirection): integer
----@field IntToEnum fun(a1: number): Engine.UI.TrackDirection
+---@field IntToEnum fun(value: number): Engine.UI.TrackDirection
 Engine.UI.TrackDirection = {}
 
 ---The base of the controls.
@@ -3179,7 +3268,7 @@ Engine.UI.TrackDirection = {}
 ---@field ColorTint Engine.UI.Transition
 ---@field SpriteSwap Engine.UI.Transition
 ---@field ToInt fun(self: Engine.UI.Transition): integer
----@field IntToEnum fun(a1: number): Engine.UI.Transition
+---@field IntToEnum fun(value: number): Engine.UI.Transition
 Engine.UI.Transition = {}
 
 ---The mesh of a graphic, in the space of its rectangle.
@@ -3187,11 +3276,11 @@ Engine.UI.Transition = {}
 ---@field New fun(): Engine.UI.VertexList
 ---@field vertexCount integer read-only
 ---@field indexCount integer read-only
----@field GetVertex fun(self: Engine.UI.VertexList, a1: integer): Engine.Vertex
----@field SetVertex fun(self: Engine.UI.VertexList, a1: integer, a2: Engine.Vertex)
+---@field GetVertex fun(self: Engine.UI.VertexList, index: integer): Engine.Vertex
+---@field SetVertex fun(self: Engine.UI.VertexList, index: integer, vertex: Engine.Vertex)
 ---@field Clear fun(self: Engine.UI.VertexList)
----@field AddVertex fun(self: Engine.UI.VertexList, a1: Engine.Vertex)
----@field AddTriangle fun(self: Engine.UI.VertexList, a1: integer, a2: integer, a3: integer)
+---@field AddVertex fun(self: Engine.UI.VertexList, vertex: Engine.Vertex)
+---@field AddTriangle fun(self: Engine.UI.VertexList, first: integer, second: integer, third: integer)
 ---@overload fun(): Engine.UI.VertexList
 Engine.UI.VertexList = {}
 
@@ -3215,8 +3304,8 @@ Engine.UIEvents.EventData = {}
 
 ---Takes each frame's input to the handlers: the pointers to what they hit, and the keys to the selected object.
 ---@class Engine.UIEvents.EventSystem
----@field RaycastAll fun(a1: Engine.UIEvents.PointerEvent): Base.Array_Engine_UIEvents_PointerHit
----@field IsPointerOverObject fun(a1?: integer): boolean a1 = -1
+---@field RaycastAll fun(event: Engine.UIEvents.PointerEvent): Base.Array_Engine_UIEvents_PointerHit
+---@field IsPointerOverObject fun(pointerId?: integer): boolean pointerId = -1; pointerId: 0 and above a finger, -1 the mouse's left button, -2 its right one, -3 its middle one
 ---@field selected Engine.SceneObject
 ---@field dragThreshold number
 Engine.UIEvents.EventSystem = {}
@@ -3228,14 +3317,14 @@ Engine.UIEvents.EventSystem = {}
 ---@field Right Engine.UIEvents.MoveDirection
 ---@field Down Engine.UIEvents.MoveDirection
 ---@field ToInt fun(self: Engine.UIEvents.MoveDirection): integer
----@field IntToEnum fun(a1: number): Engine.UIEvents.MoveDirection
+---@field IntToEnum fun(value: number): Engine.UIEvents.MoveDirection
 Engine.UIEvents.MoveDirection = {}
 
 ---What the event system hands to the handlers.
 ---@class Engine.UIEvents.MoveEvent : Engine.UIEvents.EventData
----@field New fun(a1: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
+---@field New fun(direction: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 ---@field direction Engine.UIEvents.MoveDirection
----@overload fun(a1: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
+---@overload fun(direction: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 Engine.UIEvents.MoveEvent = {}
 
 ---Lets pointers hit the colliders that the camera beside it sees, on the layers of `eventMask`, the nearest above.
@@ -3249,12 +3338,12 @@ Engine.UIEvents.PhysicsRaycaster = {}
 ---@field Right Engine.UIEvents.PointerButton
 ---@field Middle Engine.UIEvents.PointerButton
 ---@field ToInt fun(self: Engine.UIEvents.PointerButton): integer
----@field IntToEnum fun(a1: number): Engine.UIEvents.PointerButton
+---@field IntToEnum fun(value: number): Engine.UIEvents.PointerButton
 Engine.UIEvents.PointerButton = {}
 
 ---Each pointer has one event for the life of the process, so a handler that keeps it sees it change.
 ---@class Engine.UIEvents.PointerEvent : Engine.UIEvents.EventData
----@field New fun(a1?: integer): Engine.UIEvents.PointerEvent a1 = -1
+---@field New fun(pointerId?: integer): Engine.UIEvents.PointerEvent pointerId = -1; pointerId: 0 and above a finger, -1 the mouse's left button, -2 its right one, -3 its middle one
 ---@field IsPointerMoving fun(self: Engine.UIEvents.PointerEvent): boolean
 ---@field pointerId integer
 ---@field button Engine.UIEvents.PointerButton
@@ -3269,7 +3358,7 @@ Engine.UIEvents.PointerButton = {}
 ---@field eligibleForClick boolean
 ---@field dragging boolean
 ---@field useDragThreshold boolean
----@overload fun(a1?: integer): Engine.UIEvents.PointerEvent
+---@overload fun(pointerId?: integer): Engine.UIEvents.PointerEvent
 Engine.UIEvents.PointerEvent = {}
 
 ---Something under a pointer.
@@ -3287,8 +3376,8 @@ Engine.UIEvents.Raycaster = {}
 ---Vectors of two, three and four floats.
 ---@class Engine.Vector2
 ---@field ToString fun(self: Engine.Vector2): string
----@field Lerp fun(a1: Engine.Vector2, a2: Engine.Vector2, a3: number): Engine.Vector2
----@field LerpUnclamped fun(a1: Engine.Vector2, a2: Engine.Vector2, a3: number): Engine.Vector2
+---@field Lerp fun(from: Engine.Vector2, to: Engine.Vector2, t: number): Engine.Vector2
+---@field LerpUnclamped fun(from: Engine.Vector2, to: Engine.Vector2, t: number): Engine.Vector2
 ---@field x number
 ---@field y number
 ---@field magnitude number read-only
@@ -3296,26 +3385,26 @@ Engine.UIEvents.Raycaster = {}
 ---@field normalized Engine.Vector2 read-only
 ---@field zero Engine.Vector2
 ---@field one Engine.Vector2
----@field Dot fun(a1: Engine.Vector2, a2: Engine.Vector2): number
----@field Distance fun(a1: Engine.Vector2, a2: Engine.Vector2): number
----@field Angle fun(a1: Engine.Vector2, a2: Engine.Vector2): number
----@field Min fun(a1: Engine.Vector2, a2: Engine.Vector2): Engine.Vector2
----@field Max fun(a1: Engine.Vector2, a2: Engine.Vector2): Engine.Vector2
----@field MoveTowards fun(a1: Engine.Vector2, a2: Engine.Vector2, a3: number): Engine.Vector2
+---@field Dot fun(left: Engine.Vector2, right: Engine.Vector2): number
+---@field Distance fun(from: Engine.Vector2, to: Engine.Vector2): number
+---@field Angle fun(from: Engine.Vector2, to: Engine.Vector2): number
+---@field Min fun(left: Engine.Vector2, right: Engine.Vector2): Engine.Vector2
+---@field Max fun(left: Engine.Vector2, right: Engine.Vector2): Engine.Vector2
+---@field MoveTowards fun(from: Engine.Vector2, to: Engine.Vector2, step: number): Engine.Vector2
 ---@field right Engine.Vector2
 ---@field left Engine.Vector2
 ---@field up Engine.Vector2
 ---@field down Engine.Vector2
----@field New (fun(a1?: number, a2?: number): Engine.Vector2)|(fun(a1: Engine.Vector3): Engine.Vector2) a1 = 0, a2 = 0
----@overload fun(a1?: number, a2?: number): Engine.Vector2
----@overload fun(a1: Engine.Vector3): Engine.Vector2
+---@field New (fun(x?: number, y?: number): Engine.Vector2)|(fun(vector: Engine.Vector3): Engine.Vector2) x = 0; y = 0
+---@overload fun(x?: number, y?: number): Engine.Vector2
+---@overload fun(vector: Engine.Vector3): Engine.Vector2
 Engine.Vector2 = {}
 
 ---Vectors of two, three and four floats.
 ---@class Engine.Vector3
 ---@field ToString fun(self: Engine.Vector3): string
----@field Lerp fun(a1: Engine.Vector3, a2: Engine.Vector3, a3: number): Engine.Vector3
----@field LerpUnclamped fun(a1: Engine.Vector3, a2: Engine.Vector3, a3: number): Engine.Vector3
+---@field Lerp fun(from: Engine.Vector3, to: Engine.Vector3, t: number): Engine.Vector3
+---@field LerpUnclamped fun(from: Engine.Vector3, to: Engine.Vector3, t: number): Engine.Vector3
 ---@field x number
 ---@field y number
 ---@field magnitude number read-only
@@ -3323,30 +3412,30 @@ Engine.Vector2 = {}
 ---@field normalized Engine.Vector3 read-only
 ---@field zero Engine.Vector3
 ---@field one Engine.Vector3
----@field Dot fun(a1: Engine.Vector3, a2: Engine.Vector3): number
----@field Distance fun(a1: Engine.Vector3, a2: Engine.Vector3): number
----@field Angle fun(a1: Engine.Vector3, a2: Engine.Vector3): number
----@field Min fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
----@field Max fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
----@field MoveTowards fun(a1: Engine.Vector3, a2: Engine.Vector3, a3: number): Engine.Vector3
+---@field Dot fun(left: Engine.Vector3, right: Engine.Vector3): number
+---@field Distance fun(from: Engine.Vector3, to: Engine.Vector3): number
+---@field Angle fun(from: Engine.Vector3, to: Engine.Vector3): number
+---@field Min fun(left: Engine.Vector3, right: Engine.Vector3): Engine.Vector3
+---@field Max fun(left: Engine.Vector3, right: Engine.Vector3): Engine.Vector3
+---@field MoveTowards fun(from: Engine.Vector3, to: Engine.Vector3, step: number): Engine.Vector3
 ---@field right Engine.Vector3
 ---@field left Engine.Vector3
 ---@field up Engine.Vector3
 ---@field down Engine.Vector3
----@field New (fun(a1?: number, a2?: number, a3?: number): Engine.Vector3)|(fun(a1: Engine.Vector2, a2?: number): Engine.Vector3) a1 = 0, a2 = 0, a3 = 0, a2 = 0
+---@field New (fun(x?: number, y?: number, z?: number): Engine.Vector3)|(fun(vector: Engine.Vector2, z?: number): Engine.Vector3) x = 0; y = 0; z = 0; z = 0
 ---@field z number
 ---@field forward Engine.Vector3
 ---@field back Engine.Vector3
----@field Cross fun(a1: Engine.Vector3, a2: Engine.Vector3): Engine.Vector3
----@overload fun(a1?: number, a2?: number, a3?: number): Engine.Vector3
----@overload fun(a1: Engine.Vector2, a2?: number): Engine.Vector3
+---@field Cross fun(left: Engine.Vector3, right: Engine.Vector3): Engine.Vector3
+---@overload fun(x?: number, y?: number, z?: number): Engine.Vector3
+---@overload fun(vector: Engine.Vector2, z?: number): Engine.Vector3
 Engine.Vector3 = {}
 
 ---Vectors of two, three and four floats.
 ---@class Engine.Vector4
 ---@field ToString fun(self: Engine.Vector4): string
----@field Lerp fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
----@field LerpUnclamped fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
+---@field Lerp fun(from: Engine.Vector4, to: Engine.Vector4, t: number): Engine.Vector4
+---@field LerpUnclamped fun(from: Engine.Vector4, to: Engine.Vector4, t: number): Engine.Vector4
 ---@field x number
 ---@field y number
 ---@field magnitude number read-only
@@ -3354,16 +3443,16 @@ Engine.Vector3 = {}
 ---@field normalized Engine.Vector4 read-only
 ---@field zero Engine.Vector4
 ---@field one Engine.Vector4
----@field Dot fun(a1: Engine.Vector4, a2: Engine.Vector4): number
----@field Distance fun(a1: Engine.Vector4, a2: Engine.Vector4): number
----@field Angle fun(a1: Engine.Vector4, a2: Engine.Vector4): number
----@field Min fun(a1: Engine.Vector4, a2: Engine.Vector4): Engine.Vector4
----@field Max fun(a1: Engine.Vector4, a2: Engine.Vector4): Engine.Vector4
----@field MoveTowards fun(a1: Engine.Vector4, a2: Engine.Vector4, a3: number): Engine.Vector4
----@field New fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4 a1 = 0, a2 = 0, a3 = 0, a4 = 0
+---@field Dot fun(left: Engine.Vector4, right: Engine.Vector4): number
+---@field Distance fun(from: Engine.Vector4, to: Engine.Vector4): number
+---@field Angle fun(from: Engine.Vector4, to: Engine.Vector4): number
+---@field Min fun(left: Engine.Vector4, right: Engine.Vector4): Engine.Vector4
+---@field Max fun(left: Engine.Vector4, right: Engine.Vector4): Engine.Vector4
+---@field MoveTowards fun(from: Engine.Vector4, to: Engine.Vector4, step: number): Engine.Vector4
+---@field New fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4 x = 0; y = 0; z = 0; w = 0
 ---@field z number
 ---@field w number
----@overload fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Vector4
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Engine.Vector4
 Engine.Vector4 = {}
 
 ---Triangles.
@@ -3385,7 +3474,7 @@ Engine.Vertex = {}
 ---@field Truncate Engine.VerticalOverflow
 ---@field Overflow Engine.VerticalOverflow
 ---@field ToInt fun(self: Engine.VerticalOverflow): integer
----@field IntToEnum fun(a1: number): Engine.VerticalOverflow
+---@field IntToEnum fun(value: number): Engine.VerticalOverflow
 Engine.VerticalOverflow = {}
 
 Engine.Video = {}
@@ -3434,72 +3523,80 @@ Engine.VolumeProfile = {}
 ---@field Clamp Engine.WrapMode
 ---@field Mirror Engine.WrapMode
 ---@field ToInt fun(self: Engine.WrapMode): integer
----@field IntToEnum fun(a1: number): Engine.WrapMode
+---@field IntToEnum fun(value: number): Engine.WrapMode
 Engine.WrapMode = {}
+
+---The levelled log of the framework and the scripts.
+---@class EngineLog
+---@field Info fun(module: string, text: string)
+---@field Warning fun(module: string, text: string)
+---@field Error fun(module: string, text: string)
+---@field Profile fun(index: integer, text: string) index: 0 the Lua profile, 1 the asset bundles' one, 2 the other one
+EngineLog = {}
 
 ---The blur and bloom switches that scripts call.
 ---@class EnvironmentManager : Manager
----@field SetBlur fun(self: EnvironmentManager, a1: boolean)
----@field FadeBlur fun(self: EnvironmentManager, a1: number)
----@field SetBloom fun(self: EnvironmentManager, a1: boolean)
+---@field SetBlur fun(self: EnvironmentManager, active: boolean)
+---@field FadeBlur fun(self: EnvironmentManager, target: number)
+---@field SetBloom fun(self: EnvironmentManager, active: boolean)
 EnvironmentManager = {}
 
 ---Process-wide events by name.
 ---@class EventDispatcher : Base.Object
----@field AddListener fun(self: EventDispatcher, a1: string, a2: Base.Action|nil)
----@field RemoveListener fun(self: EventDispatcher, a1: string, a2: Base.Action|nil)
----@field Dispatch (fun(self: EventDispatcher, a1: string))|(fun(self: EventDispatcher, a1: string, a2: table|nil))|(fun(self: EventDispatcher, a1: string, a2: string))
----@field DispatchLua fun(self: EventDispatcher, a1: string, a2?: string|nil) a2 = nil
+---@field AddListener fun(self: EventDispatcher, evt: string, callback: Base.Action|nil)
+---@field RemoveListener fun(self: EventDispatcher, evt: string, callback: Base.Action|nil)
+---@field Dispatch (fun(self: EventDispatcher, evt: string))|(fun(self: EventDispatcher, evt: string, tbl: table|nil))|(fun(self: EventDispatcher, evt: string, msg: string))
+---@field DispatchLua fun(self: EventDispatcher, evt: string, msg?: string|nil) msg = nil
 ---@field instance EventDispatcher read-only
 EventDispatcher = {}
 
 ---Hands drags and clicks to plain callbacks.
 ---@class EventSystemInputSource : Engine.Behaviour
----@field OnBeginDrag fun(self: EventSystemInputSource, a1: Engine.UIEvents.PointerEvent)
----@field OnDrag fun(self: EventSystemInputSource, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerClick fun(self: EventSystemInputSource, a1: Engine.UIEvents.PointerEvent)
----@field RegisterOnBeginDrag fun(self: EventSystemInputSource, a1: Base.Action_Engine_UIEvents_PointerEvent|nil)
----@field RegisterOnDrag fun(self: EventSystemInputSource, a1: Base.Action_Engine_UIEvents_PointerEvent|nil)
----@field RegisterOnPointerClick fun(self: EventSystemInputSource, a1: Base.Action_Engine_UIEvents_PointerEvent|nil)
+---@field OnBeginDrag fun(self: EventSystemInputSource, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: EventSystemInputSource, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: EventSystemInputSource, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field RegisterOnBeginDrag fun(self: EventSystemInputSource, handler: Base.Action_Engine_UIEvents_PointerEvent|nil)
+---@field RegisterOnDrag fun(self: EventSystemInputSource, handler: Base.Action_Engine_UIEvents_PointerEvent|nil)
+---@field RegisterOnPointerClick fun(self: EventSystemInputSource, handler: Base.Action_Engine_UIEvents_PointerEvent|nil)
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
 
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
----@field IsFileExists fun(a1: string): boolean
----@field IsDirectoryExists fun(a1: string): boolean
----@field DelFile fun(a1: string)
----@field SaveFile fun(a1: string, a2: string)
----@field WriteFile fun(a1: string, a2: string, a3?: integer) a3 = 6
----@field LoadFile fun(a1: string|nil): string
----@field GetFullPath fun(a1: string, a2: string): string
----@field CreateDirectory fun(a1: string)
----@field RecursionCreateFolder fun(a1: string)
----@field CheckFileSavePath fun(a1: string)
----@field GetFilePath fun(a1: string): string
----@field getFilePath fun(a1: string): string
----@field CheckFilePath fun(a1: string)
----@field ClearDirection fun(a1: string)
----@field DeleteFolder fun(a1: string)
----@field GetSubFolders fun(a1: string): Base.Collections.List_string
----@field GetFirstMatch fun(a1: string, a2: string): string
----@field GetExName fun(a1: string): string
----@field GetFileName fun(a1: string): string
----@field RemoveExName fun(a1: string): string
----@field GetAllFilesExcept fun(a1: string, a2?: Base.Array_string|nil, a3?: Base.Array_string|nil): Base.Collections.List_string a2 = nil, a3 = nil
----@field GetDirectoryFiles fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
----@field GetDirectoryFilesAndDirs fun(a1: string, a2?: Base.Array_string|nil): Base.Collections.List_string a2 = nil
----@field GetLuaFiles fun(a1: string): Base.Collections.List_string
----@field searchAllFiles fun(srcPath: string, fileList: Base.Collections.List_string|nil, include: Base.Array_string|nil)
----@field getAllFiles fun(a1: string, a2: Base.Collections.List_string|nil, a3: Base.Collections.List_string|nil, a4: Base.Array_string|nil)
----@field CopyFile fun(a1: string, a2: string)
----@field CopyFiles fun(a1: string, a2: string)
----@field CopyFilesToLower fun(a1: string, a2: string, a3?: Base.Array_string|nil) a3 = nil
----@field EncodeCopyFilesToLower fun(a1: string, a2: string, a3?: Base.Array_string|nil) a3 = nil
----@field EncodeCopyFile fun(a1: string, a2: string)
----@field deflateCompress fun(a1: boolean, a2: string|nil, a3: integer, a4: integer): string
----@field deflateCompressByte fun(a1: string|nil, a2: integer, a3: integer): string
----@field deflateDeCompressByte fun(a1: string|nil, a2: integer, a3: integer): string
+---@field IsFileExists fun(filePath: string): boolean
+---@field IsDirectoryExists fun(path: string): boolean
+---@field DelFile fun(filePath: string)
+---@field SaveFile fun(path: string, content: string)
+---@field WriteFile fun(fileName: string, context: string, mode?: integer) mode = 6; mode: 1 creates a new file, 2 creates or truncates one, 3 opens one that exists, 4 opens or creates one, 5 truncates one that exists, 6 appends
+---@field LoadFile fun(fileName: string|nil): string
+---@field GetFullPath fun(root: string, absPath: string): string
+---@field CreateDirectory fun(path: string)
+---@field RecursionCreateFolder fun(path: string)
+---@field CheckFileSavePath fun(path: string)
+---@field GetFilePath fun(filePath: string): string
+---@field getFilePath fun(filePath: string): string
+---@field CheckFilePath fun(filePath: string)
+---@field ClearDirection fun(path: string)
+---@field DeleteFolder fun(path: string)
+---@field GetSubFolders fun(path: string): Base.Collections.List_string
+---@field GetFirstMatch fun(str: string, regexStr: string): string|nil
+---@field GetExName fun(str: string): string|nil
+---@field GetFileName fun(str: string): string|nil
+---@field RemoveExName fun(str: string): string
+---@field GetAllFilesExcept fun(path: string, exNames?: Base.Array_string|nil, fileEx?: Base.Array_string|nil): Base.Collections.List_string exNames = nil; fileEx = nil
+---@field GetDirectoryFiles fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.List_string exNames = nil
+---@field GetDirectoryFilesAndDirs fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.List_string exNames = nil
+---@field GetLuaFiles fun(directory: string): Base.Collections.List_string
+---@field searchAllFiles fun(srcPath: string, fileList: Base.Collections.List_string, include: Base.Array_string|nil)
+---@field getAllFiles fun(srcPath: string, fileList: Base.Collections.List_string, pathList: Base.Collections.List_string|nil, filter: Base.Array_string|nil)
+---@field CopyFile fun(src: string, dst: string)
+---@field CopyFiles fun(srcFolder: string, destPath: string)
+---@field CopyFilesToLower fun(srcPath: string, dstPath: string, filter?: Base.Array_string|nil) filter = nil
+---@field EncodeCopyFilesToLower fun(srcPath: string, dstPath: string, filter?: Base.Array_string|nil) filter = nil
+---@field EncodeCopyFile fun(src: string, dst: string)
+---@field deflateCompress fun(bCompress: boolean, arrSrcBuf: string|nil, iSrcOffset: integer, iSrcLen: integer): string|nil
+---@field deflateCompressByte fun(arrSrcBuf: string|nil, iSrcOffset: integer, iSrcLen: integer): string|nil
+---@field deflateDeCompressByte fun(arrSrcBuf: string|nil, iSrcOffset: integer, iSrcLen: integer): string|nil
 ---@field New fun(): FileUtils
 ---@overload fun(): FileUtils
 FileUtils = {}
@@ -3510,23 +3607,23 @@ GameApp.Pool = {}
 
 ---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
 ---@class GameApp.Pool.ObjectPool : Base.Object
----@field New fun(a1: Engine.SceneObject|nil, a2: Engine.Transform, a3: string): GameApp.Pool.ObjectPool
+---@field New fun(template: Engine.SceneObject|nil, parent: Engine.Transform, name: string): GameApp.Pool.ObjectPool
 ---@field Fetch fun(self: GameApp.Pool.ObjectPool): Engine.SceneObject
----@field Recycle (fun(self: GameApp.Pool.ObjectPool, a1: Engine.SceneObject|nil, a2?: boolean))|(fun(self: GameApp.Pool.ObjectPool, a1: Base.Array_Engine_SceneObject)) a2 = false
----@field RecycleChilds fun(self: GameApp.Pool.ObjectPool, a1: Engine.Transform|nil)
+---@field Recycle (fun(self: GameApp.Pool.ObjectPool, object: Engine.SceneObject|nil, worldPositionStays?: boolean))|(fun(self: GameApp.Pool.ObjectPool, objects: Base.Array_Engine_SceneObject)) worldPositionStays = false
+---@field RecycleChilds fun(self: GameApp.Pool.ObjectPool, transform: Engine.Transform|nil)
 ---@field Destroy fun(self: GameApp.Pool.ObjectPool)
----@field Instantiate fun(self: GameApp.Pool.ObjectPool, a1: integer)
----@overload fun(a1: Engine.SceneObject|nil, a2: Engine.Transform, a3: string): GameApp.Pool.ObjectPool
+---@field Instantiate fun(self: GameApp.Pool.ObjectPool, count: integer)
+---@overload fun(template: Engine.SceneObject|nil, parent: Engine.Transform, name: string): GameApp.Pool.ObjectPool
 GameApp.Pool.ObjectPool = {}
 
 ---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
 ---@class GameApp.Pool.Pool : Engine.Behaviour
----@field Create fun(a1: string, a2: Engine.SceneObject, a3?: integer, a4?: boolean): GameApp.Pool.ObjectPool a3 = 0, a4 = false
----@field Fetch fun(a1: string): Engine.SceneObject
----@field HasPool fun(a1: string): boolean
----@field Recycle fun(a1: string, a2: Engine.SceneObject|nil)
----@field Destroy fun(a1: string)
----@field Remove fun(a1: string)
+---@field Create fun(poolName: string, template: Engine.SceneObject, count?: integer, activePool?: boolean): GameApp.Pool.ObjectPool count = 0; activePool = false
+---@field Fetch fun(poolName: string): Engine.SceneObject
+---@field HasPool fun(poolName: string): boolean
+---@field Recycle fun(poolName: string, object: Engine.SceneObject|nil)
+---@field Destroy fun(poolName: string)
+---@field Remove fun(poolName: string)
 ---@field host Engine.Transform
 GameApp.Pool.Pool = {}
 
@@ -3541,9 +3638,9 @@ GameConst = {}
 ---@class GameManager : Manager
 ---@field Initlize fun(self: GameManager)
 ---@field OnInitialize fun(self: GameManager)
----@field SetLocale fun(self: GameManager, a1: string)
+---@field SetLocale fun(self: GameManager, locale: string)
 ---@field InitAudio fun(self: GameManager)
----@field DoGC fun(self: GameManager, a1: boolean)
+---@field DoGC fun(self: GameManager, nowait: boolean)
 ---@field Update fun(self: GameManager)
 ---@field Instance GameManager
 ---@field locale string read-only
@@ -3557,7 +3654,7 @@ IEngineNetwork = {}
 ---@class IMessage : Base.Object
 ---@field Name string read-only
 ---@field Body any
----@field Type string
+---@field Type string|nil
 IMessage = {}
 
 ---@class ImageEffect : Engine.Behaviour
@@ -3565,14 +3662,14 @@ ImageEffect = {}
 
 ---A long press takes the place of the click, and a drag that of both.
 ---@class InputEventListener : Engine.Behaviour
----@field OnPointerClick fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnBeginDrag fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnEndDrag fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnDrag fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerDown fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerUp fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerEnter fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerExit fun(self: InputEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: InputEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field UnlistenAll fun(self: InputEventListener)
 ---@field onClick InputEventListener.InputEvent
 ---@field onBeginDrag InputEventListener.InputEvent
@@ -3595,15 +3692,15 @@ InputEventListener.InputEvent = {}
 ---Account login for the scripts.
 ---@class KepraSDKHelper : Base.Object
 ---@field init fun()
----@field onKepraUTokenLoginSuccess fun(a1: string, a2: string)
----@field onKepraUTokenLoginFail fun(a1: string)
----@field onKepraUGgidLoginSuccess fun(a1: string, a2: string)
----@field onKepraUGgidLoginFail fun(a1: string)
+---@field onKepraUTokenLoginSuccess fun(token: string, mode: string)
+---@field onKepraUTokenLoginFail fun(error: string)
+---@field onKepraUGgidLoginSuccess fun(ggid: string, mode: string)
+---@field onKepraUGgidLoginFail fun(error: string)
 ---@field accountLogin fun()
 ---@field showUserManagerUI fun()
 ---@field getSocialLoginedToken fun(): string
 ---@field getLoginedGGid fun(): string
----@field addLoginResultDelegate fun(a1: KepraSDKHelper.KepraSDKLoginResultDelegate|nil)
+---@field addLoginResultDelegate fun(callback: KepraSDKHelper.KepraSDKLoginResultDelegate|nil)
 ---@field New fun(): KepraSDKHelper
 ---@field ggid string
 ---@field mode integer
@@ -3615,10 +3712,10 @@ KepraSDKHelper = {}
 
 ---Takes neither clicks nor drags, which go on to the objects above it.
 ---@class LongPressEventListener : Engine.Behaviour
----@field OnPointerDown fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerUp fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerEnter fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
----@field OnPointerExit fun(self: LongPressEventListener, a1: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: LongPressEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: LongPressEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: LongPressEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: LongPressEventListener, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field UnlistenAll fun(self: LongPressEventListener)
 ---@field onPointDown LongPressEventListener.InputEvent
 ---@field onPointUp LongPressEventListener.InputEvent
@@ -3636,15 +3733,15 @@ LongPressEventListener.InputEvent = {}
 
 ---Gives a scene object a Lua script.
 ---@class LuaBehaviour : View
----@field GetLuaValue fun(a1: lightuserdata, a2: any|nil): any, Base.Array_LuaBehaviour_Descriptor
----@field GetTypeInternal fun(a1: string|nil): Base.Type
+---@field GetLuaValue fun(L: lightuserdata, top: any|nil): any, Base.Array_LuaBehaviour_Descriptor
+---@field GetTypeInternal fun(typeString: string|nil): Base.Type
 ---@field OnRecycle fun(self: LuaBehaviour)
 ---@field Reload fun(self: LuaBehaviour)
 ---@field PushSelfTable fun(self: LuaBehaviour): boolean
----@field InvokeMethodInternal fun(self: LuaBehaviour, a1: LuaBehaviour.MethodType, ...: any)
----@field InvokeLuaMethod fun(self: LuaBehaviour, a1: string, ...: any): Base.Array_object
----@field AddClick fun(self: LuaBehaviour, a1: Engine.SceneObject|nil, a2: function|nil)
----@field RemoveClick fun(self: LuaBehaviour, a1: Engine.SceneObject|nil)
+---@field InvokeMethodInternal fun(self: LuaBehaviour, methodType: LuaBehaviour.MethodType, ...: any)
+---@field InvokeLuaMethod fun(self: LuaBehaviour, methodName: string, ...: any): Base.Array_object
+---@field AddClick fun(self: LuaBehaviour, go: Engine.SceneObject|nil, luafunc: function|nil)
+---@field RemoveClick fun(self: LuaBehaviour, go: Engine.SceneObject|nil)
 ---@field ClearClick fun(self: LuaBehaviour)
 ---@field methodFlags Base.Array_ulong
 ---@field luaFileName string
@@ -3695,7 +3792,7 @@ LuaBehaviour.Descriptor = {}
 
 ---The scripts' and the components' way to the Lua state and the managers, and a small toolbox for the scripts.
 ---@class LuaHelper
----@field GetType fun(a1: string): Base.Type
+---@field GetType fun(classname: string): Base.Type
 ---@field GetLuaState fun(): Script.LuaState
 ---@field GetLuaLoader fun(): LuaLoader
 ---@field GetLuaManager fun(): LuaManager
@@ -3706,42 +3803,42 @@ LuaBehaviour.Descriptor = {}
 ---@field GetScheduler fun(): SchedulerManager
 ---@field GetEnvironmentManager fun(): EnvironmentManager
 ---@field GetAnimationEvent fun(): AnimationClipEventManager
----@field DoAnchorPos3D fun(a1: Engine.RectTransform, a2: number, a3: number, a4: number, a5: number, a6: Base.Action|nil)
----@field DoAnchorPos fun(a1: Engine.RectTransform, a2: number, a3: number, a4: number, a5: Base.Action|nil)
----@field DoScale fun(a1: Engine.Transform, a2: number, a3: number, a4: number, a5: number, a6: Base.Action|nil)
----@field DoRotate fun(a1: Engine.Transform, a2: number, a3: number, a4: number, a5: number, a6: Base.Action|nil)
----@field DoFade fun(a1: Engine.CanvasGroup, a2: number, a3: number)
----@field SelTween fun(a1: Engine.Transform, a2: table): Base.Collections.List_Engine_Tweening_Tween
----@field SeqTween fun(a1: Engine.Transform, a2: table, a3: Base.Action|nil, a4?: boolean): Engine.Tweening.Sequence a4 = false
----@field SeqLoopTween fun(a1: Engine.Transform, a2: table, a3: Base.Action|nil): Engine.Tweening.Sequence
----@field MoveTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
----@field RotateTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
----@field ScaleTween fun(a1: Engine.Transform, a2: table): Engine.Tweening.Tweener
----@field KillTween fun(a1: Engine.Transform|nil, a2: boolean)
+---@field DoAnchorPos3D fun(target: Engine.RectTransform, x: number, y: number, z: number, dur: number, cb: Base.Action|nil)
+---@field DoAnchorPos fun(rectTrans: Engine.RectTransform, x: number, y: number, dur: number, callback: Base.Action|nil)
+---@field DoScale fun(trans: Engine.Transform, x: number, y: number, z: number, dur: number, callback: Base.Action|nil)
+---@field DoRotate fun(trans: Engine.Transform, x: number, y: number, z: number, dur: number, callback: Base.Action|nil)
+---@field DoFade fun(canvasGroup: Engine.CanvasGroup, val: number, dur: number)
+---@field SelTween fun(trans: Engine.Transform, args: table): Base.Collections.List_Engine_Tweening_Tween
+---@field SeqTween fun(trans: Engine.Transform, args: table, onComplete: Base.Action|nil, unscaled?: boolean): Engine.Tweening.Sequence unscaled = false
+---@field SeqLoopTween fun(trans: Engine.Transform, args: table, onComplete: Base.Action|nil): Engine.Tweening.Sequence
+---@field MoveTween fun(trans: Engine.Transform, args: table): Engine.Tweening.Tweener
+---@field RotateTween fun(trans: Engine.Transform, args: table): Engine.Tweening.Tweener
+---@field ScaleTween fun(trans: Engine.Transform, args: table): Engine.Tweening.Tweener
+---@field KillTween fun(trans: Engine.Transform|nil, useComplete: boolean)
 ---@field SetBlurOnlyEnable fun(enable: boolean)
----@field ResizeBuffers fun(a1: number)
----@field IsKeyDown fun(a1: integer): boolean
+---@field ResizeBuffers fun(size: number)
+---@field IsKeyDown fun(keycode: integer): boolean keycode: the number of an Engine.KeyCode
 ---@field IsEngineEditor fun(): boolean
 ---@field IsAndroidPlatform fun(): boolean
 ---@field IsIOSPlatform fun(): boolean
 ---@field Gc fun()
----@field SetLog fun(a1: integer)
----@field SetDebugConsole fun(a1: boolean)
----@field AddPressAction fun(a1: Engine.SceneObject, a2: boolean)
----@field OpenUrl fun(a1: string)
+---@field SetLog fun(level: integer) level: above 0 logs the references that are released, else not
+---@field SetDebugConsole fun(status: boolean)
+---@field AddPressAction fun(gameObj: Engine.SceneObject, enable: boolean)
+---@field OpenUrl fun(url: string)
 ---@field GetSysytemLanguage fun(): integer
----@field DumpMemory fun(a1: string)
----@field doInterTest fun(a1: integer)
----@field doStringTest fun(a1: string)
----@field SetPosition fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
----@field SetPositionVec fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
+---@field DumpMemory fun(file: string)
+---@field doInterTest fun(id: integer)
+---@field doStringTest fun(str: string)
+---@field SetPosition fun(go: Engine.SceneObject, x: number, y: number, z: number)
+---@field SetPositionVec fun(go: Engine.SceneObject, x: number, y: number, z: number)
 LuaHelper = {}
 
 ---Reads every script that the Lua state wants from the script package.
 ---@class LuaLoader : Script.FileLoader
----@field AddLuaBundle fun(self: LuaLoader, a1: Engine.Package|nil)
----@field GetLuaFiles fun(self: LuaLoader, a1: string): Base.Collections.List_string
----@field ReadFile fun(self: LuaLoader, a1: string): string
+---@field AddLuaBundle fun(self: LuaLoader, package: Engine.Package|nil)
+---@field GetLuaFiles fun(self: LuaLoader, directory: string): Base.Collections.List_string
+---@field ReadFile fun(self: LuaLoader, fileName: string): string|nil
 ---@field New fun(): LuaLoader
 ---@overload fun(): LuaLoader
 LuaLoader = {}
@@ -3749,9 +3846,9 @@ LuaLoader = {}
 ---The owner of the game's Lua state.
 ---@class LuaManager : Manager
 ---@field InitStart fun(self: LuaManager)
----@field DoFile fun(self: LuaManager, a1: string)
----@field DoString fun(self: LuaManager, a1: string)
----@field CallFunction fun(self: LuaManager, a1: string, ...: any): Base.Array_object
+---@field DoFile fun(self: LuaManager, filename: string)
+---@field DoString fun(self: LuaManager, chunk: string)
+---@field CallFunction fun(self: LuaManager, funcName: string, ...: any): Base.Array_object
 ---@field LuaGC fun(self: LuaManager)
 ---@field Close fun(self: LuaManager)
 ---@field Instance LuaManager read-only
@@ -3761,9 +3858,9 @@ LuaManager = {}
 
 ---Repeating timers for scripts, each under a tag.
 ---@class LuaTimer : Engine.Behaviour
----@field Add fun(self: LuaTimer, a1: string, a2: number, a3: function, a4: integer)
----@field Expand fun(self: LuaTimer, a1: integer)
----@field Remove fun(self: LuaTimer, a1: string)
+---@field Add fun(self: LuaTimer, timerTag: string, delay: number, callback: function, limit: integer) limit: the most calls, 0 or below for no limit
+---@field Expand fun(self: LuaTimer, range: integer)
+---@field Remove fun(self: LuaTimer, timerTag: string)
 ---@field Capacity integer
 LuaTimer = {}
 
@@ -3780,19 +3877,19 @@ MyHelvSDK = {}
 
 ---The manager through which the scripts open, use and close connections to the game server.
 ---@class NetManager : Manager
----@field OnConnected fun(self: NetManager, a1: IEngineNetwork)
----@field OnConnectFailed fun(self: NetManager, a1: IEngineNetwork)
----@field OnDisconnected fun(self: NetManager, a1: IEngineNetwork)
----@field OnDataReceived fun(self: NetManager, a1: IEngineNetwork, a2: NetMessage)
+---@field OnConnected fun(self: NetManager, stream: IEngineNetwork)
+---@field OnConnectFailed fun(self: NetManager, stream: IEngineNetwork)
+---@field OnDisconnected fun(self: NetManager, stream: IEngineNetwork)
+---@field OnDataReceived fun(self: NetManager, stream: IEngineNetwork, data: NetMessage)
 ---@field Initlize fun(self: NetManager)
 ---@field Connect fun(self: NetManager, ip: string, port: integer): integer
 ---@field Close fun(self: NetManager, id: integer)
----@field Send fun(self: NetManager, id: integer, code: integer, buffer: string|nil)
+---@field Send fun(self: NetManager, id: integer, code: integer, buffer: string|nil) code: not sent, whatever it is
 NetManager = {}
 
 ---Destroys the effect after its length, and calls a script function once at `completedTime`.
 ---@class ParticleOptions : Engine.Behaviour
----@field SetCompletedCallback fun(self: ParticleOptions, a1: function|nil)
+---@field SetCompletedCallback fun(self: ParticleOptions, luafunc: function|nil)
 ---@field completedTime number
 ParticleOptions = {}
 
@@ -3811,16 +3908,16 @@ PostProcessLayer = {}
 
 ---Sells the store's products for the scripts.
 ---@class Purchaser : Engine.Behaviour
----@field setIapServer fun(self: Purchaser, a1: string)
----@field InitializePurchasing fun(self: Purchaser, a1: string)
+---@field setIapServer fun(self: Purchaser, url: string)
+---@field InitializePurchasing fun(self: Purchaser, url: string)
 ---@field RestorePurchases fun(self: Purchaser)
----@field OnInitialized fun(self: Purchaser, a1: Engine.Phone.StoreController, a2: Engine.Phone.StoreExtensions)
----@field OnInitializeFailed fun(self: Purchaser, a1: Engine.Phone.StoreFailure)
----@field BuyProductID fun(self: Purchaser, a1: string, a2: string)
----@field ProcessPurchase fun(self: Purchaser, a1: Engine.Phone.PurchaseEvent): Engine.Phone.PurchaseProcessing
----@field OnPurchaseFailed fun(self: Purchaser, a1: Engine.Phone.StoreProduct, a2: Engine.Phone.PurchaseFailure)
+---@field OnInitialized fun(self: Purchaser, controller: Engine.Phone.StoreController, extensions: Engine.Phone.StoreExtensions)
+---@field OnInitializeFailed fun(self: Purchaser, reason: Engine.Phone.StoreFailure)
+---@field BuyProductID fun(self: Purchaser, productId: string, developerPayload: string)
+---@field ProcessPurchase fun(self: Purchaser, purchase: Engine.Phone.PurchaseEvent): Engine.Phone.PurchaseProcessing
+---@field OnPurchaseFailed fun(self: Purchaser, product: Engine.Phone.StoreProduct, reason: Engine.Phone.PurchaseFailure)
 ---@field confirmPendingPurchase fun(self: Purchaser)
----@field verifyReceipt fun(self: Purchaser, a1: string)
+---@field verifyReceipt fun(self: Purchaser, json: string)
 ---@field OnInit fun(self: Purchaser)
 ---@field onClickBuy1 fun(self: Purchaser)
 ---@field onClickBuy2 fun(self: Purchaser)
@@ -3831,8 +3928,8 @@ Purchaser = {}
 
 ---Starts push messaging, on a phone that supports it, and hands the registration token to "OnPushToken".
 ---@class PushMessagingSDK : Engine.Behaviour
----@field OnTokenReceived fun(self: PushMessagingSDK, a1: any|nil, a2: string)
----@field OnMessageReceived fun(self: PushMessagingSDK, a1: any|nil, a2: Engine.Phone.PushMessage)
+---@field OnTokenReceived fun(self: PushMessagingSDK, sender: any|nil, token: string)
+---@field OnMessageReceived fun(self: PushMessagingSDK, sender: any|nil, message: Engine.Phone.PushMessage)
 ---@field OnToggleTokenOnInit fun(self: PushMessagingSDK)
 ---@field _token string
 ---@field _isSupport boolean
@@ -3840,7 +3937,7 @@ PushMessagingSDK = {}
 
 ---Completes the content folder while the game runs, after a first update that fetched only the minimal set.
 ---@class ResBackgroundUpdater : VornBundleUpdater
----@field Begin fun(self: ResBackgroundUpdater, a1: Base.Action_bool|nil)
+---@field Begin fun(self: ResBackgroundUpdater, callback: Base.Action_bool|nil)
 ---@field isAllComplete boolean
 ---@field progress number
 ---@field leftSize integer
@@ -3848,36 +3945,36 @@ ResBackgroundUpdater = {}
 
 ---The scripts' entry to content: requests for assets and scenes, unloading, and the paths and the list of the content's files.
 ---@class ResManager : Manager
----@field SetDebug fun(self: ResManager, a1: boolean)
----@field SetAssetStatus fun(self: ResManager, a1: integer)
----@field LoadGameObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3?: AsyncLoadCallback|nil, a4?: boolean): AsyncLoadResult a3 = nil, a4 = false
----@field LoadAllPrefabInPath fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil): Base.Array_AsyncLoadResult
----@field LoadSprite fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil): AsyncLoadResult
----@field LoadObject fun(self: ResManager, a1: string, a2: AsyncLoadCallback|nil, a3: Base.Type|nil, a4?: AsyncLoadCallback|nil, a5?: boolean): AsyncLoadResult a4 = nil, a5 = false
----@field SyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = nil, a3 = nil, a4 = nil, a5 = nil
----@field AsyncLoadAsset fun(self: ResManager, a1: string, a2?: Base.Type|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil, a6?: boolean): AsyncLoadResult a2 = nil, a3 = nil, a4 = nil, a5 = nil, a6 = false
----@field AsyncLoadLevel fun(self: ResManager, name: string, bAutoCallLoadLevelAsync?: boolean, finish?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil): AsyncLoadResult bAutoCallLoadLevelAsync = true, finish = nil, progress = nil, fail = nil
+---@field SetDebug fun(self: ResManager, enabledebug: boolean)
+---@field SetAssetStatus fun(self: ResManager, status: integer)
+---@field LoadGameObject fun(self: ResManager, name: string, finish: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil, isParallel?: boolean): AsyncLoadResult fail = nil; isParallel = false
+---@field LoadAllPrefabInPath fun(self: ResManager, folder: string, finish: AsyncLoadCallback|nil): Base.Array_AsyncLoadResult
+---@field LoadSprite fun(self: ResManager, name: string, finish: AsyncLoadCallback|nil): AsyncLoadResult
+---@field LoadObject fun(self: ResManager, name: string, finish: AsyncLoadCallback|nil, type: Base.Type|nil, fail?: AsyncLoadCallback|nil, isParallel?: boolean): AsyncLoadResult fail = nil; isParallel = false
+---@field SyncLoadAsset fun(self: ResManager, name: string, type?: Base.Type|nil, finish?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil): AsyncLoadResult type = nil; finish = nil; fail = nil; progress = nil
+---@field AsyncLoadAsset fun(self: ResManager, name: string, type?: Base.Type|nil, finish?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, isParallel?: boolean): AsyncLoadResult type = nil; finish = nil; fail = nil; progress = nil; isParallel = false
+---@field AsyncLoadLevel fun(self: ResManager, name: string, bAutoCallLoadLevelAsync?: boolean, finish?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil): AsyncLoadResult bAutoCallLoadLevelAsync = true; finish = nil; progress = nil; fail = nil
 ---@field UnloadUnusedAssets fun(self: ResManager)
 ---@field ClearBundleTemporarys fun(self: ResManager)
 ---@field ClearScene fun(self: ResManager)
----@field UnloadAssets fun(self: ResManager, a1: string, a2: boolean)
----@field UnloadBundle fun(self: ResManager, a1: string, a2: boolean)
----@field AsyncLoadLevelAdditive fun(self: ResManager, a1: string, a2?: string|nil, a3?: AsyncLoadCallback|nil, a4?: AsyncLoadCallback|nil, a5?: AsyncLoadCallback|nil): AsyncLoadResult a2 = "", a3 = nil, a4 = nil, a5 = nil
+---@field UnloadAssets fun(self: ResManager, name: string, unloadAllLoadedObjects: boolean)
+---@field UnloadBundle fun(self: ResManager, name: string, unloadAllLoadedObjects: boolean)
+---@field AsyncLoadLevelAdditive fun(self: ResManager, name: string, needUnloadLevelName?: string|nil, finish?: AsyncLoadCallback|nil, progress?: AsyncLoadCallback|nil, fail?: AsyncLoadCallback|nil): AsyncLoadResult needUnloadLevelName = ""; finish = nil; progress = nil; fail = nil
 ---@field InitAssetDataInfo fun(self: ResManager)
----@field GetAssetInfo fun(self: ResManager, a1: string): AssetInfoData
+---@field GetAssetInfo fun(self: ResManager, name: string): AssetInfoData|nil
 ---@field CheckSumAll fun(self: ResManager): boolean
 ---@field DeleteExtendDirectory fun(self: ResManager)
----@field DeleteDirectory fun(self: ResManager, a1: string)
----@field GetDataPath fun(self: ResManager): string
----@field GetStreamingPath fun(self: ResManager): string
----@field GetDataFilePath fun(self: ResManager, a1: string): string
----@field GetRealPath fun(self: ResManager, a1: string): string
----@field GetStreamingFilePath fun(self: ResManager, a1: string): string
----@field IsFileExistInPersistentPath fun(self: ResManager, a1: string): boolean
----@field IsFileExistInStreamingAssets fun(self: ResManager, a1: string): boolean
----@field FileExist fun(self: ResManager, a1: string): boolean
----@field LoadSpriteAtlas fun(self: ResManager, a1: string)
----@field LoadSheetSprites fun(self: ResManager, a1: string, a2: string): Base.Array_Engine_Sprite
+---@field DeleteDirectory fun(self: ResManager, dir: string)
+---@field GetDataPath fun(self: ResManager): string|nil
+---@field GetStreamingPath fun(self: ResManager): string|nil
+---@field GetDataFilePath fun(self: ResManager, file: string): string|nil
+---@field GetRealPath fun(self: ResManager, file: string): string|nil
+---@field GetStreamingFilePath fun(self: ResManager, file: string): string|nil
+---@field IsFileExistInPersistentPath fun(self: ResManager, file: string): boolean
+---@field IsFileExistInStreamingAssets fun(self: ResManager, file: string): boolean
+---@field FileExist fun(self: ResManager, file: string): boolean
+---@field LoadSpriteAtlas fun(self: ResManager, tag: string)
+---@field LoadSheetSprites fun(self: ResManager, atlasName: string, spritePath: string): Base.Array_Engine_Sprite
 ResManager = {}
 
 ---Rewarded videos.
@@ -3913,8 +4010,8 @@ ScheduledEvent = {}
 
 ---One-shot calls after a delay of game time.
 ---@class SchedulerManager : Manager
----@field Schedule (fun(a1: number, a2: Base.Action|nil): ScheduledEvent)|(fun(a1: number, a2: Base.Action_object|nil, a3: any|nil): ScheduledEvent)
----@field Cancel fun(a1: ScheduledEvent|nil): ScheduledEvent
+---@field Schedule (fun(delay: number, callback: Base.Action|nil): ScheduledEvent)|(fun(delay: number, callback: Base.Action_object|nil, arg: any|nil): ScheduledEvent)
+---@field Cancel fun(handle: ScheduledEvent|nil): ScheduledEvent
 ---@field Instance SchedulerManager read-only
 ---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
 SchedulerManager = {}
@@ -3924,9 +4021,9 @@ Script = {}
 ---Where Lua's scripts come from.
 ---@class Script.FileLoader : Base.Object
 ---@field Instance Script.FileLoader read-only
----@field AddSearchPath fun(self: Script.FileLoader, a1: string, a2?: boolean): boolean a2 = false
----@field FindFile fun(self: Script.FileLoader, a1: string): string
----@field ReadFile fun(self: Script.FileLoader, a1: string): string
+---@field AddSearchPath fun(self: Script.FileLoader, folder: string, front?: boolean): boolean front = false
+---@field FindFile fun(self: Script.FileLoader, fileName: string): string|nil
+---@field ReadFile fun(self: Script.FileLoader, fileName: string): string|nil
 ---@field packaged boolean
 Script.FileLoader = {}
 
@@ -3955,7 +4052,7 @@ Script.ObjectTranslator = {}
 ---@field init fun()
 ---@field login fun()
 ---@field logout fun()
----@field addLoginResultDelegate fun(a1: SocialLoginSDK.LoginResultDelegate|nil)
+---@field addLoginResultDelegate fun(callback: SocialLoginSDK.LoginResultDelegate|nil)
 ---@field New fun(): SocialLoginSDK
 ---@field loginResultDelegate SocialLoginSDK.LoginResultDelegate
 ---@field userId string read-only
@@ -3970,58 +4067,58 @@ Tamsel.Battle = {}
 ---Components on effect instances that steer their particle systems: run one in unscaled time, change its speed, turn it to face the camera, destroy it when it is spent, call a script at a chosen time, rescale it, lengthen a death burst, and feed a dissolving material.
 ---@class Tamsel.Battle.ParticleController : Engine.Behaviour
 ---@field AutoDestroy fun(self: Tamsel.Battle.ParticleController)
----@field SetPlaySpeed fun(self: Tamsel.Battle.ParticleController, a1: number)
----@field SetUnscaleTime fun(self: Tamsel.Battle.ParticleController, a1: boolean)
----@field SetUpdateRotation fun(self: Tamsel.Battle.ParticleController, a1: number, a2: number, a3: number)
----@field SetKeepInitRotation fun(self: Tamsel.Battle.ParticleController, a1: boolean)
+---@field SetPlaySpeed fun(self: Tamsel.Battle.ParticleController, speed: number)
+---@field SetUnscaleTime fun(self: Tamsel.Battle.ParticleController, isUnscale: boolean)
+---@field SetUpdateRotation fun(self: Tamsel.Battle.ParticleController, eulerAngle: number, radius: number, height: number)
+---@field SetKeepInitRotation fun(self: Tamsel.Battle.ParticleController, keepInitRotaion: boolean)
 ---@field autoDestroy boolean
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
 
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
----@field Int fun(a1: any|nil): integer
----@field Float fun(a1: any|nil): number
----@field Long fun(a1: any|nil): integer
----@field Random (fun(a1: integer, a2: integer): integer)|(fun(a1: number, a2: number): number)
----@field RangeLuaArray fun(a1: integer): integer
----@field Uid fun(a1: string): string
+---@field Int fun(o: any|nil): integer
+---@field Float fun(o: any|nil): number
+---@field Long fun(o: any|nil): integer
+---@field Random (fun(min: integer, max: integer): integer)|(fun(min: number, max: number): number)
+---@field RangeLuaArray fun(count: integer): integer
+---@field Uid fun(uid: string): string
 ---@field GetTime fun(): integer
----@field md5 fun(a1: string): string
----@field md5file fun(a1: string): string
----@field GetFileText fun(a1: string): string
----@field SaveLog fun(a1: string, a2: string)
+---@field md5 fun(source: string): string
+---@field md5file fun(file: string): string
+---@field GetFileText fun(path: string): string
+---@field SaveLog fun(logName: string, log: string)
 ---@field CheckerTables fun()
----@field Child (fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject)|(fun(a1: Engine.Transform, a2: string): Engine.SceneObject)
----@field Peer (fun(a1: Engine.SceneObject, a2: string): Engine.SceneObject)|(fun(a1: Engine.Transform, a2: string): Engine.SceneObject)
----@field ClearChild fun(a1: Engine.Transform|nil)
----@field ClearBtnAllListen fun(a1: Engine.UI.Button)
----@field IsNull fun(a1: any|nil): boolean
----@field ScreenPosToUIPos fun(a1: Engine.RectTransform, a2: Engine.Vector2, a3?: Engine.Camera|nil): Engine.Vector2 a3 = nil
----@field WorldToScreenPoint fun(a1: Engine.Camera|nil, a2: Engine.Vector3): Engine.Vector2
+---@field Child (fun(node: Engine.SceneObject, subnode: string): Engine.SceneObject)|(fun(node: Engine.Transform, subnode: string): Engine.SceneObject)
+---@field Peer (fun(node: Engine.SceneObject, subnode: string): Engine.SceneObject)|(fun(node: Engine.Transform, subnode: string): Engine.SceneObject)
+---@field ClearChild fun(node: Engine.Transform|nil)
+---@field ClearBtnAllListen fun(button: Engine.UI.Button)
+---@field IsNull fun(obj: any|nil): boolean
+---@field ScreenPosToUIPos fun(rectangle: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector2 camera = nil
+---@field WorldToScreenPoint fun(camera: Engine.Camera|nil, worldPoint: Engine.Vector3): Engine.Vector2
 ---@field NetAvailable boolean read-only
 ---@field IsWifi boolean read-only
 ---@field AppContentPath fun(): string
 ---@field CheckRuntimeFile fun(): integer
 ---@field CheckEnvironment fun(): boolean
----@field EditorPlay fun(a1: boolean)
+---@field EditorPlay fun(isPlay: boolean)
 ---@field ClearMemory fun()
----@field CallMethod fun(a1: string, a2: string, a3?: Base.Array_object|nil): Base.Array_object a3 = nil
+---@field CallMethod fun(module: string, func: string, args?: Base.Array_object|nil): Base.Array_object args = nil
 ---@field GetMacAddress fun(): string
 ---@field GetUDID fun(): string
 ---@field GetDeviceInfo fun(): string
 ---@field GetDeviceExtraInfo fun(): string
----@field VerifySid fun(a1: string, a2: string, a3: string)
----@field SendAuthJson fun(a1: string, a2: string, a3: Base.Action_string_bool|nil)
----@field ExtractAnnoncementTitle fun(a1: string): string
----@field ExtractAnnoncementBody fun(a1: string): string
+---@field VerifySid fun(username: string, password: string, url: string)
+---@field SendAuthJson fun(ip: string, auth_json: string, finishCallBack: Base.Action_string_bool|nil)
+---@field ExtractAnnoncementTitle fun(givenContent: string): string|nil
+---@field ExtractAnnoncementBody fun(givenContent: string): string|nil
 ---@field New fun(): Util
 ---@overload fun(): Util
 Util = {}
 
 ---Gives the video player beside it a video by name: the downloaded copy when there is one, else the shipped one.
 ---@class VideoHelper : Engine.Behaviour
----@field SetVideoName fun(self: VideoHelper, a1: string)
+---@field SetVideoName fun(self: VideoHelper, name: string)
 ---@field Play fun(self: VideoHelper)
 ---@field m_VideoName string
 ---@field m_AutoPlay boolean
@@ -4029,23 +4126,23 @@ VideoHelper = {}
 
 ---The base of components that hear the facade's messages.
 ---@class View : Engine.Behaviour
----@field OnMessage fun(self: View, a1: IMessage|nil)
+---@field OnMessage fun(self: View, message: IMessage|nil)
 View = {}
 
 ---Brings the content folder up to date with the content server: it checks the version, compares the server's bundle list with the local one, and downloads what differs.
 ---@class VornBundleUpdater : Engine.Behaviour
----@field initResState string
----@field csv_str string read-only
----@field clientVersionStr string read-only
----@field appId string read-only
+---@field initResState string|nil
+---@field csv_str string|nil read-only
+---@field clientVersionStr string|nil read-only
+---@field appId string|nil read-only
 VornBundleUpdater = {}
 
 ---The studio's button: it drops clicks that come too soon after one another, and plays a click sound.
 ---@class VornButton : Engine.UI.Selectable
----@field SetOnClick fun(self: VornButton, a1: Engine.Events.Listener|nil)
----@field AddOnClick fun(self: VornButton, a1: Engine.Events.Listener|nil)
----@field OnPointerClick fun(self: VornButton, a1: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: VornButton, a1: Engine.UIEvents.EventData)
+---@field SetOnClick fun(self: VornButton, callback: Engine.Events.Listener|nil)
+---@field AddOnClick fun(self: VornButton, callback: Engine.Events.Listener|nil)
+---@field OnPointerClick fun(self: VornButton, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: VornButton, eventData: Engine.UIEvents.EventData)
 ---@field audioPath integer
 ---@field minClickInterval number
 ---@field ignorePointerMove boolean
@@ -4064,21 +4161,21 @@ VornButton.ButtonClickedEvent = {}
 
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
----@field SetString fun(a1: string)
----@field Instance string read-only
+---@field SetString fun(val: string)
+---@field Instance string|nil read-only
 ---@field New fun(): VornPlayerSettings
 ---@overload fun(): VornPlayerSettings
 VornPlayerSettings = {}
 
 ---The scripts' toggle.
 ---@class VornToggle : Engine.UI.Selectable
----@field Rebuild fun(self: VornToggle, a1: Engine.UI.RebuildStep)
+---@field Rebuild fun(self: VornToggle, executing: Engine.UI.RebuildStep)
 ---@field LayoutComplete fun(self: VornToggle)
 ---@field GraphicUpdateComplete fun(self: VornToggle)
----@field ZorvForceSet fun(self: VornToggle, a1: boolean)
----@field SetCanvasRenderAlpha fun(self: VornToggle, a1: Engine.Transform, a2: boolean, a3: boolean, a4: boolean)
----@field OnPointerClick fun(self: VornToggle, a1: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: VornToggle, a1: Engine.UIEvents.EventData)
+---@field ZorvForceSet fun(self: VornToggle, value: boolean)
+---@field SetCanvasRenderAlpha fun(self: VornToggle, root: Engine.Transform, instant: boolean, isOn: boolean, isEditor: boolean)
+---@field OnPointerClick fun(self: VornToggle, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: VornToggle, eventData: Engine.UIEvents.EventData)
 ---@field HideTargetGraphic boolean
 ---@field minClickInterval number
 ---@field fadeTime number
@@ -4104,14 +4201,14 @@ VornToggle.ToggleEvent = {}
 ---@field None VornToggle.ToggleTransition
 ---@field Fade VornToggle.ToggleTransition
 ---@field ToInt fun(self: VornToggle.ToggleTransition): integer
----@field IntToEnum fun(a1: number): VornToggle.ToggleTransition
+---@field IntToEnum fun(value: number): VornToggle.ToggleTransition
 VornToggle.ToggleTransition = {}
 
 ---Switches its toggles by id.
 ---@class VornToggleGroup : Engine.Behaviour
----@field NotifyToggleOn (fun(self: VornToggleGroup, a1: integer))|(fun(self: VornToggleGroup, a1: VornToggle|nil))
----@field UnregisterToggle fun(self: VornToggleGroup, a1: VornToggle|nil)
----@field RegisterToggle fun(self: VornToggleGroup, a1: VornToggle)
+---@field NotifyToggleOn (fun(self: VornToggleGroup, id: integer))|(fun(self: VornToggleGroup, toggle: VornToggle|nil))
+---@field UnregisterToggle fun(self: VornToggleGroup, toggle: VornToggle|nil)
+---@field RegisterToggle fun(self: VornToggleGroup, toggle: VornToggle)
 ---@field AnyTogglesOn fun(self: VornToggleGroup): boolean
 ---@field ActiveToggles fun(self: VornToggleGroup): VornToggleGroup.ActiveView
 ---@field SetAllTogglesOff fun(self: VornToggleGroup)
@@ -4121,7 +4218,7 @@ VornToggleGroup = {}
 
 ---The members that are on, as a sequence that is filtered each time it is read.
 ---@class VornToggleGroup.ActiveView : Base.Object
----@field get_Item fun(self: VornToggleGroup.ActiveView, a1: integer): VornToggle
+---@field get_Item fun(self: VornToggleGroup.ActiveView, index: integer): VornToggle
 VornToggleGroup.ActiveView = {}
 
 ---Tracking for the scripts and the update screen.
@@ -4129,13 +4226,13 @@ VornToggleGroup.ActiveView = {}
 ---@field init fun()
 ---@field isInited fun(): boolean
 ---@field getOpenId fun(): string
----@field traceGuestLogin fun(a1: string|nil)
----@field traceCommonLogin fun(a1: string|nil, a2: string|nil)
----@field traceSocialLogin fun(a1: string|nil, a2: string|nil)
----@field tracePaymentForAndroid fun(a1: string|nil, a2: string|nil, a3: string|nil)
----@field tracePaymentForIos fun(a1: string|nil, a2: string|nil, a3: string|nil)
----@field traceString fun(a1: string|nil, a2: string|nil)
----@field traceKey fun(a1: string|nil)
+---@field traceGuestLogin fun(userId: string|nil)
+---@field traceCommonLogin fun(playerId: string|nil, portalId: string|nil)
+---@field traceSocialLogin fun(userId: string|nil, token: string|nil)
+---@field tracePaymentForAndroid fun(userId: string|nil, purchase: string|nil, signature: string|nil)
+---@field tracePaymentForIos fun(userId: string|nil, thirdparty: string|nil, receipt: string|nil)
+---@field traceString fun(key: string|nil, value: string|nil)
+---@field traceKey fun(key: string|nil)
 ---@field AsyncGetConversionData fun()
 ---@field AsyncGetPayUserLayer fun()
 ---@field New fun(): WemboSDK
@@ -4283,59 +4380,112 @@ WemboSDK = {}
 ---@alias SocialLoginSDK.LoginResultDelegate fun(a1: integer)
 
 -- Types that members take or give, which scripts do not find by name.
----@class Base.Array_AsyncLoadResult
----@class Base.Array_Base_Type
----@class Base.Array_Engine_AnimationClip
----@class Base.Array_Engine_AnimationEvent
----@class Base.Array_Engine_AnimatorCondition
----@class Base.Array_Engine_AnimatorControllerLayer
----@class Base.Array_Engine_AnimatorControllerParameter
----@class Base.Array_Engine_AnimatorState
----@class Base.Array_Engine_AnimatorStateTransition
----@class Base.Array_Engine_AnimatorSubStateMachine
----@class Base.Array_Engine_Asset
----@class Base.Array_Engine_BoneWeight
----@class Base.Array_Engine_Camera
----@class Base.Array_Engine_ClipCurve
----@class Base.Array_Engine_Collider
----@class Base.Array_Engine_Color
----@class Base.Array_Engine_Color32
----@class Base.Array_Engine_Component
----@class Base.Array_Engine_Font
----@class Base.Array_Engine_Hypertext_HypertextLink
----@class Base.Array_Engine_Keyframe
----@class Base.Array_Engine_Material
----@class Base.Array_Engine_Matrix4x4
----@class Base.Array_Engine_Object
----@class Base.Array_Engine_Phone_StoreProduct
----@class Base.Array_Engine_RaycastHit
----@class Base.Array_Engine_RendererFeature
----@class Base.Array_Engine_SceneManagement_Scene
----@class Base.Array_Engine_SceneObject
----@class Base.Array_Engine_Sprite
----@class Base.Array_Engine_StateMachineBehaviour
----@class Base.Array_Engine_TextCharacter
----@class Base.Array_Engine_TextLine
----@class Base.Array_Engine_Transform
----@class Base.Array_Engine_UIEvents_PointerHit
----@class Base.Array_Engine_UI_Toggle
----@class Base.Array_Engine_Vector2
----@class Base.Array_Engine_Vector3
----@class Base.Array_Engine_Vector4
----@class Base.Array_Engine_Vertex
----@class Base.Array_LuaBehaviour_Descriptor
----@class Base.Array_int
----@class Base.Array_object
----@class Base.Array_string
----@class Base.Array_ulong
+---@class Base.Array_AsyncLoadResult : Base.Array
+---@field [integer] AsyncLoadResult
+---@class Base.Array_Base_Type : Base.Array
+---@field [integer] Base.Type
+---@class Base.Array_Engine_AnimationClip : Base.Array
+---@field [integer] Engine.AnimationClip
+---@class Base.Array_Engine_AnimationEvent : Base.Array
+---@field [integer] Engine.AnimationEvent
+---@class Base.Array_Engine_AnimatorCondition : Base.Array
+---@field [integer] Engine.AnimatorCondition
+---@class Base.Array_Engine_AnimatorControllerLayer : Base.Array
+---@field [integer] Engine.AnimatorControllerLayer
+---@class Base.Array_Engine_AnimatorControllerParameter : Base.Array
+---@field [integer] Engine.AnimatorControllerParameter
+---@class Base.Array_Engine_AnimatorState : Base.Array
+---@field [integer] Engine.AnimatorState
+---@class Base.Array_Engine_AnimatorStateTransition : Base.Array
+---@field [integer] Engine.AnimatorStateTransition
+---@class Base.Array_Engine_AnimatorSubStateMachine : Base.Array
+---@field [integer] Engine.AnimatorSubStateMachine
+---@class Base.Array_Engine_Asset : Base.Array
+---@field [integer] Engine.Asset
+---@class Base.Array_Engine_BoneWeight : Base.Array
+---@field [integer] Engine.BoneWeight
+---@class Base.Array_Engine_Camera : Base.Array
+---@field [integer] Engine.Camera
+---@class Base.Array_Engine_ClipCurve : Base.Array
+---@field [integer] Engine.ClipCurve
+---@class Base.Array_Engine_Collider : Base.Array
+---@field [integer] Engine.Collider
+---@class Base.Array_Engine_Color : Base.Array
+---@field [integer] Engine.Color
+---@class Base.Array_Engine_Color32 : Base.Array
+---@field [integer] Engine.Color32
+---@class Base.Array_Engine_Component : Base.Array
+---@field [integer] Engine.Component
+---@class Base.Array_Engine_Font : Base.Array
+---@field [integer] Engine.Font
+---@class Base.Array_Engine_Hypertext_HypertextLink : Base.Array
+---@field [integer] Engine.Hypertext.HypertextLink
+---@class Base.Array_Engine_Keyframe : Base.Array
+---@field [integer] Engine.Keyframe
+---@class Base.Array_Engine_Material : Base.Array
+---@field [integer] Engine.Material
+---@class Base.Array_Engine_Matrix4x4 : Base.Array
+---@field [integer] Engine.Matrix4x4
+---@class Base.Array_Engine_Object : Base.Array
+---@field [integer] Engine.Object
+---@class Base.Array_Engine_Phone_StoreProduct : Base.Array
+---@field [integer] Engine.Phone.StoreProduct
+---@class Base.Array_Engine_RaycastHit : Base.Array
+---@field [integer] Engine.RaycastHit
+---@class Base.Array_Engine_RendererFeature : Base.Array
+---@field [integer] Engine.RendererFeature
+---@class Base.Array_Engine_SceneManagement_Scene : Base.Array
+---@field [integer] Engine.SceneManagement.Scene
+---@class Base.Array_Engine_SceneObject : Base.Array
+---@field [integer] Engine.SceneObject
+---@class Base.Array_Engine_Sprite : Base.Array
+---@field [integer] Engine.Sprite
+---@class Base.Array_Engine_StateMachineBehaviour : Base.Array
+---@field [integer] Engine.StateMachineBehaviour
+---@class Base.Array_Engine_TextCharacter : Base.Array
+---@field [integer] Engine.TextCharacter
+---@class Base.Array_Engine_TextLine : Base.Array
+---@field [integer] Engine.TextLine
+---@class Base.Array_Engine_Transform : Base.Array
+---@field [integer] Engine.Transform
+---@class Base.Array_Engine_UIEvents_PointerHit : Base.Array
+---@field [integer] Engine.UIEvents.PointerHit
+---@class Base.Array_Engine_UI_Toggle : Base.Array
+---@field [integer] Engine.UI.Toggle
+---@class Base.Array_Engine_Vector2 : Base.Array
+---@field [integer] Engine.Vector2
+---@class Base.Array_Engine_Vector3 : Base.Array
+---@field [integer] Engine.Vector3
+---@class Base.Array_Engine_Vector4 : Base.Array
+---@field [integer] Engine.Vector4
+---@class Base.Array_Engine_Vertex : Base.Array
+---@field [integer] Engine.Vertex
+---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
+---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_int : Base.Array
+---@field [integer] integer
+---@class Base.Array_object : Base.Array
+---@field [integer] any
+---@class Base.Array_string : Base.Array
+---@field [integer] string
+---@class Base.Array_ulong : Base.Array
+---@field [integer] integer
 ---@class Base.Callback
----@class Base.Collections.Dictionary_string_string
----@class Base.Collections.List_CChatMsg
----@class Base.Collections.List_Engine_AnimationCurve
----@class Base.Collections.List_Engine_SceneObject
----@class Base.Collections.List_Engine_Tweening_Tween
----@class Base.Collections.List_Engine_UI_Dropdown_Option
----@class Base.Collections.List_ScheduledEvent
----@class Base.Collections.List_string
+---@class Base.Collections.Dictionary_string_string : Base.Collections.Dictionary
+---@field [string] string
+---@class Base.Collections.List_CChatMsg : Base.Collections.List
+---@field [integer] CChatMsg
+---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
+---@field [integer] Engine.AnimationCurve
+---@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
+---@field [integer] Engine.SceneObject
+---@class Base.Collections.List_Engine_Tweening_Tween : Base.Collections.List
+---@field [integer] Engine.Tweening.Tween
+---@class Base.Collections.List_Engine_UI_Dropdown_Option : Base.Collections.List
+---@field [integer] Engine.UI.Dropdown.Option
+---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
+---@field [integer] ScheduledEvent
+---@class Base.Collections.List_string : Base.Collections.List
+---@field [integer] string
 ---@class LuaBehaviour.MethodType
 ---@class NetMessage

@@ -4,6 +4,9 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <cstdio>
+#include <string_view>
+
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
@@ -37,7 +40,19 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 
 }  // namespace
 
-int main() {
+// It takes no options but --help, and parses them by hand, so as to add nothing to what it measures.
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const std::string_view option = argv[1];
+        const bool help = option == "-h" || option == "--help";
+        std::fputs(
+            help
+                ? "Draws one triangle off screen, the least that a program can do to draw, for vorn-bench to "
+                  "measure the client's start-up against.\nUsage: vorn-bench-triangle [-h|--help]\n"
+                : "vorn-bench-triangle: it takes no arguments; --help says what it does\n",
+            help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     if (!OpenContext()) return 1;
     BindTarget();
     const GLuint program = glCreateProgram();

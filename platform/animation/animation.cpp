@@ -87,10 +87,10 @@ void Animation::Describe(Class<Animation, Behaviour>& type) {
         .Field("clip", &Animation::m_defaultClip, Stored)
         .Field("playAutomatically", &Animation::m_playAutomatically, Stored)
         .Property("isPlaying", &Animation::IsPlaying)
-        .Method("AddClip", &Animation::AddClip)
-        .Method("GetClip", &Animation::GetClip)
+        .Method("AddClip", &Animation::AddClip, Names("clip"))
+        .Method("GetClip", &Animation::GetClip, Names("name"))
         .Method("Play", Overload<>(&Animation::Play))
-        .Method("Play", Overload<std::string_view>(&Animation::Play))
+        .Method("Play", Overload<std::string_view>(&Animation::Play), Names("name"))
         .Method("Stop", &Animation::Stop);
 }
 

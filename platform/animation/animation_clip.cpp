@@ -189,7 +189,8 @@ void SendClipEvents(const AnimationClip& clip, SceneObject& target, float from, 
 }
 
 void ClipCurve::Describe(Class<ClipCurve>& type) {
-    type.Constructor<std::string, std::string, std::string, std::vector<Keyframe>>()
+    type.Constructor<std::string, std::string, std::string, std::vector<Keyframe>>(
+            Names("path", "component", "property", "keys"))
         .Field("path", &ClipCurve::path, Stored)
         .Field("component", &ClipCurve::component, Stored)
         .Field("property", &ClipCurve::property, Stored)
@@ -208,7 +209,7 @@ void AnimationClip::Describe(Class<AnimationClip, Asset>& type) {
     type.Constructor<>()
         .Property("curves", &AnimationClip::Curves, &AnimationClip::SetCurves, Stored)
         .Property("events", &AnimationClip::Events, &AnimationClip::SetEvents, Stored)
-        .Method("AddEvent", &AnimationClip::AddEvent)
+        .Method("AddEvent", &AnimationClip::AddEvent, Names("event"))
         .Property("loop", &AnimationClip::Loops, &AnimationClip::SetLoops, Stored)
         .Property("length", &AnimationClip::Length);
 }

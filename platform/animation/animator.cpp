@@ -588,29 +588,35 @@ void Animator::AdvanceAll() {
 }
 
 void Animator::Describe(Class<Animator, Behaviour>& type) {
-    type.Function("StringToHash", &StringToHash)
+    type.Function("StringToHash", &StringToHash, Names("name"))
         .Property("runtimeAnimatorController", &Animator::Controller, &Animator::SetController, Stored)
         .Property("speed", &Animator::Speed, &Animator::SetSpeed, Stored)
         .Property("updateMode", &Animator::UpdateMode, &Animator::SetUpdateMode, Stored)
         .Property("layerCount", &Animator::LayerCount)
         .Method("Rebind", &Animator::Rebind)
-        .Method("GetFloat", &Animator::GetFloat)
-        .Method("SetFloat", &Animator::SetFloat)
-        .Method("GetInteger", &Animator::GetInteger)
-        .Method("SetInteger", &Animator::SetInteger)
-        .Method("GetBool", &Animator::GetBool)
-        .Method("SetBool", &Animator::SetBool)
-        .Method("SetTrigger", &Animator::SetTrigger)
-        .Method("ResetTrigger", &Animator::ResetTrigger)
-        .Method("Play", &Animator::Play, Defaults(-1, 0.0f))
-        .Method("CrossFade", &Animator::CrossFade, Defaults(-1, 0.0f))
-        .Method("CrossFadeInFixedTime", &Animator::CrossFadeInFixedTime, Defaults(-1, 0.0f))
-        .Method("GetLayerWeight", &Animator::GetLayerWeight)
-        .Method("SetLayerWeight", &Animator::SetLayerWeight)
-        .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo)
-        .Method("GetNextAnimatorStateInfo", &Animator::GetNextAnimatorStateInfo)
-        .Method("IsInTransition", &Animator::IsInTransition)
-        .Method("Update", &Animator::Step);
+        .Method("GetFloat", &Animator::GetFloat, Names("name"))
+        .Method("SetFloat", &Animator::SetFloat, Names("name", "value"))
+        .Method("GetInteger", &Animator::GetInteger, Names("name"))
+        .Method("SetInteger", &Animator::SetInteger, Names("name", "value"))
+        .Method("GetBool", &Animator::GetBool, Names("name"))
+        .Method("SetBool", &Animator::SetBool, Names("name", "value"))
+        .Method("SetTrigger", &Animator::SetTrigger, Names("name"))
+        .Method("ResetTrigger", &Animator::ResetTrigger, Names("name"))
+        .Method("Play", &Animator::Play,
+                Names("state", "layer: -1 the first that has the state", "normalizedTime"),
+                Defaults(-1, 0.0f))
+        .Method("CrossFade", &Animator::CrossFade,
+                Names("state", "duration", "layer: -1 the first that has the state", "normalizedTime"),
+                Defaults(-1, 0.0f))
+        .Method("CrossFadeInFixedTime", &Animator::CrossFadeInFixedTime,
+                Names("state", "seconds", "layer: -1 the first that has the state", "normalizedTime"),
+                Defaults(-1, 0.0f))
+        .Method("GetLayerWeight", &Animator::GetLayerWeight, Names("layer"))
+        .Method("SetLayerWeight", &Animator::SetLayerWeight, Names("layer", "weight"))
+        .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo, Names("layer"))
+        .Method("GetNextAnimatorStateInfo", &Animator::GetNextAnimatorStateInfo, Names("layer"))
+        .Method("IsInTransition", &Animator::IsInTransition, Names("layer"))
+        .Method("Update", &Animator::Step, Names("seconds"));
 }
 
 const DescribedEnum<AnimatorUpdateMode> kAnimatorUpdateMode(

@@ -22,8 +22,8 @@ Ref<StateMachineBehaviour> StateMachineBehaviour::Copy() const {
 }
 
 void AnimatorStateInfo::Describe(Class<AnimatorStateInfo>& type) {
-    type.Method("IsName", &AnimatorStateInfo::IsName)
-        .Method("IsTag", &AnimatorStateInfo::IsTag)
+    type.Method("IsName", &AnimatorStateInfo::IsName, Names("name"))
+        .Method("IsTag", &AnimatorStateInfo::IsTag, Names("tag"))
         .ReadOnly("fullPathHash", &AnimatorStateInfo::fullPathHash)
         .ReadOnly("shortNameHash", &AnimatorStateInfo::shortNameHash)
         .ReadOnly("tagHash", &AnimatorStateInfo::tagHash)
@@ -35,13 +35,19 @@ void AnimatorStateInfo::Describe(Class<AnimatorStateInfo>& type) {
 }
 
 void StateMachineBehaviour::Describe(Class<StateMachineBehaviour>& type) {
-    type.Method("OnStateEnter", &StateMachineBehaviour::OnStateEnter)
-        .Method("OnStateUpdate", &StateMachineBehaviour::OnStateUpdate)
-        .Method("OnStateExit", &StateMachineBehaviour::OnStateExit)
-        .Method("OnStateMove", &StateMachineBehaviour::OnStateMove)
-        .Method("OnStateIK", &StateMachineBehaviour::OnStateIK)
-        .Method("OnStateMachineEnter", &StateMachineBehaviour::OnStateMachineEnter)
-        .Method("OnStateMachineExit", &StateMachineBehaviour::OnStateMachineExit);
+    type.Method("OnStateEnter", &StateMachineBehaviour::OnStateEnter,
+                Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateUpdate", &StateMachineBehaviour::OnStateUpdate,
+                Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateExit", &StateMachineBehaviour::OnStateExit,
+                Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateMove", &StateMachineBehaviour::OnStateMove,
+                Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateIK", &StateMachineBehaviour::OnStateIK, Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateMachineEnter", &StateMachineBehaviour::OnStateMachineEnter,
+                Names("animator", "stateMachinePathHash"))
+        .Method("OnStateMachineExit", &StateMachineBehaviour::OnStateMachineExit,
+                Names("animator", "stateMachinePathHash"));
 }
 
 const Described<AnimatorStateInfo> kAnimatorStateInfo("Engine.AnimatorStateInfo");

@@ -145,11 +145,11 @@ void SoundInstance::Describe(Class<SoundInstance>& type) {
     type.Method("IsValid", &SoundInstance::IsValid)
         .Method("IsPlaying", &SoundInstance::IsPlaying)
         .Method("Start", &SoundInstance::Start)
-        .Method("Stop", &SoundInstance::Stop, Defaults(SoundStopMode::FadeOut))
+        .Method("Stop", &SoundInstance::Stop, Names("mode"), Defaults(SoundStopMode::FadeOut))
         .Method("Release", &SoundInstance::Release)
-        .Method("SetPosition", &SoundInstance::SetPosition)
-        .Method("Follow", &SoundInstance::Follow)
-        .Method("SetCallback", &SoundInstance::SetCallback);
+        .Method("SetPosition", &SoundInstance::SetPosition, Names("position"))
+        .Method("Follow", &SoundInstance::Follow, Names("object"))
+        .Method("SetCallback", &SoundInstance::SetCallback, Names("callback"));
 }
 
 const Described<SoundInstance> kSoundInstance("Engine.Audio.SoundInstance");

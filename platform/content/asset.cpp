@@ -45,7 +45,7 @@ std::string_view TextAsset::Text() const {
 }
 
 void Asset::Describe(Class<Asset, EngineObject>& type) {
-    type.Property("memorySize", &Asset::MemorySize).Function("FindAll", &FindAll);
+    type.Property("memorySize", &Asset::MemorySize).Function("FindAll", &FindAll, Names("type"));
 }
 
 void TextAsset::Describe(Class<TextAsset, Asset>& type) {

@@ -108,17 +108,17 @@ Routine PackageOperation::Watch(Ref<PackageOperation> operation) {
 
 void Package::Describe(Class<Package, EngineObject>& type) {
     const Defaults anyType(TypeOf<EngineObject>());
-    type.Function("Open", &Open)
-        .Function("OpenAsync", &PackageOperation::Start)
+    type.Function("Open", &Open, Names("path"))
+        .Function("OpenAsync", &PackageOperation::Start, Names("path"))
         .Method("GetAssetNames", &Package::AssetNames)
-        .Method("Contains", &Package::Contains)
+        .Method("Contains", &Package::Contains, Names("name"))
         .Method(
             "Load",
             [](Package& self, std::string_view name, const Type& wanted) { return self.Load(name, wanted); },
-            anyType)
-        .Method("LoadAsync", &Package::LoadAsync, anyType)
-        .Method("LoadWithSubAssets", &Package::LoadWithSubAssets, anyType)
-        .Method("Unload", &Package::Unload);
+            Names("name", "type"), anyType)
+        .Method("LoadAsync", &Package::LoadAsync, Names("name", "type"), anyType)
+        .Method("LoadWithSubAssets", &Package::LoadWithSubAssets, Names("name", "type"), anyType)
+        .Method("Unload", &Package::Unload, Names("loadedObjectsToo"));
 }
 
 void PackageOperation::Describe(Class<PackageOperation, Operation>& type) {

@@ -87,9 +87,9 @@ void AssetOperation::Describe(Class<AssetOperation, Operation>& type) {
 void Resources::Describe(Class<Resources>& type) {
     type.Function(
             "Load", [](std::string_view path, const Type& wanted) { return Load(path, wanted); },
-            Defaults(TypeOf<EngineObject>()))
-        .Function("LoadAsync", &LoadAsync, Defaults(TypeOf<EngineObject>()))
-        .Function("UnloadAsset", &UnloadAsset)
+            Names("path", "type"), Defaults(TypeOf<EngineObject>()))
+        .Function("LoadAsync", &LoadAsync, Names("path", "type"), Defaults(TypeOf<EngineObject>()))
+        .Function("UnloadAsset", &UnloadAsset, Names("asset"))
         .Function("UnloadUnusedAssets", &UnloadUnusedAssets);
 }
 

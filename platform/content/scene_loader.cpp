@@ -124,10 +124,10 @@ void SceneOperation::Describe(Class<SceneOperation, Operation>& type) {
 }
 
 void SceneLoader::Describe(Class<SceneLoader>& type) {
-    type.Function("Exists", &Exists)
-        .Function("Load", &Load, Defaults(LoadSceneMode::Single))
-        .Function("LoadAsync", &LoadAsync, Defaults(LoadSceneMode::Single))
-        .Function("UnloadAsync", &UnloadAsync);
+    type.Function("Exists", &Exists, Names("name"))
+        .Function("Load", &Load, Names("name", "mode"), Defaults(LoadSceneMode::Single))
+        .Function("LoadAsync", &LoadAsync, Names("name", "mode"), Defaults(LoadSceneMode::Single))
+        .Function("UnloadAsync", &UnloadAsync, Names("name"));
 }
 
 const Described<SceneOperation> kSceneOperation("Engine.SceneManagement.SceneOperation");

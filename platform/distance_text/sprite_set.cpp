@@ -38,8 +38,8 @@ int SpriteSet::Find(std::string_view reference) const {
 }
 
 void SpriteSet::Describe(Class<SpriteSet, DataAsset>& type) {
-    type.Method("GetSpriteIndex", &SpriteSet::GetSpriteIndex)
-        .Method("GetSprite", &SpriteSet::GetSprite)
+    type.Method("GetSpriteIndex", &SpriteSet::GetSpriteIndex, Names("name"))
+        .Method("GetSprite", &SpriteSet::GetSprite, Names("index"))
         .Property("spriteCount", &SpriteSet::SpriteCount)
         .Field("sprites", &SpriteSet::sprites, Stored)
         .Field("scale", &SpriteSet::scale, Stored);

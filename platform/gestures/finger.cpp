@@ -29,8 +29,9 @@ void Finger::Describe(Class<Finger>& type) {
         .ReadOnly("tap", &Finger::tap)
         .ReadOnly("isOverGui", &Finger::isOverGui)
         .ReadOnly("startedOverGui", &Finger::startedOverGui)
-        .Method("GetRay", &Finger::GetRay, Defaults(nullptr))
-        .Method("GetWorldPosition", &Finger::GetWorldPosition, Defaults(nullptr));
+        .Method("GetRay", &Finger::GetRay, Names("camera"), Defaults(nullptr))
+        .Method("GetWorldPosition", &Finger::GetWorldPosition, Names("distance", "camera"),
+                Defaults(nullptr));
 }
 
 const Described<Finger> kFinger("Engine.Gestures.Finger");

@@ -68,11 +68,11 @@ float Gesture::GetTwistDegrees(const FingerList& fingers) {
 }
 
 void Gesture::Describe(Class<Gesture>& type) {
-    type.Function("GetScreenCenter", &GetScreenCenter, Defaults(nullptr))
-        .Function("GetLastScreenCenter", &GetLastScreenCenter, Defaults(nullptr))
-        .Function("GetScreenDelta", &GetScreenDelta, Defaults(nullptr))
-        .Function("GetPinchScale", &GetPinchScale, Defaults(nullptr))
-        .Function("GetTwistDegrees", &GetTwistDegrees, Defaults(nullptr));
+    type.Function("GetScreenCenter", &GetScreenCenter, Names("fingers"), Defaults(nullptr))
+        .Function("GetLastScreenCenter", &GetLastScreenCenter, Names("fingers"), Defaults(nullptr))
+        .Function("GetScreenDelta", &GetScreenDelta, Names("fingers"), Defaults(nullptr))
+        .Function("GetPinchScale", &GetPinchScale, Names("fingers"), Defaults(nullptr))
+        .Function("GetTwistDegrees", &GetTwistDegrees, Names("fingers"), Defaults(nullptr));
 }
 
 const Described<Gesture> kGesture("Engine.Gestures.Gesture");

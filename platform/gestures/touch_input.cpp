@@ -180,8 +180,8 @@ Ref<Camera> TouchInput::GetCamera(const Ref<Camera>& camera) {
 }
 
 void TouchInput::Describe(Class<TouchInput>& type) {
-    type.Function("GetFingers", &GetFingers, Defaults(FingerFilter::All))
-        .Function("GetCamera", &GetCamera, Defaults(nullptr))
+    type.Function("GetFingers", &GetFingers, Names("filter"), Defaults(FingerFilter::All))
+        .Function("GetCamera", &GetCamera, Names("camera"), Defaults(nullptr))
         .Variable("Fingers", &Fingers)
         .Variable("tapThreshold", &tapThreshold)
         .Variable("swipeThreshold", &swipeThreshold)

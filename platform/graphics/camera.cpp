@@ -172,13 +172,13 @@ Rect Camera::ViewportIn(Vector2 size) const {
 }
 
 void Camera::Describe(Class<Camera, Behaviour>& type) {
-    type.Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
-        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
-        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint)
-        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
-        .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
-        .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
-        .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+    type.Method("WorldToScreenPoint", &Camera::WorldToScreenPoint, Names("point"))
+        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint, Names("point"))
+        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint, Names("point"))
+        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint, Names("point"))
+        .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint, Names("point"))
+        .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint, Names("point"))
+        .Method("ScreenPointToRay", &Camera::ScreenPointToRay, Names("point"))
         .Method("Render", &Camera::Render)
         .Field("orthographic", &Camera::orthographic, Stored)
         .Property(

@@ -17,22 +17,22 @@ struct Value<PropertyId> {
 
 template <class T, class Base>
 void DescribeProperties(Class<T, Base>& type) {
-    type.Method("SetFloat", &T::SetFloat)
-        .Method("SetInt", &T::template SetInt<int>)
-        .Method("SetVector", &T::SetVector)
-        .Method("SetColor", &T::SetColor)
-        .Method("SetMatrix", &T::SetMatrix)
-        .Method("SetTexture", &T::SetTexture)
-        .Method("GetFloat", &T::GetFloat)
-        .Method("GetInt", &T::GetInt)
-        .Method("GetVector", &T::GetVector)
-        .Method("GetColor", &T::GetColor)
-        .Method("GetMatrix", &T::GetMatrix)
-        .Method("GetTexture", &T::GetTexture)
-        .Method("HasProperty", &T::HasProperty)
-        .Method("EnableKeyword", &T::EnableKeyword)
-        .Method("DisableKeyword", &T::DisableKeyword)
-        .Method("IsKeywordEnabled", &T::IsKeywordEnabled);
+    type.Method("SetFloat", &T::SetFloat, Names("property", "value"))
+        .Method("SetInt", &T::template SetInt<int>, Names("property", "value"))
+        .Method("SetVector", &T::SetVector, Names("property", "value"))
+        .Method("SetColor", &T::SetColor, Names("property", "value"))
+        .Method("SetMatrix", &T::SetMatrix, Names("property", "value"))
+        .Method("SetTexture", &T::SetTexture, Names("property", "value"))
+        .Method("GetFloat", &T::GetFloat, Names("property"))
+        .Method("GetInt", &T::GetInt, Names("property"))
+        .Method("GetVector", &T::GetVector, Names("property"))
+        .Method("GetColor", &T::GetColor, Names("property"))
+        .Method("GetMatrix", &T::GetMatrix, Names("property"))
+        .Method("GetTexture", &T::GetTexture, Names("property"))
+        .Method("HasProperty", &T::HasProperty, Names("property"))
+        .Method("EnableKeyword", &T::EnableKeyword, Names("keyword"))
+        .Method("DisableKeyword", &T::DisableKeyword, Names("keyword"))
+        .Method("IsKeywordEnabled", &T::IsKeywordEnabled, Names("keyword"));
 }
 
 }  // namespace vorn

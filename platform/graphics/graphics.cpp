@@ -290,7 +290,8 @@ std::int64_t Graphics::FailedBlitCount() {
 }
 
 void Graphics::Describe(Class<Graphics>& type) {
-    type.Function("Blit", &Blit, Defaults(nullptr, DrawCall::kAllPasses))
+    type.Function("Blit", &Blit, Names("source", "destination", "material", "pass: -1 every pass"),
+                  Defaults(nullptr, DrawCall::kAllPasses))
         .Variable("hasDevice", &HasDevice)
         .Variable("drawCount", [] { return static_cast<double>(DrawCount()); });
 }

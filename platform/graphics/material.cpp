@@ -69,9 +69,10 @@ const Material::Setting* Material::FindDefault(PropertyId id) const {
 
 void Material::Describe(Class<Material, Asset>& type) {
     DescribeProperties(type);
-    type.Constructor<Shader&>()
-        .Function("New", [](const Material& original) { return original.Copy(); })
-        .Method("FindPass", &Material::FindPass)
+    type.Constructor<Shader&>(Names("shader"))
+        .Function(
+            "New", [](const Material& original) { return original.Copy(); }, Names("original"))
+        .Method("FindPass", &Material::FindPass, Names("name"))
         .Property("shader", &Material::GetShader, &Material::SetShader, Stored)
         .Property("passCount", &Material::PassCount)
         .Property("renderQueue", &Material::RenderQueue, &Material::SetRenderQueue)

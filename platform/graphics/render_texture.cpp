@@ -297,11 +297,12 @@ void RenderTexture::Clear(PixelArea area, std::optional<Color> color) {
 }
 
 void RenderTexture::Describe(Class<RenderTexture, Texture>& type) {
-    type.Constructor<int, int, int, RenderFormat>(Defaults(0, RenderFormat::RGBA32))
+    type.Constructor<int, int, int, RenderFormat>(Names("width", "height", "depthBits", "format"),
+                                                  Defaults(0, RenderFormat::RGBA32))
         .Function("GetTemporary",
                   static_cast<Ref<RenderTexture> (*)(int, int, int, RenderFormat)>(&GetTemporary),
-                  Defaults(0, RenderFormat::RGBA32))
-        .Function("ReleaseTemporary", &ReleaseTemporary)
+                  Names("width", "height", "depthBits", "format"), Defaults(0, RenderFormat::RGBA32))
+        .Function("ReleaseTemporary", &ReleaseTemporary, Names("texture"))
         .Variable("active", &Active, &SetActive)
         .Variable("temporariesInUse", &TemporariesInUse)
         .Property("hasDepth", &RenderTexture::HasDepth)

@@ -76,8 +76,8 @@ void Renderer::Enqueue(DrawQueue& queue) {
 }
 
 void Renderer::Describe(Class<Renderer, Behaviour>& type) {
-    type.Method("SetPropertyBlock", &Renderer::SetPropertyBlock)
-        .Method("GetPropertyBlock", &Renderer::GetPropertyBlock)
+    type.Method("SetPropertyBlock", &Renderer::SetPropertyBlock, Names("block"))
+        .Method("GetPropertyBlock", &Renderer::GetPropertyBlock, Names("block"))
         .Property("sharedMaterials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials, Stored)
         .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
         .Property("materials", &Renderer::Materials, &Renderer::SetSharedMaterials)

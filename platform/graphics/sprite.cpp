@@ -39,6 +39,7 @@ Vector4 Sprite::UvInside(Vector4 border) const {
 
 void Sprite::Describe(Class<Sprite, Asset>& type) {
     type.Constructor<Texture2D&, Rect, Vector2, float, Vector4>(
+            Names("texture", "rect", "pivot", "pixelsPerUnit", "border"),
             Defaults(Vector2{0.5f, 0.5f}, kPixelsPerUnit, Vector4()))
         .Property("rect", &Sprite::GetRect)
         .Property("pivot", &Sprite::Pivot)

@@ -106,7 +106,7 @@ void SpriteAtlas::AddPacked(const Sprite& sprite, Texture2D& page, Vector2 corne
 }
 
 void SpriteAtlas::Describe(Class<SpriteAtlas, Asset>& type) {
-    type.Method("GetSprite", &SpriteAtlas::GetSprite)
+    type.Method("GetSprite", &SpriteAtlas::GetSprite, Names("name"))
         .Method("GetSprites", &SpriteAtlas::GetSprites)
         .Property("spriteCount", &SpriteAtlas::SpriteCount)
         .Stored("sprites", &SpriteAtlas::GetSprites, &SpriteAtlas::Pack);

@@ -189,16 +189,17 @@ std::size_t Texture2D::OffsetOf(int x, int y) const {
 }
 
 void Texture2D::Describe(Class<Texture2D, Texture>& type) {
-    type.Constructor<int, int, TextureFormat>(Defaults(TextureFormat::RGBA32))
-        .Method("GetPixel", &Texture2D::GetPixel)
-        .Method("SetPixel", &Texture2D::SetPixel)
-        .Method("GetPixelBilinear", &Texture2D::GetPixelBilinear)
+    type.Constructor<int, int, TextureFormat>(Names("width", "height", "format"),
+                                              Defaults(TextureFormat::RGBA32))
+        .Method("GetPixel", &Texture2D::GetPixel, Names("x", "y"))
+        .Method("SetPixel", &Texture2D::SetPixel, Names("x", "y", "color"))
+        .Method("GetPixelBilinear", &Texture2D::GetPixelBilinear, Names("u", "v"))
         .Method("GetPixels", &Texture2D::GetPixels)
-        .Method("SetPixels", &Texture2D::SetPixels)
-        .Method("Resize", &Texture2D::Resize)
+        .Method("SetPixels", &Texture2D::SetPixels, Names("colors"))
+        .Method("Resize", &Texture2D::Resize, Names("width", "height"))
         .Method("Apply", &Texture2D::Apply)
-        .Method("ReadPixels", &Texture2D::ReadPixels, Defaults(0, 0))
-        .Method("LoadImage", &Texture2D::LoadImage)
+        .Method("ReadPixels", &Texture2D::ReadPixels, Names("source", "x", "y"), Defaults(0, 0))
+        .Method("LoadImage", &Texture2D::LoadImage, Names("image"))
         .Method("EncodeToPNG", &Texture2D::EncodeToPNG)
         .Property("format", &Texture2D::Format)
         .Property("mipmaps", &Texture2D::HasMipmaps, &Texture2D::SetMipmaps, Stored)

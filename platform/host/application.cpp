@@ -117,8 +117,8 @@ void Application::Describe(Class<Application>& type) {
         .Variable("persistentDataPath", &PersistentDataPath)
         .Variable("temporaryCachePath", &TemporaryCachePath)
         .Variable("targetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
-        .Function("OpenURL", &OpenURL)
-        .Function("Quit", &Quit, Defaults(0));
+        .Function("OpenURL", &OpenURL, Names("address"))
+        .Function("Quit", &Quit, Names("status"), Defaults(0));
 }
 
 const Described<Application> kApplication("Engine.Application");

@@ -224,13 +224,16 @@ void Touch::Describe(Class<Touch>& type) {
 }
 
 void Input::Describe(Class<Input>& type) {
-    type.Function("GetKey", &GetKey)
-        .Function("GetKeyDown", &GetKeyDown)
-        .Function("GetKeyUp", &GetKeyUp)
-        .Function("GetMouseButton", &GetMouseButton)
-        .Function("GetMouseButtonDown", &GetMouseButtonDown)
-        .Function("GetMouseButtonUp", &GetMouseButtonUp)
-        .Function("GetTouch", &TouchAt)
+    type.Function("GetKey", &GetKey, Names("key"))
+        .Function("GetKeyDown", &GetKeyDown, Names("key"))
+        .Function("GetKeyUp", &GetKeyUp, Names("key"))
+        .Function("GetMouseButton", &GetMouseButton,
+                  Names("button: 0 the left one, 1 the right one, 2 the middle one"))
+        .Function("GetMouseButtonDown", &GetMouseButtonDown,
+                  Names("button: 0 the left one, 1 the right one, 2 the middle one"))
+        .Function("GetMouseButtonUp", &GetMouseButtonUp,
+                  Names("button: 0 the left one, 1 the right one, 2 the middle one"))
+        .Function("GetTouch", &TouchAt, Names("index"))
         .Variable("anyKeyDown", &AnyKeyDown)
         .Variable("mousePosition", &MousePosition)
         .Variable("mouseScrollDelta", &MouseScrollDelta)

@@ -133,14 +133,14 @@ void Preferences::Save() {
 }
 
 void Preferences::Describe(Class<Preferences>& type) {
-    type.Function("GetInt", &GetInt, Defaults(0))
-        .Function("GetFloat", &GetFloat, Defaults(0.0f))
-        .Function("GetString", &GetString, Defaults(""))
-        .Function("SetInt", &SetInt)
-        .Function("SetFloat", &SetFloat)
-        .Function("SetString", &SetString)
-        .Function("HasKey", &HasKey)
-        .Function("DeleteKey", &DeleteKey)
+    type.Function("GetInt", &GetInt, Names("key", "fallback"), Defaults(0))
+        .Function("GetFloat", &GetFloat, Names("key", "fallback"), Defaults(0.0f))
+        .Function("GetString", &GetString, Names("key", "fallback"), Defaults(""))
+        .Function("SetInt", &SetInt, Names("key", "value"))
+        .Function("SetFloat", &SetFloat, Names("key", "value"))
+        .Function("SetString", &SetString, Names("key", "value"))
+        .Function("HasKey", &HasKey, Names("key"))
+        .Function("DeleteKey", &DeleteKey, Names("key"))
         .Function("DeleteAll", &DeleteAll)
         .Function("Save", &Save);
 }

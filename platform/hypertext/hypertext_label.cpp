@@ -164,7 +164,7 @@ void HypertextLink::Describe(Class<HypertextLink>& type) {
 
 void HypertextLabel::Describe(Class<HypertextLabel, Text>& type) {
     type.Method("AddLink", &HypertextLabel::AddLink, Names("pattern", "onClick"))
-        .Method("RemoveLink", &HypertextLabel::RemoveLink)
+        .Method("RemoveLink", &HypertextLabel::RemoveLink, Names("pattern"))
         .Method("ClearLinks", &HypertextLabel::ClearLinks)
         .Method("GetLinks", &HypertextLabel::GetLinks)
         .Property(

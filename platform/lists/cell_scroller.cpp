@@ -508,7 +508,7 @@ void CellScroller::Describe(Class<CellScroller, Widget>& type) {
         .Method("ReloadData", &CellScroller::ReloadData, Names("scrollPositionFactor"), Defaults(0.0f))
         .Method("RefreshActiveCellViews", &CellScroller::RefreshActiveCellViews)
         .Method("GetCellView", &CellScroller::GetCellView, Names("cellTemplate"))
-        .Method("GetCellViewAtDataIndex", &CellScroller::GetCellViewAtDataIndex)
+        .Method("GetCellViewAtDataIndex", &CellScroller::GetCellViewAtDataIndex, Names("dataIndex"))
         .Method("ClearAll", &CellScroller::ClearAll)
         .Method("JumpToDataIndex", &CellScroller::JumpToDataIndex,
                 Names("dataIndex", "scrollerOffset", "cellOffset", "useSpacing", "tweenType", "tweenTime",
@@ -516,8 +516,8 @@ void CellScroller::Describe(Class<CellScroller, Widget>& type) {
                 Defaults(0.0f, 0.0f, true, Ease::Linear, 0.0f, nullptr))
         .Method("Snap", &CellScroller::Snap)
         .Method("GetScrollPositionForDataIndex", &CellScroller::GetScrollPositionForDataIndex,
-                Defaults(false))
-        .Method("GetDataIndexAtPosition", &CellScroller::GetDataIndexAtPosition)
+                Names("dataIndex", "beforeSpacing"), Defaults(false))
+        .Method("GetDataIndexAtPosition", &CellScroller::GetDataIndexAtPosition, Names("position"))
         .Property("ScrollPosition", &CellScroller::ScrollPosition, &CellScroller::SetScrollPosition)
         .Property("NormalizedScrollPosition", &CellScroller::NormalizedScrollPosition)
         .Property("ScrollSize", &CellScroller::ScrollSize)

@@ -61,9 +61,9 @@ Matrix4x4 LineRenderer::GeometryToWorld() const {
 
 void LineRenderer::Describe(Class<LineRenderer, Renderer>& type) {
     type.Property("positionCount", &LineRenderer::PositionCount, &LineRenderer::SetPositionCount)
-        .Method("GetPosition", &LineRenderer::GetPosition)
-        .Method("SetPosition", &LineRenderer::SetPosition)
-        .Method("SetPositions", &LineRenderer::SetPositions)
+        .Method("GetPosition", &LineRenderer::GetPosition, Names("index"))
+        .Method("SetPosition", &LineRenderer::SetPosition, Names("index", "position"))
+        .Method("SetPositions", &LineRenderer::SetPositions, Names("positions"))
         .Stored("positions", &LineRenderer::Positions, &LineRenderer::SetPositions)
         .Field("startWidth", &LineRenderer::startWidth, Stored)
         .Field("endWidth", &LineRenderer::endWidth, Stored)

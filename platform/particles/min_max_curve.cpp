@@ -45,9 +45,9 @@ void MinMaxCurve::Scale(float factor) {
 }
 
 void MinMaxCurve::Describe(Class<MinMaxCurve>& type) {
-    type.Constructor<float>()
-        .Constructor<float, float>()
-        .Method("Evaluate", &MinMaxCurve::Evaluate, Defaults(1.0f))
+    type.Constructor<float>(Names("constant"))
+        .Constructor<float, float>(Names("min", "max"))
+        .Method("Evaluate", &MinMaxCurve::Evaluate, Names("time", "blend"), Defaults(1.0f))
         .Property("constant", &MinMaxCurve::Constant, &MinMaxCurve::SetConstant, Stored)
         .Field("mode", &MinMaxCurve::mode, Stored)
         .Field("constantMin", &MinMaxCurve::constantMin, Stored)

@@ -324,11 +324,13 @@ void ParticleSystem::AdvanceAll() {
 
 void ParticleSystem::Describe(Class<ParticleSystem, Behaviour>& type) {
     type.Requires<ParticleSystemRenderer>()
-        .Method("Play", &ParticleSystem::Play, Defaults(true))
-        .Method("Stop", &ParticleSystem::Stop, Defaults(true, StopBehavior::StopEmitting))
-        .Method("Clear", &ParticleSystem::Clear, Defaults(true))
-        .Method("Simulate", &ParticleSystem::Simulate, Defaults(true, true))
-        .Method("IsAlive", &ParticleSystem::IsAlive, Defaults(true))
+        .Method("Play", &ParticleSystem::Play, Names("withChildren"), Defaults(true))
+        .Method("Stop", &ParticleSystem::Stop, Names("withChildren", "behavior"),
+                Defaults(true, StopBehavior::StopEmitting))
+        .Method("Clear", &ParticleSystem::Clear, Names("withChildren"), Defaults(true))
+        .Method("Simulate", &ParticleSystem::Simulate, Names("seconds", "withChildren", "restart"),
+                Defaults(true, true))
+        .Method("IsAlive", &ParticleSystem::IsAlive, Names("withChildren"), Defaults(true))
         .Property("isPlaying", &ParticleSystem::IsPlaying)
         .Property("isStopped", &ParticleSystem::IsStopped)
         .Property("isPaused", &ParticleSystem::IsPaused)

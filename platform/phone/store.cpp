@@ -39,7 +39,8 @@ void ProductCatalogue::Describe(Class<ProductCatalogue>& type) {
 }
 
 void PurchaseEvent::Describe(Class<PurchaseEvent>& type) {
-    type.Constructor<Ref<StoreProduct>>().ReadOnly("purchasedProduct", &PurchaseEvent::purchasedProduct);
+    type.Constructor<Ref<StoreProduct>>(Names("product"))
+        .ReadOnly("purchasedProduct", &PurchaseEvent::purchasedProduct);
 }
 
 void StoreController::Describe(Class<StoreController>& type) {

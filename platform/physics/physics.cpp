@@ -235,9 +235,12 @@ void RaycastHit::Describe(Class<RaycastHit>& type) {
 }
 
 void Physics::Describe(Class<Physics>& type) {
-    type.Function("Raycast", &Physics::Raycast, Defaults(kUnlimited, kDefaultRaycastLayers))
-        .Function("RaycastAll", &Physics::RaycastAll, Defaults(kUnlimited, kDefaultRaycastLayers))
-        .Function("OverlapSphere", &Physics::OverlapSphere, Defaults(kAllLayers))
+    type.Function("Raycast", &Physics::Raycast, Names("ray", "hit", "maxDistance", "layerMask"),
+                  Defaults(kUnlimited, kDefaultRaycastLayers))
+        .Function("RaycastAll", &Physics::RaycastAll, Names("ray", "maxDistance", "layerMask"),
+                  Defaults(kUnlimited, kDefaultRaycastLayers))
+        .Function("OverlapSphere", &Physics::OverlapSphere, Names("position", "radius", "layerMask"),
+                  Defaults(kAllLayers))
         .Variable("queriesHitTriggers", &QueriesHitTriggers, &SetQueriesHitTriggers)
         .Constant("IgnoreRaycastLayer", 1 << kIgnoreRaycastLayer)
         .Constant("DefaultRaycastLayers", kDefaultRaycastLayers)

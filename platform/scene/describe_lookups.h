@@ -14,37 +14,45 @@ void DescribeLookups(Class<T, EngineObject>& type) {
     static constexpr auto include = [](bool inactive) {
         return inactive ? Include::Inactive : Include::ActiveOnly;
     };
-    type.Method("GetComponent", [](T& self, const Type& wanted) { return owner(self).GetComponent(wanted); })
-        .Method("GetComponent", [](T& self, std::string_view name) { return owner(self).GetComponent(name); })
-        .Method("GetComponents",
-                [](T& self, const Type& wanted) { return owner(self).GetComponents(wanted); })
+    type.Method(
+            "GetComponent", [](T& self, const Type& wanted) { return owner(self).GetComponent(wanted); },
+            Names("type"))
+        .Method(
+            "GetComponent", [](T& self, std::string_view name) { return owner(self).GetComponent(name); },
+            Names("typeName"))
+        .Method(
+            "GetComponents", [](T& self, const Type& wanted) { return owner(self).GetComponents(wanted); },
+            Names("type"))
         .Method(
             "GetComponentInChildren",
             [](T& self, const Type& wanted, bool inactive) {
                 return owner(self).GetComponentInChildren(wanted, include(inactive));
             },
-            Defaults(false))
+            Names("type", "includeInactive"), Defaults(false))
         .Method(
             "GetComponentsInChildren",
             [](T& self, const Type& wanted, bool inactive) {
                 return owner(self).GetComponentsInChildren(wanted, include(inactive));
             },
-            Defaults(false))
+            Names("type", "includeInactive"), Defaults(false))
         .Method(
             "GetComponentInParent",
             [](T& self, const Type& wanted, bool inactive) {
                 return owner(self).GetComponentInParent(wanted, include(inactive));
             },
-            Defaults(false))
+            Names("type", "includeInactive"), Defaults(false))
         .Method(
             "GetComponentsInParent",
             [](T& self, const Type& wanted, bool inactive) {
                 return owner(self).GetComponentsInParent(wanted, include(inactive));
             },
-            Defaults(false))
-        .Method("SendMessage", [](T& self, std::string_view method, Arguments arguments) {
-            return owner(self).SendMessage(method, arguments);
-        });
+            Names("type", "includeInactive"), Defaults(false))
+        .Method(
+            "SendMessage",
+            [](T& self, std::string_view method, Arguments arguments) {
+                return owner(self).SendMessage(method, arguments);
+            },
+            Names("methodName", "args"));
 }
 
 }  // namespace vorn

@@ -76,17 +76,25 @@ void EngineObject::Describe(Class<EngineObject>& type) {
             [](Held object, float delay) {
                 if (object) object->Destroy(delay);
             },
-            Defaults(0))
-        .Function("DestroyImmediate",
-                  [](Held object) {
-                      if (object) object->DestroyImmediate();
-                  })
-        .Function("KeepAcrossScenes", [](SceneObject& object) { object.KeepAcrossScenes(); })
-        .Function("Instantiate", &Instantiate<EngineObject>, Defaults(nullptr, false))
-        .Function("Instantiate", &InstantiateAt<EngineObject>, Defaults(nullptr))
-        .Function("FindObjectOfType", [](const Type& wanted) { return SceneManager::FindComponent(wanted); })
-        .Function("FindObjectsOfType",
-                  [](const Type& wanted) { return SceneManager::FindComponents(wanted); });
+            Names("object", "delay"), Defaults(0))
+        .Function(
+            "DestroyImmediate",
+            [](Held object) {
+                if (object) object->DestroyImmediate();
+            },
+            Names("object"))
+        .Function(
+            "KeepAcrossScenes", [](SceneObject& object) { object.KeepAcrossScenes(); }, Names("object"))
+        .Function("Instantiate", &Instantiate<EngineObject>,
+                  Names("original", "parent", "worldPositionStays"), Defaults(nullptr, false))
+        .Function("Instantiate", &InstantiateAt<EngineObject>,
+                  Names("original", "position", "rotation", "parent"), Defaults(nullptr))
+        .Function(
+            "FindObjectOfType", [](const Type& wanted) { return SceneManager::FindComponent(wanted); },
+            Names("type"))
+        .Function(
+            "FindObjectsOfType", [](const Type& wanted) { return SceneManager::FindComponents(wanted); },
+            Names("type"));
 }
 
 const Described<EngineObject> kEngineObject("Engine.Object");

@@ -44,7 +44,7 @@ void EventBase::Describe(Class<EventBase>& type) {
     type.Stored("listeners", &EventBase::m_wired)
         .Method("RemoveAllListeners", &EventBase::RemoveAllListeners)
         .Property("wiredListenerCount", &EventBase::WiredListenerCount)
-        .Method("SetWiredListenerEnabled", &EventBase::SetWiredListenerEnabled);
+        .Method("SetWiredListenerEnabled", &EventBase::SetWiredListenerEnabled, Names("index", "enabled"));
 }
 
 const Described<WiredListener> kWiredListener("Engine.Events.WiredListener");

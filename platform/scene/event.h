@@ -47,6 +47,10 @@ protected:
     Callback m_listeners;
 };
 
+// What an event's argument is called, as many times as it has arguments.
+template <class>
+inline constexpr const char* kArgumentName = "value";
+
 template <class... Args>
 class Event : public EventBase {
 public:
@@ -64,9 +68,9 @@ public:
 
     static void Describe(Class<Event, EventBase>& type) {
         type.template Constructor<>()
-            .Method("AddListener", &Event::AddListener)
-            .Method("RemoveListener", &Event::RemoveListener)
-            .Method("Invoke", &Event::Invoke);
+            .Method("AddListener", &Event::AddListener, Names("listener"))
+            .Method("RemoveListener", &Event::RemoveListener, Names("listener"))
+            .Method("Invoke", &Event::Invoke, Names(kArgumentName<Args>...));
     }
 
 private:

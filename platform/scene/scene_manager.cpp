@@ -152,8 +152,8 @@ void SceneManager::DestroyRoots(const Scene& scene) {
 
 void SceneManager::Describe(Class<SceneManager>& type) {
     type.Function("GetActiveScene", &ActiveScene)
-        .Function("SetActiveScene", &SetActiveScene)
-        .Function("GetSceneByName", &FindScene)
+        .Function("SetActiveScene", &SetActiveScene, Names("scene"))
+        .Function("GetSceneByName", &FindScene, Names("name"))
         .Function("GetLoadedScenes", &LoadedScenes)
         .StaticEvent("sceneLoaded", &sceneLoaded)
         .StaticEvent("sceneUnloaded", &sceneUnloaded)

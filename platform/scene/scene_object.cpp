@@ -418,10 +418,11 @@ void SceneObject::SayFarewells(std::vector<Ref<EngineObject>>& gone) {
 
 void SceneObject::Describe(Class<SceneObject, EngineObject>& type) {
     type.Function(
-            "New", [](std::string name) { return Create(std::move(name)); }, Defaults("New Object"))
-        .Function("Find", &SceneManager::Find)
-        .Function("FindWithTag", &SceneManager::FindWithTag)
-        .Function("FindAllWithTag", &SceneManager::FindAllWithTag)
+            "New", [](std::string name) { return Create(std::move(name)); }, Names("name"),
+            Defaults("New Object"))
+        .Function("Find", &SceneManager::Find, Names("name"))
+        .Function("FindWithTag", &SceneManager::FindWithTag, Names("tag"))
+        .Function("FindAllWithTag", &SceneManager::FindAllWithTag, Names("tag"))
         .Property("tag", &SceneObject::Tag, &SceneObject::SetTag, Stored)
         .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer, Stored)
         .Property("hidden", &SceneObject::IsHidden, &SceneObject::SetHidden, Stored)
@@ -431,9 +432,10 @@ void SceneObject::Describe(Class<SceneObject, EngineObject>& type) {
         .Property("scene", &SceneObject::GetScene)
         .Property("transform", &SceneObject::GetTransform)
         .Property("gameObject", [](SceneObject& self) -> SceneObject& { return self; })
-        .Method("SetActive", &SceneObject::SetActive)
-        .Method("AddComponent",
-                [](SceneObject& self, const Type& wanted) { return self.AddComponent(wanted); });
+        .Method("SetActive", &SceneObject::SetActive, Names("active"))
+        .Method(
+            "AddComponent", [](SceneObject& self, const Type& wanted) { return self.AddComponent(wanted); },
+            Names("type"));
     DescribeLookups(type);
 }
 

@@ -136,25 +136,28 @@ void Transform::Describe(Class<Transform, Component>& type) {
         .Property("forward", &Transform::Forward)
         .Property("localToWorldMatrix", &Transform::LocalToWorld)
         .Property("worldToLocalMatrix", &Transform::WorldToLocal)
-        .Method("TransformPoint", &Transform::TransformPoint)
-        .Method("InverseTransformPoint", &Transform::InverseTransformPoint)
-        .Method("Translate", &Transform::Translate, Defaults(Space::Self))
-        .Method("Rotate", &Transform::Rotate, Defaults(Space::Self))
-        .Method("LookAt", &Transform::LookAt, Defaults(kUp))
+        .Method("TransformPoint", &Transform::TransformPoint, Names("point"))
+        .Method("InverseTransformPoint", &Transform::InverseTransformPoint, Names("point"))
+        .Method("Translate", &Transform::Translate, Names("offset", "space"), Defaults(Space::Self))
+        .Method("Rotate", &Transform::Rotate, Names("angles", "space"), Defaults(Space::Self))
+        .Method("LookAt", &Transform::LookAt, Names("target", "up"), Defaults(kUp))
         .Property("parent", &Transform::Parent,
                   [](Transform& self, const Ref<Transform>& parent) { self.SetParent(parent); })
         .Property("root", &Transform::Root)
         .Property("childCount", &Transform::ChildCount)
-        .Method("SetParent", &Transform::SetParent, Defaults(true))
-        .Method("GetChild", &Transform::GetChild)
-        .Method("Find", &Transform::Find)
-        .Method("IsChildOf",
-                [](Transform& self, Transform& other) {
-                    return self.GetSceneObject().IsWithin(other.GetSceneObject());
-                })
+        .Method("SetParent", &Transform::SetParent, Names("parent", "worldPositionStays"), Defaults(true))
+        .Method("GetChild", &Transform::GetChild, Names("index"))
+        .Method("Find", &Transform::Find, Names("path"))
+        .Method(
+            "IsChildOf",
+            [](Transform& self, Transform& other) {
+                return self.GetSceneObject().IsWithin(other.GetSceneObject());
+            },
+            Names("other"))
         .Method("GetSiblingIndex", [](Transform& self) { return self.GetSceneObject().SiblingIndex(); })
-        .Method("SetSiblingIndex",
-                [](Transform& self, int index) { self.GetSceneObject().SetSiblingIndex(index); })
+        .Method(
+            "SetSiblingIndex",
+            [](Transform& self, int index) { self.GetSceneObject().SetSiblingIndex(index); }, Names("index"))
         .Method("SetAsFirstSibling", [](Transform& self) { self.GetSceneObject().SetSiblingIndex(0); })
         .Method("SetAsLastSibling",
                 [](Transform& self) { self.GetSceneObject().SetSiblingIndex(SceneObject::kLastSibling); });

@@ -57,9 +57,9 @@ std::string FileLoader::WithEnding(std::string_view fileName) {
 
 void FileLoader::Describe(Class<FileLoader>& type) {
     type.Variable("Instance", &Current)
-        .Method("AddSearchPath", &FileLoader::AddSearchPath, Defaults(false))
-        .Method("FindFile", &FileLoader::FindFile)
-        .Method("ReadFile", &FileLoader::ReadFile)
+        .Method("AddSearchPath", &FileLoader::AddSearchPath, Names("folder", "front"), Defaults(false))
+        .Method("FindFile", &FileLoader::FindFile, Names("fileName"))
+        .Method("ReadFile", &FileLoader::ReadFile, Names("fileName"))
         .Field("packaged", &FileLoader::packaged);
 }
 

@@ -124,7 +124,7 @@ void CameraShaker::TakeOff() {
 
 void CameraShaker::Describe(Class<CameraShaker, Behaviour>& type) {
     type.Variable("Instance", &Instance)
-        .Method("Shake", &CameraShaker::Shake)
+        .Method("Shake", &CameraShaker::Shake, Names("shake"))
         .Method("ShakeOnce", &CameraShaker::ShakeOnce,
                 Names("magnitude", "roughness", "fadeInTime", "fadeOutTime", "positionInfluence",
                       "rotationInfluence"),

@@ -76,8 +76,9 @@ Vector3 ShakeInstance::Advance(float seconds) {
 }
 
 void ShakeInstance::Describe(Class<ShakeInstance>& type) {
-    type.Constructor<float, float, float, float>(Defaults(0.0f, 0.0f))
-        .Method("StartFadeIn", &ShakeInstance::StartFadeIn)
+    type.Constructor<float, float, float, float>(Names("magnitude", "roughness", "fadeInTime", "fadeOutTime"),
+                                                 Defaults(0.0f, 0.0f))
+        .Method("StartFadeIn", &ShakeInstance::StartFadeIn, Names("seconds"))
         .Method("StartFadeOut", &ShakeInstance::StartFadeOut, Names("seconds"))
         .Field("magnitude", &ShakeInstance::magnitude)
         .Field("roughness", &ShakeInstance::roughness)

@@ -16,7 +16,8 @@ void DescribePlayback(Class<T, Base>& type) {
         .Field("initialSkinName", &T::initialSkinName, Stored)
         .Property("Skeleton", [](T& self) { return self.PreparedSkeleton(); })
         .Property("valid", [](T& self) { return self.IsPreparedValid(); })
-        .Method("Initialize", [](T& self, bool overwrite) { self.Initialize(overwrite); })
+        .Method(
+            "Initialize", [](T& self, bool overwrite) { self.Initialize(overwrite); }, Names("overwrite"))
         .Method("ClearState", [](T& self) { self.ClearState(); })
         .Event("UpdateWorld", &T::UpdateWorld)
         .Event("OnPostProcessVertices", &T::OnPostProcessVertices);

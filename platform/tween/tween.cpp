@@ -122,12 +122,14 @@ void Sequenceable::Describe(Class<Sequenceable>& type) {
 
 void Tween::Describe(Class<Tween, Sequenceable>& type) {
     type.Function(
-            "KillAll", [](Object& target, bool complete) { KillAll(target, complete); }, Defaults(false))
-        .Method("SetLoops", &Tween::SetLoops, Defaults(LoopType::Restart))
-        .Method("SetUnscaled", &Tween::SetUnscaled)
-        .Method("OnComplete", &Tween::OnComplete)
-        .Method("OnLoop", &Tween::OnLoop)
-        .Method("Kill", &Tween::Kill, Defaults(false))
+            "KillAll", [](Object& target, bool complete) { KillAll(target, complete); },
+            Names("target", "complete"), Defaults(false))
+        .Method("SetLoops", &Tween::SetLoops, Names("rounds: below 0 for ever", "type"),
+                Defaults(LoopType::Restart))
+        .Method("SetUnscaled", &Tween::SetUnscaled, Names("unscaled"))
+        .Method("OnComplete", &Tween::OnComplete, Names("callback"))
+        .Method("OnLoop", &Tween::OnLoop, Names("callback"))
+        .Method("Kill", &Tween::Kill, Names("complete"), Defaults(false))
         .Property("active", &Tween::IsActive);
 }
 

@@ -65,9 +65,9 @@ bool TweenSequence::HasLostTarget() const {
 }
 
 void TweenSequence::Describe(Class<TweenSequence, Tween>& type) {
-    type.Function("New", &Create, Defaults(nullptr))
-        .Method("Append", &TweenSequence::Append)
-        .Method("AppendInterval", &TweenSequence::AppendInterval);
+    type.Function("New", &Create, Names("target"), Defaults(nullptr))
+        .Method("Append", &TweenSequence::Append, Names("tween"))
+        .Method("AppendInterval", &TweenSequence::AppendInterval, Names("seconds"));
 }
 
 const Described<TweenSequence> kTweenSequence("Engine.Tweening.Sequence");

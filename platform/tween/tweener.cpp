@@ -52,14 +52,15 @@ void Tweener::Apply(float t) {
 }
 
 void Tweener::Describe(Class<Tweener, Tween>& type) {
-    type.Function("Move", &TweenMove, Defaults(Space::World))
-        .Function("Rotate", &TweenRotate, Defaults(RotateMode::Shortest, Space::World))
-        .Function("Scale", &TweenScale)
-        .Function("Member", &TweenMember<float>)
-        .Function("Member", &TweenMember<Vector2>)
-        .Function("Member", &TweenMember<Vector3>)
-        .Function("Member", &TweenMember<Color>)
-        .Method("SetEase", &Tweener::SetEase);
+    type.Function("Move", &TweenMove, Names("transform", "to", "duration", "space"), Defaults(Space::World))
+        .Function("Rotate", &TweenRotate, Names("transform", "angles", "duration", "mode", "space"),
+                  Defaults(RotateMode::Shortest, Space::World))
+        .Function("Scale", &TweenScale, Names("transform", "to", "duration"))
+        .Function("Member", &TweenMember<float>, Names("target", "name", "to", "duration"))
+        .Function("Member", &TweenMember<Vector2>, Names("target", "name", "to", "duration"))
+        .Function("Member", &TweenMember<Vector3>, Names("target", "name", "to", "duration"))
+        .Function("Member", &TweenMember<Color>, Names("target", "name", "to", "duration"))
+        .Method("SetEase", &Tweener::SetEase, Names("ease"));
 }
 
 const Described<Tweener> kTweener("Engine.Tweening.Tweener");

@@ -190,14 +190,18 @@ void RectTransform::Describe(Class<RectTransform, Transform>& type) {
         .Property("anchoredPosition", &Self::AnchoredPosition, &Self::SetAnchoredPosition, Stored)
         .Property("anchoredPosition3D", &Self::AnchoredPosition3D, &Self::SetAnchoredPosition3D)
         .Property("rect", &Self::GetRect)
-        .Method("SetSizeAlong", &Self::SetSizeAlong)
+        .Method("SetSizeAlong", &Self::SetSizeAlong, Names("axis: 0 horizontal, 1 vertical", "size"))
         .Method("Stretch", &Self::Stretch)
         .Method("GetLocalCorners", [](Self& self) { return ToVector(self.LocalCorners()); })
         .Method("GetWorldCorners", [](Self& self) { return ToVector(self.WorldCorners()); })
-        .Method("ScreenPointToWorld", &Self::ScreenPointToWorld, Defaults(nullptr))
-        .Method("ScreenPointToLocal", &Self::ScreenPointToLocal, Defaults(nullptr))
-        .Method("ContainsScreenPoint", &Self::ContainsScreenPoint, Defaults(nullptr))
-        .Function("WorldToScreenPoint", &Self::WorldToScreenPoint, Defaults(nullptr));
+        .Method("ScreenPointToWorld", &Self::ScreenPointToWorld, Names("screenPoint", "camera"),
+                Defaults(nullptr))
+        .Method("ScreenPointToLocal", &Self::ScreenPointToLocal, Names("screenPoint", "camera"),
+                Defaults(nullptr))
+        .Method("ContainsScreenPoint", &Self::ContainsScreenPoint, Names("screenPoint", "camera"),
+                Defaults(nullptr))
+        .Function("WorldToScreenPoint", &Self::WorldToScreenPoint, Names("point", "camera"),
+                  Defaults(nullptr));
 }
 
 const Described<RectTransform> kRectTransform("Engine.RectTransform");

@@ -30,8 +30,8 @@ HttpRequest WebForm::ToPost(std::string url) const {
 
 void WebForm::Describe(Class<WebForm>& type) {
     type.Constructor<>()
-        .Method("AddField", &WebForm::AddField)
-        .Method("AddBinaryData", &WebForm::AddBinaryData,
+        .Method("AddField", &WebForm::AddField, Names("name", "value"))
+        .Method("AddBinaryData", &WebForm::AddBinaryData, Names("name", "bytes", "fileName", "contentType"),
                 Defaults(std::string("file.dat"), std::string("application/octet-stream")));
 }
 

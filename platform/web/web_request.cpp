@@ -98,13 +98,17 @@ void WebRequest::Finish(HttpResponse response) {
 }
 
 void WebRequest::Describe(Class<WebRequest, Operation>& type) {
-    type.Function("Get", &Get)
-        .Function("GetToFile", &GetToFile)
-        .Function("Post", &Post, Defaults(std::string("application/x-www-form-urlencoded")))
-        .Function("PostForm",
-                  [](std::string url, WebForm& form) { return New<WebRequest>(form.ToPost(std::move(url))); })
-        .Function("EscapeUrl", [](std::string_view text) { return PercentEncode(text); })
-        .Method("SetRequestHeader", &WebRequest::SetRequestHeader)
+    type.Function("Get", &Get, Names("url"))
+        .Function("GetToFile", &GetToFile, Names("url", "file"))
+        .Function("Post", &Post, Names("url", "body", "contentType"),
+                  Defaults(std::string("application/x-www-form-urlencoded")))
+        .Function(
+            "PostForm",
+            [](std::string url, WebForm& form) { return New<WebRequest>(form.ToPost(std::move(url))); },
+            Names("url", "form"))
+        .Function(
+            "EscapeUrl", [](std::string_view text) { return PercentEncode(text); }, Names("text"))
+        .Method("SetRequestHeader", &WebRequest::SetRequestHeader, Names("name", "value"))
         .Method("Send", &WebRequest::Send)
         .Method("Abort", &WebRequest::Abort)
         .Method("Dispose", &WebRequest::Dispose)

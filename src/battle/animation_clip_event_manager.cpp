@@ -91,12 +91,15 @@ void AnimationClipEventManager::AnimationEventDispatcher(const std::string& even
 }
 
 void AnimationClipEventManager::Describe(Class<AnimationClipEventManager, Manager>& type) {
-    type.Method("AddEventOnce", &AnimationClipEventManager::AddEventOnce)
-        .Method("AddEvent", &AnimationClipEventManager::AddEvent)
-        .Method("RemoveEvent", &AnimationClipEventManager::RemoveEvent)
-        .Method("AnimationEventHandler", &AnimationClipEventManager::AnimationEventHandler)
-        .Method("AnimationEventDirect", &AnimationClipEventManager::AnimationEventDirect)
-        .Method("AnimationEventDispatcher", &AnimationClipEventManager::AnimationEventDispatcher)
+    type.Method("AddEventOnce", &AnimationClipEventManager::AddEventOnce,
+                Names("rece", "clip", "fun", "time", "p"))
+        .Method("AddEvent", &AnimationClipEventManager::AddEvent,
+                Names("rece", "clip", "fun", "time", "p", "once"))
+        .Method("RemoveEvent", &AnimationClipEventManager::RemoveEvent, Names("clip", "fun"))
+        .Method("AnimationEventHandler", &AnimationClipEventManager::AnimationEventHandler, Names("p"))
+        .Method("AnimationEventDirect", &AnimationClipEventManager::AnimationEventDirect, Names("p"))
+        .Method("AnimationEventDispatcher", &AnimationClipEventManager::AnimationEventDispatcher,
+                Names("eventName", "instanceId"))
         .Constant("DispatcherFunctionName", std::string(DispatcherFunctionName));
 }
 

@@ -70,7 +70,7 @@ void AnimatorEventRegister::OnDisable() {
 }
 
 void AnimatorEventRegister::AnimatorClipEventData::Describe(Class<AnimatorClipEventData>& type) {
-    type.Constructor<std::string, EventType, Ref<AnimationClip>>()
+    type.Constructor<std::string, EventType, Ref<AnimationClip>>(Names("name", "type", "clip"))
         .Field("Name", &AnimatorClipEventData::Name)
         .Field("Type", &AnimatorClipEventData::Type)
         .Field("Clip", &AnimatorClipEventData::Clip);

@@ -227,10 +227,11 @@ void DistDissolveVFX::Feed() {
 
 void ParticleController::Describe(Class<ParticleController, Behaviour>& type) {
     type.Method("AutoDestroy", &ParticleController::AutoDestroy)
-        .Method("SetPlaySpeed", &ParticleController::SetPlaySpeed)
-        .Method("SetUnscaleTime", &ParticleController::SetUnscaleTime)
-        .Method("SetUpdateRotation", &ParticleController::SetUpdateRotation)
-        .Method("SetKeepInitRotation", &ParticleController::SetKeepInitRotation)
+        .Method("SetPlaySpeed", &ParticleController::SetPlaySpeed, Names("speed"))
+        .Method("SetUnscaleTime", &ParticleController::SetUnscaleTime, Names("isUnscale"))
+        .Method("SetUpdateRotation", &ParticleController::SetUpdateRotation,
+                Names("eulerAngle", "radius", "height"))
+        .Method("SetKeepInitRotation", &ParticleController::SetKeepInitRotation, Names("keepInitRotaion"))
         .Field("autoDestroy", &ParticleController::autoDestroy, Stored)
         .Field("isUnscale", &ParticleController::isUnscale, Stored)
         .Stored("withChildren", &ParticleController::withChildren)
@@ -242,7 +243,7 @@ void ParticleController::Describe(Class<ParticleController, Behaviour>& type) {
 }
 
 void ParticleOptions::Describe(Class<ParticleOptions, Behaviour>& type) {
-    type.Method("SetCompletedCallback", &ParticleOptions::SetCompletedCallback)
+    type.Method("SetCompletedCallback", &ParticleOptions::SetCompletedCallback, Names("luafunc"))
         .Field("completedTime", &ParticleOptions::completedTime, Stored);
 }
 

@@ -411,6 +411,10 @@ std::vector<Registered> Classes() {
 
 }  // namespace
 
+void LuaBinder::BindLog(LuaState& state) {
+    for (const Type* type : LogClasses()) LuaModule(state).Register(*type);
+}
+
 void LuaBinder::Bind(LuaState& state) {
     const auto start = static_cast<float>(Time::RealtimeSinceStartup());
     const LuaModule root(state);
@@ -425,9 +429,14 @@ std::vector<const Type*> LuaBinder::RegisteredClasses() {
     return types;
 }
 
+std::vector<const Type*> LuaBinder::LogClasses() {
+    return {Registered("EngineLog").type};
+}
+
 std::vector<const Type*> LuaBinder::ReachableClasses() {
     std::vector<const Type*> types;
     std::vector<const Type*> pending = RegisteredClasses();
+    std::ranges::copy(LogClasses(), std::back_inserter(pending));
     std::ranges::reverse(pending);
     // A described class, or what a collection or a callback holds.
     const auto reach = [&](const Type& type) {
@@ -444,6 +453,8 @@ std::vector<const Type*> LuaBinder::ReachableClasses() {
                 case Kind::Array:
                 case Kind::List:
                 case Kind::Map:
+                    // Its members are those of the collection's class.
+                    pending.push_back(next->Base());
                     inside.push_back(&next->Key());
                     inside.push_back(&next->Element());
                     break;

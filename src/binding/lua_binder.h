@@ -14,11 +14,15 @@ public:
     LuaBinder() = delete;
 
     static void Bind(LuaState& state);
+    // The log, which the Lua manager registers before the rest.
+    static void BindLog(LuaState& state);
 
-    // In the order of registration.
+    // In the order of registration; without the log's.
     static std::vector<const Type*> RegisteredClasses();
-    // The registered classes, their bases and the described classes that their members take and give, each
-    // once: all the classes that scripts can reach.
+    static std::vector<const Type*> LogClasses();
+    // The registered classes, the log's, their bases and the described classes that their members take and
+    // give, each once, with the classes of the collections among those: all the classes that scripts can
+    // reach.
     static std::vector<const Type*> ReachableClasses();
 };
 

@@ -1,12 +1,15 @@
 #include "binding/script_reference.h"
 
+#include <map>
 #include <set>
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/types/collections.h"
 #include "base/types/type.h"
 #include "binding/callback_types.h"
 #include "binding/lua_binder.h"
+#include "binding/script_globals.h"
 #include "script/lua_reference.h"
 
 namespace vorn {
@@ -113,13 +116,29 @@ bool IsTemplateKey(const Member& member) {
 std::string DefaultText(const Variant& value) {
     switch (value.GetKind()) {
         case Kind::Nil: return "nil";
+        case Kind::Array:
+        case Kind::List:
+            if (value.As<Ref<Sequence>>()->Count() == 0) return "{}";
+            break;
         case Kind::Bool: return value.Bool() ? "true" : "false";
         case Kind::Text: return fmt::format("\"{}\"", value.Text());
         case Kind::Enum:
             return fmt::format("{}.{}", value.GetType().Name(), value.GetType().EnumName(value.Integer()));
-        default: return value.ToString();
+        default: break;
     }
+    return value.ToString();
 }
+
+// Nil is one of the values of every object, collection and callback; a result of another type that may be
+// nil is marked.
+bool MarksNil(const Type& type) {
+    return type.GetKind() != Kind::Any && type.GetKind() < Kind::Callback;
+}
+
+struct Result {
+    const Type* type;
+    bool mayBeNil;
+};
 
 // What one overload takes and gives, in a form of the caller's: the parameters after `self`, and the
 // results, out parameters included.
@@ -130,24 +149,40 @@ struct Shape {
         bool nullable;
         bool rest;
         std::string_view name;  // empty where the description gives none
+        std::string_view note;
     };
 
     Shape(const Invokable& call, bool isStatic) {
-        if (call.result && call.result->GetKind() != Kind::Nil) results.push_back(call.result);
+        if (call.result && call.result->GetKind() != Kind::Nil) {
+            results.push_back({call.result, call.mayGiveNil && MarksNil(*call.result)});
+        }
         for (std::size_t index = isStatic ? 0 : 1; index < call.parameters.size(); ++index) {
             const Parameter& parameter = call.parameters[index];
             if (parameter.passing != Parameter::Passing::In &&
                 parameter.passing != Parameter::Passing::Rest) {
-                results.push_back(parameter.type);
+                // An out parameter's nil only holds its place.
+                const bool inOut = parameter.passing == Parameter::Passing::InOut;
+                results.push_back({parameter.type, inOut && parameter.nullable && MarksNil(*parameter.type)});
             }
             if (parameter.passing == Parameter::Passing::Out) continue;
             taken.push_back({parameter.type, call.DefaultOf(index), parameter.nullable,
-                             parameter.passing == Parameter::Passing::Rest, parameter.name});
+                             parameter.passing == Parameter::Passing::Rest, parameter.name, parameter.note});
         }
     }
 
+    // "mode: 0 replaces the file, 1 appends to it", for each parameter whose description says; its name in
+    // the form that `name` gives.
+    std::vector<std::string> Notes(std::string_view name = "{}") const {
+        std::vector<std::string> notes;
+        for (const Taken& each : taken) {
+            if (!each.note.empty())
+                notes.push_back(fmt::format("{}: {}", fmt::format(fmt::runtime(name), each.name), each.note));
+        }
+        return notes;
+    }
+
     std::vector<Taken> taken;
-    std::vector<const Type*> results;
+    std::vector<Result> results;
 };
 
 // The page.
@@ -166,9 +201,13 @@ std::string PageSignature(const Member& member, const Invokable& call) {
         taken.push_back(std::move(text));
     }
     std::vector<std::string> results;
-    for (const Type* type : shape.results) results.push_back(type->Name());
-    return fmt::format("`{}{}({})`{}", member.isStatic ? "." : ":", member.name, fmt::join(taken, ", "),
-                       results.empty() ? "" : fmt::format(": {}", fmt::join(results, ", ")));
+    for (const Result& result : shape.results)
+        results.push_back(result.type->Name() + (result.mayBeNil ? "?" : ""));
+    std::string line =
+        fmt::format("`{}{}({})`{}", member.isStatic ? "." : ":", member.name, fmt::join(taken, ", "),
+                    results.empty() ? "" : fmt::format(": {}", fmt::join(results, ", ")));
+    for (const std::string& note : shape.Notes("`{}`")) line += "\n  - " + note;
+    return line;
 }
 
 std::vector<std::string> PageLines(const Member& member) {
@@ -190,7 +229,8 @@ std::vector<std::string> PageLines(const Member& member) {
     if (member.scripted && !member.setter) notes.emplace_back("read-only");
     if (member.isEvent) notes.emplace_back("event");
     const Type& type = member.getter ? member.ValueType() : *member.setter->parameters.back().type;
-    return {fmt::format("`{}`: {}{}", name, type.Name(),
+    const bool mayBeNil = member.getter && member.getter->mayGiveNil && MarksNil(type);
+    return {fmt::format("`{}`: {}{}{}", name, type.Name(), mayBeNil ? "?" : "",
                         notes.empty() ? "" : fmt::format(" ({})", fmt::join(notes, ", ")))};
 }
 
@@ -203,8 +243,11 @@ std::string KindOf(const Type& type) {
 
 // The annotations.
 
-// Notes the name of a type that is not Lua's own in `named`.
-std::string LuaName(const Type& type, std::set<std::string>& named) {
+// The types that members take or give, which the annotations name; a type that is not Lua's own is noted
+// there.
+using Named = std::map<std::string, const Type*, std::less<>>;
+
+std::string LuaName(const Type& type, Named& named) {
     switch (type.GetKind()) {
         case Kind::Nil: return "nil";
         case Kind::Any: return "any";
@@ -218,14 +261,14 @@ std::string LuaName(const Type& type, std::set<std::string>& named) {
     }
     if (type == TypeOf<LuaTable>()) return "table";
     if (type == TypeOf<LuaFunction>()) return "function";
-    named.insert(type.Name());
+    named.emplace(type.Name(), &type);
     return type.Name();
 }
 
 // A function type: fun(self: Engine.UI.Image, a1?: number): boolean, with the parameters' names where the
-// description gives them. Gives the defaults in `notes`.
+// description gives them. Gives the defaults and what codes mean in `notes`.
 std::string LuaFunctionType(const std::string& self, const Shape& shape, std::vector<std::string>& notes,
-                            std::set<std::string>& named) {
+                            Named& named) {
     std::vector<std::string> taken;
     if (!self.empty()) taken.push_back("self: " + self);
     for (std::size_t index = 0; index < shape.taken.size(); ++index) {
@@ -239,13 +282,15 @@ std::string LuaFunctionType(const std::string& self, const Shape& shape, std::ve
                                     each.nullable ? "|nil" : ""));
         if (each.fallback) notes.push_back(fmt::format("{} = {}", name, DefaultText(*each.fallback)));
     }
+    for (std::string& note : shape.Notes()) notes.push_back(std::move(note));
     std::vector<std::string> results;
-    for (const Type* type : shape.results) results.push_back(LuaName(*type, named));
+    for (const Result& result : shape.results)
+        results.push_back(LuaName(*result.type, named) + (result.mayBeNil ? "|nil" : ""));
     return fmt::format("fun({}){}", fmt::join(taken, ", "),
                        results.empty() ? "" : fmt::format(": {}", fmt::join(results, ", ")));
 }
 
-std::string LuaField(const Type& owner, const Member& member, std::set<std::string>& named) {
+std::string LuaField(const Type& owner, const Member& member, Named& named) {
     std::vector<std::string> notes;
     std::string type;
     if (member.sort == Member::Sort::Function) {
@@ -263,11 +308,116 @@ std::string LuaField(const Type& owner, const Member& member, std::set<std::stri
         type = LuaName(member.constant.GetType(), named);
     } else {
         type = LuaName(member.ValueType(), named);
+        if (member.getter && member.getter->mayGiveNil && MarksNil(member.ValueType())) type += "|nil";
         if (!member.setter) notes.emplace_back("read-only");
         if (member.isEvent) notes.emplace_back("event");
     }
     return fmt::format("---@field {} {}{}\n", member.name, type,
-                       notes.empty() ? "" : fmt::format(" {}", fmt::join(notes, ", ")));
+                       notes.empty() ? "" : fmt::format(" {}", fmt::join(notes, "; ")));
+}
+
+// A collection names its class as its base, and indexes by its key: Base.Array_string : Base.Array.
+std::string UndeclaredClass(const Type& type, Named& named) {
+    const bool collection = type.GetKind() >= Kind::Array && type.Base();
+    if (!collection) return fmt::format("---@class {}\n", type.Name());
+    const std::string key = type.GetKind() == Kind::Map ? LuaName(type.Key(), named) : "integer";
+    return fmt::format("---@class {} : {}\n---@field [{}] {}\n", type.Name(), type.Base()->Name(), key,
+                       LuaName(type.Element(), named));
+}
+
+// Globals.
+
+struct GlobalParameter {
+    std::string name;
+    std::string type;
+    bool optional;
+};
+
+// From "fn: function, target?: any".
+std::vector<GlobalParameter> ParametersOf(const ScriptFunction& function) {
+    std::vector<GlobalParameter> parameters;
+    if (function.parameters.empty()) return parameters;
+    for (const std::string& each : Split(function.parameters, ',')) {
+        const std::size_t colon = each.find(':');
+        if (colon == std::string::npos) throw Error("{}: \"{}\" is no \"name: type\"", function.name, each);
+        const std::string_view name = Trim(std::string_view(each).substr(0, colon));
+        const bool optional = name.ends_with('?');
+        parameters.push_back({std::string(optional ? name.substr(0, name.size() - 1) : name),
+                              std::string(Trim(std::string_view(each).substr(colon + 1))), optional});
+    }
+    return parameters;
+}
+
+// In the page's form: `StartCoroutine(function fn, ...)`: Engine.Routine.
+std::string PageForm(const ScriptFunction& function, std::string_view scope) {
+    std::vector<std::string> taken;
+    for (const GlobalParameter& parameter : ParametersOf(function)) {
+        if (parameter.name == "...") {
+            taken.emplace_back("...");
+            continue;
+        }
+        std::string type(parameter.type);
+        if (type.ends_with("|nil")) type = type.substr(0, type.size() - 4) + "?";
+        taken.push_back(fmt::format("{} {}{}", type, parameter.name, parameter.optional ? " = nil" : ""));
+    }
+    return fmt::format("- `{}{}({})`{}\n  {}\n", scope, function.name, fmt::join(taken, ", "),
+                       function.results.empty() ? "" : fmt::format(": {}", function.results), function.about);
+}
+
+std::string GlobalsPage() {
+    std::string page = "\n## Globals\n\nBeside the classes, these take and give Lua's own types.\n\n";
+    for (const ScriptFunction& function : ScriptGlobalFunctions()) page += PageForm(function, "");
+    for (const ScriptModule& module : ScriptGlobalModules())
+        page += fmt::format("- `{}`\n  {}\n", module.name, module.about);
+    for (const ScriptTable& table : ScriptGlobalTables()) {
+        std::vector<std::string> names;
+        for (const std::string_view global : table.globals) names.push_back(fmt::format("`{}`", global));
+        page += fmt::format("\n### {}\n\n{}\n\n", fmt::join(names, ", "), table.about);
+        for (const ScriptFunction& function : table.functions)
+            page += PageForm(function, table.methods ? ":" : ".");
+    }
+    return page;
+}
+
+// In the form of a field: fun(self: Beat, fn: function, target?: any).
+std::string LuaForm(const ScriptFunction& function, std::string_view self) {
+    std::vector<std::string> taken;
+    if (!self.empty()) taken.push_back(fmt::format("self: {}", self));
+    for (const GlobalParameter& parameter : ParametersOf(function))
+        taken.push_back(
+            fmt::format("{}{}: {}", parameter.name, parameter.optional ? "?" : "", parameter.type));
+    return fmt::format("fun({}){}", fmt::join(taken, ", "),
+                       function.results.empty() ? "" : fmt::format(": {}", function.results));
+}
+
+std::string GlobalsAnnotations() {
+    std::string file;
+    for (const ScriptFunction& function : ScriptGlobalFunctions()) {
+        file += fmt::format("\n---{}\n", function.about);
+        std::vector<std::string> names;
+        for (const GlobalParameter& parameter : ParametersOf(function)) {
+            file += fmt::format("---@param {}{} {}\n", parameter.name, parameter.optional ? "?" : "",
+                                parameter.type);
+            names.push_back(parameter.name);
+        }
+        if (!function.results.empty()) {
+            for (const std::string& result : Split(function.results, ','))
+                file += fmt::format("---@return {}\n", Trim(result) == "..." ? "any ..." : Trim(result));
+        }
+        file += fmt::format("function {}({}) end\n", function.name, fmt::join(names, ", "));
+    }
+    for (const ScriptModule& module : ScriptGlobalModules())
+        file += fmt::format("\n---{}\n{} = {{}}\n", module.about, module.name);
+    for (const ScriptTable& table : ScriptGlobalTables()) {
+        file += fmt::format("\n---{}\n---@class {}\n", table.about, table.className);
+        for (const ScriptFunction& function : table.functions) {
+            file += fmt::format("---@field {} {} {}\n", function.name,
+                                LuaForm(function, table.methods ? table.className : ""), function.about);
+        }
+        for (const std::string_view global : table.globals)
+            file += fmt::format("---@type {}\n{} = {{}}\n", table.className, global);
+    }
+    return file;
 }
 
 }  // namespace
@@ -286,18 +436,22 @@ ScriptReference::ScriptReference(const std::filesystem::path& project) {
 std::string ScriptReference::Page() const {
     std::string page = R"(# Script reference
 
-Every class that scripts can reach, with its members; `vorn-reference` writes it from the classes' descriptions,
-and the same as Lua annotations into `reference.lua`, which editors' Lua tooling reads. A test keeps both in step.
+Every global, class and member that scripts can reach; `vorn-reference` writes it from the classes' descriptions,
+and the same as Lua annotations into `reference.lua`, which editors' Lua tooling reads. A test keeps both in step,
+and another walks the globals of a running game, as a script can, for anything that this page lacks.
 
 A member is shown as scripts call it: `:Method(...)` on an object, `.Function(...)` and `.variable` on the class.
-Parameters are given by type, and by name where one is given (`ushort port`), `T?` also takes nil, `= value` is
-what a left-out argument is, and `...` takes all that remain. A result follows the colon; several are several
-results. Numbers are Lua numbers, except `long` and `ulong`, which are LuaJIT's boxed integers, and a callback type
-also takes a plain Lua function. A stored variable is one that templates fill and clones copy; a template-only one
-is a key of templates that scripts do not see.
-
-## Classes
+Parameters are given by type and name (`ushort port`), `T?` also takes nil, `= value` is what a left-out argument
+is, and `...` takes all that remain; what the values of a code mean follows the line. A result follows the colon;
+several are several results. A result or a variable `T?` may be nil, as may every object, collection and callback
+that a member gives. Numbers are Lua numbers, except `long` and `ulong`, which are LuaJIT's boxed integers, and a
+callback type also takes a plain Lua function. `Base.Array_T` is a `Base.Array` of T, `Base.Collections.List_T` a
+`Base.Collections.List` of T, and `Base.Collections.Dictionary_K_V` a `Base.Collections.Dictionary` from K to V. A
+stored variable is one that templates fill and clones copy; a template-only one is a key of templates that scripts
+do not see.
 )";
+    page += GlobalsPage();
+    page += "\n## Classes\n";
     for (const Entry& entry : m_classes) {
         const Type& type = *entry.type;
         const std::string base = type.Base() ? fmt::format("Derives from `{}`. ", type.Base()->Name()) : "";
@@ -307,7 +461,7 @@ is a key of templates that scripts do not see.
             items += fmt::format("- `.{}` = {}\n", value.name, value.value);
         }
         if (type.GetKind() == Kind::Enum) {
-            items += fmt::format("- `:ToInt()`: int\n- `.IntToEnum(number)`: {}\n", type.Name());
+            items += fmt::format("- `:ToInt()`: int\n- `.IntToEnum(number value)`: {}\n", type.Name());
         }
         for (const Member& member : type.Members()) {
             if (!IsShown(member) && !IsTemplateKey(member)) continue;
@@ -334,10 +488,13 @@ is a key of templates that scripts do not see.
 
 std::string ScriptReference::Annotations() const {
     std::string file = R"(---@meta
--- Every class that scripts can reach, as annotations for editors' Lua tooling. vorn-reference writes this file
--- from the classes' descriptions, beside reference.md, and a test keeps both in step. It loads as plain Lua.
+-- Every global and class that scripts can reach, as annotations for editors' Lua tooling. vorn-reference writes
+-- this file from the classes' descriptions, beside reference.md, and a test keeps both in step. It loads as plain
+-- Lua.
 )";
-    std::set<std::string> declared = {"Engine"}, named;
+    file += GlobalsAnnotations();
+    std::set<std::string, std::less<>> declared = {"Engine"};
+    Named named;
     const auto declareTables = [&](std::string_view name) {
         for (std::size_t dot = name.find('.'); dot != std::string_view::npos; dot = name.find('.', dot + 1)) {
             const std::string table(name.substr(0, dot));
@@ -357,7 +514,7 @@ std::string ScriptReference::Annotations() const {
             fields += fmt::format("---@field {} {}\n", value.name, type.Name());
         if (type.GetKind() == Kind::Enum) {
             fields += fmt::format(
-                "---@field ToInt fun(self: {}): integer\n---@field IntToEnum fun(a1: number): {}\n",
+                "---@field ToInt fun(self: {}): integer\n---@field IntToEnum fun(value: number): {}\n",
                 type.Name(), type.Name());
         }
         for (const Member& member : type.Members()) {
@@ -379,16 +536,23 @@ std::string ScriptReference::Annotations() const {
         Shape shape(Invokable{}, true);
         for (const Parameter& parameter : type.Parameters())
             shape.taken.push_back({parameter.type, nullptr, false, false});
-        if (type.Result().GetKind() != Kind::Nil) shape.results.push_back(&type.Result());
+        if (type.Result().GetKind() != Kind::Nil) shape.results.push_back({&type.Result(), false});
         std::vector<std::string> notes;
         const std::string alias = LuaFunctionType("", shape, notes, named);
         file += fmt::format("\n---@alias {} {}\n", type.Name(), alias);
     }
-    std::vector<std::string> undeclared;
-    std::ranges::set_difference(named, declared, std::back_inserter(undeclared));
+    // A collection's element may be one more type to declare.
+    std::string undeclared;
+    for (auto next = named.begin(); next != named.end();) {
+        if (declared.insert(next->first).second) {
+            undeclared += UndeclaredClass(*next->second, named);
+            next = named.begin();
+        } else {
+            ++next;
+        }
+    }
     if (!undeclared.empty())
-        file += "\n-- Types that members take or give, which scripts do not find by name.\n";
-    for (const std::string& name : undeclared) file += fmt::format("---@class {}\n", name);
+        file += "\n-- Types that members take or give, which scripts do not find by name.\n" + undeclared;
     return file;
 }
 

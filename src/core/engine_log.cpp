@@ -156,10 +156,11 @@ void EngineLog::HandleLog(std::string_view logString, std::string_view stackTrac
 }
 
 void EngineLog::Describe(Class<EngineLog>& type) {
-    type.Function("Info", &EmitBytes<kInfo>)
-        .Function("Warning", &EmitBytes<kWarning>)
-        .Function("Error", &EmitBytes<kError>)
-        .Function("Profile", &Profile);
+    type.Function("Info", &EmitBytes<kInfo>, Names("module", "text"))
+        .Function("Warning", &EmitBytes<kWarning>, Names("module", "text"))
+        .Function("Error", &EmitBytes<kError>, Names("module", "text"))
+        .Function("Profile", &Profile,
+                  Names("index: 0 the Lua profile, 1 the asset bundles' one, 2 the other one", "text"));
 }
 
 const Described<EngineLog> kEngineLog("EngineLog");

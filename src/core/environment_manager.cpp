@@ -5,9 +5,9 @@
 namespace vorn {
 
 void EnvironmentManager::Describe(Class<EnvironmentManager, Manager>& type) {
-    type.Method("SetBlur", &EnvironmentManager::SetBlur)
-        .Method("FadeBlur", &EnvironmentManager::FadeBlur)
-        .Method("SetBloom", &EnvironmentManager::SetBloom);
+    type.Method("SetBlur", &EnvironmentManager::SetBlur, Names("active"))
+        .Method("FadeBlur", &EnvironmentManager::FadeBlur, Names("target"))
+        .Method("SetBloom", &EnvironmentManager::SetBloom, Names("active"));
 }
 
 const Described<EnvironmentManager> kEnvironmentManager("EnvironmentManager");

@@ -70,14 +70,23 @@ void EventDispatcher::LogError(const std::exception& e) {
 }
 
 void EventDispatcher::Describe(Class<EventDispatcher>& type) {
-    type.Method("AddListener", [](EventDispatcher& self, const std::string& evt,
-                                  const Action<>& listener) { self.AddListener(evt, listener); })
-        .Method("RemoveListener", [](EventDispatcher& self, const std::string& evt,
-                                     const Action<>& listener) { self.RemoveListener(evt, listener); })
-        .Method("Dispatch", [](EventDispatcher& self, std::string_view evt) { self.Dispatch(evt); })
-        .Method("Dispatch", &EventDispatcher::Dispatch<Ref<LuaTable>>)
-        .Method("Dispatch", &EventDispatcher::Dispatch<std::string>)
-        .Method("DispatchLua", &EventDispatcher::DispatchLua, Defaults(nullptr))
+    type.Method(
+            "AddListener",
+            [](EventDispatcher& self, const std::string& evt, const Action<>& listener) {
+                self.AddListener(evt, listener);
+            },
+            Names("evt", "callback"))
+        .Method(
+            "RemoveListener",
+            [](EventDispatcher& self, const std::string& evt, const Action<>& listener) {
+                self.RemoveListener(evt, listener);
+            },
+            Names("evt", "callback"))
+        .Method(
+            "Dispatch", [](EventDispatcher& self, std::string_view evt) { self.Dispatch(evt); }, Names("evt"))
+        .Method("Dispatch", &EventDispatcher::Dispatch<Ref<LuaTable>>, Names("evt", "tbl"))
+        .Method("Dispatch", &EventDispatcher::Dispatch<std::string>, Names("evt", "msg"))
+        .Method("DispatchLua", &EventDispatcher::DispatchLua, Names("evt", "msg"), Defaults(nullptr))
         .Variable("instance", &instance);
 }
 

@@ -134,11 +134,6 @@ FileUtils::Bytes Recode(std::string (*code)(std::string_view), std::optional<std
     }
 }
 
-// A listing appends to the caller's list, so it needs one even where the tree turns out empty.
-void RequireList(const FileUtils::Texts& list, std::string_view name) {
-    if (!list) throw Error("{} is nil: there is no list to receive the files", name);
-}
-
 }  // namespace
 
 bool FileUtils::IsFileExists(std::string_view filePath) {
@@ -265,8 +260,8 @@ FileUtils::Texts FileUtils::GetLuaFiles(std::string_view directory) {
     return files;
 }
 
-void FileUtils::searchAllFiles(std::string_view srcPath, const Texts& fileList, const Names& include) {
-    RequireList(fileList, "fileList");
+void FileUtils::searchAllFiles(std::string_view srcPath, const Required<Texts>& fileList,
+                               const Names& include) {
     WalkUpwards(
         srcPath, [](std::string_view) { return false; },
         [&](std::string_view, const FolderListing& listing) {
@@ -276,9 +271,8 @@ void FileUtils::searchAllFiles(std::string_view srcPath, const Texts& fileList, 
         });
 }
 
-void FileUtils::getAllFiles(std::string_view srcPath, const Texts& fileList, const Texts& pathList,
+void FileUtils::getAllFiles(std::string_view srcPath, const Required<Texts>& fileList, const Texts& pathList,
                             const Names& filter) {
-    RequireList(fileList, "fileList");
     WalkUpwards(srcPath, &IsUnderVersionControl, [&](std::string_view folder, const FolderListing& listing) {
         for (const std::string& file : listing.files) {
             if (HasEnding(file, filter)) fileList.Add(Normalise(file));
@@ -321,41 +315,52 @@ FileUtils::Bytes FileUtils::deflateDeCompressByte(std::optional<std::string_view
 
 // An encoded copy has no encoding of its own, so it is a plain one.
 void FileUtils::Describe(Class<FileUtils>& type) {
-    type.Function("IsFileExists", &IsFileExists)
-        .Function("IsDirectoryExists", &IsDirectoryExists)
-        .Function("DelFile", &DelFile)
-        .Function("SaveFile", &SaveFile)
-        .Function("WriteFile", &WriteFile, Defaults(+kAppend))
-        .Function("LoadFile", &LoadFile)
-        .Function("GetFullPath", &GetFullPath)
-        .Function("CreateDirectory", &CreateDirectory)
-        .Function("RecursionCreateFolder", &CreateDirectory)
-        .Function("CheckFileSavePath", &CheckFilePath)
-        .Function("GetFilePath", &GetFilePath)
-        .Function("getFilePath", &GetFilePath)
-        .Function("CheckFilePath", &CheckFilePath)
-        .Function("ClearDirection", &ClearDirection)
-        .Function("DeleteFolder", &DeleteFolder)
-        .Function("GetSubFolders", &GetSubFolders)
-        .Function("GetFirstMatch", &GetFirstMatch)
-        .Function("GetExName", &GetExName)
-        .Function("GetFileName", &GetFileName)
-        .Function("RemoveExName", &RemoveExName)
-        .Function("GetAllFilesExcept", &GetAllFilesExcept, Defaults(nullptr, nullptr))
-        .Function("GetDirectoryFiles", &GetDirectoryFiles, Defaults(nullptr))
-        .Function("GetDirectoryFilesAndDirs", &GetDirectoryFilesAndDirs, Defaults(nullptr))
-        .Function("GetLuaFiles", &GetLuaFiles)
+    type.Function("IsFileExists", &IsFileExists, vorn::Names("filePath"))
+        .Function("IsDirectoryExists", &IsDirectoryExists, vorn::Names("path"))
+        .Function("DelFile", &DelFile, vorn::Names("filePath"))
+        .Function("SaveFile", &SaveFile, vorn::Names("path", "content"))
+        .Function("WriteFile", &WriteFile,
+                  vorn::Names("fileName", "context",
+                              "mode: 1 creates a new file, 2 creates or truncates one, 3 opens one that "
+                              "exists, 4 opens or creates one, 5 truncates one that exists, 6 appends"),
+                  Defaults(+kAppend))
+        .Function("LoadFile", &LoadFile, vorn::Names("fileName"))
+        .Function("GetFullPath", &GetFullPath, vorn::Names("root", "absPath"))
+        .Function("CreateDirectory", &CreateDirectory, vorn::Names("path"))
+        .Function("RecursionCreateFolder", &CreateDirectory, vorn::Names("path"))
+        .Function("CheckFileSavePath", &CheckFilePath, vorn::Names("path"))
+        .Function("GetFilePath", &GetFilePath, vorn::Names("filePath"))
+        .Function("getFilePath", &GetFilePath, vorn::Names("filePath"))
+        .Function("CheckFilePath", &CheckFilePath, vorn::Names("filePath"))
+        .Function("ClearDirection", &ClearDirection, vorn::Names("path"))
+        .Function("DeleteFolder", &DeleteFolder, vorn::Names("path"))
+        .Function("GetSubFolders", &GetSubFolders, vorn::Names("path"))
+        .Function("GetFirstMatch", &GetFirstMatch, vorn::Names("str", "regexStr"))
+        .Function("GetExName", &GetExName, vorn::Names("str"))
+        .Function("GetFileName", &GetFileName, vorn::Names("str"))
+        .Function("RemoveExName", &RemoveExName, vorn::Names("str"))
+        .Function("GetAllFilesExcept", &GetAllFilesExcept, vorn::Names("path", "exNames", "fileEx"),
+                  Defaults(nullptr, nullptr))
+        .Function("GetDirectoryFiles", &GetDirectoryFiles, vorn::Names("path", "exNames"), Defaults(nullptr))
+        .Function("GetDirectoryFilesAndDirs", &GetDirectoryFilesAndDirs, vorn::Names("path", "exNames"),
+                  Defaults(nullptr))
+        .Function("GetLuaFiles", &GetLuaFiles, vorn::Names("directory"))
         // Qualified, since this class has a list of endings called Names.
         .Function("searchAllFiles", &searchAllFiles, vorn::Names("srcPath", "fileList", "include"))
-        .Function("getAllFiles", &getAllFiles)
-        .Function("CopyFile", &CopyFile)
-        .Function("CopyFiles", &CopyFiles)
-        .Function("CopyFilesToLower", &CopyFilesToLower, Defaults(nullptr))
-        .Function("EncodeCopyFilesToLower", &CopyFilesToLower, Defaults(nullptr))
-        .Function("EncodeCopyFile", &CopyFile)
-        .Function("deflateCompress", &deflateCompress)
-        .Function("deflateCompressByte", &deflateCompressByte)
-        .Function("deflateDeCompressByte", &deflateDeCompressByte)
+        .Function("getAllFiles", &getAllFiles, vorn::Names("srcPath", "fileList", "pathList", "filter"))
+        .Function("CopyFile", &CopyFile, vorn::Names("src", "dst"))
+        .Function("CopyFiles", &CopyFiles, vorn::Names("srcFolder", "destPath"))
+        .Function("CopyFilesToLower", &CopyFilesToLower, vorn::Names("srcPath", "dstPath", "filter"),
+                  Defaults(nullptr))
+        .Function("EncodeCopyFilesToLower", &CopyFilesToLower, vorn::Names("srcPath", "dstPath", "filter"),
+                  Defaults(nullptr))
+        .Function("EncodeCopyFile", &CopyFile, vorn::Names("src", "dst"))
+        .Function("deflateCompress", &deflateCompress,
+                  vorn::Names("bCompress", "arrSrcBuf", "iSrcOffset", "iSrcLen"))
+        .Function("deflateCompressByte", &deflateCompressByte,
+                  vorn::Names("arrSrcBuf", "iSrcOffset", "iSrcLen"))
+        .Function("deflateDeCompressByte", &deflateDeCompressByte,
+                  vorn::Names("arrSrcBuf", "iSrcOffset", "iSrcLen"))
         .Constructor<>();
 }
 

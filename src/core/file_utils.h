@@ -58,8 +58,9 @@ public:
     static Texts GetLuaFiles(std::string_view directory);
     // These append the files that have one of the endings, those of subfolders first. `pathList` gets the
     // empty folders.
-    static void searchAllFiles(std::string_view srcPath, const Texts& fileList, const Names& include);
-    static void getAllFiles(std::string_view srcPath, const Texts& fileList, const Texts& pathList,
+    static void searchAllFiles(std::string_view srcPath, const Required<Texts>& fileList,
+                               const Names& include);
+    static void getAllFiles(std::string_view srcPath, const Required<Texts>& fileList, const Texts& pathList,
                             const Names& filter);
 
     static void CopyFile(std::string_view src, std::string_view dst);

@@ -111,9 +111,9 @@ void GameManager::SoundSettings::Describe(Class<SoundSettings>& type) {
 void GameManager::Describe(Class<GameManager, Manager>& type) {
     type.Method("Initlize", &GameManager::Initlize)
         .Method("OnInitialize", &GameManager::OnInitialize)
-        .Method("SetLocale", &GameManager::SetLocale)
+        .Method("SetLocale", &GameManager::SetLocale, Names("locale"))
         .Method("InitAudio", &GameManager::InitAudio)
-        .Method("DoGC", &GameManager::DoGC)
+        .Method("DoGC", &GameManager::DoGC, Names("nowait"))
         .Method("Update", &GameManager::Update)
         .Variable("Instance", &s_Instance)
         .Property("locale", &GameManager::locale);

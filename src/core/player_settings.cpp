@@ -80,7 +80,7 @@ void VornPlayerSetting::Describe(Class<VornPlayerSetting>& type) {
 }
 
 void VornPlayerSettings::Describe(Class<VornPlayerSettings>& type) {
-    type.Function("SetString", &SetString).Variable("Instance", &Instance).Constructor<>();
+    type.Function("SetString", &SetString, Names("val")).Variable("Instance", &Instance).Constructor<>();
 }
 
 const Described<VornPlayerSetting> kVornPlayerSetting("VornPlayerSetting");

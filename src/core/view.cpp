@@ -5,7 +5,7 @@
 namespace vorn {
 
 void View::Describe(Class<View, Behaviour>& type) {
-    type.Method("OnMessage", &View::OnMessage);
+    type.Method("OnMessage", &View::OnMessage, Names("message"));
 }
 
 const Described<View> kView("View");

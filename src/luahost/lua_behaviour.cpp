@@ -328,9 +328,13 @@ void LuaBehaviour::Describe(Class<LuaBehaviour, View>& type) {
     using Self = LuaBehaviour;
     using Values = Map<std::string, Variant>;
     // A script's last argument is the top of the stack.
-    type.Function("GetLuaValue", [](void*, const Variant& top,
-                                    Descriptors* descriptors) { return ReadDeclaration(top, descriptors); })
-        .Function("GetTypeInternal", &GetTypeInternal)
+    type.Function(
+            "GetLuaValue",
+            [](void*, const Variant& top, Descriptors* descriptors) {
+                return ReadDeclaration(top, descriptors);
+            },
+            Names("L", "top", "descriptors"))
+        .Function("GetTypeInternal", &GetTypeInternal, Names("typeString"))
         .Method("OnRecycle", &Self::OnRecycle)
         .Method("Reload", &Self::Reload)
         .Method("PushSelfTable",
@@ -339,10 +343,10 @@ void LuaBehaviour::Describe(Class<LuaBehaviour, View>& type) {
                     const LuaState::Scope scope(*self.luaState);
                     return self.PushSelfTable();
                 })
-        .Method("InvokeMethodInternal", &Self::InvokeMethodInternal)
-        .Method("InvokeLuaMethod", &Self::InvokeLuaMethod)
-        .Method("AddClick", &Self::AddClick)
-        .Method("RemoveClick", &Self::RemoveClick)
+        .Method("InvokeMethodInternal", &Self::InvokeMethodInternal, Names("methodType", "args"))
+        .Method("InvokeLuaMethod", &Self::InvokeLuaMethod, Names("methodName", "args"))
+        .Method("AddClick", &Self::AddClick, Names("go", "luafunc"))
+        .Method("RemoveClick", &Self::RemoveClick, Names("go"))
         .Method("ClearClick", &Self::ClearClick)
         .Variable(
             "methodFlags", [] { return std::vector(methodFlags.begin(), methodFlags.end()); },

@@ -61,9 +61,9 @@ List<std::string> LuaLoader::GetLuaFiles(std::string_view directory) const {
 }
 
 void LuaLoader::Describe(Class<LuaLoader, FileLoader>& type) {
-    type.Method("AddLuaBundle", &LuaLoader::AddLuaBundle)
-        .Method("GetLuaFiles", &LuaLoader::GetLuaFiles)
-        .Method("ReadFile", &LuaLoader::ReadFile)
+    type.Method("AddLuaBundle", &LuaLoader::AddLuaBundle, Names("package"))
+        .Method("GetLuaFiles", &LuaLoader::GetLuaFiles, Names("directory"))
+        .Method("ReadFile", &LuaLoader::ReadFile, Names("fileName"))
         .Function("New", &Create);
 }
 

@@ -1,17 +1,16 @@
 #include "luahost/lua_manager.h"
 
 #include "base/types/class.h"
-#include "core/engine_log.h"
+#include "binding/lua_binder.h"
 #include "luahost/lua_loader.h"
 #include "script/beat_driver.h"
-#include "script/lua_module.h"
 #include "script/lua_waits.h"
 
 namespace vorn {
 
 void LuaManager::InitStart() {
     TakeState(LuaState::Shared());
-    LuaModule(*State()).Register(TypeOf<EngineLog>());
+    LuaBinder::BindLog(*State());
     BindApi();
     LuaWaits::Register(*State(), *this);
     AddScripts();
@@ -33,9 +32,9 @@ void LuaManager::Close() {
 
 void LuaManager::Describe(Class<LuaManager, Manager>& type) {
     type.Method("InitStart", &LuaManager::InitStart)
-        .Method("DoFile", &LuaManager::DoFile)
-        .Method("DoString", &LuaManager::DoString)
-        .Method("CallFunction", &LuaManager::CallFunction)
+        .Method("DoFile", &LuaManager::DoFile, Names("filename"))
+        .Method("DoString", &LuaManager::DoString, Names("chunk"))
+        .Method("CallFunction", &LuaManager::CallFunction, Names("funcName", "args"))
         .Method("LuaGC", &LuaManager::LuaGC)
         .Method("Close", &LuaManager::Close)
         .Variable("Instance", &Instance)

@@ -42,9 +42,10 @@ void LuaTimer::OnDestroy() {
 }
 
 void LuaTimer::Describe(Class<LuaTimer, Behaviour>& type) {
-    type.Method("Add", &LuaTimer::Add)
-        .Method("Expand", &LuaTimer::Expand)
-        .Method("Remove", &LuaTimer::Remove)
+    type.Method("Add", &LuaTimer::Add,
+                Names("timerTag", "delay", "callback", "limit: the most calls, 0 or below for no limit"))
+        .Method("Expand", &LuaTimer::Expand, Names("range"))
+        .Method("Remove", &LuaTimer::Remove, Names("timerTag"))
         .Constant("Capacity", Capacity);
 }
 

@@ -98,16 +98,16 @@ void AudioManager::SetVolumeByBus(std::string_view busId, float volume) {
 }
 
 void AudioManager::Describe(Class<AudioManager, Manager>& type) {
-    type.Method("LoadBank", &AudioManager::LoadBank)
-        .Method("UnloadBank", &AudioManager::UnloadBank)
-        .Method("UpdateVolume", &AudioManager::UpdateVolume)
-        .Method("PlayOneShot", &AudioManager::PlayOneShot)
-        .Method("StopImmediateBus", &AudioManager::StopImmediateBus)
-        .Method("StopImmediate", &AudioManager::StopImmediate)
-        .Method("StopFadeOut", &AudioManager::StopFadeOut)
-        .Method("SetVolumeByBus", &AudioManager::SetVolumeByBus)
-        .Method("PlayOneShotAttached", &AudioManager::PlayOneShotAttached)
-        .Method("GetSoundInstance", &AudioManager::GetSoundInstance)
+    type.Method("LoadBank", &AudioManager::LoadBank, Names("bankName", "loadSamples"))
+        .Method("UnloadBank", &AudioManager::UnloadBank, Names("bankName"))
+        .Method("UpdateVolume", &AudioManager::UpdateVolume, Names("musVolume", "sndVolume"))
+        .Method("PlayOneShot", &AudioManager::PlayOneShot, Names("path", "volumeScale", "position"))
+        .Method("StopImmediateBus", &AudioManager::StopImmediateBus, Names("busId"))
+        .Method("StopImmediate", &AudioManager::StopImmediate, Names("path"))
+        .Method("StopFadeOut", &AudioManager::StopFadeOut, Names("path"))
+        .Method("SetVolumeByBus", &AudioManager::SetVolumeByBus, Names("busId", "volume"))
+        .Method("PlayOneShotAttached", &AudioManager::PlayOneShotAttached, Names("path", "object"))
+        .Method("GetSoundInstance", &AudioManager::GetSoundInstance, Names("path", "position"))
         .Field("AutomaticEventLoading", &AudioManager::AutomaticEventLoading, Stored)
         .Field("AutomaticSampleLoading", &AudioManager::AutomaticSampleLoading, Stored)
         .Variable("Instance", &Instance);

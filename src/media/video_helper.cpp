@@ -43,7 +43,7 @@ void VideoHelper::Awake() {
 }
 
 void VideoHelper::Describe(Class<VideoHelper, Behaviour>& type) {
-    type.Method("SetVideoName", &VideoHelper::SetVideoName)
+    type.Method("SetVideoName", &VideoHelper::SetVideoName, Names("name"))
         .Method("Play", &VideoHelper::Play)
         .Field("m_VideoName", &VideoHelper::m_VideoName, Stored)
         .Field("m_AutoPlay", &VideoHelper::m_AutoPlay, Stored);

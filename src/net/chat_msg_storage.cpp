@@ -95,7 +95,8 @@ void CChatMsgStorage::WriteFile(int userID, const CChatMsg& msg) {
 
 void CChatMsg::Describe(Class<CChatMsg>& type) {
     type.Constructor<>()
-        .Constructor<std::int64_t, int, int, std::optional<std::string>>()
+        .Constructor<std::int64_t, int, int, std::optional<std::string>>(
+            Names("timeStamp", "senderID", "receiverID", "content"))
         .Field("timeStamp", &CChatMsg::timeStamp)
         .Field("timeStampStr", &CChatMsg::timeStampStr)
         .Field("senderID", &CChatMsg::senderID)
@@ -104,10 +105,10 @@ void CChatMsg::Describe(Class<CChatMsg>& type) {
 }
 
 void CChatMsgStorage::Describe(Class<CChatMsgStorage>& type) {
-    type.Function("CreateFolder", &CreateFolder)
-        .Function("DeleteFile", &DeleteFile)
-        .Function("ReadFile", &ReadFile)
-        .Function("WriteFile", &WriteFile);
+    type.Function("CreateFolder", &CreateFolder, Names("id"))
+        .Function("DeleteFile", &DeleteFile, Names("fileNameWithID"))
+        .Function("ReadFile", &ReadFile, Names("userID"))
+        .Function("WriteFile", &WriteFile, Names("userID", "msg"));
 }
 
 const Described<CChatMsg> kCChatMsg("CChatMsg");

@@ -103,17 +103,17 @@ std::string EncryptHelper::Base64Decode(std::string_view text) {
 }
 
 void EncryptHelper::Describe(Class<EncryptHelper>& type) {
-    type.Function("ArrayEncrypt", &ArrayEncrypt)
-        .Function("ArrayDecrypt", &ArrayDecrypt)
-        .Function("AESEncrypt", &AESEncrypt, Defaults(nullptr))
-        .Function("AESDecrypt", &AESDecrypt, Defaults(nullptr))
-        .Function("DESEncrypt", &DESEncrypt, Defaults(nullptr))
-        .Function("DESDecrypt", &DESDecrypt, Defaults(nullptr))
-        .Function("MD5", &MD5)
-        .Function("HMACMD5", &HMACMD5)
-        .Function("Base64Encode", &Base64Encode)
-        .Function("Base64Decode", &Base64Decode)
-        .Function("GetBytesLength", &GetBytesLength);
+    type.Function("ArrayEncrypt", &ArrayEncrypt, Names("table"))
+        .Function("ArrayDecrypt", &ArrayDecrypt, Names("value"))
+        .Function("AESEncrypt", &AESEncrypt, Names("value", "key"), Defaults(nullptr))
+        .Function("AESDecrypt", &AESDecrypt, Names("value", "key"), Defaults(nullptr))
+        .Function("DESEncrypt", &DESEncrypt, Names("value", "key"), Defaults(nullptr))
+        .Function("DESDecrypt", &DESDecrypt, Names("value", "key"), Defaults(nullptr))
+        .Function("MD5", &MD5, Names("text"))
+        .Function("HMACMD5", &HMACMD5, Names("value", "hmacKey"))
+        .Function("Base64Encode", &Base64Encode, Names("text"))
+        .Function("Base64Decode", &Base64Decode, Names("text"))
+        .Function("GetBytesLength", &GetBytesLength, Names("text"));
 }
 
 const Described<EncryptHelper> kEncryptHelper("EncryptHelper");

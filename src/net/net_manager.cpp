@@ -65,15 +65,19 @@ void NetManager::ReportEnd(IEngineNetwork& stream, std::string_view path) {
 }
 
 void NetManager::Describe(Class<NetManager, Manager>& type) {
-    type.Method("OnConnected", &NetManager::OnConnected)
-        .Method("OnConnectFailed", &NetManager::OnConnectFailed)
-        .Method("OnDisconnected", &NetManager::OnDisconnected)
-        .Method("OnDataReceived", [](NetManager& self, IEngineNetwork& stream,
-                                     const NetMessage& data) { self.OnDataReceived(stream, data); })
+    type.Method("OnConnected", &NetManager::OnConnected, Names("stream"))
+        .Method("OnConnectFailed", &NetManager::OnConnectFailed, Names("stream"))
+        .Method("OnDisconnected", &NetManager::OnDisconnected, Names("stream"))
+        .Method(
+            "OnDataReceived",
+            [](NetManager& self, IEngineNetwork& stream, const NetMessage& data) {
+                self.OnDataReceived(stream, data);
+            },
+            Names("stream", "data"))
         .Method("Initlize", &NetManager::Initlize)
         .Method("Connect", &NetManager::Connect, Names("ip", "port"))
         .Method("Close", &NetManager::Close, Names("id"))
-        .Method("Send", &NetManager::Send, Names("id", "code", "buffer"));
+        .Method("Send", &NetManager::Send, Names("id", "code: not sent, whatever it is", "buffer"));
 }
 
 const Described<NetManager> kNetManager("NetManager");

@@ -21,10 +21,10 @@ void AssetsManager::replaceSkeletonData(const Ref<SceneObject>& object) {
 }
 
 void AssetsManager::Describe(Class<AssetsManager>& type) {
-    type.Function("loadAsset", &loadAsset)
-        .Function("unloadAsset", &unloadAsset)
-        .Function("unloadTexture", &unloadTexture)
-        .Function("replaceSkeletonData", &replaceSkeletonData);
+    type.Function("loadAsset", &loadAsset, Names("assetPath"))
+        .Function("unloadAsset", &unloadAsset, Names("object"))
+        .Function("unloadTexture", &unloadTexture, Names("texture"))
+        .Function("replaceSkeletonData", &replaceSkeletonData, Names("object"));
 }
 
 const Described<AssetsManager> kAssetsManager("AssetsManager");

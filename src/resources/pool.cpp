@@ -105,22 +105,23 @@ Ref<ObjectPool> Pool::Find(std::string_view poolName) {
 
 void ObjectPool::Describe(Class<ObjectPool>& type) {
     using Objects = std::vector<Ref<SceneObject>>;
-    type.Constructor<Ref<SceneObject>, Transform&, std::string>()
+    type.Constructor<Ref<SceneObject>, Transform&, std::string>(Names("template", "parent", "name"))
         .Method("Fetch", &ObjectPool::Fetch)
-        .Method("Recycle", Overload<const Ref<SceneObject>&, bool>(&ObjectPool::Recycle), Defaults(false))
-        .Method("Recycle", Overload<const Objects&>(&ObjectPool::Recycle))
-        .Method("RecycleChilds", &ObjectPool::RecycleChilds)
+        .Method("Recycle", Overload<const Ref<SceneObject>&, bool>(&ObjectPool::Recycle),
+                Names("object", "worldPositionStays"), Defaults(false))
+        .Method("Recycle", Overload<const Objects&>(&ObjectPool::Recycle), Names("objects"))
+        .Method("RecycleChilds", &ObjectPool::RecycleChilds, Names("transform"))
         .Method("Destroy", &ObjectPool::Destroy)
-        .Method("Instantiate", &ObjectPool::Instantiate);
+        .Method("Instantiate", &ObjectPool::Instantiate, Names("count"));
 }
 
 void Pool::Describe(Class<Pool, Behaviour>& type) {
-    type.Function("Create", &Create, Defaults(0, false))
-        .Function("Fetch", &Fetch)
-        .Function("HasPool", &HasPool)
-        .Function("Recycle", &Recycle)
-        .Function("Destroy", &Destroy)
-        .Function("Remove", &Remove)
+    type.Function("Create", &Create, Names("poolName", "template", "count", "activePool"), Defaults(0, false))
+        .Function("Fetch", &Fetch, Names("poolName"))
+        .Function("HasPool", &HasPool, Names("poolName"))
+        .Function("Recycle", &Recycle, Names("poolName", "object"))
+        .Function("Destroy", &Destroy, Names("poolName"))
+        .Function("Remove", &Remove, Names("poolName"))
         .Field("host", &Pool::host);
 }
 

@@ -212,14 +212,19 @@ void ResManager::OnAtlasRequested(std::string tag, Action<Ref<SpriteAtlas>> call
 
 void ResManager::Describe(Class<ResManager, Manager>& type) {
     using Name = std::string_view;
-    type.Method("SetDebug", &ResManager::SetDebug)
-        .Method("SetAssetStatus", &ResManager::SetAssetStatus)
-        .Method("LoadGameObject", &ResManager::LoadGameObject, Defaults(nullptr, false))
-        .Method("LoadAllPrefabInPath", &ResManager::LoadAllPrefabInPath)
-        .Method("LoadSprite", &ResManager::LoadSprite)
-        .Method("LoadObject", &ResManager::LoadObject, Defaults(nullptr, false))
-        .Method("SyncLoadAsset", &ResManager::SyncLoadAsset, Defaults(nullptr, nullptr, nullptr, nullptr))
+    type.Method("SetDebug", &ResManager::SetDebug, Names("enabledebug"))
+        .Method("SetAssetStatus", &ResManager::SetAssetStatus, Names("status"))
+        .Method("LoadGameObject", &ResManager::LoadGameObject, Names("name", "finish", "fail", "isParallel"),
+                Defaults(nullptr, false))
+        .Method("LoadAllPrefabInPath", &ResManager::LoadAllPrefabInPath, Names("folder", "finish"))
+        .Method("LoadSprite", &ResManager::LoadSprite, Names("name", "finish"))
+        .Method("LoadObject", &ResManager::LoadObject, Names("name", "finish", "type", "fail", "isParallel"),
+                Defaults(nullptr, false))
+        .Method("SyncLoadAsset", &ResManager::SyncLoadAsset,
+                Names("name", "type", "finish", "fail", "progress"),
+                Defaults(nullptr, nullptr, nullptr, nullptr))
         .Method("AsyncLoadAsset", &ResManager::AsyncLoadAsset,
+                Names("name", "type", "finish", "fail", "progress", "isParallel"),
                 Defaults(nullptr, nullptr, nullptr, nullptr, false))
         .Method("AsyncLoadLevel", &ResManager::AsyncLoadLevel,
                 Names("name", "bAutoCallLoadLevelAsync", "finish", "progress", "fail"),
@@ -227,25 +232,30 @@ void ResManager::Describe(Class<ResManager, Manager>& type) {
         .Method("UnloadUnusedAssets", &Forward<&ResLoad::UnloadUnusedAssets>)
         .Method("ClearBundleTemporarys", &Forward<&ResLoad::ClearBundleTemporarys>)
         .Method("ClearScene", &Forward<&ResBundleCache::ForceClearUnref>)
-        .Method("UnloadAssets", &Forward<&ResLoad::UnloadAsset, Name, bool>)
-        .Method("UnloadBundle", &Forward<&ResLoad::UnloadBundle, Name, bool>)
+        .Method("UnloadAssets", &Forward<&ResLoad::UnloadAsset, Name, bool>,
+                Names("name", "unloadAllLoadedObjects"))
+        .Method("UnloadBundle", &Forward<&ResLoad::UnloadBundle, Name, bool>,
+                Names("name", "unloadAllLoadedObjects"))
         .Method("AsyncLoadLevelAdditive", &ResManager::AsyncLoadLevelAdditive,
+                Names("name", "needUnloadLevelName", "finish", "progress", "fail"),
                 Defaults("", nullptr, nullptr, nullptr))
         .Method("InitAssetDataInfo", &ResManager::InitAssetDataInfo)
-        .Method("GetAssetInfo", &ResManager::GetAssetInfo)
+        .Method("GetAssetInfo", &ResManager::GetAssetInfo, Names("name"))
         .Method("CheckSumAll", &ResManager::CheckSumAll)
         .Method("DeleteExtendDirectory", &ResManager::DeleteExtendDirectory)
-        .Method("DeleteDirectory", &ResManager::DeleteDirectory)
+        .Method("DeleteDirectory", &ResManager::DeleteDirectory, Names("dir"))
         .Method("GetDataPath", &Forward<&ResUtils::GetDataPath>)
         .Method("GetStreamingPath", &Forward<&ResUtils::GetStreamingPath>)
-        .Method("GetDataFilePath", &Forward<&ResUtils::GetDataFilePath, Name>)
-        .Method("GetRealPath", &Forward<&ResUtils::GetRealPath, Name>)
-        .Method("GetStreamingFilePath", &Forward<&ResUtils::GetStreamingFilePath, Name>)
-        .Method("IsFileExistInPersistentPath", &Forward<&ResUtils::IsFileExistInPersistentPath, Name>)
-        .Method("IsFileExistInStreamingAssets", &Forward<&ResUtils::IsFileExistInStreamingAssets, Name>)
-        .Method("FileExist", &Forward<&ResUtils::FileExist, Name>)
-        .Method("LoadSpriteAtlas", &ResManager::LoadSpriteAtlas)
-        .Method("LoadSheetSprites", &ResManager::LoadSheetSprites);
+        .Method("GetDataFilePath", &Forward<&ResUtils::GetDataFilePath, Name>, Names("file"))
+        .Method("GetRealPath", &Forward<&ResUtils::GetRealPath, Name>, Names("file"))
+        .Method("GetStreamingFilePath", &Forward<&ResUtils::GetStreamingFilePath, Name>, Names("file"))
+        .Method("IsFileExistInPersistentPath", &Forward<&ResUtils::IsFileExistInPersistentPath, Name>,
+                Names("file"))
+        .Method("IsFileExistInStreamingAssets", &Forward<&ResUtils::IsFileExistInStreamingAssets, Name>,
+                Names("file"))
+        .Method("FileExist", &Forward<&ResUtils::FileExist, Name>, Names("file"))
+        .Method("LoadSpriteAtlas", &ResManager::LoadSpriteAtlas, Names("tag"))
+        .Method("LoadSheetSprites", &ResManager::LoadSheetSprites, Names("atlasName", "spritePath"));
 }
 
 const Described<ResManager> kResManager("ResManager");

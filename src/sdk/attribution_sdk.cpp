@@ -77,10 +77,10 @@ void AttributionCallbackReceiver::AddLogged(Class<AttributionCallbackReceiver, B
 }
 
 void AttributionSDK::Describe(Class<AttributionSDK>& type) {
-    type.Function("init", &init)
-        .Function("tracePurchaseEvent", &tracePurchaseEvent)
-        .Function("traceEvent", &traceEvent)
-        .Function("traceKey", &traceKey)
+    type.Function("init", &init, Names("userId"))
+        .Function("tracePurchaseEvent", &tracePurchaseEvent, Names("currency", "revenue", "quantity"))
+        .Function("traceEvent", &traceEvent, Names("eventName", "json"))
+        .Function("traceKey", &traceKey, Names("eventName"))
         .Constructor<>()
         .Variable("_conversionData", &ConversionData());
 }

@@ -79,8 +79,8 @@ void PushMessagingSDK::OnToggleTokenOnInit() {
 }
 
 void PushMessagingSDK::Describe(Class<PushMessagingSDK, Behaviour>& type) {
-    type.Method("OnTokenReceived", &PushMessagingSDK::OnTokenReceived)
-        .Method("OnMessageReceived", &PushMessagingSDK::OnMessageReceived)
+    type.Method("OnTokenReceived", &PushMessagingSDK::OnTokenReceived, Names("sender", "token"))
+        .Method("OnMessageReceived", &PushMessagingSDK::OnMessageReceived, Names("sender", "message"))
         .Method("OnToggleTokenOnInit", &PushMessagingSDK::OnToggleTokenOnInit)
         .Field("_token", &PushMessagingSDK::_token)
         .Field("_isSupport", &PushMessagingSDK::_isSupport);

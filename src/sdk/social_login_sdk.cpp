@@ -71,7 +71,7 @@ void SocialLoginSDK::Describe(Class<SocialLoginSDK>& type) {
     type.Function("init", &init)
         .Function("login", &login)
         .Function("logout", &logout)
-        .Function("addLoginResultDelegate", &addLoginResultDelegate)
+        .Function("addLoginResultDelegate", &addLoginResultDelegate, Names("callback"))
         .Constructor<>()
         .Variable("loginResultDelegate", &Global<SocialLogin>().loginResultDelegate)
         .Variable("userId", &userId)

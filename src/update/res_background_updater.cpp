@@ -33,7 +33,7 @@ void ResBackgroundUpdater::CallSuccess(const std::string&, const std::string&) {
 }
 
 void ResBackgroundUpdater::Describe(Class<ResBackgroundUpdater, VornBundleUpdater>& type) {
-    type.Method("Begin", &ResBackgroundUpdater::Begin)
+    type.Method("Begin", &ResBackgroundUpdater::Begin, Names("callback"))
         .Field("isAllComplete", &ResBackgroundUpdater::isAllComplete)
         .Field("progress", &ResBackgroundUpdater::progress)
         .Field("leftSize", &ResBackgroundUpdater::leftSize);

@@ -126,7 +126,8 @@ TEST_F(FileHelpers, ListingsFilterAndSkipVersionControl) {
     EXPECT_THAT(ErrorOf("FileUtils.searchAllFiles('t', {true}, nil)"), HasSubstr("searchAllFiles"));
     for (const std::string_view chunk :
          {"FileUtils.searchAllFiles('t', nil, nil)", "FileUtils.getAllFiles('none', nil, {}, nil)"}) {
-        EXPECT_THAT(ErrorOf(chunk), HasSubstr("fileList is nil: there is no list to receive the files"));
+        EXPECT_THAT(ErrorOf(chunk),
+                    HasSubstr("argument 2, fileList: Base.Collections.List_string expected, got nil"));
     }
 }
 

@@ -246,8 +246,8 @@ TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"Engine.Vector3.New(0/0, 1, 1)",
          "test:1: invalid arguments to ctor method: Engine.Vector3.New; none of its forms fits:\n"
-         "\tNew(float = 0, float = 0, float = 0): argument 1: float expected, got nan\n"
-         "\tNew(Engine.Vector2, float = 0): takes at most 2 arguments, got 3"},
+         "\tNew(float x = 0, float y = 0, float z = 0): argument 1, x: float expected, got nan\n"
+         "\tNew(Engine.Vector2 vector, float z = 0): takes at most 2 arguments, got 3"},
         {"Dog.Pick('a', {})",
          "test:1: invalid arguments to method: Zoo.Dog.Pick; none of its forms fits:\n"
          "\tPick(int): takes at most 1 argument, got 2\n"
@@ -262,8 +262,8 @@ TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
         {"Dog.Listen(nil, 1)", "(argument 1, host: string expected, got nil)"},
         {"dog:Fetch(256)", "Zoo.Dog.Fetch (argument 1, sticks: 256 is not within 0 to 255)"},
         {"dog.Fetch(dog)", "(argument 2, sticks: byte expected, got no value)"},
-        {"here:SetActive({})", "Engine.SceneObject.SetActive (argument 1: bool expected, got table)"},
-        {"here.SetActive(here, {})", "(argument 2: bool expected, got table)"},
+        {"here:SetActive({})", "Engine.SceneObject.SetActive (argument 1, active: bool expected, got table)"},
+        {"here.SetActive(here, {})", "(argument 2, active: bool expected, got table)"},
         {"here:SetActive(true, 1)", "(takes at most 1 argument, got 2)"},
         {"gone:SetActive(true)", "(self: Engine.SceneObject expected, got a destroyed Engine.SceneObject)"},
         {"local d = dog\nd.legs = 2^40",

@@ -52,7 +52,8 @@ float AnimationCurve::Slope(float time) const {
 }
 
 void Keyframe::Describe(Class<Keyframe>& type) {
-    type.Constructor<float, float, float, float>(Defaults(0, 0))
+    type.Constructor<float, float, float, float>(Names("time", "value", "inTangent", "outTangent"),
+                                                 Defaults(0, 0))
         .Field("time", &Keyframe::time, Stored)
         .Field("value", &Keyframe::value, Stored)
         .Field("inTangent", &Keyframe::inTangent, Stored)
@@ -60,12 +61,12 @@ void Keyframe::Describe(Class<Keyframe>& type) {
 }
 
 void AnimationCurve::Describe(Class<AnimationCurve>& type) {
-    type.Constructor<std::vector<Keyframe>>(Defaults(std::vector<Keyframe>()))
-        .Function("Linear", &Linear)
-        .Function("EaseInOut", &EaseInOut)
+    type.Constructor<std::vector<Keyframe>>(Names("keys"), Defaults(std::vector<Keyframe>()))
+        .Function("Linear", &Linear, Names("startTime", "startValue", "endTime", "endValue"))
+        .Function("EaseInOut", &EaseInOut, Names("startTime", "startValue", "endTime", "endValue"))
         .Property("keys", &AnimationCurve::Keys, &AnimationCurve::SetKeys, Stored)
-        .Method("AddKey", &AnimationCurve::AddKey)
-        .Method("Evaluate", &AnimationCurve::Evaluate);
+        .Method("AddKey", &AnimationCurve::AddKey, Names("key"))
+        .Method("Evaluate", &AnimationCurve::Evaluate, Names("time"));
 }
 
 const Described<Keyframe> kKeyframe("Engine.Keyframe");

@@ -42,19 +42,19 @@ std::optional<Color> Color::Parse(std::string_view text) {
 
 void Color::Describe(Class<Color>& type) {
     DescribeComponents(type);
-    type.Constructor<float, float, float, float>(Defaults(1))
+    type.Constructor<float, float, float, float>(Names("r", "g", "b", "a"), Defaults(1))
         .Field("r", &Color::r, Stored)
         .Field("g", &Color::g, Stored)
         .Field("b", &Color::b, Stored)
         .Field("a", &Color::a, Stored)
-        .Function("Parse", &Color::Parse);
+        .Function("Parse", &Color::Parse, Names("text"));
     for (const auto& [name, hex] : kNamedColors) type.Constant(name, *Parse(hex));
 }
 
 void Color32::Describe(Class<Color32>& type) {
     type.Constructor<std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t>(Names("r", "g", "b", "a"),
                                                                              Defaults(255))
-        .Function("New", &Color32::From)
+        .Function("New", &Color32::From, Names("color"))
         .Field("r", &Color32::r, Stored)
         .Field("g", &Color32::g, Stored)
         .Field("b", &Color32::b, Stored)

@@ -20,8 +20,8 @@ std::string ComponentsText(const T& value) {
 template <Components T>
 void DescribeComponents(Class<T>& type) {
     type.Method("ToString", &ComponentsText<T>)
-        .Function("Lerp", &Lerp<T>)
-        .Function("LerpUnclamped", &LerpUnclamped<T>)
+        .Function("Lerp", &Lerp<T>, Names("from", "to", "t"))
+        .Function("LerpUnclamped", &LerpUnclamped<T>, Names("from", "to", "t"))
         .Function("__add", [](T left, T right) { return left + right; })
         .Function("__sub", [](T left, T right) { return left - right; })
         .Function("__mul", [](T value, float factor) { return value * factor; })

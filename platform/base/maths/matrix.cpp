@@ -29,10 +29,10 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& other) const {
 
 void Matrix4x4::Describe(Class<Matrix4x4>& type) {
     type.Constant("identity", Matrix4x4())
-        .Function("TRS", &TRS)
+        .Function("TRS", &TRS, Names("translation", "rotation", "scale"))
         .Property("inverse", &Matrix4x4::Inverse)
-        .Method("MultiplyPoint", &Matrix4x4::MultiplyPoint)
-        .Method("MultiplyVector", &Matrix4x4::MultiplyVector)
+        .Method("MultiplyPoint", &Matrix4x4::MultiplyPoint, Names("point"))
+        .Method("MultiplyVector", &Matrix4x4::MultiplyVector, Names("vector"))
         .Function("__mul", [](const Matrix4x4& left, const Matrix4x4& right) { return left * right; });
 }
 

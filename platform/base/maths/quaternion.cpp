@@ -79,7 +79,7 @@ Vector3 Quaternion::operator*(Vector3 vector) const {
 }
 
 void Quaternion::Describe(Class<Quaternion>& type) {
-    type.Constructor<float, float, float, float>()
+    type.Constructor<float, float, float, float>(Names("x", "y", "z", "w"))
         .Field("x", &Quaternion::x, Stored)
         .Field("y", &Quaternion::y, Stored)
         .Field("z", &Quaternion::z, Stored)
@@ -90,16 +90,19 @@ void Quaternion::Describe(Class<Quaternion>& type) {
                     return ComponentsText(Vector4{self.x, self.y, self.z, self.w});
                 })
         .Constant("identity", Quaternion())
-        .Function("Euler", &Euler)
-        .Function("Euler",
-                  [](float x, float y, float z) {
-                      return Euler({x, y, z});
-                  })
-        .Function("AngleAxis", &AngleAxis)
-        .Function("LookRotation", &LookRotation, Defaults(kUp))
-        .Function("Slerp", &Slerp)
-        .Function("Angle", &Angle)
-        .Function("Inverse", [](Quaternion rotation) { return rotation.Inverse(); })
+        .Function("Euler", &Euler, Names("angles"))
+        .Function(
+            "Euler",
+            [](float x, float y, float z) {
+                return Euler({x, y, z});
+            },
+            Names("x", "y", "z"))
+        .Function("AngleAxis", &AngleAxis, Names("angle", "axis"))
+        .Function("LookRotation", &LookRotation, Names("forward", "up"), Defaults(kUp))
+        .Function("Slerp", &Slerp, Names("from", "to", "t"))
+        .Function("Angle", &Angle, Names("from", "to"))
+        .Function(
+            "Inverse", [](Quaternion rotation) { return rotation.Inverse(); }, Names("rotation"))
         .Function("__mul", [](Quaternion left, Quaternion right) { return left * right; })
         .Function("__mul", [](Quaternion rotation, Vector3 vector) { return rotation * vector; });
 }

@@ -5,7 +5,7 @@
 namespace vorn {
 
 void Rect::Describe(Class<Rect>& type) {
-    type.Constructor<float, float, float, float>()
+    type.Constructor<float, float, float, float>(Names("x", "y", "width", "height"))
         .Field("x", &Rect::x, Stored)
         .Field("y", &Rect::y, Stored)
         .Field("width", &Rect::width, Stored)
@@ -16,29 +16,29 @@ void Rect::Describe(Class<Rect>& type) {
         .Property("max", &Rect::Max)
         .Property("size", &Rect::Size)
         .Property("center", &Rect::Center)
-        .Method("Contains", &Rect::Contains)
-        .Method("Overlaps", &Rect::Overlaps)
+        .Method("Contains", &Rect::Contains, Names("point"))
+        .Method("Overlaps", &Rect::Overlaps, Names("other"))
         .Method("ToString", [](Rect self) {
             return ComponentsText(Vector4{self.x, self.y, self.width, self.height});
         });
 }
 
 void Bounds::Describe(Class<Bounds>& type) {
-    type.Constructor<Vector3, Vector3>()
+    type.Constructor<Vector3, Vector3>(Names("center", "size"))
         .Field("center", &Bounds::center, Stored)
         .Field("size", &Bounds::size, Stored)
         .Property("extents", &Bounds::Extents)
         .Property("min", &Bounds::Min)
         .Property("max", &Bounds::Max)
-        .Method("Contains", &Bounds::Contains)
-        .Method("Encapsulate", &Bounds::Encapsulate);
+        .Method("Contains", &Bounds::Contains, Names("point"))
+        .Method("Encapsulate", &Bounds::Encapsulate, Names("point"));
 }
 
 void Ray::Describe(Class<Ray>& type) {
-    type.Constructor<Vector3, Vector3>()
+    type.Constructor<Vector3, Vector3>(Names("origin", "direction"))
         .Field("origin", &Ray::origin)
         .Field("direction", &Ray::direction)
-        .Method("GetPoint", &Ray::GetPoint);
+        .Method("GetPoint", &Ray::GetPoint, Names("distance"));
 }
 
 const Described<Rect> kRect("Engine.Rect");

@@ -15,12 +15,12 @@ void DescribeVector(Class<T>& type) {
         .Property("normalized", &Normalized<T>)
         .Constant("zero", T())
         .Constant("one", Uniform<T>(1))
-        .Function("Dot", &Dot<T>)
-        .Function("Distance", &Distance<T>)
-        .Function("Angle", &Angle<T>)
-        .Function("Min", &Min<T>)
-        .Function("Max", &Max<T>)
-        .Function("MoveTowards", &MoveTowards<T>)
+        .Function("Dot", &Dot<T>, Names("left", "right"))
+        .Function("Distance", &Distance<T>, Names("from", "to"))
+        .Function("Angle", &Angle<T>, Names("from", "to"))
+        .Function("Min", &Min<T>, Names("left", "right"))
+        .Function("Max", &Max<T>, Names("left", "right"))
+        .Function("MoveTowards", &MoveTowards<T>, Names("from", "to", "step"))
         .Function("__unm", [](T vector) { return -vector; });
 }
 
@@ -37,23 +37,24 @@ void DescribeDirections(Class<T>& type) {
 void Vector2::Describe(Class<Vector2>& type) {
     DescribeVector(type);
     DescribeDirections(type);
-    type.Constructor<float, float>(Defaults(0, 0)).Function("New", &ToVector2);
+    type.Constructor<float, float>(Names("x", "y"), Defaults(0, 0))
+        .Function("New", &ToVector2, Names("vector"));
 }
 
 void Vector3::Describe(Class<Vector3>& type) {
     DescribeVector(type);
     DescribeDirections(type);
-    type.Constructor<float, float, float>(Defaults(0, 0, 0))
-        .Function("New", &ToVector3, Defaults(0))
+    type.Constructor<float, float, float>(Names("x", "y", "z"), Defaults(0, 0, 0))
+        .Function("New", &ToVector3, Names("vector", "z"), Defaults(0))
         .Field("z", &Vector3::z, Stored)
         .Constant("forward", kForward)
         .Constant("back", -kForward)
-        .Function("Cross", &Cross);
+        .Function("Cross", &Cross, Names("left", "right"));
 }
 
 void Vector4::Describe(Class<Vector4>& type) {
     DescribeVector(type);
-    type.Constructor<float, float, float, float>(Defaults(0, 0, 0, 0))
+    type.Constructor<float, float, float, float>(Names("x", "y", "z", "w"), Defaults(0, 0, 0, 0))
         .Field("z", &Vector4::z, Stored)
         .Field("w", &Vector4::w, Stored);
 }

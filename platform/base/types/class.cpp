@@ -38,7 +38,8 @@ Invokable ClassBuilder::Resolve(const detail::Bound& bound, unsigned flags) cons
     Invokable invokable{.thunk = bound.shape->thunk,
                         .direct = bound.shape->direct,
                         .target = bound.target,
-                        .result = &bound.shape->result()};
+                        .result = &bound.shape->result(),
+                        .mayGiveNil = bound.shape->mayGiveNil};
     if (!(flags & kStatic)) invokable.parameters.push_back({&m_builder.GetType()});
     for (const auto describe : bound.shape->parameters) {
         const Parameter& parameter = invokable.parameters.emplace_back(describe());
@@ -53,8 +54,12 @@ void ClassBuilder::AddNames(const char* name, const Names& names, std::span<Para
         throw Error("{}.{} is given {} parameter names for {} parameters", m_builder.GetType().Name(), name,
                     names.Values().size(), parameters.size());
     }
-    for (std::size_t index = 0; index < parameters.size(); ++index)
-        parameters[index].name = names.Values()[index];
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        const std::string_view given = names.Values()[index];
+        const std::size_t colon = given.find(": ");
+        parameters[index].name = given.substr(0, colon);
+        if (colon != std::string_view::npos) parameters[index].note = given.substr(colon + 2);
+    }
 }
 
 void ClassBuilder::AddDefaults(const char* name, Invokable& overload, const Defaults& defaults) const {

@@ -44,7 +44,8 @@ private:
 
 // The names of a function's parameters, which scripts see in its messages and in the reference beside the
 // types: Names("host", "port"). They are literals, one for each parameter of the C++ function after the
-// object, out parameters included.
+// object, out parameters included. A name may go on to say what the values of a code mean, for the
+// reference: Names("path", "mode: 0 replaces the file, 1 appends to it").
 class Names {
 public:
     template <std::convertible_to<const char*>... Texts>
@@ -163,9 +164,14 @@ public:
         return *this;
     }
 
-    Class& Indexer(auto getter) { return Method(".geti", getter).Method("get_Item", getter); }
-    Class& Indexer(auto getter, auto setter) {
-        return Indexer(getter).Method(".seti", setter).Method("set_Item", setter);
+    // `key` names what the indexer takes: Indexer(&Grid::At, &Grid::Set, "index").
+    Class& Indexer(auto getter, const char* key) {
+        return Method(".geti", getter, Names(key)).Method("get_Item", getter, Names(key));
+    }
+    Class& Indexer(auto getter, auto setter, const char* key) {
+        return Indexer(getter, key)
+            .Method(".seti", setter, Names(key, "value"))
+            .Method("set_Item", setter, Names(key, "value"));
     }
 
     // The static members. Operators are functions under the name of their Lua metamethod: "__add".

@@ -173,9 +173,9 @@ Variant Dictionary::Values() const {
 }
 
 void Sequence::Describe(Class<Sequence>& type) {
-    type.Indexer(&Sequence::At, &Sequence::Set)
-        .Method("IndexOf", &Sequence::IndexOf)
-        .Method("Contains", &Sequence::Contains)
+    type.Indexer(&Sequence::At, &Sequence::Set, "index")
+        .Method("IndexOf", &Sequence::IndexOf, Names("value"))
+        .Method("Contains", &Sequence::Contains, Names("value"))
         .Method("__len", &Sequence::Count);
 }
 
@@ -185,31 +185,36 @@ void FixedSequence::Describe(Class<FixedSequence, Sequence>& type) {
 
 void GrowingSequence::Describe(Class<GrowingSequence, Sequence>& type) {
     type.Property("Count", &Sequence::Count)
-        .Method("Add", &GrowingSequence::Add)
-        .Method("Insert", &GrowingSequence::Insert)
-        .Method("Remove", &GrowingSequence::Remove)
-        .Method("RemoveAt", &GrowingSequence::RemoveAt)
+        .Method("Add", &GrowingSequence::Add, Names("value"))
+        .Method("Insert", &GrowingSequence::Insert, Names("index", "value"))
+        .Method("Remove", &GrowingSequence::Remove, Names("value"))
+        .Method("RemoveAt", &GrowingSequence::RemoveAt, Names("index"))
         .Method("Clear", &GrowingSequence::Clear)
-        .Method("Find", &GrowingSequence::Find)
-        .Method("FindIndex", &GrowingSequence::FindIndex)
-        .Method("ForEach", &GrowingSequence::ForEach)
-        .Method("Sort", &GrowingSequence::Sort);
+        .Method("Find", &GrowingSequence::Find, Names("matches"))
+        .Method("FindIndex", &GrowingSequence::FindIndex, Names("matches"))
+        .Method("ForEach", &GrowingSequence::ForEach, Names("visit"))
+        .Method("Sort", &GrowingSequence::Sort, Names("compare"));
 }
 
 void Dictionary::Describe(Class<Dictionary>& type) {
-    type.Indexer(&Dictionary::At, &Dictionary::Set)
+    type.Indexer(&Dictionary::At, &Dictionary::Set, "key")
         .Property("Count", &Dictionary::Count)
         .Property("Keys", &Dictionary::Keys)
         .Property("Values", &Dictionary::Values)
-        .Method("Add", &Dictionary::Add)
-        .Method("Remove", &Dictionary::Remove)
+        .Method("Add", &Dictionary::Add, Names("key", "value"))
+        .Method("Remove", &Dictionary::Remove, Names("key"))
         .Method("Clear", &Dictionary::Clear)
-        .Method("ContainsKey", [](Dictionary& self, const Variant& key) { return self.Find(key) != nullptr; })
-        .Method("TryGetValue", [](Dictionary& self, const Variant& key, Variant* value) {
-            const Variant* found = self.Find(key);
-            if (found) *value = *found;
-            return found != nullptr;
-        });
+        .Method(
+            "ContainsKey", [](Dictionary& self, const Variant& key) { return self.Find(key) != nullptr; },
+            Names("key"))
+        .Method(
+            "TryGetValue",
+            [](Dictionary& self, const Variant& key, Variant* value) {
+                const Variant* found = self.Find(key);
+                if (found) *value = *found;
+                return found != nullptr;
+            },
+            Names("key", "value"));
 }
 
 const Described<Sequence> kSequence("Base.Collections.Sequence");

@@ -41,6 +41,7 @@ protected:
     mutable std::vector<Variant> m_elements;
 };
 
+// An array, whose length is fixed.
 class FixedSequence final : public Sequence {
 public:
     using Sequence::Sequence;
@@ -52,6 +53,7 @@ public:
     static void Describe(Class<FixedSequence, Sequence>& type);
 };
 
+// A list, which grows and shrinks.
 class GrowingSequence final : public Sequence {
 public:
     using Sequence::Sequence;
@@ -185,6 +187,13 @@ public:
     static const Type& MakeType() { return Type::MapOf(TypeOf<K>(), TypeOf<V>()); }
 };
 
+// A collection that a member cannot do without, such as one that it fills: nil does not fit, so a script that
+// gives nil hears so from the argument check.
+template <class Collection>
+struct Required : Collection {
+    Required(Collection collection) : Collection(std::move(collection)) {}
+};
+
 namespace detail {
 
 template <class Handle, class Contents>
@@ -203,5 +212,12 @@ template <class T>
 struct Value<List<T>> : detail::CollectionValue<List<T>, GrowingSequence> {};
 template <class K, class V>
 struct Value<Map<K, V>> : detail::CollectionValue<Map<K, V>, Dictionary> {};
+
+template <class Collection>
+struct Value<Required<Collection>> {
+    static const Type& Of() { return Value<Collection>::Of(); }
+    static Variant Box(const Collection& collection) { return Value<Collection>::Box(collection); }
+    static Required<Collection> Unbox(const Variant& value) { return Value<Collection>::Unbox(value); }
+};
 
 }  // namespace vorn

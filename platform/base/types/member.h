@@ -23,6 +23,7 @@ struct Parameter {
     bool nullable = false;
     Passing passing = Passing::In;
     std::string_view name;  // empty where the description gives none
+    std::string_view note;  // what its values mean, where the description says
 };
 
 // Any number of values of any type; as a last parameter it takes the remaining arguments.
@@ -68,6 +69,7 @@ struct Invokable {
     Direct direct = nullptr;  // a quicker way, for some
     Target target{};
     const Type* result = nullptr;
+    bool mayGiveNil = false;  // the result may be nil, whatever its type
     std::vector<Parameter> parameters;
     std::vector<Variant> defaults;  // of the last parameters
     bool givesBack = false;         // a parameter is Out or InOut

@@ -76,6 +76,7 @@ struct Shape {
     const Type& (*result)();
     std::span<Parameter (*const)()> parameters;
     Invokable::Direct direct = nullptr;
+    bool mayGiveNil = false;
 };
 
 // What a direct call takes and gives: see Invokable::Direct.
@@ -179,7 +180,8 @@ struct Call {
             return nullptr;
         }
     }
-    static constexpr Shape kShape{&Thunk, &TypeOf<std::remove_cvref_t<R>>, kParameters, DirectIfAny()};
+    static constexpr Shape kShape{&Thunk, &TypeOf<std::remove_cvref_t<R>>, kParameters, DirectIfAny(),
+                                  kNullable<std::remove_cvref_t<R>>};
 };
 
 // A field, or without a Self a static variable.
@@ -245,7 +247,7 @@ struct Access {
     }
 
     static constexpr std::array<Parameter (*)(), 1> kValue{&Passed<T>::Describe};
-    static constexpr Shape kGetter{&Get, &TypeOf<T>, {}, GetterDirect()};
+    static constexpr Shape kGetter{&Get, &TypeOf<T>, {}, GetterDirect(), kNullable<T>};
     static constexpr Shape kSetter{&Set, &TypeOf<void>, kValue, SetterDirect()};
 };
 

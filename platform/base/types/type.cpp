@@ -328,7 +328,7 @@ void Type::Describe(Class<Type>& type) {
         .Property("BaseType", &Type::Base)
         .Property("IsEnum", [](const Type& self) { return self.m_kind == Kind::Enum; })
         .Property("IsArray", [](const Type& self) { return self.m_kind == Kind::Array; })
-        .Method("IsA", &Type::IsA)
+        .Method("IsA", &Type::IsA, Names("other"))
         .Method("GetElementType",
                 [](const Type& self) { return self.m_kind > Kind::Object ? &self.Element() : nullptr; })
         .Method("MakeArrayType", &MakeArrayType);

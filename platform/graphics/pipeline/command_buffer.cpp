@@ -44,13 +44,13 @@ void CommandBuffer::GetTemporaryRT(PropertyId name, int width, int height, int d
 }
 
 void CommandBuffer::Describe(Class<CommandBuffer, Object>& type) {
-    type.Constructor<std::string>()
-        .Function("Get", &Get)
-        .Function("Release", &Release)
+    type.Constructor<std::string>(Names("name"))
+        .Function("Get", &Get, Names("name"))
+        .Function("Release", &Release, Names("buffer"))
         .Method("Clear", &CommandBuffer::Clear)
-        .Method("ReleaseTemporaryRT", &CommandBuffer::ReleaseTemporaryRT)
-        .Method("SetGlobalFloat", &CommandBuffer::SetGlobalFloat)
-        .Method("SetGlobalVector", &CommandBuffer::SetGlobalVector)
+        .Method("ReleaseTemporaryRT", &CommandBuffer::ReleaseTemporaryRT, Names("name"))
+        .Method("SetGlobalFloat", &CommandBuffer::SetGlobalFloat, Names("id", "value"))
+        .Method("SetGlobalVector", &CommandBuffer::SetGlobalVector, Names("id", "value"))
         .Property("name", &CommandBuffer::Name)
         .Property("count",
                   [](const CommandBuffer& buffer) { return static_cast<int>(buffer.Commands().size()); });

@@ -95,8 +95,9 @@ void QualityTable::Describe(Class<QualityTable, Asset>& type) {
 
 void QualitySettings::Describe(Class<QualitySettings>& type) {
     type.Function("GetQualityLevel", &GetQualityLevel)
-        .Function("SetQualityLevel", &SetQualityLevel, Defaults(true))
-        .Function("GetRenderPipelineAt", &GetRenderPipelineAt)
+        .Function("SetQualityLevel", &SetQualityLevel, vorn::Names("level", "applyExpensiveChanges"),
+                  Defaults(true))
+        .Function("GetRenderPipelineAt", &GetRenderPipelineAt, vorn::Names("level"))
         .Variable("names", &Names)
         .Variable("renderPipeline", &RenderPipeline)
         .Variable("defaultRenderPipeline", &DefaultRenderPipeline);

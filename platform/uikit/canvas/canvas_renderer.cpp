@@ -33,9 +33,9 @@ void CanvasRenderer::InvalidateCanvas() const {
 
 void CanvasRenderer::Describe(Class<CanvasRenderer>& type) {
     type.Method("GetColor", &CanvasRenderer::GetColor)
-        .Method("SetColor", &CanvasRenderer::SetColor)
+        .Method("SetColor", &CanvasRenderer::SetColor, Names("color"))
         .Method("GetAlpha", &CanvasRenderer::Alpha)
-        .Method("SetAlpha", &CanvasRenderer::SetAlpha);
+        .Method("SetAlpha", &CanvasRenderer::SetAlpha, Names("alpha"));
 }
 
 const Described<CanvasRenderer> kCanvasRenderer("Engine.CanvasRenderer");

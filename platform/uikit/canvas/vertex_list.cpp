@@ -57,11 +57,14 @@ void VertexList::Describe(Class<VertexList>& type) {
     type.Constructor<>()
         .Property("vertexCount", &VertexList::Count)
         .Property("indexCount", [](VertexList& self) { return static_cast<int>(self.Indices().size()); })
-        .Method("GetVertex", [](VertexList& self, int index) { return self.At(index); })
-        .Method("SetVertex", [](VertexList& self, int index, Vertex vertex) { self.At(index) = vertex; })
+        .Method(
+            "GetVertex", [](VertexList& self, int index) { return self.At(index); }, Names("index"))
+        .Method(
+            "SetVertex", [](VertexList& self, int index, Vertex vertex) { self.At(index) = vertex; },
+            Names("index", "vertex"))
         .Method("Clear", &VertexList::Clear)
-        .Method("AddVertex", &VertexList::AddVertex)
-        .Method("AddTriangle", &VertexList::AddTriangle);
+        .Method("AddVertex", &VertexList::AddVertex, Names("vertex"))
+        .Method("AddTriangle", &VertexList::AddTriangle, Names("first", "second", "third"));
 }
 
 const Described<VertexList> kVertexList("Engine.UI.VertexList");

@@ -12,8 +12,8 @@ void Button::OnSubmit(EventData&) {
 }
 
 void Button::Describe(Class<Button, Selectable>& type) {
-    type.Method("OnPointerClick", &Button::OnPointerClick)
-        .Method("OnSubmit", &Button::OnSubmit)
+    type.Method("OnPointerClick", &Button::OnPointerClick, Names("pointerEvent"))
+        .Method("OnSubmit", &Button::OnSubmit, Names("eventData"))
         .Field("onClick", &Button::onClick, Stored);
 }
 

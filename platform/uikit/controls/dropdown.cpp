@@ -124,13 +124,13 @@ void Dropdown::Choose(int index) {
 }
 
 void Dropdown::Option::Describe(Class<Option>& type) {
-    type.Constructor<std::string, Ref<Sprite>>(Defaults("", nullptr))
+    type.Constructor<std::string, Ref<Sprite>>(Names("text", "image"), Defaults("", nullptr))
         .Field("text", &Option::text, Stored)
         .Field("image", &Option::image, Stored);
 }
 
 void Dropdown::Describe(Class<Dropdown, Selectable>& type) {
-    type.Method("AddOptions", &Dropdown::AddOptions)
+    type.Method("AddOptions", &Dropdown::AddOptions, Names("options"))
         .Method("ClearOptions", &Dropdown::ClearOptions)
         .Method("RefreshShownValue", &Dropdown::RefreshShownValue)
         .Method("Show", &Dropdown::Show)

@@ -256,7 +256,7 @@ void InputField::UpdateCaret() {
 void InputField::Describe(Class<InputField, Selectable>& type) {
     type.Method("ActivateInputField", &InputField::ActivateInputField)
         .Method("DeactivateInputField", &InputField::DeactivateInputField)
-        .Method("SelectRange", &InputField::SelectRange)
+        .Method("SelectRange", &InputField::SelectRange, Names("anchor", "caret"))
         .Property("text", &InputField::GetText, &InputField::SetText, Stored)
         .Property("textComponent", &InputField::TextComponent, &InputField::SetTextComponent, Stored)
         .Field("placeholder", &InputField::placeholder, Stored)

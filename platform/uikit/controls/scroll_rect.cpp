@@ -219,9 +219,9 @@ Listener<float> ScrollRect::ScrollbarListener(int axis) {
 
 void ScrollRect::Describe(Class<ScrollRect, Widget>& type) {
     type.Method("StopMovement", &ScrollRect::StopMovement)
-        .Method("OnBeginDrag", &ScrollRect::OnBeginDrag)
-        .Method("OnDrag", &ScrollRect::OnDrag)
-        .Method("OnEndDrag", &ScrollRect::OnEndDrag)
+        .Method("OnBeginDrag", &ScrollRect::OnBeginDrag, Names("pointerEvent"))
+        .Method("OnDrag", &ScrollRect::OnDrag, Names("pointerEvent"))
+        .Method("OnEndDrag", &ScrollRect::OnEndDrag, Names("pointerEvent"))
         .Field("content", &ScrollRect::content, Stored)
         .Field("viewport", &ScrollRect::viewport, Stored)
         .Field("horizontal", &ScrollRect::horizontal, Stored)

@@ -183,7 +183,7 @@ void Navigation::Describe(Class<Navigation>& type) {
 void Selectable::Describe(Class<Selectable, Widget>& type) {
     type.Method("IsInteractable", &Selectable::IsInteractable)
         .Method("Select", &Selectable::Select)
-        .Method("FindNeighbour", &Selectable::FindNeighbour)
+        .Method("FindNeighbour", &Selectable::FindNeighbour, Names("direction"))
         .Property("interactable", &Selectable::Interactable, &Selectable::SetInteractable, Stored)
         .Property("targetGraphic", &Selectable::TargetGraphic, &Selectable::SetTargetGraphic, Stored)
         .Property("transition", &Selectable::GetTransition, &Selectable::SetTransition, Stored)

@@ -76,8 +76,8 @@ void ToggleGroup::Describe(Class<ToggleGroup, Behaviour>& type) {
 }
 
 void Toggle::Describe(Class<Toggle, Selectable>& type) {
-    type.Method("OnPointerClick", &Toggle::OnPointerClick)
-        .Method("OnSubmit", &Toggle::OnSubmit)
+    type.Method("OnPointerClick", &Toggle::OnPointerClick, Names("pointerEvent"))
+        .Method("OnSubmit", &Toggle::OnSubmit, Names("eventData"))
         .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn, Stored)
         .Property("group", &Toggle::Group, &Toggle::SetGroup, Stored)
         .Field("graphic", &Toggle::graphic, Stored)

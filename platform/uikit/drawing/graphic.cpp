@@ -199,9 +199,11 @@ void Graphic::Describe(Class<Graphic, Widget>& type) {
         .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
         .Method("SetMaterialDirty", &Graphic::SetMaterialDirty)
         .Method("SetNativeSize", &Graphic::SetNativeSize)
-        .Method("HitTest", &Graphic::HitTest, Defaults(nullptr))
-        .Method("CrossFadeColor", &Graphic::CrossFadeColor, Defaults(false, true))
-        .Method("CrossFadeAlpha", &Graphic::CrossFadeAlpha, Defaults(false));
+        .Method("HitTest", &Graphic::HitTest, Names("screenPoint", "camera"), Defaults(nullptr))
+        .Method("CrossFadeColor", &Graphic::CrossFadeColor,
+                Names("target", "seconds", "ignoreTimeScale", "useAlpha"), Defaults(false, true))
+        .Method("CrossFadeAlpha", &Graphic::CrossFadeAlpha, Names("alpha", "seconds", "ignoreTimeScale"),
+                Defaults(false));
 }
 
 const Described<Graphic> kGraphic("Engine.UI.Graphic");

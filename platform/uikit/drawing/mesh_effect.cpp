@@ -9,7 +9,7 @@ void MeshEffect::SetVerticesDirty() const {
 }
 
 void MeshEffect::Describe(Class<MeshEffect, Widget>& type) {
-    type.Method("ModifyMesh", &MeshEffect::ModifyMesh);
+    type.Method("ModifyMesh", &MeshEffect::ModifyMesh, Names("mesh"));
 }
 
 const Described<MeshEffect> kMeshEffect("Engine.UI.MeshEffect");

@@ -24,7 +24,7 @@ void EventData::Describe(Class<EventData>& type) {
 }
 
 void MoveEvent::Describe(Class<MoveEvent, EventData>& type) {
-    type.Constructor<MoveDirection>().Field("direction", &MoveEvent::direction);
+    type.Constructor<MoveDirection>(Names("direction")).Field("direction", &MoveEvent::direction);
 }
 
 void PointerHit::Describe(Class<PointerHit>& type) {
@@ -35,7 +35,9 @@ void PointerHit::Describe(Class<PointerHit>& type) {
 }
 
 void PointerEvent::Describe(Class<PointerEvent, EventData>& type) {
-    type.Constructor<int>(Defaults(PointerInput::kMouse))
+    type.Constructor<int>(Names("pointerId: 0 and above a finger, -1 the mouse's left button, -2 its right "
+                                "one, -3 its middle one"),
+                          Defaults(PointerInput::kMouse))
         .Method("IsPointerMoving", &PointerEvent::IsPointerMoving)
         .Field("pointerId", &PointerEvent::pointerId)
         .Field("button", &PointerEvent::button)

@@ -115,8 +115,11 @@ bool EventSystem::IsPointerOverObject(int pointerId) {
 }
 
 void EventSystem::Describe(Class<EventSystem>& type) {
-    type.Function("RaycastAll", &RaycastAll)
-        .Function("IsPointerOverObject", &IsPointerOverObject, Defaults(PointerInput::kMouse))
+    type.Function("RaycastAll", &RaycastAll, Names("event"))
+        .Function("IsPointerOverObject", &IsPointerOverObject,
+                  Names("pointerId: 0 and above a finger, -1 the mouse's left button, -2 its right one, -3 "
+                        "its middle one"),
+                  Defaults(PointerInput::kMouse))
         .Variable("selected", &Selected, &Select)
         .Variable("dragThreshold", &s_dragThreshold);
 }

@@ -83,10 +83,14 @@ void Layout::RebuildNow(RectTransform& root) {
 }
 
 void Layout::Describe(Class<Layout>& type) {
-    type.Function("MarkForRebuild", &Layout::MarkForRebuild)
-        .Function("RebuildNow", &Layout::RebuildNow)
-        .Function("GetPreferredWidth", [](RectTransform& rect) { return Measure(rect, 0).preferred; })
-        .Function("GetPreferredHeight", [](RectTransform& rect) { return Measure(rect, 1).preferred; });
+    type.Function("MarkForRebuild", &Layout::MarkForRebuild, Names("rect"))
+        .Function("RebuildNow", &Layout::RebuildNow, Names("root"))
+        .Function(
+            "GetPreferredWidth", [](RectTransform& rect) { return Measure(rect, 0).preferred; },
+            Names("rect"))
+        .Function(
+            "GetPreferredHeight", [](RectTransform& rect) { return Measure(rect, 1).preferred; },
+            Names("rect"));
 }
 
 const Described<Layout> kLayout("Engine.UI.Layout");

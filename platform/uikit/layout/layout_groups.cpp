@@ -164,7 +164,7 @@ float GridLayoutGroup::ExtentOf(int cells, int axis) const {
 }
 
 void Padding::Describe(Class<Padding>& type) {
-    type.Constructor<float, float, float, float>()
+    type.Constructor<float, float, float, float>(Names("left", "right", "top", "bottom"))
         .Field("left", &Padding::left, Stored)
         .Field("right", &Padding::right, Stored)
         .Field("top", &Padding::top, Stored)

@@ -174,14 +174,16 @@ void Font::Describe(Class<Font, Asset>& type) {
         .StaticEvent("textureRebuilt", &TextureRebuilt())
         .Field("textureRebuildCallback", &Font::textureRebuildCallback)
         .Property("texture", &Font::GetTexture)
-        .Method("HasCharacter",
-                [](Font& self, std::string_view text) { return self.HasCharacter(FirstCharacter(text)); })
+        .Method(
+            "HasCharacter",
+            [](Font& self, std::string_view text) { return self.HasCharacter(FirstCharacter(text)); },
+            Names("text"))
         .Method(
             "GetAdvance",
             [](Font& self, std::string_view text, int size, FontStyle style) {
                 return self.Advance({FirstCharacter(text), size, style});
             },
-            Defaults(FontStyle::Normal));
+            Names("text", "size", "style"), Defaults(FontStyle::Normal));
 }
 
 const Described<Font> kFont("Engine.Font");

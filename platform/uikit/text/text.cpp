@@ -103,7 +103,7 @@ void Text::Describe(Class<Text, Graphic>& type) {
         .Property("preferredHeight", &Text::PreferredHeight)
         .Property("pixelsPerUnit", &Text::PixelsPerUnit)
         .Property("generator", &Text::Generator)
-        .Method("GetGenerationSettings", &Text::GenerationSettings);
+        .Method("GetGenerationSettings", &Text::GenerationSettings, Names("extents"));
 }
 
 const Described<Text> kText("Engine.UI.Text");

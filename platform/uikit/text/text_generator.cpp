@@ -214,9 +214,9 @@ void TextLine::Describe(Class<TextLine>& type) {
 
 void TextGenerator::Describe(Class<TextGenerator>& type) {
     type.Constructor<>()
-        .Method("Populate", &TextGenerator::Populate)
-        .Method("GetPreferredWidth", &TextGenerator::PreferredWidth)
-        .Method("GetPreferredHeight", &TextGenerator::PreferredHeight)
+        .Method("Populate", &TextGenerator::Populate, Names("text", "settings"))
+        .Method("GetPreferredWidth", &TextGenerator::PreferredWidth, Names("text", "settings"))
+        .Method("GetPreferredHeight", &TextGenerator::PreferredHeight, Names("text", "settings"))
         .Property("vertices", &TextGenerator::Vertices)
         .Property("characters", [](TextGenerator& self) { return Copy(self.Characters()); })
         .Property("lines", [](TextGenerator& self) { return Copy(self.Lines()); })

@@ -88,9 +88,10 @@ void SchedulerManager::Update() {
 }
 
 void SchedulerManager::Describe(Class<SchedulerManager, Manager>& type) {
-    type.Function("Schedule", Overload<float, const Action<>&>(&Schedule))
-        .Function("Schedule", Overload<float, const Action<Variant>&, const Variant&>(&Schedule))
-        .Function("Cancel", &Cancel)
+    type.Function("Schedule", Overload<float, const Action<>&>(&Schedule), Names("delay", "callback"))
+        .Function("Schedule", Overload<float, const Action<Variant>&, const Variant&>(&Schedule),
+                  Names("delay", "callback", "arg"))
+        .Function("Cancel", &Cancel, Names("handle"))
         .Variable("Instance", &Instance)
         .Property("ActiveEvents", &SchedulerManager::ActiveEvents);
 }

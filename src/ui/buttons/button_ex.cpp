@@ -5,10 +5,10 @@ namespace {
 
 void ExtendButton() {
     Class<Button, Selectable>(TypeOf<Button>())
-        .Method("SetOnClick", &ButtonEx::SetOnClick)
+        .Method("SetOnClick", &ButtonEx::SetOnClick, Names("callback"))
         .Method("ResetOnClick", &ButtonEx::ResetOnClick)
-        .Method("AddOnClick", &ButtonEx::AddOnClick)
-        .Method("RemoveOnClick", &ButtonEx::RemoveOnClick);
+        .Method("AddOnClick", &ButtonEx::AddOnClick, Names("callback"))
+        .Method("RemoveOnClick", &ButtonEx::RemoveOnClick, Names("callback"));
 }
 
 const bool kExtended = (ExtendButton(), true);

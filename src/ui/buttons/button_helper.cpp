@@ -76,12 +76,12 @@ void ButtonHelper::EndPress() {
 }
 
 void ButtonHelper::Describe(Class<ButtonHelper, Behaviour>& type) {
-    type.Method("OnPointerDown", &ButtonHelper::OnPointerDown)
-        .Method("OnPointerUp", &ButtonHelper::OnPointerUp)
-        .Method("OnPointerExit", &ButtonHelper::OnPointerExit)
-        .Method("OnPointerClick", &ButtonHelper::OnPointerClick)
+    type.Method("OnPointerDown", &ButtonHelper::OnPointerDown, Names("pointerEvent"))
+        .Method("OnPointerUp", &ButtonHelper::OnPointerUp, Names("pointerEvent"))
+        .Method("OnPointerExit", &ButtonHelper::OnPointerExit, Names("pointerEvent"))
+        .Method("OnPointerClick", &ButtonHelper::OnPointerClick, Names("pointerEvent"))
         .Method("RefreshTextColor", &ButtonHelper::RefreshTextColor)
-        .Function("PlaySound", &PlaySound)
+        .Function("PlaySound", &PlaySound, Names("eventType"))
         .Field("checkLongPress", &ButtonHelper::checkLongPress, Stored)
         .Field("longPressDuration", &ButtonHelper::longPressDuration, Stored)
         .Field("useTextColor", &ButtonHelper::useTextColor, Stored)

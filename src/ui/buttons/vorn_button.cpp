@@ -28,10 +28,10 @@ void VornButton::Press() {
 }
 
 void VornButton::Describe(Class<VornButton, Selectable>& type) {
-    type.Method("SetOnClick", &VornButton::SetOnClick)
-        .Method("AddOnClick", &VornButton::AddOnClick)
-        .Method("OnPointerClick", &VornButton::OnPointerClick)
-        .Method("OnSubmit", &VornButton::OnSubmit)
+    type.Method("SetOnClick", &VornButton::SetOnClick, Names("callback"))
+        .Method("AddOnClick", &VornButton::AddOnClick, Names("callback"))
+        .Method("OnPointerClick", &VornButton::OnPointerClick, Names("pointerEvent"))
+        .Method("OnSubmit", &VornButton::OnSubmit, Names("eventData"))
         .Field("audioPath", &VornButton::audioPath, Stored)
         .Field("minClickInterval", &VornButton::minClickInterval, Stored)
         .Field("ignorePointerMove", &VornButton::ignorePointerMove, Stored)

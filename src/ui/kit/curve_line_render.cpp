@@ -34,7 +34,7 @@ void CurveLineRender::Redraw() {
 }
 
 void CurveLineRender::Describe(Class<CurveLineRender, Behaviour>& type) {
-    type.Method("SetPosition", &CurveLineRender::SetPosition)
+    type.Method("SetPosition", &CurveLineRender::SetPosition, Names("start", "end"))
         .Field("Obj1", &CurveLineRender::Obj1, Stored)
         .Field("Obj2", &CurveLineRender::Obj2, Stored)
         .Field("Arrow", &CurveLineRender::Arrow, Stored)

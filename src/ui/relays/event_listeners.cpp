@@ -22,10 +22,10 @@ void LongPressEventListener::Describe(Class<LongPressEventListener, Behaviour>& 
 }
 
 void InputEventListener::Describe(Class<InputEventListener, Behaviour>& type) {
-    type.Method("OnPointerClick", &InputEventListener::OnPointerClick)
-        .Method("OnBeginDrag", &InputEventListener::OnBeginDrag)
-        .Method("OnEndDrag", &InputEventListener::OnEndDrag)
-        .Method("OnDrag", &InputEventListener::OnDrag);
+    type.Method("OnPointerClick", &InputEventListener::OnPointerClick, Names("pointerEvent"))
+        .Method("OnBeginDrag", &InputEventListener::OnBeginDrag, Names("pointerEvent"))
+        .Method("OnEndDrag", &InputEventListener::OnEndDrag, Names("pointerEvent"))
+        .Method("OnDrag", &InputEventListener::OnDrag, Names("pointerEvent"));
     DescribeMethods(type);
     type.Field("onClick", &InputEventListener::onClick, Stored)
         .Field("onBeginDrag", &InputEventListener::onBeginDrag, Stored)

@@ -72,10 +72,10 @@ protected:
     }
 
     static void DescribeMethods(Class<Final, Behaviour>& type) {
-        type.Method("OnPointerDown", &Final::OnPointerDown)
-            .Method("OnPointerUp", &Final::OnPointerUp)
-            .Method("OnPointerEnter", &Final::OnPointerEnter)
-            .Method("OnPointerExit", &Final::OnPointerExit)
+        type.Method("OnPointerDown", &Final::OnPointerDown, Names("pointerEvent"))
+            .Method("OnPointerUp", &Final::OnPointerUp, Names("pointerEvent"))
+            .Method("OnPointerEnter", &Final::OnPointerEnter, Names("pointerEvent"))
+            .Method("OnPointerExit", &Final::OnPointerExit, Names("pointerEvent"))
             .Method("UnlistenAll", &Final::UnlistenAll);
     }
     static void DescribeFields(Class<Final, Behaviour>& type) {

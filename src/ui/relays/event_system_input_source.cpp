@@ -9,12 +9,12 @@ void EventSystemInputSource::OnPointerClick(PointerEvent& event) {
 }
 
 void EventSystemInputSource::Describe(Class<EventSystemInputSource, Behaviour>& type) {
-    type.Method("OnBeginDrag", &EventSystemInputSource::OnBeginDrag)
-        .Method("OnDrag", &EventSystemInputSource::OnDrag)
-        .Method("OnPointerClick", &EventSystemInputSource::OnPointerClick)
-        .Method("RegisterOnBeginDrag", &EventSystemInputSource::RegisterOnBeginDrag)
-        .Method("RegisterOnDrag", &EventSystemInputSource::RegisterOnDrag)
-        .Method("RegisterOnPointerClick", &EventSystemInputSource::RegisterOnPointerClick)
+    type.Method("OnBeginDrag", &EventSystemInputSource::OnBeginDrag, Names("pointerEvent"))
+        .Method("OnDrag", &EventSystemInputSource::OnDrag, Names("pointerEvent"))
+        .Method("OnPointerClick", &EventSystemInputSource::OnPointerClick, Names("pointerEvent"))
+        .Method("RegisterOnBeginDrag", &EventSystemInputSource::RegisterOnBeginDrag, Names("handler"))
+        .Method("RegisterOnDrag", &EventSystemInputSource::RegisterOnDrag, Names("handler"))
+        .Method("RegisterOnPointerClick", &EventSystemInputSource::RegisterOnPointerClick, Names("handler"))
         .Method("ReleaseAllCallBacks", &EventSystemInputSource::ReleaseAllCallBacks);
 }
 

@@ -122,13 +122,14 @@ void VornToggle::PlayEffect(bool instant) const {
 void VornToggle::Describe(Class<VornToggle, Selectable>& type) {
     // A toggle has nothing to do at any step of a canvas rebuild.
     const auto nothing = [](VornToggle&) {};
-    type.Method("Rebuild", &VornToggle::Rebuild)
+    type.Method("Rebuild", &VornToggle::Rebuild, Names("executing"))
         .Method("LayoutComplete", nothing)
         .Method("GraphicUpdateComplete", nothing)
-        .Method("ZorvForceSet", &VornToggle::ZorvForceSet)
-        .Method("SetCanvasRenderAlpha", &VornToggle::SetCanvasRenderAlpha)
-        .Method("OnPointerClick", &VornToggle::OnPointerClick)
-        .Method("OnSubmit", &VornToggle::OnSubmit)
+        .Method("ZorvForceSet", &VornToggle::ZorvForceSet, Names("value"))
+        .Method("SetCanvasRenderAlpha", &VornToggle::SetCanvasRenderAlpha,
+                Names("root", "instant", "isOn", "isEditor"))
+        .Method("OnPointerClick", &VornToggle::OnPointerClick, Names("pointerEvent"))
+        .Method("OnSubmit", &VornToggle::OnSubmit, Names("eventData"))
         .Field("HideTargetGraphic", &VornToggle::HideTargetGraphic, Stored)
         .Field("minClickInterval", &VornToggle::minClickInterval, Stored)
         .Field("fadeTime", &VornToggle::fadeTime, Stored)

@@ -26,15 +26,16 @@ void VornToggleGroup::SetAllTogglesOff() {
 }
 
 void VornToggleGroup::ActiveView::Describe(Class<ActiveView>& type) {
-    type.Indexer([](ActiveView& self, int index) { return self.Now()[index]; })
+    type.Indexer([](ActiveView& self, int index) { return self.Now()[index]; }, "index")
         .Method("__len", [](ActiveView& self) { return self.Now().Count(); });
 }
 
 void VornToggleGroup::Describe(Class<VornToggleGroup, Behaviour>& type) {
-    type.Method("NotifyToggleOn", Overload<int>(&VornToggleGroup::NotifyToggleOn))
-        .Method("NotifyToggleOn", Overload<const Ref<VornToggle>&>(&VornToggleGroup::NotifyToggleOn))
-        .Method("UnregisterToggle", &VornToggleGroup::UnregisterToggle)
-        .Method("RegisterToggle", &VornToggleGroup::RegisterToggle)
+    type.Method("NotifyToggleOn", Overload<int>(&VornToggleGroup::NotifyToggleOn), Names("id"))
+        .Method("NotifyToggleOn", Overload<const Ref<VornToggle>&>(&VornToggleGroup::NotifyToggleOn),
+                Names("toggle"))
+        .Method("UnregisterToggle", &VornToggleGroup::UnregisterToggle, Names("toggle"))
+        .Method("RegisterToggle", &VornToggleGroup::RegisterToggle, Names("toggle"))
         .Method("AnyTogglesOn", &VornToggleGroup::AnyTogglesOn)
         .Method("ActiveToggles", &VornToggleGroup::ActiveToggles)
         .Method("SetAllTogglesOff", &VornToggleGroup::SetAllTogglesOff)
