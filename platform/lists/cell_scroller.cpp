@@ -12,26 +12,36 @@ float SafeSize(float size) {
     return std::isfinite(size) && size > 0 ? size : 0;
 }
 
-// A failing function has been logged, and counts as none.
+// A failing function is logged, naming it and the scroller, and counts as none.
 template <class Result, class Function, class... Arguments>
-Result AskGuarded(const Function& function, Arguments... arguments) {
+Result AskGuarded(std::string_view name, const Function& function, CellScroller& scroller,
+                  Arguments... arguments) {
     Result result{};
-    if (function) Guarded([&] { result = function(arguments...); });
+    if (!function) return result;
+    try {
+        result = function(Ref<CellScroller>(&scroller), arguments...);
+    } catch (const std::exception& error) {
+        Log::Write(LogType::Exception,
+                   fmt::format("{} of the cell scroller on \"{}\": {}", name,
+                               scroller.GetSceneObject().Name(), error.what()),
+                   StackTraceOf(error));
+        return Result{};
+    }
     return result;
 }
 
 }  // namespace
 
 int CellFunctions::GetNumberOfCells(CellScroller& scroller) {
-    return AskGuarded<int>(getNumberOfCells, Ref<CellScroller>(&scroller));
+    return AskGuarded<int>("getNumberOfCells", getNumberOfCells, scroller);
 }
 
 float CellFunctions::GetCellViewSize(CellScroller& scroller, int dataIndex) {
-    return AskGuarded<float>(getCellViewSize, Ref<CellScroller>(&scroller), dataIndex);
+    return AskGuarded<float>("getCellViewSize", getCellViewSize, scroller, dataIndex);
 }
 
 Ref<CellView> CellFunctions::GetCellView(CellScroller& scroller, int dataIndex, int cellIndex) {
-    return AskGuarded<Ref<CellView>>(getCellView, Ref<CellScroller>(&scroller), dataIndex, cellIndex);
+    return AskGuarded<Ref<CellView>>("getCellView", getCellView, scroller, dataIndex, cellIndex);
 }
 
 void CellScroller::CheckCount(int count) {

@@ -272,13 +272,22 @@ TEST_F(CellScrollers, AScriptsOwnDataSourceFillsIt) {
     EXPECT_FLOAT_EQ(scroller->ScrollSize(), 29 * 40 + 100 - 400);
     EXPECT_EQ(RowsInView(), (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8}));
     EXPECT_EQ(scroller->GetCellViewAtDataIndex(7)->GetSceneObject().Name(), "script row 7");
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("no row five")));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::AllOf(
+                                  testing::HasSubstr("getCellView of the cell scroller on \"list\""),
+                                  testing::HasSubstr("no row five"))));
 
     Eval(R"lua(
         count = 3
         scroller:ReloadData()
     )lua");
     EXPECT_EQ(RowsInView(), (std::vector<int>{0, 1, 2}));
+    // An answer of the wrong kind names the function that gave it.
+    Eval(R"lua(
+        scroller:SetDataSource(function(s) return "many" end, nil, nil)
+        scroller:ReloadData()
+    )lua");
+    EXPECT_EQ(scroller->NumberOfCells(), 0);
+    EXPECT_THAT(log.Errors().back(), testing::HasSubstr("getNumberOfCells of the cell scroller on \"list\""));
     Eval("scroller:SetDataSource(nil, nil, nil) scroller:ReloadData()");
     EXPECT_EQ(scroller->NumberOfCells(), 0);
     EXPECT_EQ(scroller->ActiveCellViewCount(), 0);

@@ -49,6 +49,7 @@ TEST_F(TextGeneratorTest, EveryUnitButASpaceHasAQuad) {
         {"a b", "##"},
         {"a\u00A0b", "###"},
         {"a\t\n\u3000汉", "#...#"},
+        {"a\x01\x7F\u0080\u009Fb", "#....#"},
         {"\U0001F600a", "###"},
         {"<b>a</b>", "...#...."},
         {"<quad Size=24 Width=1.5>a", "#.....................#"},

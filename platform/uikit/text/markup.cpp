@@ -14,7 +14,10 @@ UnitKind KindOf(char32_t character) {
         case U'\t':
         case U'\u3000': return UnitKind::Space;
         case U'\n': return UnitKind::LineBreak;
-        default: return character < U' ' ? UnitKind::Hidden : UnitKind::Glyph;
+        // The controls, U+007F and those from U+0080 to U+009F among them, draw nothing.
+        default:
+            return character < U' ' || (character >= 0x7F && character <= 0x9F) ? UnitKind::Hidden
+                                                                                : UnitKind::Glyph;
     }
 }
 
