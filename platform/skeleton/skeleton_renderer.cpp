@@ -38,7 +38,7 @@ bool SkeletonRenderer::Batchable() const {
     PropertyBlock block;
     GetPropertyBlock(block);
     return SharedMaterials().size() == 1 && SharedMaterial() && m_page && block.Keywords().empty() &&
-           block.Entries().size() == 1 && block.GetTexture(kMainTexture) == m_page;
+           block.Entries().empty();
 }
 
 void SkeletonRenderer::SetBatched(bool batched) {
@@ -73,14 +73,10 @@ void SkeletonRenderer::LateUpdate() {
 }
 
 void SkeletonRenderer::UseTexture(const Ref<Texture2D>& texture) {
-    PropertyBlock block;
-    GetPropertyBlock(block);
-    if (texture) m_page = texture;
-    if (!texture || block.GetTexture(kMainTexture) == texture) return;
-    const Ref<PropertyBlock> changed = New<PropertyBlock>();
-    GetPropertyBlock(*changed);
-    changed->SetTexture(kMainTexture, texture);
-    SetPropertyBlock(changed);
+    // The page is the renderer's own value, so that a script's block, which sets over it, need not hold it.
+    if (!texture || texture == m_page) return;
+    m_page = texture;
+    SetOwnProperty(kMainTexture, Ref<Texture>(texture));
 }
 
 void SkeletonAnimation::Update() {

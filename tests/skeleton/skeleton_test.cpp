@@ -343,6 +343,29 @@ TEST_F(Skeletons, OverridesMaterialsAndTargetsTakeTheOneDrawPath) {
     EXPECT_THAT(BoxAt(50), Near(kDark));
 }
 
+// The skeleton's page is its own, so a script's block, made afresh, tints it and does not hold it.
+TEST_F(Skeletons, AScriptsOwnBlockTintsThePageAndDoesNotHoldIt) {
+    const Ref<SkeletonAnimation> imp = AddToScene();
+    Step();
+    SetGlobal("imp", Box(imp));
+    Eval(R"(
+        local block = Engine.PropertyBlock()
+        block:SetColor('_Color', Engine.Color(0.5, 0.5, 0.5, 1))
+        imp:SetPropertyBlock(block)
+    )");
+    Step();
+    EXPECT_THAT(BoxAt(50), Near((Color32{128, 0, 0, 255})));
+    EXPECT_EQ(Eval(R"(
+        local block = Engine.PropertyBlock()
+        imp:GetPropertyBlock(block)
+        return block:GetTexture('_MainTex') == nil
+    )"),
+              Box(true));
+    Eval("imp:SetPropertyBlock(nil)");
+    Step();
+    EXPECT_THAT(BoxAt(50), Near(kRed));
+}
+
 TEST_F(Skeletons, AFlippedSkeletonAndAMeshStillShow) {
     const Ref<SkeletonAnimation> imp = AddToScene();
     imp->GetSkeleton()->scaleX = -1;
