@@ -42,15 +42,17 @@ void SetFieldOfView(Camera& camera, float degrees) {
     camera.fieldOfView = degrees;
 }
 
-void SetNearClipPlane(Camera& camera, float distance) {
-    if (Finite("nearClipPlane", distance) == camera.farClipPlane) {
+// A template or a copy fills the planes one after the other, so that they may meet on the way; the pair is
+// checked once they are both filled, when the camera wakes.
+void SetNearClipPlane(Camera& camera, float distance, bool awake) {
+    if (Finite("nearClipPlane", distance) == camera.farClipPlane && awake) {
         Refuse("nearClipPlane", distance, "is the far plane's distance too");
     }
     camera.nearClipPlane = distance;
 }
 
-void SetFarClipPlane(Camera& camera, float distance) {
-    if (Finite("farClipPlane", distance) == camera.nearClipPlane) {
+void SetFarClipPlane(Camera& camera, float distance, bool awake) {
+    if (Finite("farClipPlane", distance) == camera.nearClipPlane && awake) {
         Refuse("farClipPlane", distance, "is the near plane's distance too");
     }
     camera.farClipPlane = distance;
@@ -159,6 +161,12 @@ void Camera::DrawSky(const RenderView& view) const {
                    {.mesh = &Mesh::UnitQuad(), .material = sky.Get(), .model = {}, .overrides = &values});
 }
 
+void Camera::Awake() {
+    m_awake = true;
+    if (nearClipPlane == farClipPlane)
+        Refuse("nearClipPlane", nearClipPlane, "is the far plane's distance too");
+}
+
 void Camera::OnEnable() {
     Global<EnabledCameras>().inOrderOfEnabling.emplace_back(this);
 }
@@ -187,11 +195,12 @@ void Camera::Describe(Class<Camera, Behaviour>& type) {
         .Property(
             "fieldOfView", [](const Camera& camera) { return camera.fieldOfView; }, &SetFieldOfView, Stored)
         .Property(
-            "nearClipPlane", [](const Camera& camera) { return camera.nearClipPlane; }, &SetNearClipPlane,
+            "nearClipPlane", [](const Camera& camera) { return camera.nearClipPlane; },
+            [](Camera& camera, float distance) { SetNearClipPlane(camera, distance, camera.m_awake); },
             Stored)
         .Property(
-            "farClipPlane", [](const Camera& camera) { return camera.farClipPlane; }, &SetFarClipPlane,
-            Stored)
+            "farClipPlane", [](const Camera& camera) { return camera.farClipPlane; },
+            [](Camera& camera, float distance) { SetFarClipPlane(camera, distance, camera.m_awake); }, Stored)
         .Field("depth", &Camera::depth, Stored)
         .Field("cullingMask", &Camera::cullingMask, Stored)
         .Field("clear", &Camera::clear, Stored)

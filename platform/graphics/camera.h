@@ -57,7 +57,7 @@ public:
     static void Describe(Class<Camera, Behaviour>& type);
 
     // Scripts and templates may not give a size or a field of view that shows nothing, nor two planes at one
-    // distance.
+    // distance: a camera that wakes with them is logged.
     bool orthographic = false;
     float orthographicSize = 5;  // half the height
     float fieldOfView = 60;      // from top to bottom, in degrees
@@ -77,10 +77,12 @@ public:
     CameraRenderType renderType = CameraRenderType::Base;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
     DrawQueue m_queue;
+    bool m_awake = false;  // till then, its planes are filled one by one and may meet on the way
 };
 
 }  // namespace vorn

@@ -1,8 +1,10 @@
+#include "content/resources.h"
 #include "graphics/camera.h"
 #include "graphics/frame_renderer.h"
 #include "graphics/render_state.h"
 #include "graphics/renderer.h"
 #include "host/screen.h"
+#include "scene/cloning.h"
 #include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_quads.h"
@@ -243,6 +245,32 @@ TEST(CameraFields, AViewOfNoSizeIsRefused) {
     } catch (const std::exception& refusal) {
         EXPECT_THAT(refusal.what(), AllOf(HasSubstr("Assets/Eye.prefab"), HasSubstr("Camera.fieldOfView")));
     }
+}
+
+// A template or a copy fills the planes one by one, which may meet on the way; only a pair that is still one
+// distance when the camera wakes is refused.
+TEST(CameraFields, PlanesAreCheckedAsAPair) {
+    ScriptWorld world;
+    Install({{"Resources/Far.prefab",
+              R"({"components": {"Camera": {"nearClipPlane": 1000, "farClipPlane": 5000}}})"},
+             {"Resources/Flat.prefab", R"({"components": {"Camera": {"nearClipPlane": 1000}}})"}});
+    EXPECT_EQ(world
+                  .Eval(R"(
+        local eye = Engine.SceneObject.New("Eye"):AddComponent(typeof(Engine.Camera))
+        eye.farClipPlane = 2000
+        eye.nearClipPlane = 1000
+        local copy = Engine.Object.Instantiate(eye.gameObject):GetComponent(typeof(Engine.Camera))
+        local far = Engine.Object.Instantiate(Engine.Resources.Load("Far")):GetComponent(typeof(Engine.Camera))
+        return string.format("%g %g %g %g", copy.nearClipPlane, copy.farClipPlane, far.nearClipPlane,
+                             far.farClipPlane))")
+                  .As<std::string>(),
+              "1000 2000 1000 5000");
+    EXPECT_THAT(world.log.Errors(), testing::IsEmpty());
+
+    Instantiate(*Resources::Load<SceneObject>("Flat"));
+    ASSERT_THAT(world.log.Errors(), testing::SizeIs(1));
+    EXPECT_THAT(world.log.Errors()[0],
+                HasSubstr("Camera.nearClipPlane: 1000 is the far plane's distance too"));
 }
 
 }  // namespace

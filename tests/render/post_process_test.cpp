@@ -101,11 +101,17 @@ TEST_F(Bloom, ABrightSpotGetsAHaloThatTheScriptsCanSwitchOff) {
     EXPECT_FALSE(camera->allowHDR);
 }
 
-// A screen of 1920 x 1080, which the bloom works on at 1280 x 720: a texel and a half of the image to a
-// pixel.
-class BloomAtTwoThirds : public CameraImage {
+// A screen larger than the working size of the bloom, 720 rows high, a spark on a row of the screen that lies
+// between two of the working size, and its brightness: enough for a halo from a box of the texels that a
+// pixel of the working size covers, but not from a tap that barely reaches it.
+struct Shrinking {
+    int width, height, row;
+    float brightness;
+};
+
+class BloomOfASmallerSize : public CameraImage, public testing::WithParamInterface<Shrinking> {
 protected:
-    BloomAtTwoThirds() : CameraImage(1920, 1080) {
+    BloomOfASmallerSize() : CameraImage(GetParam().width, GetParam().height) {
         SceneObject::Create("Settings")->AddComponent<PostProcessSettings>();
         camera->GetSceneObject().AddComponent<PostProcessLayer>();
     }
@@ -122,21 +128,31 @@ protected:
     }
 };
 
-TEST_F(BloomAtTwoThirds, ASparkMovingAPixelAFrameKeepsItsHalo) {
-    // On a row that lies between two of the working size, and bright enough for a halo from a box of 4 x 4
-    // texels, but not from a tap that barely reaches it.
-    const Ref<MeshRenderer> spark = AddQuad({960, 541, 1, 1}, Color{9, 9, 9, 1});
+TEST_P(BloomOfASmallerSize, ASparkMovingAPixelAFrameKeepsItsHalo) {
+    const int row = GetParam().row, column = GetParam().width / 2;
+    const float brightness = GetParam().brightness;
+    const Ref<MeshRenderer> spark = AddQuad({static_cast<float>(column), static_cast<float>(row), 1, 1},
+                                            Color{brightness, brightness, brightness, 1});
     std::vector<int> halos;
     for (int step = 0; step < 6; ++step) {
-        spark->GetTransform().SetPosition({960.0f + static_cast<float>(step), 541, 0});
+        spark->GetTransform().SetPosition(
+            {static_cast<float>(column + step), static_cast<float>(row + step % 3), 0});
         world.Step();
-        if (step == 1) TestScreen::Keep("moving_spark.png");
-        EXPECT_GT(screen.Pixel(960 + step, 541).r, 200);
-        halos.push_back(HaloAbout(960 + step, 541));
+        if (step == 1) TestScreen::Keep(fmt::format("moving_spark_{}.png", GetParam().height));
+        EXPECT_GT(screen.Pixel(column + step, row + step % 3).r, 200);
+        halos.push_back(HaloAbout(column + step, row + step % 3));
     }
     // It changes as the spark meets the pixels differently, but never goes out.
     EXPECT_GT(std::ranges::min(halos), std::ranges::max(halos) / 4) << testing::PrintToString(halos);
 }
+
+// A texel and a half of the image to a pixel of the working size, and three, where one pixel's middle is a
+// texel's.
+INSTANTIATE_TEST_SUITE_P(Screens, BloomOfASmallerSize,
+                         testing::Values(Shrinking{1920, 1080, 541, 9}, Shrinking{1920, 2160, 1080, 100}),
+                         [](const testing::TestParamInfo<Shrinking>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(CameraImage, WithoutSettingsTheImagePassesUnchanged) {
     camera->GetSceneObject().AddComponent<PostProcessLayer>();

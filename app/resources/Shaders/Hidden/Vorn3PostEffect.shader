@@ -1,9 +1,9 @@
-// Bloom and tone mapping of a camera image. Pass 0 thresholds the image with a soft knee (_Threshold, and
-// _Curve as the threshold less the knee, twice the knee and a quarter over the knee), from one bilinear tap,
-// or with SHRINK, which is on when the working size is the smaller, from the 4 x 4 box of four bilinear taps
-// a texel out on the diagonals; pass 1 box-filters down; pass 2 takes a 9-tap tent of the level below, spread
-// by _SampleScale, and adds the level of its size (_BaseTex); pass 3 adds the bloom times _Intensity to the
-// image (_BaseTex) when BLOOM is on, and maps the result through the rational filmic curve
+// Bloom and tone mapping of a camera image. Pass 0 thresholds the image with a soft knee (_Threshold, and _Curve
+// as the threshold less the knee, twice the knee and a quarter over the knee), from one bilinear tap, or with
+// SHRINK, which is on when the working size is the smaller, from the box of four bilinear taps a quarter of a
+// pixel out on the diagonals; pass 1 box-filters down; pass 2 takes a 9-tap tent of the level below, spread by
+// _SampleScale, and adds the level of its size (_BaseTex); pass 3 adds the bloom times _Intensity to the image
+// (_BaseTex) when BLOOM is on, and maps the result through the rational filmic curve
 // f(x) = x (a x + d) / (x (a x + b) + c), where (a, b, c, d) is _ToneMappingParam.
 //
 // What every pixel of a pass shares comes from the vertex stage, flat, which the driver reads for less than
@@ -47,24 +47,26 @@ vec3 BoxDown(vec2 uv) {
 #pass Prefilter
 // The threshold less the knee, twice the knee, a quarter over the knee, and the threshold.
 flat VARYING vec4 v_curve;
-// A texel of the image on both diagonals.
+// A quarter of a pixel of the target on both diagonals.
 flat VARYING vec4 v_diagonals;
 
 #vertex
 uniform float _Threshold;
 uniform vec4 _Curve;
-uniform vec4 _MainTex_TexelSize;
 
 void main() {
     Cover();
     v_curve = vec4(_Curve.xyz, _Threshold);
-    v_diagonals = _MainTex_TexelSize.xyxy * vec4(1.0, 1.0, -1.0, 1.0);
+    v_diagonals = vec4(0.25, 0.25, -0.25, 0.25) / _TargetSize.xyxy;
 }
 
 #fragment
 // Every texel of the image counts. Where the working size is smaller, one tap would miss those that lie
-// between the middles of the pixels, so a spark there would have no halo; the box reaches 2 texels each way,
-// which the pixels' spacing stays under for any ratio below 4.
+// between the middles of the pixels, so a spark there would have no halo. Four taps a quarter of the pixel
+// out, r / 4 texels for r texels to a pixel, each reach a texel further: together they read every texel
+// within r / 4 + 1 of the middle, with none left out between them, which covers the pixel's r texels for any
+// ratio below 4. Taps a whole texel out would each fall on a texel's middle at a ratio of 3, and read nothing
+// of the texel between them.
 vec3 Prefiltered(vec2 uv) {
 #ifdef SHRINK
     vec4 d = v_diagonals;
