@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "base/log.h"
+
 namespace vorn {
 
 std::optional<INetParser::Messages> DefaultParser::Parse(NetBuffer& data, int* exNeedSize) {
@@ -13,8 +15,12 @@ std::optional<INetParser::Messages> DefaultParser::Parse(NetBuffer& data, int* e
         const std::uint32_t length = BodyLength(LittleEndian<std::uint32_t>::Read(data.Readable()));
         if (length > std::numeric_limits<int>::max() - HDR_SIZE) {
             // The frames before it are sound, so the failure waits for the next call.
-            if (messages.empty()) return std::nullopt;
-            break;
+            if (!messages.empty()) break;
+            Log::Error(
+                "网络包过大 无法处理，丢弃.. (a body of {} bytes, which cannot be passed over; the "
+                "connection ends)",
+                length);
+            return std::nullopt;
         }
         const int frameSize = static_cast<int>(length) + HDR_SIZE;
         if (!data.Peek(frameSize)) {

@@ -187,12 +187,21 @@ TEST_F(Connections, TheProxyCanMuteItselfAndStopReceiving) {
     EXPECT_EQ(peer.Receive(100), Frame("heard"));
 }
 
+// A length too large to pass over ends the connection, and the log names it.
 TEST_F(Connections, NoiseEndsOnlyItsOwnConnection) {
     const TcpPeer good = Connect();
-    for (const auto header : {"\x80\0\0\1"sv, "\x7F\xFF\xFF\xFC"sv}) {
+    const std::pair<std::string_view, std::int64_t> headers[] = {{"\x80\0\0\1"sv, 2'147'483'649},
+                                                                 {"\x7F\xFF\xFF\xFC"sv, 2'147'483'644},
+                                                                 {"\xFF\xFF\xFF\xFF"sv, 4'294'967'295}};
+    for (const auto& [header, length] : headers) {
+        log.Clear();
         const TcpPeer bad = Connect();
         bad.Send(Frame("before").append(header));
         EXPECT_THAT(Events(2), ElementsAre(HasSubstr(":before"), HasSubstr("ended")));
+        EXPECT_THAT(log.Errors(), ElementsAre(fmt::format(
+                                      "网络包过大 无法处理，丢弃.. (a body of {} bytes, which cannot be "
+                                      "passed over; the connection ends)",
+                                      length)));
     }
 
     std::minstd_rand random;
