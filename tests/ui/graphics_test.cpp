@@ -185,10 +185,12 @@ TEST_F(StudioGraphics, TheTextPropertyComparesWithTheTextShownAndAsksForRebuilds
     // A type that this build does not know keeps the text, but still asks for a rebuild.
     text->m_Type = static_cast<VornText::TextType>(7);
     text->SetText("c");
-    EXPECT_EQ(std::pair(text->GetText(), rebuilds), std::pair(std::string("a"), 5));
+    text->SetText("d");
+    EXPECT_EQ(std::pair(text->GetText(), rebuilds), std::pair(std::string("a"), 6));
+    EXPECT_THAT(world.log.Warnings(), ElementsAre(testing::HasSubstr("the type 7")));
     world.SetGlobal("text", Box(text));
     world.Eval("text.text = nil");
-    EXPECT_EQ(std::pair(text->GetText(), rebuilds), std::pair(std::string(), 6));
+    EXPECT_EQ(std::pair(text->GetText(), rebuilds), std::pair(std::string(), 7));
 }
 
 TEST_F(StudioGraphics, ACopyShowsTheTextOfItsOriginalAndKeepsItsType) {

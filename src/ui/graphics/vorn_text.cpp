@@ -1,5 +1,6 @@
 #include "ui/graphics/vorn_text.h"
 
+#include "base/log.h"
 #include "base/types/class.h"
 #include "ui/graphics/localization.h"
 
@@ -16,8 +17,14 @@ void VornText::SetText(std::string text) {
     switch (m_Type) {
         case TextType::Default: m_text = std::move(text); break;
         case TextType::Static: m_text = Localization::GetLocalText(text); break;
-        // A type that this build does not know keeps the text it has.
-        default: break;
+        // A type stored by a build that had more of them keeps the text it has.
+        default:
+            if (!std::exchange(m_warnedOfType, true)) {
+                Log::Warning(
+                    "VornText on {} has the type {}, which is neither Static nor Default, and keeps its text",
+                    GetSceneObject().Name(), static_cast<int>(m_Type));
+            }
+            break;
     }
     SetVerticesDirty();
     SetLayoutDirty();

@@ -33,6 +33,7 @@ private:
     // The base's glyph quads, before they are given their corners.
     Ref<VertexList> m_glyphs = New<VertexList>();
     Quad m_TempVerts{};
+    bool m_warnedOfType = false;
 };
 
 }  // namespace vorn
