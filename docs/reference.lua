@@ -4169,7 +4169,7 @@ VornPlayerSettings = {}
 
 ---The studio's text.
 ---@class VornText : Engine.UI.Text
----@field AddUIVertexQuad fun(self: VornText, a1: Engine.UI.VertexList, a2: Base.Array_Engine_Vertex)
+---@field AddUIVertexQuad fun(self: VornText, vertexHelper: Engine.UI.VertexList, verts: Base.Array_Engine_Vertex)
 ---@field text string
 VornText = {}
 

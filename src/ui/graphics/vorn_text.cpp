@@ -59,11 +59,13 @@ void VornText::PopulateMesh(VertexList& mesh) {
 }
 
 void VornText::Describe(Class<VornText, Text>& type) {
-    type.Method("AddUIVertexQuad",
-                [](VornText& self, VertexList& mesh, const std::vector<Vertex>& verts) {
-                    if (verts.size() < 4) throw Error("a quad has four vertices, not {}", verts.size());
-                    self.AddUIVertexQuad(mesh, {verts[0], verts[1], verts[2], verts[3]});
-                })
+    type.Method(
+            "AddUIVertexQuad",
+            [](VornText& self, VertexList& mesh, const std::vector<Vertex>& verts) {
+                if (verts.size() < 4) throw Error("a quad has four vertices, not {}", verts.size());
+                self.AddUIVertexQuad(mesh, {verts[0], verts[1], verts[2], verts[3]});
+            },
+            Names("vertexHelper", "verts"))
         .Property("text", &VornText::GetText,
                   [](VornText& self, std::optional<std::string> text) { self.SetText(text.value_or("")); })
         .Stored("m_Type", &VornText::m_Type)
