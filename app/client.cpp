@@ -80,7 +80,7 @@ int Client::Run() {
         SceneLoader::Load(m_options.scene);
         RunFrames();
         if (!m_options.screenshot.empty()) {
-            ReplaceFile(m_options.screenshot, FrameRenderer::Capture()->EncodeToPNG());
+            ReplaceFile(m_options.screenshot, FrameRenderer::Capture()->EncodePng());
         }
     }
     return ExitStatus();
@@ -95,7 +95,7 @@ void Client::ApplySettings() const {
     }
     // Read for their errors, which would otherwise come in every frame.
     Application::Platform();
-    Application::InternetReachability();
+    Application::Reachability();
 }
 
 void Client::ApplySize() const {

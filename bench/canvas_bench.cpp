@@ -28,7 +28,7 @@ Side Preparing(int count, std::vector<Ref<Canvas>>& canvases) {
     const Ref<Canvas> canvas = canvases.emplace_back(images.front()->GetCanvas());
     const auto run = [images, canvas] {
         for (const Ref<Image>& image : images) image->SetAllDirty();
-        Canvas::ForceUpdateCanvases();
+        Canvas::RebuildCanvases();
         canvas->BatchCount();
     };
     const auto enter = [&canvases, canvas] {

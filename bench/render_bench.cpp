@@ -147,9 +147,9 @@ const Suite kSteady("render/steady frame", [] {
     const Ref<RendererConfiguration> renderer = New<RendererConfiguration>();
     renderer->SetFeatures(features);
     QualitySettings::RenderPipeline()->renderer = renderer;
-    QualitySettings::RenderPipeline()->supportsHDR = true;
+    QualitySettings::RenderPipeline()->hdr = true;
 
-    const Ref<VolumeProfile> profile = New<VolumeProfile>();
+    const Ref<EffectProfile> profile = New<EffectProfile>();
     profile->bloom->intensity = New<FloatParameter>(true, 1);
     profile->colorAdjustments->saturation = New<FloatParameter>(true, 20);
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;

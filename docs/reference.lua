@@ -484,7 +484,7 @@ Engine.AnimationEvent = {}
 
 ---Plays a controller on its scene object: each layer is in one state, or crossing from one to the next, and the clips of both are blended into the pose.
 ---@class Engine.Animator : Engine.Behaviour
----@field StringToHash fun(name: string): integer
+---@field HashOf fun(name: string): integer
 ---@field runtimeAnimatorController Engine.AnimatorController
 ---@field speed number
 ---@field updateMode Engine.AnimatorUpdateMode
@@ -500,11 +500,11 @@ Engine.AnimationEvent = {}
 ---@field ResetTrigger fun(self: Engine.Animator, name: string)
 ---@field Play fun(self: Engine.Animator, state: string, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
 ---@field CrossFade fun(self: Engine.Animator, state: string, duration: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
----@field CrossFadeInFixedTime fun(self: Engine.Animator, state: string, seconds: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
+---@field CrossFadeSeconds fun(self: Engine.Animator, state: string, seconds: number, layer?: integer, normalizedTime?: number) layer = -1; normalizedTime = 0; layer: -1 the first that has the state
 ---@field GetLayerWeight fun(self: Engine.Animator, layer: integer): number
 ---@field SetLayerWeight fun(self: Engine.Animator, layer: integer, weight: number)
----@field GetCurrentAnimatorStateInfo fun(self: Engine.Animator, layer: integer): Engine.AnimatorStateInfo
----@field GetNextAnimatorStateInfo fun(self: Engine.Animator, layer: integer): Engine.AnimatorStateInfo
+---@field CurrentState fun(self: Engine.Animator, layer: integer): Engine.PlayingState
+---@field NextState fun(self: Engine.Animator, layer: integer): Engine.PlayingState
 ---@field IsInTransition fun(self: Engine.Animator, layer: integer): boolean
 ---@field Update fun(self: Engine.Animator, seconds: number)
 Engine.Animator = {}
@@ -544,7 +544,7 @@ Engine.AnimatorController = {}
 ---@field New fun(): Engine.AnimatorControllerLayer
 ---@field name string
 ---@field defaultWeight number
----@field iKPass boolean
+---@field ikPass boolean
 ---@field defaultState string
 ---@field states Base.Array_Engine_AnimatorState
 ---@field stateMachines Base.Array_Engine_AnimatorSubStateMachine
@@ -581,24 +581,10 @@ Engine.AnimatorControllerParameterType = {}
 ---@field clip Engine.AnimationClip
 ---@field speed number
 ---@field speedParameter string
----@field behaviours Base.Array_Engine_StateMachineBehaviour
+---@field behaviours Base.Array_Engine_StateBehaviour
 ---@field transitions Base.Array_Engine_AnimatorStateTransition
 ---@overload fun(): Engine.AnimatorState
 Engine.AnimatorState = {}
-
----A part of an animator state, with fields that the controller's file fills.
----@class Engine.AnimatorStateInfo
----@field IsName fun(self: Engine.AnimatorStateInfo, name: string): boolean
----@field IsTag fun(self: Engine.AnimatorStateInfo, tag: string): boolean
----@field fullPathHash integer read-only
----@field shortNameHash integer read-only
----@field tagHash integer read-only
----@field length number read-only
----@field normalizedTime number read-only
----@field speed number read-only
----@field speedMultiplier number read-only
----@field loop boolean read-only
-Engine.AnimatorStateInfo = {}
 
 ---Taken when all its conditions hold and, if it has an exit time, once the state's normalised time has passed it.
 ---@class Engine.AnimatorStateTransition
@@ -618,7 +604,7 @@ Engine.AnimatorStateTransition = {}
 ---@field New fun(): Engine.AnimatorSubStateMachine
 ---@field name string
 ---@field states Base.Array_Engine_AnimatorState
----@field behaviours Base.Array_Engine_StateMachineBehaviour
+---@field behaviours Base.Array_Engine_StateBehaviour
 ---@overload fun(): Engine.AnimatorSubStateMachine
 Engine.AnimatorSubStateMachine = {}
 
@@ -635,11 +621,11 @@ Engine.AnimatorUpdateMode = {}
 ---@field platform Engine.RuntimePlatform read-only
 ---@field isEditor boolean read-only
 ---@field isFocused boolean read-only
----@field internetReachability Engine.NetworkReachability read-only
+---@field reachability Engine.NetworkReachability read-only
 ---@field dataPath string read-only
----@field streamingAssetsPath string read-only
----@field persistentDataPath string read-only
----@field temporaryCachePath string read-only
+---@field shippedFolder string read-only
+---@field dataFolder string read-only
+---@field cacheFolder string read-only
 ---@field targetFrameRate integer
 ---@field OpenURL fun(address: string)
 ---@field Quit fun(status?: integer) status = 0
@@ -748,12 +734,12 @@ Engine.BoxCollider = {}
 ---Draws the layers that it sees, into the screen or a render texture.
 ---@class Engine.Camera : Engine.Behaviour
 ---@field WorldToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
----@field ScreenToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
----@field WorldToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
----@field ViewportToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
----@field ScreenToViewportPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
----@field ViewportToScreenPoint fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
----@field ScreenPointToRay fun(self: Engine.Camera, point: Engine.Vector2): Engine.Ray
+---@field WorldPointFromScreen fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ViewportPointFromWorld fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field WorldPointFromViewport fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ViewportPointFromScreen fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field ScreenPointFromViewport fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
+---@field RayFromScreenPoint fun(self: Engine.Camera, point: Engine.Vector2): Engine.Ray
 ---@field Render fun(self: Engine.Camera)
 ---@field orthographic boolean
 ---@field orthographicSize number
@@ -766,11 +752,11 @@ Engine.BoxCollider = {}
 ---@field backgroundColor Engine.Color
 ---@field rect Engine.Rect
 ---@field targetTexture Engine.RenderTexture
----@field allowHDR boolean
----@field allowMSAA boolean
+---@field hdr boolean
+---@field multisampling boolean
 ---@field postProcessing boolean
----@field useOcclusionCulling boolean
----@field renderType Engine.CameraRenderType
+---@field occlusionCulling boolean
+---@field role Engine.CameraRole
 ---@field pixelRect Engine.Rect read-only
 ---@field aspect number read-only
 ---@field worldToView Engine.Matrix4x4 read-only
@@ -790,12 +776,12 @@ Engine.Camera = {}
 Engine.CameraClear = {}
 
 ---Draws the layers that it sees, into the screen or a render texture.
----@class Engine.CameraRenderType
----@field Base Engine.CameraRenderType
----@field Overlay Engine.CameraRenderType
----@field ToInt fun(self: Engine.CameraRenderType): integer
----@field IntToEnum fun(value: number): Engine.CameraRenderType
-Engine.CameraRenderType = {}
+---@class Engine.CameraRole
+---@field Base Engine.CameraRole
+---@field Overlay Engine.CameraRole
+---@field ToInt fun(self: Engine.CameraRole): integer
+---@field IntToEnum fun(value: number): Engine.CameraRole
+Engine.CameraRole = {}
 
 Engine.CameraShake = {}
 
@@ -850,13 +836,13 @@ Engine.CameraShake.ShakePresets = {}
 ---@field overrideSorting boolean
 ---@field sortingLayer integer
 ---@field sortingOrder integer
----@field additionalShaderChannels integer
+---@field shaderChannels integer
 ---@field isRootCanvas boolean read-only
 ---@field rootCanvas Engine.Canvas read-only
 ---@field pixelRect Engine.Rect read-only
 ---@field batchCount integer read-only
 ---@field willRender Engine.Canvas.RenderCallback event
----@field ForceUpdateCanvases fun()
+---@field RebuildCanvases fun()
 Engine.Canvas = {}
 
 ---Fades, disables or makes untouchable everything on and below its object.
@@ -907,7 +893,7 @@ Engine.CellViews = {}
 ---@field ActiveCellViewCount integer read-only
 ---@field IsScrolling boolean read-only
 ---@field IsTweening boolean read-only
----@field ScrollRect Engine.UI.ScrollRect read-only
+---@field ScrollView Engine.UI.ScrollView read-only
 ---@field scrollDirection Engine.CellViews.CellScroller.ScrollDirection
 ---@field spacing number
 ---@field padding Engine.UI.Padding
@@ -1017,7 +1003,7 @@ Engine.Color32 = {}
 ---Exposure in stops, contrast and saturation from -100 to 100, and a colour that multiplies the image.
 ---@class Engine.ColorAdjustments : Base.Object
 ---@field active boolean
----@field postExposure Engine.FloatParameter
+---@field exposure Engine.FloatParameter
 ---@field contrast Engine.FloatParameter
 ---@field colorFilter Engine.ColorParameter
 ---@field saturation Engine.FloatParameter
@@ -1025,7 +1011,7 @@ Engine.ColorAdjustments = {}
 
 ---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
 ---@class Engine.ColorParameter : Base.Object
----@field overrideState boolean
+---@field overrides boolean
 ---@field value Engine.Color
 Engine.ColorParameter = {}
 
@@ -1035,7 +1021,7 @@ Engine.ColorParameter = {}
 ---@field Get fun(name: string): Engine.CommandBuffer
 ---@field Release fun(buffer: Engine.CommandBuffer|nil)
 ---@field Clear fun(self: Engine.CommandBuffer)
----@field ReleaseTemporaryRT fun(self: Engine.CommandBuffer, name: any)
+---@field GiveBackTemporary fun(self: Engine.CommandBuffer, name: any)
 ---@field SetGlobalFloat fun(self: Engine.CommandBuffer, id: any, value: number)
 ---@field SetGlobalVector fun(self: Engine.CommandBuffer, id: any, value: Engine.Vector4)
 ---@field name string read-only
@@ -1077,7 +1063,7 @@ Engine.DepthTexture = {}
 ---@field graphicsName string read-only
 ---@field graphicsMemoryMegabytes integer read-only
 ---@field operatingSystem string read-only
----@field operatingSystemFamily Engine.SystemFamily read-only
+---@field systemFamily Engine.SystemFamily read-only
 ---@field language Engine.SystemLanguage read-only
 Engine.Device = {}
 
@@ -1090,6 +1076,12 @@ Engine.Device = {}
 ---@field ToInt fun(self: Engine.DeviceType): integer
 ---@field IntToEnum fun(value: number): Engine.DeviceType
 Engine.DeviceType = {}
+
+---The bloom and the colour adjustments that a volume gives.
+---@class Engine.EffectProfile : Engine.Asset
+---@field bloom Engine.BloomEffect
+---@field colorAdjustments Engine.ColorAdjustments
+Engine.EffectProfile = {}
 
 Engine.Events = {}
 
@@ -1173,7 +1165,7 @@ Engine.FilterMode = {}
 
 ---Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
 ---@class Engine.FloatParameter : Base.Object
----@field overrideState boolean
+---@field overrides boolean
 ---@field value number
 Engine.FloatParameter = {}
 
@@ -1590,14 +1582,14 @@ Engine.Networking.WebRequest = {}
 ---The base of everything that the engine can destroy: scene objects, components and assets.
 ---@class Engine.Object : Base.Object
 ---@field name string
----@field GetInstanceID fun(self: Engine.Object): integer
+---@field InstanceId fun(self: Engine.Object): integer
 ---@field IsAlive fun(object: Engine.Object|nil): boolean
 ---@field Destroy fun(object: Engine.Object|nil, delay?: number) delay = 0
----@field DestroyImmediate fun(object: Engine.Object|nil)
+---@field DestroyNow fun(object: Engine.Object|nil)
 ---@field KeepAcrossScenes fun(object: Engine.SceneObject)
 ---@field Instantiate (fun(original: Engine.Object, parent?: Engine.Transform|nil, worldPositionStays?: boolean): Engine.Object)|(fun(original: Engine.Object, position: Engine.Vector3, rotation: Engine.Quaternion, parent?: Engine.Transform|nil): Engine.Object) parent = nil; worldPositionStays = false; parent = nil
----@field FindObjectOfType fun(type: Base.Type): Engine.Component
----@field FindObjectsOfType fun(type: Base.Type): Base.Array_Engine_Component
+---@field FindOfType fun(type: Base.Type): Engine.Component
+---@field FindAllOfType fun(type: Base.Type): Base.Array_Engine_Component
 Engine.Object = {}
 
 ---Work that ends in a later frame.
@@ -1854,7 +1846,7 @@ Engine.Phone.StoreProduct = {}
 ---@field Raycast fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): boolean, Engine.RaycastHit maxDistance = 3.4028234663852886e+38; layerMask = -5
 ---@field RaycastAll fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): Base.Array_Engine_RaycastHit maxDistance = 3.4028234663852886e+38; layerMask = -5
 ---@field OverlapSphere fun(position: Engine.Vector3, radius: number, layerMask?: integer): Base.Array_Engine_Collider layerMask = -1
----@field queriesHitTriggers boolean
+---@field hitsTriggers boolean
 ---@field IgnoreRaycastLayer integer
 ---@field DefaultRaycastLayers integer
 ---@field AllLayers integer
@@ -1862,11 +1854,25 @@ Engine.Physics = {}
 
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
----@field supportsHDR boolean
----@field msaaSampleCount integer
+---@field hdr boolean
+---@field multisampleCount integer
 ---@field renderScale number
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
+
+---A part of an animator state, with fields that the controller's file fills.
+---@class Engine.PlayingState
+---@field HasName fun(self: Engine.PlayingState, name: string): boolean
+---@field HasTag fun(self: Engine.PlayingState, tag: string): boolean
+---@field pathHash integer read-only
+---@field nameHash integer read-only
+---@field tagHash integer read-only
+---@field length number read-only
+---@field normalizedTime number read-only
+---@field speed number read-only
+---@field speedMultiplier number read-only
+---@field loop boolean read-only
+Engine.PlayingState = {}
 
 ---Small values that outlive the run, in the file "preferences" of the persistent data folder.
 ---@class Engine.Preferences
@@ -1986,8 +1992,8 @@ Engine.Rect = {}
 ---@field Stretch fun(self: Engine.RectTransform)
 ---@field GetLocalCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
 ---@field GetWorldCorners fun(self: Engine.RectTransform): Base.Array_Engine_Vector3
----@field ScreenPointToWorld fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector3|nil camera = nil
----@field ScreenPointToLocal fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector2|nil camera = nil
+---@field WorldPointFromScreen fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector3|nil camera = nil
+---@field LocalPointFromScreen fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector2|nil camera = nil
 ---@field ContainsScreenPoint fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): boolean camera = nil
 ---@field WorldToScreenPoint fun(point: Engine.Vector3, camera?: Engine.Camera|nil): Engine.Vector2 camera = nil
 Engine.RectTransform = {}
@@ -2030,8 +2036,8 @@ Engine.RenderSettings = {}
 ---A texture to draw into.
 ---@class Engine.RenderTexture : Engine.Texture
 ---@field New fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderFormat): Engine.RenderTexture depthBits = 0; format = Engine.RenderFormat.RGBA32
----@field GetTemporary fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderFormat): Engine.RenderTexture depthBits = 0; format = Engine.RenderFormat.RGBA32
----@field ReleaseTemporary fun(texture: Engine.RenderTexture|nil)
+---@field Borrow fun(width: integer, height: integer, depthBits?: integer, format?: Engine.RenderFormat): Engine.RenderTexture depthBits = 0; format = Engine.RenderFormat.RGBA32
+---@field GiveBack fun(texture: Engine.RenderTexture|nil)
 ---@field active Engine.RenderTexture
 ---@field temporariesInUse integer read-only
 ---@field hasDepth boolean read-only
@@ -2140,7 +2146,7 @@ Engine.SceneManagement.SceneOperation = {}
 ---@field tag string
 ---@field layer integer
 ---@field hidden boolean
----@field activeSelf boolean read-only
+---@field activeFlag boolean read-only
 ---@field activeInHierarchy boolean read-only
 ---@field scene Engine.SceneManagement.Scene read-only
 ---@field transform Engine.Transform read-only
@@ -2167,7 +2173,7 @@ Engine.Screen = {}
 ---GLSL ES 3.00 in numbered passes.
 ---@class Engine.Shader : Engine.Asset
 ---@field Find fun(name: string): Engine.Shader
----@field PropertyToID fun(name: string): integer
+---@field PropertyNumber fun(name: string): integer
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
@@ -2344,15 +2350,15 @@ Engine.Sprite = {}
 Engine.SpriteAtlas = {}
 
 ---A part of an animator state, with fields that the controller's file fills.
----@class Engine.StateMachineBehaviour : Base.Object
----@field OnStateEnter fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
----@field OnStateUpdate fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
----@field OnStateExit fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
----@field OnStateMove fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
----@field OnStateIK fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
----@field OnStateMachineEnter fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateMachinePathHash: integer)
----@field OnStateMachineExit fun(self: Engine.StateMachineBehaviour, animator: Engine.Animator, stateMachinePathHash: integer)
-Engine.StateMachineBehaviour = {}
+---@class Engine.StateBehaviour : Base.Object
+---@field OnStateEntered fun(self: Engine.StateBehaviour, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateUpdated fun(self: Engine.StateBehaviour, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateExited fun(self: Engine.StateBehaviour, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateMoved fun(self: Engine.StateBehaviour, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateIK fun(self: Engine.StateBehaviour, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateMachineEntered fun(self: Engine.StateBehaviour, animator: Engine.Animator, stateMachinePathHash: integer)
+---@field OnStateMachineExited fun(self: Engine.StateBehaviour, animator: Engine.Animator, stateMachinePathHash: integer)
+Engine.StateBehaviour = {}
 
 ---Facts about the machine.
 ---@class Engine.SystemFamily
@@ -2474,7 +2480,7 @@ Engine.Texture = {}
 ---@field Apply fun(self: Engine.Texture2D)
 ---@field ReadPixels fun(self: Engine.Texture2D, source: Engine.Rect, x?: integer, y?: integer) x = 0; y = 0
 ---@field LoadImage fun(self: Engine.Texture2D, image: string): boolean
----@field EncodeToPNG fun(self: Engine.Texture2D): string
+---@field EncodePng fun(self: Engine.Texture2D): string
 ---@field format Engine.TextureFormat read-only
 ---@field mipmaps boolean
 ---@field white Engine.Texture2D read-only
@@ -2494,7 +2500,7 @@ Engine.TextureFormat = {}
 ---@class Engine.Time
 ---@field time number read-only
 ---@field unscaledTime number read-only
----@field realtimeSinceStartup number read-only
+---@field realTime number read-only
 ---@field deltaTime number read-only
 ---@field unscaledDeltaTime number read-only
 ---@field fixedDeltaTime number
@@ -2544,7 +2550,7 @@ Engine.TrailRenderer = {}
 ---@field position Engine.Vector3
 ---@field rotation Engine.Quaternion
 ---@field eulerAngles Engine.Vector3
----@field lossyScale Engine.Vector3 read-only
+---@field worldScale Engine.Vector3 read-only
 ---@field right Engine.Vector3 read-only
 ---@field up Engine.Vector3 read-only
 ---@field forward Engine.Vector3 read-only
@@ -2883,7 +2889,7 @@ Engine.UI.HorizontalLayoutGroup = {}
 ---@field fillOrigin integer
 ---@field fillClockwise boolean
 ---@field fillAmount number
----@field alphaHitTestMinimumThreshold number
+---@field alphaHitThreshold number
 ---@field pixelsPerUnit number read-only
 Engine.UI.Image = {}
 
@@ -3095,44 +3101,44 @@ Engine.UI.RebuildStep = {}
 Engine.UI.RectMask = {}
 
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
----@class Engine.UI.ScrollRect : Engine.UI.Widget
----@field StopMovement fun(self: Engine.UI.ScrollRect)
----@field OnBeginDrag fun(self: Engine.UI.ScrollRect, pointerEvent: Engine.UIEvents.PointerEvent)
----@field OnDrag fun(self: Engine.UI.ScrollRect, pointerEvent: Engine.UIEvents.PointerEvent)
----@field OnEndDrag fun(self: Engine.UI.ScrollRect, pointerEvent: Engine.UIEvents.PointerEvent)
+---@class Engine.UI.ScrollView : Engine.UI.Widget
+---@field StopMovement fun(self: Engine.UI.ScrollView)
+---@field OnBeginDrag fun(self: Engine.UI.ScrollView, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: Engine.UI.ScrollView, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: Engine.UI.ScrollView, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field content Engine.RectTransform
 ---@field viewport Engine.RectTransform
 ---@field horizontal boolean
 ---@field vertical boolean
----@field movementType Engine.UI.ScrollRect.MovementType
+---@field movementType Engine.UI.ScrollView.MovementType
 ---@field elasticity number
 ---@field inertia boolean
 ---@field decelerationRate number
 ---@field scrollSensitivity number
 ---@field autoHideScrollbars boolean
----@field onValueChanged Engine.UI.ScrollRect.ScrollEvent
+---@field onValueChanged Engine.UI.ScrollView.ScrollEvent
 ---@field velocity Engine.Vector2
 ---@field normalizedPosition Engine.Vector2
 ---@field horizontalNormalizedPosition number
 ---@field horizontalScrollbar Engine.UI.Scrollbar
 ---@field verticalNormalizedPosition number
 ---@field verticalScrollbar Engine.UI.Scrollbar
-Engine.UI.ScrollRect = {}
+Engine.UI.ScrollView = {}
 
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
----@class Engine.UI.ScrollRect.MovementType
----@field Unrestricted Engine.UI.ScrollRect.MovementType
----@field Elastic Engine.UI.ScrollRect.MovementType
----@field Clamped Engine.UI.ScrollRect.MovementType
----@field ToInt fun(self: Engine.UI.ScrollRect.MovementType): integer
----@field IntToEnum fun(value: number): Engine.UI.ScrollRect.MovementType
-Engine.UI.ScrollRect.MovementType = {}
+---@class Engine.UI.ScrollView.MovementType
+---@field Unrestricted Engine.UI.ScrollView.MovementType
+---@field Elastic Engine.UI.ScrollView.MovementType
+---@field Clamped Engine.UI.ScrollView.MovementType
+---@field ToInt fun(self: Engine.UI.ScrollView.MovementType): integer
+---@field IntToEnum fun(value: number): Engine.UI.ScrollView.MovementType
+Engine.UI.ScrollView.MovementType = {}
 
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
----@class Engine.UI.ScrollRect.ScrollEvent : Engine.Events.Event_Engine_Vector2
----@field New fun(): Engine.UI.ScrollRect.ScrollEvent
----@overload fun(): Engine.UI.ScrollRect.ScrollEvent
-Engine.UI.ScrollRect.ScrollEvent = {}
+---@class Engine.UI.ScrollView.ScrollEvent : Engine.Events.Event_Engine_Vector2
+---@field New fun(): Engine.UI.ScrollView.ScrollEvent
+---@overload fun(): Engine.UI.ScrollView.ScrollEvent
+Engine.UI.ScrollView.ScrollEvent = {}
 
 ---Picks a place from 0 to 1, with a handle as long as the part that is in view.
 ---@class Engine.UI.Scrollbar : Engine.UI.TrackControl
@@ -3295,6 +3301,11 @@ Engine.UI.Widget = {}
 
 Engine.UIEvents = {}
 
+---Lets pointers hit the colliders that the camera beside it sees, on the layers of `eventMask`, the nearest above.
+---@class Engine.UIEvents.ColliderRaycaster : Engine.UIEvents.Raycaster
+---@field eventMask integer
+Engine.UIEvents.ColliderRaycaster = {}
+
 ---What the event system hands to the handlers.
 ---@class Engine.UIEvents.EventData : Base.Object
 ---@field New fun(): Engine.UIEvents.EventData
@@ -3326,11 +3337,6 @@ Engine.UIEvents.MoveDirection = {}
 ---@field direction Engine.UIEvents.MoveDirection
 ---@overload fun(direction: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 Engine.UIEvents.MoveEvent = {}
-
----Lets pointers hit the colliders that the camera beside it sees, on the layers of `eventMask`, the nearest above.
----@class Engine.UIEvents.PhysicsRaycaster : Engine.UIEvents.Raycaster
----@field eventMask integer
-Engine.UIEvents.PhysicsRaycaster = {}
 
 ---What the event system hands to the handlers.
 ---@class Engine.UIEvents.PointerButton
@@ -3508,14 +3514,8 @@ Engine.Video.VideoPlayer = {}
 ---@field isGlobal boolean
 ---@field weight number
 ---@field priority number
----@field profile Engine.VolumeProfile
+---@field profile Engine.EffectProfile
 Engine.Volume = {}
-
----The bloom and the colour adjustments that a volume gives.
----@class Engine.VolumeProfile : Engine.Asset
----@field bloom Engine.BloomEffect
----@field colorAdjustments Engine.ColorAdjustments
-Engine.VolumeProfile = {}
 
 ---Anything that a shader can sample.
 ---@class Engine.WrapMode
@@ -4440,8 +4440,8 @@ WemboSDK = {}
 ---@field [integer] Engine.SceneObject
 ---@class Base.Array_Engine_Sprite : Base.Array
 ---@field [integer] Engine.Sprite
----@class Base.Array_Engine_StateMachineBehaviour : Base.Array
----@field [integer] Engine.StateMachineBehaviour
+---@class Base.Array_Engine_StateBehaviour : Base.Array
+---@field [integer] Engine.StateBehaviour
 ---@class Base.Array_Engine_TextCharacter : Base.Array
 ---@field [integer] Engine.TextCharacter
 ---@class Base.Array_Engine_TextLine : Base.Array

@@ -47,8 +47,8 @@ struct Animator::Playing {
         BoundClip clip;
         float length;
         bool loops;
-        int fullPathHash, shortNameHash, tagHash;
-        std::vector<Ref<StateMachineBehaviour>> behaviours;
+        int pathHash, nameHash, tagHash;
+        std::vector<Ref<StateBehaviour>> behaviours;
         std::vector<Transition> transitions;
     };
 
@@ -61,12 +61,12 @@ struct Animator::Playing {
 
     struct Layer {
         std::vector<State> states;
-        std::vector<std::vector<Ref<StateMachineBehaviour>>> machineBehaviours;
+        std::vector<std::vector<Ref<StateBehaviour>>> machineBehaviours;
         std::vector<int> machineHashes;
         std::vector<Transition> anyState;
         int defaultState = 0;
         float weight = 1;
-        bool iKPass = false;
+        bool ikPass = false;
         Run current, next;
         float faded = 0, fade = 0;  // seconds of the cross-fade, and its length
     };
@@ -76,7 +76,7 @@ struct Animator::Playing {
 
     int FindParameter(std::string_view name, AnimatorControllerParameterType type) const;
     std::pair<int, int> FindState(std::string_view name, int layer) const;
-    AnimatorStateInfo InfoOf(const Layer& layer, const Run& run) const;
+    PlayingState InfoOf(const Layer& layer, const Run& run) const;
 
     void Advance(float seconds);
     void AdvanceLayer(int index, float seconds);
@@ -85,9 +85,9 @@ struct Animator::Playing {
     bool Allows(const Transition& transition, const Run& from, float before, float length) const;
     void Take(int layer, const Transition& transition);
     void Sample();
-    void Notify(int index, void (StateMachineBehaviour::*notice)(Animator&, const AnimatorStateInfo&, int),
+    void Notify(int index, void (StateBehaviour::*notice)(Animator&, const PlayingState&, int),
                 const Run& run);
-    void NotifyMachine(int index, int machine, void (StateMachineBehaviour::*notice)(Animator&, int));
+    void NotifyMachine(int index, int machine, void (StateBehaviour::*notice)(Animator&, int));
 
     Animator& animator;
     Ref<AnimatorController> controller;
@@ -110,11 +110,11 @@ Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& playe
     }
 
     // The animator's own instances, awake.
-    const auto copies = [](const std::vector<Ref<StateMachineBehaviour>>& authored) {
-        std::vector<Ref<StateMachineBehaviour>> behaviours;
-        for (const Ref<StateMachineBehaviour>& behaviour : authored) {
+    const auto copies = [](const std::vector<Ref<StateBehaviour>>& authored) {
+        std::vector<Ref<StateBehaviour>> behaviours;
+        for (const Ref<StateBehaviour>& behaviour : authored) {
             if (!behaviour) continue;
-            const Ref<StateMachineBehaviour>& copy = behaviours.emplace_back(behaviour->Copy());
+            const Ref<StateBehaviour>& copy = behaviours.emplace_back(behaviour->Copy());
             Guarded([&] { copy->Awake(); });
         }
         return behaviours;
@@ -122,15 +122,15 @@ Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& playe
     const auto bindState = [&](Layer& layer, const std::string& prefix, const AnimatorState& state,
                                int machine) {
         const Ref<AnimationClip>& clip = state.clip;
-        std::vector<Ref<StateMachineBehaviour>> behaviours = copies(state.behaviours);
+        std::vector<Ref<StateBehaviour>> behaviours = copies(state.behaviours);
         layer.states.push_back({&state,
                                 machine,
                                 pose.Bind(clip),
                                 clip ? clip->Length() : kEmptyStateLength,
                                 clip && clip->Loops(),
-                                StringToHash(prefix + state.name),
-                                StringToHash(state.name),
-                                StringToHash(state.tag),
+                                HashOf(prefix + state.name),
+                                HashOf(state.name),
+                                HashOf(state.tag),
                                 std::move(behaviours),
                                 {}});
         if (layer.states.back().length <= 0) layer.states.back().length = kEmptyStateLength;
@@ -138,11 +138,11 @@ Animator::Playing::Playing(Animator& owner, const Ref<AnimatorController>& playe
     for (const AnimatorControllerLayer& data : *source) {
         Layer& layer = layers.emplace_back();
         layer.weight = layers.size() == 1 ? 1 : data.defaultWeight;
-        layer.iKPass = data.iKPass;
+        layer.ikPass = data.ikPass;
         for (const AnimatorState& state : data.states) bindState(layer, data.name + ".", state, -1);
         for (const AnimatorSubStateMachine& machine : data.stateMachines) {
             const int index = static_cast<int>(layer.machineHashes.size());
-            layer.machineHashes.push_back(StringToHash(data.name + "." + machine.name));
+            layer.machineHashes.push_back(HashOf(data.name + "." + machine.name));
             layer.machineBehaviours.push_back(copies(machine.behaviours));
             for (const AnimatorState& state : machine.states) {
                 bindState(layer, data.name + "." + machine.name + ".", state, index);
@@ -185,19 +185,18 @@ int Animator::Playing::FindParameter(std::string_view name, AnimatorControllerPa
 }
 
 std::pair<int, int> Animator::Playing::FindState(std::string_view name, int only) const {
-    const int hash = StringToHash(name);
+    const int hash = HashOf(name);
     for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
         if (only >= 0 && index != only) continue;
         const std::vector<State>& states = layers[index].states;
-        const auto found = std::ranges::find_if(states, [&](const State& state) {
-            return state.shortNameHash == hash || state.fullPathHash == hash;
-        });
+        const auto found = std::ranges::find_if(
+            states, [&](const State& state) { return state.nameHash == hash || state.pathHash == hash; });
         if (found != states.end()) return {index, static_cast<int>(found - states.begin())};
     }
     return {-1, -1};
 }
 
-AnimatorStateInfo Animator::Playing::InfoOf(const Layer& layer, const Run& run) const {
+PlayingState Animator::Playing::InfoOf(const Layer& layer, const Run& run) const {
     if (run.state < 0) return {};
     const State& state = layer.states[run.state];
     float multiplier = 1;
@@ -206,8 +205,8 @@ AnimatorStateInfo Animator::Playing::InfoOf(const Layer& layer, const Run& run) 
         if (found != parameters.end()) multiplier = found->number;
     }
     const float pace = std::abs(state.data->speed * multiplier);
-    return {.fullPathHash = state.fullPathHash,
-            .shortNameHash = state.shortNameHash,
+    return {.pathHash = state.pathHash,
+            .nameHash = state.nameHash,
             .tagHash = state.tagHash,
             .length = pace > 0 ? state.length / pace : state.length,
             .normalizedTime = run.time / state.length,
@@ -221,8 +220,8 @@ void Animator::Playing::Advance(float seconds) {
     Sample();
     for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
         for (const Run* run : {&layers[index].current, &layers[index].next}) {
-            Notify(index, &StateMachineBehaviour::OnStateMove, *run);
-            if (layers[index].iKPass) Notify(index, &StateMachineBehaviour::OnStateIK, *run);
+            Notify(index, &StateBehaviour::OnStateMoved, *run);
+            if (layers[index].ikPass) Notify(index, &StateBehaviour::OnStateIK, *run);
         }
     }
 }
@@ -238,7 +237,7 @@ void Animator::Playing::AdvanceLayer(int index, float seconds) {
     const float before = layer.current.time;
     for (Run* run : {&layer.current, &layer.next}) {
         if (run->state < 0) continue;
-        const AnimatorStateInfo info = InfoOf(layer, *run);
+        const PlayingState info = InfoOf(layer, *run);
         const float from = run->time;
         run->time += seconds * info.speed * info.speedMultiplier;
         const State& state = layer.states[run->state];
@@ -266,8 +265,8 @@ void Animator::Playing::AdvanceLayer(int index, float seconds) {
             }
         }
     }
-    Notify(index, &StateMachineBehaviour::OnStateUpdate, layer.current);
-    Notify(index, &StateMachineBehaviour::OnStateUpdate, layer.next);
+    Notify(index, &StateBehaviour::OnStateUpdated, layer.current);
+    Notify(index, &StateBehaviour::OnStateUpdated, layer.next);
 }
 
 bool Animator::Playing::Allows(const Transition& transition, const Run& from, float before,
@@ -320,7 +319,7 @@ void Animator::Playing::Enter(int index, int state, float normalizedTime, float 
     if (!fades && leaving >= 0) {
         const Run left = layer.current;
         layer.current = {};
-        Notify(index, &StateMachineBehaviour::OnStateExit, left);
+        Notify(index, &StateBehaviour::OnStateExited, left);
     }
     run = {state, normalizedTime * layer.states[state].length, true};
     layer.faded = 0;
@@ -328,9 +327,9 @@ void Animator::Playing::Enter(int index, int state, float normalizedTime, float 
 
     const int from = leaving >= 0 ? layer.states[leaving].machine : -1;
     const int to = layer.states[state].machine;
-    if (from != to && from >= 0) NotifyMachine(index, from, &StateMachineBehaviour::OnStateMachineExit);
-    if (from != to && to >= 0) NotifyMachine(index, to, &StateMachineBehaviour::OnStateMachineEnter);
-    Notify(index, &StateMachineBehaviour::OnStateEnter, run);
+    if (from != to && from >= 0) NotifyMachine(index, from, &StateBehaviour::OnStateMachineExited);
+    if (from != to && to >= 0) NotifyMachine(index, to, &StateBehaviour::OnStateMachineEntered);
+    Notify(index, &StateBehaviour::OnStateEntered, run);
 }
 
 void Animator::Playing::Finish(int index) {
@@ -338,7 +337,7 @@ void Animator::Playing::Finish(int index) {
     const Run left = std::exchange(layer.current, layer.next);
     layer.next = {};
     layer.faded = layer.fade = 0;
-    Notify(index, &StateMachineBehaviour::OnStateExit, left);
+    Notify(index, &StateBehaviour::OnStateExited, left);
 }
 
 void Animator::Playing::Sample() {
@@ -360,24 +359,22 @@ void Animator::Playing::Sample() {
     pose.Apply();
 }
 
-void Animator::Playing::Notify(int index,
-                               void (StateMachineBehaviour::*notice)(Animator&, const AnimatorStateInfo&,
-                                                                     int),
+void Animator::Playing::Notify(int index, void (StateBehaviour::*notice)(Animator&, const PlayingState&, int),
                                const Run& run) {
     if (run.state < 0) return;
     const Layer& layer = layers[index];
     const State& state = layer.states[run.state];
     if (state.behaviours.empty()) return;
-    const AnimatorStateInfo info = InfoOf(layer, run);
-    for (const Ref<StateMachineBehaviour>& behaviour : state.behaviours) {
+    const PlayingState info = InfoOf(layer, run);
+    for (const Ref<StateBehaviour>& behaviour : state.behaviours) {
         Guarded([&] { ((*behaviour).*notice)(animator, info, index); });
     }
 }
 
 void Animator::Playing::NotifyMachine(int index, int machine,
-                                      void (StateMachineBehaviour::*notice)(Animator&, int)) {
+                                      void (StateBehaviour::*notice)(Animator&, int)) {
     const Layer& layer = layers[index];
-    for (const Ref<StateMachineBehaviour>& behaviour : layer.machineBehaviours[machine]) {
+    for (const Ref<StateBehaviour>& behaviour : layer.machineBehaviours[machine]) {
         Guarded([&] { ((*behaviour).*notice)(animator, layer.machineHashes[machine]); });
     }
 }
@@ -385,12 +382,11 @@ void Animator::Playing::NotifyMachine(int index, int machine,
 Animator::Playing::~Playing() {
     for (const Layer& layer : layers) {
         for (const State& state : layer.states) {
-            for (const Ref<StateMachineBehaviour>& behaviour : state.behaviours)
+            for (const Ref<StateBehaviour>& behaviour : state.behaviours)
                 Guarded([&] { behaviour->OnDestroy(); });
         }
         for (const auto& behaviours : layer.machineBehaviours) {
-            for (const Ref<StateMachineBehaviour>& behaviour : behaviours)
-                Guarded([&] { behaviour->OnDestroy(); });
+            for (const Ref<StateBehaviour>& behaviour : behaviours) Guarded([&] { behaviour->OnDestroy(); });
         }
     }
 }
@@ -401,7 +397,7 @@ Animator::~Animator() {
     OnDisable();
 }
 
-int Animator::StringToHash(std::string_view name) {
+int Animator::HashOf(std::string_view name) {
     std::uint32_t hash = 2166136261u;
     for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
     return static_cast<int>(hash);
@@ -481,7 +477,7 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    CrossFadeInFixedTime(state, 0, layer, normalizedTime);
+    CrossFadeSeconds(state, 0, layer, normalizedTime);
 }
 
 void Animator::CrossFade(std::string_view state, float duration, int layer, float normalizedTime) {
@@ -491,10 +487,10 @@ void Animator::CrossFade(std::string_view state, float duration, int layer, floa
         m_playing && index >= 0 && index < LayerCount() ? &m_playing->layers[index].current : nullptr;
     const float length =
         current && current->state >= 0 ? m_playing->layers[index].states[current->state].length : 0;
-    CrossFadeInFixedTime(state, duration * length, layer, normalizedTime);
+    CrossFadeSeconds(state, duration * length, layer, normalizedTime);
 }
 
-void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer, float normalizedTime) {
+void Animator::CrossFadeSeconds(std::string_view state, float seconds, int layer, float normalizedTime) {
     CheckFinite(seconds, "a cross-fade");
     CheckFinite(normalizedTime, "a normalised time");
     const auto [index, found] = Live() ? m_playing->FindState(state, layer) : std::pair{-1, -1};
@@ -520,12 +516,12 @@ void Animator::SetLayerWeight(int layer, float weight) {
     m_playing->layers[layer].weight = Clamp01(weight);
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+PlayingState Animator::CurrentState(int layer) const {
     if (layer < 0 || layer >= LayerCount()) throw Error("the animator has no layer {}", layer);
     return m_playing->InfoOf(m_playing->layers[layer], m_playing->layers[layer].current);
 }
 
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+PlayingState Animator::NextState(int layer) const {
     if (layer < 0 || layer >= LayerCount()) throw Error("the animator has no layer {}", layer);
     return m_playing->InfoOf(m_playing->layers[layer], m_playing->layers[layer].next);
 }
@@ -588,7 +584,7 @@ void Animator::AdvanceAll() {
 }
 
 void Animator::Describe(Class<Animator, Behaviour>& type) {
-    type.Function("StringToHash", &StringToHash, Names("name"))
+    type.Function("HashOf", &HashOf, Names("name"))
         .Property("runtimeAnimatorController", &Animator::Controller, &Animator::SetController, Stored)
         .Property("speed", &Animator::Speed, &Animator::SetSpeed, Stored)
         .Property("updateMode", &Animator::UpdateMode, &Animator::SetUpdateMode, Stored)
@@ -608,13 +604,13 @@ void Animator::Describe(Class<Animator, Behaviour>& type) {
         .Method("CrossFade", &Animator::CrossFade,
                 Names("state", "duration", "layer: -1 the first that has the state", "normalizedTime"),
                 Defaults(-1, 0.0f))
-        .Method("CrossFadeInFixedTime", &Animator::CrossFadeInFixedTime,
+        .Method("CrossFadeSeconds", &Animator::CrossFadeSeconds,
                 Names("state", "seconds", "layer: -1 the first that has the state", "normalizedTime"),
                 Defaults(-1, 0.0f))
         .Method("GetLayerWeight", &Animator::GetLayerWeight, Names("layer"))
         .Method("SetLayerWeight", &Animator::SetLayerWeight, Names("layer", "weight"))
-        .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo, Names("layer"))
-        .Method("GetNextAnimatorStateInfo", &Animator::GetNextAnimatorStateInfo, Names("layer"))
+        .Method("CurrentState", &Animator::CurrentState, Names("layer"))
+        .Method("NextState", &Animator::NextState, Names("layer"))
         .Method("IsInTransition", &Animator::IsInTransition, Names("layer"))
         .Method("Update", &Animator::Step, Names("seconds"));
 }

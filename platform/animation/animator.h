@@ -18,7 +18,7 @@ public:
     ~Animator() override;
 
     // The same text gives the same number everywhere.
-    static int StringToHash(std::string_view name);
+    static int HashOf(std::string_view name);
 
     const Ref<AnimatorController>& Controller() const { return m_controller; }
     // Begins each layer anew in its default state.
@@ -46,15 +46,14 @@ public:
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
     // The duration is a fraction of the current state's length; in fixed time it is in seconds.
     void CrossFade(std::string_view state, float duration, int layer = -1, float normalizedTime = 0);
-    void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1,
-                              float normalizedTime = 0);
+    void CrossFadeSeconds(std::string_view state, float seconds, int layer = -1, float normalizedTime = 0);
 
     int LayerCount() const;
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
-    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    PlayingState CurrentState(int layer) const;
     // Of the state that it is crossing to; all zero when it is in none.
-    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    PlayingState NextState(int layer) const;
     bool IsInTransition(int layer) const;
 
     // Advances it by that many seconds now, at its speed, whether it is enabled or not.

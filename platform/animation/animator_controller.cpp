@@ -180,7 +180,7 @@ void AnimatorControllerLayer::Describe(Class<AnimatorControllerLayer>& type) {
     type.Constructor<>()
         .Field("name", &AnimatorControllerLayer::name, Stored)
         .Field("defaultWeight", &AnimatorControllerLayer::defaultWeight, Stored)
-        .Field("iKPass", &AnimatorControllerLayer::iKPass, Stored)
+        .Field("ikPass", &AnimatorControllerLayer::ikPass, Stored)
         .Field("defaultState", &AnimatorControllerLayer::defaultState, Stored)
         .Field("states", &AnimatorControllerLayer::states, Stored)
         .Field("stateMachines", &AnimatorControllerLayer::stateMachines, Stored)

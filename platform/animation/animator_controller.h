@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "animation/state_machine_behaviour.h"
+#include "animation/state_behaviour.h"
 
 namespace vorn {
 
@@ -64,7 +64,7 @@ struct AnimatorState {
     float speed = 1;
     // A float parameter that multiplies the speed; none when empty.
     std::string speedParameter;
-    std::vector<Ref<StateMachineBehaviour>> behaviours;
+    std::vector<Ref<StateBehaviour>> behaviours;
     std::vector<AnimatorStateTransition> transitions;
 };
 
@@ -74,7 +74,7 @@ struct AnimatorSubStateMachine {
 
     std::string name;
     std::vector<AnimatorState> states;
-    std::vector<Ref<StateMachineBehaviour>> behaviours;
+    std::vector<Ref<StateBehaviour>> behaviours;
 };
 
 struct AnimatorControllerLayer {
@@ -84,7 +84,7 @@ struct AnimatorControllerLayer {
     // Of every layer but the first, which always weighs 1.
     float defaultWeight = 1;
     // Whether its states' behaviours hear the inverse-kinematics notice.
-    bool iKPass = false;
+    bool ikPass = false;
     // The first state when it is empty.
     std::string defaultState;
     std::vector<AnimatorState> states;

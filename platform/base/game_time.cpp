@@ -42,7 +42,7 @@ float Time::UnscaledNow() {
     return static_cast<float>(s_clocks.unscaledNow);
 }
 
-double Time::RealtimeSinceStartup() {
+double Time::RealTime() {
     if (HasFixedStep()) return s_clocks.unscaledNow;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - s_startup).count();
 }
@@ -90,8 +90,7 @@ bool Time::HasFixedStep() {
 }
 
 void Time::BeginFrame() {
-    const double elapsed =
-        HasFixedStep() ? s_clocks.fixedStep : RealtimeSinceStartup() - s_clocks.unscaledNow;
+    const double elapsed = HasFixedStep() ? s_clocks.fixedStep : RealTime() - s_clocks.unscaledNow;
     const double gameElapsed =
         (HasFixedStep() ? elapsed : std::min(elapsed, kLongestGameFrame)) * s_clocks.scale;
     s_clocks.unscaledDelta = static_cast<float>(elapsed);
@@ -110,7 +109,7 @@ bool Time::NextPhysicsStep() {
 void Time::Describe(Class<Time>& type) {
     type.Variable("time", &Now)
         .Variable("unscaledTime", &UnscaledNow)
-        .Variable("realtimeSinceStartup", &RealtimeSinceStartup)
+        .Variable("realTime", &RealTime)
         .Variable("deltaTime", &DeltaTime)
         .Variable("unscaledDeltaTime", &UnscaledDeltaTime)
         .Variable("fixedDeltaTime", &FixedDeltaTime, &SetFixedDeltaTime)

@@ -17,7 +17,7 @@ public:
     static float UnscaledNow();
     // At this moment. With a fixed step it is unscaled time, so that a run does not depend on the machine's
     // speed.
-    static double RealtimeSinceStartup();
+    static double RealTime();
 
     // Inside a physics step, the step's length.
     static float DeltaTime();

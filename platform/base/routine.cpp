@@ -111,7 +111,7 @@ bool WaitSeconds::IsOver() {
     return m_clock() >= m_end - kTolerance;
 }
 
-WaitRealSeconds::WaitRealSeconds(float seconds) : WaitSeconds(seconds, &Time::RealtimeSinceStartup) {}
+WaitRealSeconds::WaitRealSeconds(float seconds) : WaitSeconds(seconds, &Time::RealTime) {}
 
 void RunningRoutine::Describe(Class<RunningRoutine, Operation>& type) {
     type.Method("Stop", &RunningRoutine::Stop);

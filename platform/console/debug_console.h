@@ -15,7 +15,7 @@ class DebugConsole final : public Behaviour {
 public:
     static DebugConsole& Instance();
 
-    bool IsVisible() const { return m_panel->ActiveSelf(); }
+    bool IsVisible() const { return m_panel->ActiveFlag(); }
     void SetVisible(bool visible) { m_panel->SetActive(visible); }
 
     // With it, putting a third finger on the screen shows or hides the console.

@@ -41,7 +41,7 @@ public:
 
     // The parts of a failed build may hold each other.
     ~HierarchyBuilder() {
-        if (!m_filled && m_root) m_root->DestroyImmediate();
+        if (!m_filled && m_root) m_root->DestroyNow();
     }
 
     const Ref<SceneObject>& Root() const { return m_root; }
@@ -242,7 +242,7 @@ void ImportTemplate(Import& import) {
 
 // A scene is no asset, and is built anew each time it is opened. Importing one only checks it.
 void CheckScene(Import& import) {
-    for (const Ref<SceneObject>& root : BuildScene(import)) root->DestroyImmediate();
+    for (const Ref<SceneObject>& root : BuildScene(import)) root->DestroyNow();
 }
 
 const Importer kTemplateImporter({".prefab"}, &ImportTemplate);
@@ -260,7 +260,7 @@ std::vector<Ref<SceneObject>> BuildScene(Import& import) {
     builder.Fill();
     const std::vector<Ref<SceneObject>> roots = builder.Root()->Children().Snapshot();
     for (const Ref<SceneObject>& root : roots) root->SetParent(nullptr, false);
-    builder.Root()->DestroyImmediate();
+    builder.Root()->DestroyNow();
     return roots;
 }
 

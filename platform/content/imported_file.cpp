@@ -41,13 +41,13 @@ bool ImportedFile::IsInUse() const {
 
 void ImportedFile::Destroy() const {
     for (const Ref<EngineObject>& object : m_objects) {
-        if (object) object->DestroyImmediate();
+        if (object) object->DestroyNow();
     }
 }
 
 void ImportedFile::DestroyTemplates() const {
     for (const Ref<EngineObject>& object : m_objects) {
-        if (object.As<SceneObject>()) object->DestroyImmediate();
+        if (object.As<SceneObject>()) object->DestroyNow();
     }
 }
 

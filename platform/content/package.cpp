@@ -60,7 +60,7 @@ std::vector<Ref<EngineObject>> Package::LoadWithSubAssets(std::string_view name,
 
 void Package::Unload(bool loadedObjectsToo) {
     if (loadedObjectsToo) Source().DestroyLoaded();
-    DestroyImmediate();
+    DestroyNow();
 }
 
 void Package::Dismantle() {

@@ -62,7 +62,7 @@ Ref<AssetOperation> Resources::LoadAsync(std::string path, const Type& type) {
 void Resources::UnloadAsset(const Ref<EngineObject>& asset) {
     if (!asset) return;
     if (!asset.As<Asset>()) throw Error("{} is no asset that can be unloaded by itself", asset->ToString());
-    asset->DestroyImmediate();
+    asset->DestroyNow();
 }
 
 Ref<Operation> Resources::UnloadUnusedAssets() {

@@ -7,11 +7,12 @@
 namespace vorn::gestures {
 
 Ray Finger::GetRay(const Ref<Camera>& camera) const {
-    return TouchInput::GetCamera(camera)->ScreenPointToRay(screenPosition);
+    return TouchInput::GetCamera(camera)->RayFromScreenPoint(screenPosition);
 }
 
 Vector3 Finger::GetWorldPosition(float distance, const Ref<Camera>& camera) const {
-    return TouchInput::GetCamera(camera)->ScreenToWorldPoint({screenPosition.x, screenPosition.y, distance});
+    return TouchInput::GetCamera(camera)->WorldPointFromScreen(
+        {screenPosition.x, screenPosition.y, distance});
 }
 
 void Finger::Describe(Class<Finger>& type) {

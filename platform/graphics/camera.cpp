@@ -110,32 +110,32 @@ float Camera::HalfHeightAt(float distance) const {
     return orthographic ? orthographicSize : distance * std::tan(fieldOfView * kRadiansPerDegree / 2);
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
+Vector3 Camera::ViewportPointFromWorld(Vector3 point) const {
     const Vector3 seen = WorldToView().MultiplyPoint(point);
     const float height = 2 * HalfHeightAt(seen.z);
     if (height == 0) return {0, 0, seen.z};
     return {seen.x / (height * Aspect()) + 0.5f, seen.y / height + 0.5f, seen.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
+Vector3 Camera::WorldPointFromViewport(Vector3 point) const {
     const float height = 2 * HalfHeightAt(point.z);
     const Vector3 seen{(point.x - 0.5f) * height * Aspect(), (point.y - 0.5f) * height, point.z};
     return GetTransform().Position() + GetTransform().Rotation() * seen;
 }
 
-Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
+Vector3 Camera::ScreenPointFromViewport(Vector3 point) const {
     const Rect pixels = PixelRect();
     return ToVector3(pixels.Min() + ToVector2(point) * pixels.Size(), point.z);
 }
 
-Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
+Vector3 Camera::ViewportPointFromScreen(Vector3 point) const {
     const Rect pixels = PixelRect();
     return ToVector3((ToVector2(point) - pixels.Min()) / pixels.Size(), point.z);
 }
 
-Ray Camera::ScreenPointToRay(Vector2 point) const {
-    const Vector3 origin = ScreenToWorldPoint(ToVector3(point, nearClipPlane));
-    return {origin, Normalized(ScreenToWorldPoint(ToVector3(point, farClipPlane)) - origin)};
+Ray Camera::RayFromScreenPoint(Vector2 point) const {
+    const Vector3 origin = WorldPointFromScreen(ToVector3(point, nearClipPlane));
+    return {origin, Normalized(WorldPointFromScreen(ToVector3(point, farClipPlane)) - origin)};
 }
 
 void Camera::Render() {
@@ -181,12 +181,12 @@ Rect Camera::ViewportIn(Vector2 size) const {
 
 void Camera::Describe(Class<Camera, Behaviour>& type) {
     type.Method("WorldToScreenPoint", &Camera::WorldToScreenPoint, Names("point"))
-        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint, Names("point"))
-        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint, Names("point"))
-        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint, Names("point"))
-        .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint, Names("point"))
-        .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint, Names("point"))
-        .Method("ScreenPointToRay", &Camera::ScreenPointToRay, Names("point"))
+        .Method("WorldPointFromScreen", &Camera::WorldPointFromScreen, Names("point"))
+        .Method("ViewportPointFromWorld", &Camera::ViewportPointFromWorld, Names("point"))
+        .Method("WorldPointFromViewport", &Camera::WorldPointFromViewport, Names("point"))
+        .Method("ViewportPointFromScreen", &Camera::ViewportPointFromScreen, Names("point"))
+        .Method("ScreenPointFromViewport", &Camera::ScreenPointFromViewport, Names("point"))
+        .Method("RayFromScreenPoint", &Camera::RayFromScreenPoint, Names("point"))
         .Method("Render", &Camera::Render)
         .Field("orthographic", &Camera::orthographic, Stored)
         .Property(
@@ -207,11 +207,11 @@ void Camera::Describe(Class<Camera, Behaviour>& type) {
         .Field("backgroundColor", &Camera::backgroundColor, Stored)
         .Field("rect", &Camera::rect, Stored)
         .Field("targetTexture", &Camera::targetTexture, Stored)
-        .Field("allowHDR", &Camera::allowHDR, Stored)
-        .Field("allowMSAA", &Camera::allowMSAA, Stored)
+        .Field("hdr", &Camera::hdr, Stored)
+        .Field("multisampling", &Camera::multisampling, Stored)
         .Field("postProcessing", &Camera::postProcessing, Stored)
-        .Field("useOcclusionCulling", &Camera::useOcclusionCulling, Stored)
-        .Field("renderType", &Camera::renderType, Stored)
+        .Field("occlusionCulling", &Camera::occlusionCulling, Stored)
+        .Field("role", &Camera::role, Stored)
         .Property("pixelRect", &Camera::PixelRect)
         .Property("aspect", &Camera::Aspect)
         .Property("worldToView", &Camera::WorldToView)
@@ -225,8 +225,7 @@ const DescribedEnum<CameraClear> kCameraClear("Engine.CameraClear", {{"Color", C
                                                                      {"Depth", CameraClear::Depth},
                                                                      {"Nothing", CameraClear::Nothing},
                                                                      {"Skybox", CameraClear::Skybox}});
-const DescribedEnum<CameraRenderType> kCameraRenderType("Engine.CameraRenderType",
-                                                        {{"Base", CameraRenderType::Base},
-                                                         {"Overlay", CameraRenderType::Overlay}});
+const DescribedEnum<CameraRole> kCameraRole("Engine.CameraRole",
+                                            {{"Base", CameraRole::Base}, {"Overlay", CameraRole::Overlay}});
 
 }  // namespace vorn

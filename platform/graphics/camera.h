@@ -10,7 +10,7 @@ namespace vorn {
 // Skybox clears to the background colour and draws the sky of the render settings over it.
 enum class CameraClear { Color, Depth, Nothing, Skybox };
 // An overlay draws over the image of the cameras below it, and gets no post-processing.
-enum class CameraRenderType { Base, Overlay };
+enum class CameraRole { Base, Overlay };
 
 class Camera final : public Behaviour {
 public:
@@ -32,18 +32,18 @@ public:
     // Half the height of what it sees at that distance.
     float HalfHeightAt(float distance) const;
 
-    Vector3 WorldToViewportPoint(Vector3 point) const;
-    Vector3 ViewportToWorldPoint(Vector3 point) const;
-    Vector3 ViewportToScreenPoint(Vector3 point) const;
-    Vector3 ScreenToViewportPoint(Vector3 point) const;
+    Vector3 ViewportPointFromWorld(Vector3 point) const;
+    Vector3 WorldPointFromViewport(Vector3 point) const;
+    Vector3 ScreenPointFromViewport(Vector3 point) const;
+    Vector3 ViewportPointFromScreen(Vector3 point) const;
     Vector3 WorldToScreenPoint(Vector3 point) const {
-        return ViewportToScreenPoint(WorldToViewportPoint(point));
+        return ScreenPointFromViewport(ViewportPointFromWorld(point));
     }
-    Vector3 ScreenToWorldPoint(Vector3 point) const {
-        return ViewportToWorldPoint(ScreenToViewportPoint(point));
+    Vector3 WorldPointFromScreen(Vector3 point) const {
+        return WorldPointFromViewport(ViewportPointFromScreen(point));
     }
     // From the near plane.
-    Ray ScreenPointToRay(Vector2 point) const;
+    Ray RayFromScreenPoint(Vector2 point) const;
 
     // Its part of a target of that size, in pixels.
     Rect ViewportIn(Vector2 size) const;
@@ -70,11 +70,11 @@ public:
     Ref<RenderTexture> targetTexture;
     // HDR and multisampling apply where the quality level's pipeline settings have them. Occlusion culling is
     // a wish that this renderer, which culls nothing, keeps for the scripts.
-    bool allowHDR = false;
-    bool allowMSAA = true;
+    bool hdr = false;
+    bool multisampling = true;
     bool postProcessing = false;
-    bool useOcclusionCulling = true;
-    CameraRenderType renderType = CameraRenderType::Base;
+    bool occlusionCulling = true;
+    CameraRole role = CameraRole::Base;
 
 private:
     void Awake() override;

@@ -33,11 +33,11 @@ void DrawCameras(RenderTexture& buffer) {
 
 void DrawCamerasScaled(RenderTexture& screen, float scale) {
     const Vector2 size = screen.Size() * scale;
-    const Ref<RenderTexture> buffer = RenderTexture::GetTemporary(
-        ToInt(std::ceil(size.x)), ToInt(std::ceil(size.y)), RenderTexture::kDepthBits);
+    const Ref<RenderTexture> buffer =
+        RenderTexture::Borrow(ToInt(std::ceil(size.x)), ToInt(std::ceil(size.y)), RenderTexture::kDepthBits);
     DrawCameras(*buffer);
     Graphics::Blit(buffer, screen);
-    RenderTexture::ReleaseTemporary(buffer);
+    RenderTexture::GiveBack(buffer);
 }
 
 void DrawOverlay(RenderTexture& screen) {

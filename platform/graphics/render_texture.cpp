@@ -29,7 +29,7 @@ struct Targets {
 void AgePool() {
     std::erase_if(Global<Targets>().pool, [](const Spare& spare) {
         if (spare.texture && Time::FrameCount() - spare.since > kFramesInPool) {
-            spare.texture->DestroyImmediate();
+            spare.texture->DestroyNow();
         }
         return !spare.texture;
     });
@@ -133,11 +133,11 @@ RenderFormat RenderTexture::Supported(RenderFormat format) {
     return RenderFormat::RGBA32;
 }
 
-Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, RenderFormat format) {
-    return GetTemporary(DescriptorOf(width, height, depthBits, format));
+Ref<RenderTexture> RenderTexture::Borrow(int width, int height, int depthBits, RenderFormat format) {
+    return Borrow(DescriptorOf(width, height, depthBits, format));
 }
 
-Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& wanted) {
+Ref<RenderTexture> RenderTexture::Borrow(const RenderTextureDescriptor& wanted) {
     const RenderTextureDescriptor descriptor = Normalized(wanted);
     std::vector<Spare>& pool = Global<Targets>().pool;
     const auto fitting = std::ranges::find_if(
@@ -153,7 +153,7 @@ Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& wa
     return texture;
 }
 
-void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) {
+void RenderTexture::GiveBack(const Ref<RenderTexture>& texture) {
     if (!texture) return;
     if (!std::exchange(texture->m_onLoan, false)) throw Error("the render texture is not a temporary in use");
     --Global<Targets>().onLoan;
@@ -175,7 +175,7 @@ void RenderTexture::SetActive(const Ref<RenderTexture>& texture) {
 
 RenderTexture& RenderTexture::OfScreen() {
     Ref<RenderTexture>& screen = Global<Targets>().screen;
-    if (screen && screen->Size() != Screen::Size()) screen->DestroyImmediate();
+    if (screen && screen->Size() != Screen::Size()) screen->DestroyNow();
     if (!screen) {
         screen = New<RenderTexture>(Screen::Width(), Screen::Height(), kDepthBits);
         screen->SetName("Screen");
@@ -299,10 +299,9 @@ void RenderTexture::Clear(PixelArea area, std::optional<Color> color) {
 void RenderTexture::Describe(Class<RenderTexture, Texture>& type) {
     type.Constructor<int, int, int, RenderFormat>(Names("width", "height", "depthBits", "format"),
                                                   Defaults(0, RenderFormat::RGBA32))
-        .Function("GetTemporary",
-                  static_cast<Ref<RenderTexture> (*)(int, int, int, RenderFormat)>(&GetTemporary),
+        .Function("Borrow", static_cast<Ref<RenderTexture> (*)(int, int, int, RenderFormat)>(&Borrow),
                   Names("width", "height", "depthBits", "format"), Defaults(0, RenderFormat::RGBA32))
-        .Function("ReleaseTemporary", &ReleaseTemporary, Names("texture"))
+        .Function("GiveBack", &GiveBack, Names("texture"))
         .Variable("active", &Active, &SetActive)
         .Variable("temporariesInUse", &TemporariesInUse)
         .Property("hasDepth", &RenderTexture::HasDepth)

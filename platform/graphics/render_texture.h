@@ -60,13 +60,13 @@ public:
     static RenderFormat Supported(RenderFormat format);
 
     // From a pool, with whatever was last drawn into it. One that stays unused for some frames is destroyed.
-    static Ref<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
-                                           RenderFormat format = RenderFormat::RGBA32);
-    static Ref<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
+    static Ref<RenderTexture> Borrow(int width, int height, int depthBits = 0,
+                                     RenderFormat format = RenderFormat::RGBA32);
+    static Ref<RenderTexture> Borrow(const RenderTextureDescriptor& descriptor);
     // How many are out on loan.
     static int TemporariesInUse();
     // Does nothing for none, and throws for one that is not out on loan.
-    static void ReleaseTemporary(const Ref<RenderTexture>& texture);
+    static void GiveBack(const Ref<RenderTexture>& texture);
 
     // What Texture2D::ReadPixels reads, and the last blit's destination. Empty for the screen.
     static Ref<RenderTexture> Active();

@@ -77,7 +77,7 @@ const ShaderProgram* Shader::Program(int pass, std::uint64_t keywords) {
 void Shader::Describe(Class<Shader, Asset>& type) {
     type.Function("Find", &Find, Names("name"))
         .Function(
-            "PropertyToID", [](std::string_view name) { return PropertyId(name).Number(); }, Names("name"))
+            "PropertyNumber", [](std::string_view name) { return PropertyId(name).Number(); }, Names("name"))
         .Function("WarmUpAll", &WarmUpAll)
         .Variable("globals", &Globals)
         .Property("passCount", &Shader::PassCount);

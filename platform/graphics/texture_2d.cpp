@@ -152,7 +152,7 @@ bool Texture2D::LoadImage(std::string_view image) {
     }
 }
 
-std::string Texture2D::EncodeToPNG() const {
+std::string Texture2D::EncodePng() const {
     std::vector<Color32> fromTop;
     fromTop.reserve(Width() * Height());
     for (int y = Height() - 1; y >= 0; --y) {
@@ -200,7 +200,7 @@ void Texture2D::Describe(Class<Texture2D, Texture>& type) {
         .Method("Apply", &Texture2D::Apply)
         .Method("ReadPixels", &Texture2D::ReadPixels, Names("source", "x", "y"), Defaults(0, 0))
         .Method("LoadImage", &Texture2D::LoadImage, Names("image"))
-        .Method("EncodeToPNG", &Texture2D::EncodeToPNG)
+        .Method("EncodePng", &Texture2D::EncodePng)
         .Property("format", &Texture2D::Format)
         .Property("mipmaps", &Texture2D::HasMipmaps, &Texture2D::SetMipmaps, Stored)
         .Variable("white", &White)

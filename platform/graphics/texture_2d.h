@@ -46,7 +46,7 @@ public:
 
     // False, and unchanged, when the bytes are no image.
     bool LoadImage(std::string_view image);
-    std::string EncodeToPNG() const;
+    std::string EncodePng() const;
 
     std::int64_t MemorySize() const override;
 

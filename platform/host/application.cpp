@@ -17,7 +17,7 @@ namespace {
 
 struct ApplicationState {
     std::string dataPath;
-    std::string persistentDataPath;
+    std::string dataFolder;
     int targetFrameRate = 0;
     std::optional<int> quitStatus;
 };
@@ -45,7 +45,7 @@ bool Application::IsEditor() {
     return Platform() == RuntimePlatform::WindowsEditor || Platform() == RuntimePlatform::MacEditor;
 }
 
-NetworkReachability Application::InternetReachability() {
+NetworkReachability Application::Reachability() {
     using enum NetworkReachability;
     return Settings::Choice<NetworkReachability>(
         "network.reachability",
@@ -56,7 +56,7 @@ void Application::SetFolders(const std::string& package, const std::string& pers
     std::filesystem::create_directories(persistentData);
     Global<ApplicationState>().dataPath =
         std::filesystem::weakly_canonical(std::filesystem::absolute(package));
-    Global<ApplicationState>().persistentDataPath = std::filesystem::canonical(persistentData);
+    Global<ApplicationState>().dataFolder = std::filesystem::canonical(persistentData);
 }
 
 const std::string& Application::DataPath() {
@@ -64,19 +64,19 @@ const std::string& Application::DataPath() {
 }
 
 // Inside the package file wherever the data path is one, as it is on Android.
-std::string Application::StreamingAssetsPath() {
+std::string Application::ShippedFolder() {
     std::error_code unknown;
     const bool packageFile =
         Platform() == RuntimePlatform::Android || std::filesystem::is_regular_file(DataPath(), unknown);
     return DataPath() + (packageFile ? "!assets" : "/assets");
 }
 
-const std::string& Application::PersistentDataPath() {
-    return Global<ApplicationState>().persistentDataPath;
+const std::string& Application::DataFolder() {
+    return Global<ApplicationState>().dataFolder;
 }
 
-std::string Application::TemporaryCachePath() {
-    std::string folder = PersistentDataPath() + "/Cache";
+std::string Application::CacheFolder() {
+    std::string folder = DataFolder() + "/Cache";
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -111,11 +111,11 @@ void Application::Describe(Class<Application>& type) {
     type.Variable("platform", &Platform)
         .Variable("isEditor", &IsEditor)
         .Variable("isFocused", &FrameLoop::IsFocused)
-        .Variable("internetReachability", &InternetReachability)
+        .Variable("reachability", &Reachability)
         .Variable("dataPath", &DataPath)
-        .Variable("streamingAssetsPath", &StreamingAssetsPath)
-        .Variable("persistentDataPath", &PersistentDataPath)
-        .Variable("temporaryCachePath", &TemporaryCachePath)
+        .Variable("shippedFolder", &ShippedFolder)
+        .Variable("dataFolder", &DataFolder)
+        .Variable("cacheFolder", &CacheFolder)
         .Variable("targetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
         .Function("OpenURL", &OpenURL, Names("address"))
         .Function("Quit", &Quit, Names("status"), Defaults(0));

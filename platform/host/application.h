@@ -26,17 +26,17 @@ public:
     // The settings "platform" and "network.reachability".
     static RuntimePlatform Platform();
     static bool IsEditor();
-    static NetworkReachability InternetReachability();
+    static NetworkReachability Reachability();
 
     // For the host, before anything runs. The data folder is created.
     static void SetFolders(const std::string& package, const std::string& persistentData);
     // All absolute, without a "/" at the end. On Android the data path is the application package file, and
     // the shipped files are inside it, at "<package>!assets". Elsewhere they are folders.
     static const std::string& DataPath();
-    static std::string StreamingAssetsPath();
-    static const std::string& PersistentDataPath();
+    static std::string ShippedFolder();
+    static const std::string& DataFolder();
     // For files that may be thrown away. It is created when it is asked for.
-    static std::string TemporaryCachePath();
+    static std::string CacheFolder();
 
     // Frames a second; 0 or less leaves it to the host.
     static int TargetFrameRate();

@@ -84,7 +84,7 @@ DeviceType Device::Kind() {
 }
 
 std::string Device::UniqueIdentifier() {
-    const std::string path = Application::PersistentDataPath() + "/device-id";
+    const std::string path = Application::DataFolder() + "/device-id";
     if (!IsFile(path)) {
         std::random_device random;
         ReplaceFile(path, fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
@@ -124,7 +124,7 @@ std::string Device::OperatingSystem() {
     return fmt::format("{} {}", names.sysname, names.release);
 }
 
-SystemFamily Device::OperatingSystemFamily() {
+SystemFamily Device::Family() {
     switch (Application::Platform()) {
         case RuntimePlatform::WindowsPlayer:
         case RuntimePlatform::WindowsEditor: return SystemFamily::Windows;
@@ -153,7 +153,7 @@ void Device::Describe(Class<Device>& type) {
         .Variable("graphicsName", &GraphicsName)
         .Variable("graphicsMemoryMegabytes", &GraphicsMemoryMegabytes)
         .Variable("operatingSystem", &OperatingSystem)
-        .Variable("operatingSystemFamily", &OperatingSystemFamily)
+        .Variable("systemFamily", &Family)
         .Variable("language", &Language);
 }
 

@@ -47,7 +47,7 @@ public:
     static int GraphicsMemoryMegabytes();
 
     static std::string OperatingSystem();
-    static SystemFamily OperatingSystemFamily();
+    static SystemFamily Family();
     // From the locale that the environment names.
     static SystemLanguage Language();
 

@@ -25,7 +25,7 @@ struct Store {
 };
 
 std::string FilePath() {
-    return Application::PersistentDataPath() + "/preferences";
+    return Application::DataFolder() + "/preferences";
 }
 
 // Keys and texts are any bytes, so each field is "<length>:<bytes>" and a line break.

@@ -59,7 +59,7 @@ void HypertextLabel::SetText(std::string text) {
 
 void HypertextLabel::OnPointerClick(PointerEvent& event) {
     const std::optional<Vector2> point =
-        GetRectTransform().ScreenPointToLocal(event.position, event.pressHit.camera);
+        GetRectTransform().LocalPointFromScreen(event.position, event.pressHit.camera);
     if (!point) return;
     const Found* found = LinkAt(*point * PixelsPerUnit());
     if (!found) return;

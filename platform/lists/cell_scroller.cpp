@@ -66,8 +66,8 @@ CellDataSource* CellScroller::DataSource() const {
     return m_sourceObject.GetLife() && !m_sourceObject ? nullptr : m_source;
 }
 
-ScrollRect& CellScroller::GetScrollRect() const {
-    return *GetSceneObject().GetComponent<ScrollRect>();
+ScrollView& CellScroller::GetScrollView() const {
+    return *GetSceneObject().GetComponent<ScrollView>();
 }
 
 void CellScroller::ReloadData(float scrollPositionFactor) {
@@ -91,7 +91,7 @@ void CellScroller::Reload(float position) {
     }
     RecycleActive();
     ShapeContent();
-    GetScrollRect().StopMovement();
+    GetScrollView().StopMovement();
     ApplyPosition(position);
 }
 
@@ -103,7 +103,7 @@ void CellScroller::SetCellSize(int dataIndex, float size) {
     m_sizes[dataIndex] += change;
     for (std::size_t index = dataIndex + 1; index < m_starts.size(); ++index) m_starts[index] += change;
     ShapeContent();
-    if (const Ref<RectTransform>& content = GetScrollRect().content; content && above) {
+    if (const Ref<RectTransform>& content = GetScrollView().content; content && above) {
         Vector2 anchored = content->AnchoredPosition();
         anchored[Axis()] += Axis() == 1 ? change : -change;
         content->SetAnchoredPosition(anchored);
@@ -138,9 +138,9 @@ Ref<CellView> CellScroller::GetCellView(const Ref<CellView>& cellTemplate) {
         m_recycled.pop_back();
         return view;
     }
-    const Ref<ScrollRect> scrollRect = GetSceneObject().GetComponent<ScrollRect>();
+    const Ref<ScrollView> scrollView = GetSceneObject().GetComponent<ScrollView>();
     const Ref<Transform> parent =
-        scrollRect->content ? scrollRect->content : Ref<Transform>(&GetRectTransform());
+        scrollView->content ? scrollView->content : Ref<Transform>(&GetRectTransform());
     Ref<CellView> view = Instantiate(*cellTemplate, parent);
     if (view) view->m_template = cellTemplate;
     return view;
@@ -180,7 +180,7 @@ void CellScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float ce
     const float wanted = cellStart + cellOffset * cellSize - scrollerOffset * ViewSize();
     const float target = std::clamp(std::isfinite(wanted) ? wanted : 0, 0.0f, ScrollSize());
 
-    GetScrollRect().StopMovement();
+    GetScrollView().StopMovement();
     const bool wasTweening = IsTweening();
     m_tween.reset();
     if (!(tweenTime > 0)) {
@@ -206,7 +206,7 @@ void CellScroller::Snap() {
 }
 
 float CellScroller::ScrollPosition() const {
-    const Ref<RectTransform>& content = GetScrollRect().content;
+    const Ref<RectTransform>& content = GetScrollView().content;
     if (!content) return 0;
     const float position = content->AnchoredPosition()[Axis()];
     return Axis() == 1 ? position : -position;
@@ -215,7 +215,7 @@ float CellScroller::ScrollPosition() const {
 void CellScroller::SetScrollPosition(float position) {
     if (Defer([this, position] { SetScrollPosition(position); })) return;
     m_tween.reset();
-    GetScrollRect().StopMovement();
+    GetScrollView().StopMovement();
     ApplyPosition(std::isfinite(position) ? std::clamp(position, 0.0f, ScrollSize()) : 0);
 }
 
@@ -229,7 +229,7 @@ float CellScroller::ScrollSize() const {
 }
 
 float CellScroller::ViewSize() const {
-    return GetScrollRect().ViewRect().GetRect().Size()[Axis()];
+    return GetScrollView().ViewRect().GetRect().Size()[Axis()];
 }
 
 float CellScroller::GetScrollPositionForDataIndex(int dataIndex, bool beforeSpacing) const {
@@ -315,7 +315,7 @@ void CellScroller::MeasureCells() {
 }
 
 void CellScroller::ShapeContent() const {
-    const Ref<RectTransform>& content = GetScrollRect().content;
+    const Ref<RectTransform>& content = GetScrollView().content;
     if (!content) return;
     if (Axis() == 1) {
         content->SetAnchors({0, 1}, {1, 1});
@@ -329,7 +329,7 @@ void CellScroller::ShapeContent() const {
 }
 
 void CellScroller::ApplyPosition(float position) {
-    const Ref<RectTransform>& content = GetScrollRect().content;
+    const Ref<RectTransform>& content = GetScrollView().content;
     if (content) {
         Vector2 anchored = content->AnchoredPosition();
         anchored[Axis()] = Axis() == 1 ? position : -position;
@@ -457,7 +457,7 @@ void CellScroller::Recycle(const Ref<CellView>& view) {
 // A script may have changed the view's index meanwhile.
 void CellScroller::Place(CellView& view) const {
     if (view.dataIndex < 0 || view.dataIndex >= NumberOfCells()) return;
-    const Ref<RectTransform>& content = GetScrollRect().content;
+    const Ref<RectTransform>& content = GetScrollView().content;
     RectTransform& rect = view.GetRectTransform();
     if (content && rect.Parent() != content) rect.SetParent(content, false);
     const float start = CellStart(view.dataIndex);
@@ -491,11 +491,11 @@ void CellScroller::AdvanceTween(float seconds) {
 }
 
 void CellScroller::WatchScrolling() {
-    const ScrollRect& scrollRect = GetScrollRect();
-    const bool moving = std::abs(scrollRect.velocity[Axis()]) > 0;
+    const ScrollView& scrollView = GetScrollView();
+    const bool moving = std::abs(scrollView.velocity[Axis()]) > 0;
     if (Assign(m_scrolling, m_dragging || moving)) scrollerScrollingChanged.InvokeGuarded(this, m_scrolling);
     if (!snapping || !m_snapDue || m_dragging || IsTweening()) return;
-    if (std::abs(scrollRect.velocity[Axis()]) < snapVelocityThreshold) Snap();
+    if (std::abs(scrollView.velocity[Axis()]) < snapVelocityThreshold) Snap();
 }
 
 void CellScroller::RaiseScrolled() {
@@ -506,7 +506,7 @@ void CellScroller::RaiseScrolled() {
 }
 
 void CellScroller::Describe(Class<CellScroller, Widget>& type) {
-    type.Requires<ScrollRect>()
+    type.Requires<ScrollView>()
         .Method(
             "SetDataSource",
             [](CellScroller& self, CellCountFunction getNumberOfCells, CellSizeFunction getCellViewSize,
@@ -538,7 +538,7 @@ void CellScroller::Describe(Class<CellScroller, Widget>& type) {
         .Property("ActiveCellViewCount", &CellScroller::ActiveCellViewCount)
         .Property("IsScrolling", &CellScroller::IsScrolling)
         .Property("IsTweening", &CellScroller::IsTweening)
-        .Property("ScrollRect", [](CellScroller& self) { return Ref<ScrollRect>(&self.GetScrollRect()); })
+        .Property("ScrollView", [](CellScroller& self) { return Ref<ScrollView>(&self.GetScrollView()); })
         .Field("scrollDirection", &CellScroller::scrollDirection, Stored)
         .Field("spacing", &CellScroller::spacing, Stored)
         .Field("padding", &CellScroller::padding, Stored)

@@ -12,7 +12,7 @@
 #include "base/delegate.h"
 #include "lists/cell_view.h"
 #include "tween/ease.h"
-#include "uikit/controls/scroll_rect.h"
+#include "uikit/controls/scroll_view.h"
 #include "uikit/layout/layout_groups.h"
 
 namespace vorn::lists {
@@ -121,7 +121,7 @@ public:
     int GetDataIndexAtPosition(float position) const;
     bool IsScrolling() const { return m_scrolling; }
     bool IsTweening() const { return m_tween.has_value(); }
-    ScrollRect& GetScrollRect() const;
+    ScrollView& GetScrollView() const;
 
     void OnBeginDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;

@@ -90,7 +90,7 @@ Matrix4x4 ParticleSystem::SimulationToWorld() const {
 
 float ParticleSystem::SizeScale() const {
     switch (main.scalingMode) {
-        case ScalingMode::Hierarchy: return MaxComponent(Abs(GetTransform().LossyScale()));
+        case ScalingMode::Hierarchy: return MaxComponent(Abs(GetTransform().WorldScale()));
         case ScalingMode::Local: return MaxComponent(Abs(GetTransform().LocalScale()));
         case ScalingMode::Shape: return 1;
     }
@@ -291,7 +291,7 @@ void ParticleSystem::Spawn(float cycle, float age) {
         point = placed.MultiplyPoint(point);
         direction = Normalized(placed.MultiplyVector(direction));
     }
-    if (main.scalingMode == ScalingMode::Shape) point *= GetTransform().LossyScale();
+    if (main.scalingMode == ScalingMode::Shape) point *= GetTransform().WorldScale();
     if (main.simulationSpace == SimulationSpace::World) {
         point = m_forces.toWorld.MultiplyPoint(point);
         direction = Normalized(m_forces.toWorld.MultiplyVector(direction));

@@ -19,7 +19,7 @@ Vector3 FromBullet(const btVector3& vector) {
 bool Admits(const btCollisionObject& object, int layerMask) {
     const Collider& collider = PhysicsBody::ColliderOf(object);
     return (layerMask >> collider.GetSceneObject().Layer() & 1) != 0 &&
-           (Physics::QueriesHitTriggers() || !collider.IsTrigger());
+           (Physics::HitsTriggers() || !collider.IsTrigger());
 }
 
 // The part of a ray that lies within the world, so that a long ray keeps the precision of a short one.
@@ -241,7 +241,7 @@ void Physics::Describe(Class<Physics>& type) {
                   Defaults(kUnlimited, kDefaultRaycastLayers))
         .Function("OverlapSphere", &Physics::OverlapSphere, Names("position", "radius", "layerMask"),
                   Defaults(kAllLayers))
-        .Variable("queriesHitTriggers", &QueriesHitTriggers, &SetQueriesHitTriggers)
+        .Variable("hitsTriggers", &HitsTriggers, &SetHitsTriggers)
         .Constant("IgnoreRaycastLayer", 1 << kIgnoreRaycastLayer)
         .Constant("DefaultRaycastLayers", kDefaultRaycastLayers)
         .Constant("AllLayers", kAllLayers);

@@ -39,13 +39,13 @@ public:
                                                     int layerMask = kAllLayers);
 
     // Whether the questions find triggers.
-    static bool QueriesHitTriggers() { return s_queriesHitTriggers; }
-    static void SetQueriesHitTriggers(bool hit) { s_queriesHitTriggers = hit; }
+    static bool HitsTriggers() { return s_hitsTriggers; }
+    static void SetHitsTriggers(bool hit) { s_hitsTriggers = hit; }
 
     static void Describe(Class<Physics>& type);
 
 private:
-    static inline bool s_queriesHitTriggers = true;
+    static inline bool s_hitsTriggers = true;
 };
 
 }  // namespace vorn

@@ -64,7 +64,7 @@ void PhysicsWorld::Pose(PhysicsBody& body, bool reshape) {
     Collider& collider = PhysicsBody::ColliderOf(body.object);
     const Transform& transform = collider.GetTransform();
     const Matrix4x4& toWorld = transform.LocalToWorld();
-    const Vector3 scale = transform.LossyScale();
+    const Vector3 scale = transform.WorldScale();
 
     const bool placeable = IsFinite(toWorld) && std::isfinite(scale.x + scale.y + scale.z);
     if (placeable && (reshape || !body.shape || scale != body.scale)) {

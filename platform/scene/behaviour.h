@@ -70,9 +70,9 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
     // Its scene object, or one above it, has a new parent.
-    virtual void OnTransformParentChanged() {}
+    virtual void OnParentChanged() {}
     // Its scene object has gained or lost a child, or their order has changed.
-    virtual void OnTransformChildrenChanged() {}
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class SceneObject;

@@ -127,7 +127,7 @@ void Place(const Ref<SceneObject>& copy, const Transform& original, Placement pl
         placement.rotation = original.Rotation();
     }
     // Held back until it stands where it belongs.
-    const bool active = copy->ActiveSelf();
+    const bool active = copy->ActiveFlag();
     copy->SetActive(false);
     if (placement.parent) {
         copy->Enter(placement.parent->GetSceneObject());

@@ -32,7 +32,7 @@ void EngineObject::Destroy(float delay) {
     }
 }
 
-void EngineObject::DestroyImmediate() {
+void EngineObject::DestroyNow() {
     CheckDestroyable();
     if (!BeginDestruction()) return;
     const Ref<EngineObject> keep(this);
@@ -58,7 +58,7 @@ void EngineObject::FinishDestruction() {
     }
     // By index: each destruction, and each destructor, may add to its list.
     for (std::size_t index = 0; index < due.size(); ++index) {
-        if (EngineObject* object = due[index].Get()) object->DestroyImmediate();
+        if (EngineObject* object = due[index].Get()) object->DestroyNow();
     }
     due.clear();
     for (std::size_t index = 0; index < retired.size(); ++index) Free(*retired[index].GetLife());
@@ -68,7 +68,7 @@ void EngineObject::FinishDestruction() {
 void EngineObject::Describe(Class<EngineObject>& type) {
     using Held = const Ref<EngineObject>&;
     type.Property("name", &EngineObject::Name, &EngineObject::SetName)
-        .Method("GetInstanceID", &EngineObject::InstanceId)
+        .Method("InstanceId", &EngineObject::InstanceId)
         .Function(
             "IsAlive", [](Held object) { return static_cast<bool>(object); }, Names("object"))
         .Function(
@@ -78,9 +78,9 @@ void EngineObject::Describe(Class<EngineObject>& type) {
             },
             Names("object", "delay"), Defaults(0))
         .Function(
-            "DestroyImmediate",
+            "DestroyNow",
             [](Held object) {
-                if (object) object->DestroyImmediate();
+                if (object) object->DestroyNow();
             },
             Names("object"))
         .Function(
@@ -90,10 +90,10 @@ void EngineObject::Describe(Class<EngineObject>& type) {
         .Function("Instantiate", &InstantiateAt<EngineObject>,
                   Names("original", "position", "rotation", "parent"), Defaults(nullptr))
         .Function(
-            "FindObjectOfType", [](const Type& wanted) { return SceneManager::FindComponent(wanted); },
+            "FindOfType", [](const Type& wanted) { return SceneManager::FindComponent(wanted); },
             Names("type"))
         .Function(
-            "FindObjectsOfType", [](const Type& wanted) { return SceneManager::FindComponents(wanted); },
+            "FindAllOfType", [](const Type& wanted) { return SceneManager::FindComponents(wanted); },
             Names("type"));
 }
 

@@ -18,7 +18,7 @@ public:
 
     // At the end of the frame, or of the first frame that is `delay` seconds of game time later.
     void Destroy(float delay = 0);
-    void DestroyImmediate();
+    void DestroyNow();
     // From the start of its destruction, while it can still be reached.
     bool IsBeingDestroyed() const { return m_beingDestroyed; }
 

@@ -146,7 +146,7 @@ std::vector<Ref<SceneObject>> SceneManager::AllRoots() {
 void SceneManager::DestroyRoots(const Scene& scene) {
     // A hook may have moved a later root to safety.
     for (const Ref<SceneObject>& root : scene.Roots()) {
-        if (root && root->GetScene() == scene) root->DestroyImmediate();
+        if (root && root->GetScene() == scene) root->DestroyNow();
     }
 }
 

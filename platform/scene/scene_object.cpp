@@ -65,7 +65,7 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(m_activeSelf, active) == active) return;
+    if (std::exchange(m_activeFlag, active) == active) return;
     m_transform->OnRearranged();
     RefreshActivity();
 }
@@ -97,7 +97,7 @@ void SceneObject::Enter(SceneObject& parent) {
     Unlink();
     Link(&parent, {});
     RefreshActivity();
-    parent.Tell(Where::Here, &Behaviour::OnTransformChildrenChanged);
+    parent.Tell(Where::Here, &Behaviour::OnChildrenChanged);
 }
 
 SceneObject& SceneObject::Root() const {
@@ -135,9 +135,9 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
     MoveTo(parent.Get(), worldPositionStays);
 
     RefreshActivity();
-    Tell(Where::Below, &Behaviour::OnTransformParentChanged);
+    Tell(Where::Below, &Behaviour::OnParentChanged);
     for (const Ref<SceneObject>& changed : {previous, parent}) {
-        if (changed) changed->Tell(Where::Here, &Behaviour::OnTransformChildrenChanged);
+        if (changed) changed->Tell(Where::Here, &Behaviour::OnChildrenChanged);
     }
 }
 
@@ -149,7 +149,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (!Siblings() || SiblingIndex() == Clamp(index, 0, Siblings()->Count() - 1)) return;
     Siblings()->Move(*this, index);
     m_transform->OnRearranged();
-    if (m_parent) m_parent->Tell(Where::Here, &Behaviour::OnTransformChildrenChanged);
+    if (m_parent) m_parent->Tell(Where::Here, &Behaviour::OnChildrenChanged);
 }
 
 Ref<Component> SceneObject::AddComponent(const Type& type) {
@@ -213,7 +213,7 @@ Component* SceneObject::Search(Where where, Include include, const Visitor& visi
         if (component && visit(*component)) return component.Get();
     }
     const auto enters = [&](const SceneObject& object) {
-        return include == Include::Inactive || object.m_activeSelf;
+        return include == Include::Inactive || object.m_activeFlag;
     };
     if (where == Where::Above) {
         // An inactive object hides itself and all between it and here, but not what is above it.
@@ -317,14 +317,14 @@ void SceneObject::MoveTo(SceneObject* parent, bool worldPositionStays) {
     const Scene scene = IsTemplate() || GetScene().IsLoaded() ? GetScene() : SceneManager::ActiveScene();
     const Vector3 position = m_transform->Position();
     const Quaternion rotation = m_transform->Rotation();
-    const Vector3 scale = m_transform->LossyScale();
+    const Vector3 scale = m_transform->WorldScale();
     const Matrix4x4 world = m_transform->LocalToWorld();
-    const Vector3 before = m_parent ? m_parent->m_transform->LossyScale() : Uniform<Vector3>(1);
+    const Vector3 before = m_parent ? m_parent->m_transform->WorldScale() : Uniform<Vector3>(1);
     Unlink();
     Link(parent, scene);
     if (!worldPositionStays) return;
 
-    const Vector3 above = parent ? parent->m_transform->LossyScale() : Uniform<Vector3>(1);
+    const Vector3 above = parent ? parent->m_transform->WorldScale() : Uniform<Vector3>(1);
     const Vector3 own =
         Combine(scale, above, [](float part, float over) { return over == 0 ? part : part / over; });
     m_transform->SetPosition(position);
@@ -362,7 +362,7 @@ void SceneObject::RefreshActivity() {
 
 void SceneObject::RefreshActivity(Behaviours& affected) {
     const bool above = m_parent ? m_parent->m_activeInHierarchy : m_scene.m_state != nullptr;
-    const bool active = above && m_activeSelf && !IsBeingDestroyed();
+    const bool active = above && m_activeFlag && !IsBeingDestroyed();
     if (std::exchange(m_activeInHierarchy, active) == active) return;
     for (const Ref<Component>& component : m_components) {
         if (Ref<Behaviour> behaviour = component.As<Behaviour>()) affected.push_back(std::move(behaviour));
@@ -395,7 +395,7 @@ void SceneObject::Dismantle() {
         if (auto* part = dynamic_cast<SceneObject*>(object.Get())) part->m_children = {};
         if (object) object->Retire();
     }
-    if (parent) parent->Tell(Where::Here, &Behaviour::OnTransformChildrenChanged);
+    if (parent) parent->Tell(Where::Here, &Behaviour::OnChildrenChanged);
 }
 
 void SceneObject::SayFarewells(std::vector<Ref<EngineObject>>& gone) {
@@ -426,8 +426,8 @@ void SceneObject::Describe(Class<SceneObject, EngineObject>& type) {
         .Property("tag", &SceneObject::Tag, &SceneObject::SetTag, Stored)
         .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer, Stored)
         .Property("hidden", &SceneObject::IsHidden, &SceneObject::SetHidden, Stored)
-        .Stored("active", &SceneObject::ActiveSelf, &SceneObject::SetActive)
-        .Property("activeSelf", &SceneObject::ActiveSelf)
+        .Stored("active", &SceneObject::ActiveFlag, &SceneObject::SetActive)
+        .Property("activeFlag", &SceneObject::ActiveFlag)
         .Property("activeInHierarchy", &SceneObject::ActiveInHierarchy)
         .Property("scene", &SceneObject::GetScene)
         .Property("transform", &SceneObject::GetTransform)

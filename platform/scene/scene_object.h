@@ -40,7 +40,7 @@ public:
     bool IsHidden() const { return m_hidden; }
     void SetHidden(bool hidden) { m_hidden = hidden; }
 
-    bool ActiveSelf() const { return m_activeSelf; }
+    bool ActiveFlag() const { return m_activeFlag; }
     bool ActiveInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
 
@@ -178,7 +178,7 @@ private:
     std::string m_tag;
     int m_layer = 0;
     bool m_hidden = false;
-    bool m_activeSelf = true;
+    bool m_activeFlag = true;
     bool m_activeInHierarchy = false;
 
     Scene m_scene;  // of a root

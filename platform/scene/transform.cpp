@@ -34,9 +34,9 @@ void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(parent ? parent->Rotation().Inverse() * rotation : rotation);
 }
 
-Vector3 Transform::LossyScale() const {
+Vector3 Transform::WorldScale() const {
     const Transform* parent = ParentOrNull();
-    return parent ? parent->LossyScale() * m_scale : m_scale;
+    return parent ? parent->WorldScale() * m_scale : m_scale;
 }
 
 const Matrix4x4& Transform::LocalToWorld() const {
@@ -130,7 +130,7 @@ void Transform::Describe(Class<Transform, Component>& type) {
         .Property("position", &Transform::Position, &Transform::SetPosition)
         .Property("rotation", &Transform::Rotation, &Transform::SetRotation)
         .Property("eulerAngles", &Transform::EulerAngles, &Transform::SetEulerAngles)
-        .Property("lossyScale", &Transform::LossyScale)
+        .Property("worldScale", &Transform::WorldScale)
         .Property("right", &Transform::Right)
         .Property("up", &Transform::Up)
         .Property("forward", &Transform::Forward)

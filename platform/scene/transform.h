@@ -28,7 +28,7 @@ public:
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
     // The product of the scales above it, which is its scale in the world unless a parent skews it.
-    Vector3 LossyScale() const;
+    Vector3 WorldScale() const;
 
     Vector3 Right() const { return Rotation() * kRight; }
     Vector3 Up() const { return Rotation() * kUp; }

@@ -89,10 +89,10 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? Of(*parent) : nullptr;
 }
 
-std::optional<Vector3> RectTransform::ScreenPointToWorld(Vector2 screenPoint,
-                                                         const Ref<Camera>& camera) const {
+std::optional<Vector3> RectTransform::WorldPointFromScreen(Vector2 screenPoint,
+                                                           const Ref<Camera>& camera) const {
     // An overlay is seen from infinitely far away, so nothing is behind the viewer.
-    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{ToVector3(screenPoint), kForward};
+    const Ray ray = camera ? camera->RayFromScreenPoint(screenPoint) : Ray{ToVector3(screenPoint), kForward};
     const Vector3 normal = Forward();
     const float approach = Dot(ray.direction, normal);
     if (std::abs(approach) < 1e-6f) return std::nullopt;
@@ -101,17 +101,17 @@ std::optional<Vector3> RectTransform::ScreenPointToWorld(Vector2 screenPoint,
     return ray.GetPoint(distance);
 }
 
-std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint,
-                                                         const Ref<Camera>& camera) const {
-    const std::optional<Vector3> point = ScreenPointToWorld(screenPoint, camera);
+std::optional<Vector2> RectTransform::LocalPointFromScreen(Vector2 screenPoint,
+                                                           const Ref<Camera>& camera) const {
+    const std::optional<Vector3> point = WorldPointFromScreen(screenPoint, camera);
     return point ? std::optional(ToVector2(InverseTransformPoint(*point))) : std::nullopt;
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Ref<Camera>& camera) const {
     // Scaled to nothing, it would have every point at its pivot.
-    const Vector3 scale = LossyScale();
+    const Vector3 scale = WorldScale();
     if (scale.x == 0 || scale.y == 0) return false;
-    const std::optional<Vector2> point = ScreenPointToLocal(screenPoint, camera);
+    const std::optional<Vector2> point = LocalPointFromScreen(screenPoint, camera);
     return point && m_rect.Contains(*point);
 }
 
@@ -194,9 +194,9 @@ void RectTransform::Describe(Class<RectTransform, Transform>& type) {
         .Method("Stretch", &Self::Stretch)
         .Method("GetLocalCorners", [](Self& self) { return ToVector(self.LocalCorners()); })
         .Method("GetWorldCorners", [](Self& self) { return ToVector(self.WorldCorners()); })
-        .Method("ScreenPointToWorld", &Self::ScreenPointToWorld, Names("screenPoint", "camera"),
+        .Method("WorldPointFromScreen", &Self::WorldPointFromScreen, Names("screenPoint", "camera"),
                 Defaults(nullptr))
-        .Method("ScreenPointToLocal", &Self::ScreenPointToLocal, Names("screenPoint", "camera"),
+        .Method("LocalPointFromScreen", &Self::LocalPointFromScreen, Names("screenPoint", "camera"),
                 Defaults(nullptr))
         .Method("ContainsScreenPoint", &Self::ContainsScreenPoint, Names("screenPoint", "camera"),
                 Defaults(nullptr))

@@ -63,8 +63,8 @@ public:
 
     // The camera is that of the canvas, and none for an overlay. A point that misses the rectangle's plane
     // gives nothing.
-    std::optional<Vector3> ScreenPointToWorld(Vector2 screenPoint, const Ref<Camera>& camera) const;
-    std::optional<Vector2> ScreenPointToLocal(Vector2 screenPoint, const Ref<Camera>& camera) const;
+    std::optional<Vector3> WorldPointFromScreen(Vector2 screenPoint, const Ref<Camera>& camera) const;
+    std::optional<Vector2> LocalPointFromScreen(Vector2 screenPoint, const Ref<Camera>& camera) const;
     bool ContainsScreenPoint(Vector2 screenPoint, const Ref<Camera>& camera) const;
     static Vector2 WorldToScreenPoint(Vector3 point, const Ref<Camera>& camera);
 

@@ -131,8 +131,8 @@ std::vector<Registered> Classes() {
         "Engine.AnimatorController",
         "Engine.AnimatorControllerParameter",
         "Engine.AnimatorControllerParameterType",
-        "Engine.AnimatorStateInfo",
-        "Engine.StateMachineBehaviour",
+        "Engine.PlayingState",
+        "Engine.StateBehaviour",
         "Engine.RectTransform",
         "Engine.Canvas",
         "Engine.RenderMode",
@@ -187,14 +187,14 @@ std::vector<Registered> Classes() {
         "Engine.FrameRenderer",
         "Engine.Camera",
         "Engine.CameraClear",
-        "Engine.CameraRenderType",
+        "Engine.CameraRole",
         "Engine.CommandBuffer",
         "Engine.RendererFeature",
         "Engine.RendererConfiguration",
         "Engine.PipelineSettings",
         "Engine.QualitySettings",
         "Engine.Volume",
-        "Engine.VolumeProfile",
+        "Engine.EffectProfile",
         "Engine.BloomEffect",
         "Engine.ColorAdjustments",
         "Engine.FloatParameter",
@@ -275,7 +275,7 @@ std::vector<Registered> Classes() {
         "Engine.UI.TrackDirection",
         "Engine.UI.Slider",
         "Engine.UI.Scrollbar",
-        "Engine.UI.ScrollRect",
+        "Engine.UI.ScrollView",
         "Engine.UI.InputField",
         "Engine.UI.Dropdown",
         "Engine.UI.ButtonHelper",
@@ -289,8 +289,8 @@ std::vector<Registered> Classes() {
         "Engine.UI.InputField.LineType",
         "Engine.UI.Toggle.ToggleEvent",
         "Engine.UI.TrackControl.ValueEvent",
-        "Engine.UI.ScrollRect.ScrollEvent",
-        "Engine.UI.ScrollRect.MovementType",
+        "Engine.UI.ScrollView.ScrollEvent",
+        "Engine.UI.ScrollView.MovementType",
         "Engine.UI.Dropdown.DropdownEvent",
         "Engine.UI.Dropdown.Option",
         "Engine.UI.Button.ClickedEvent",
@@ -309,7 +309,7 @@ std::vector<Registered> Classes() {
         "Engine.UIEvents.MoveEvent",
         "Engine.UIEvents.MoveDirection",
         "Engine.UIEvents.Raycaster",
-        "Engine.UIEvents.PhysicsRaycaster",
+        "Engine.UIEvents.ColliderRaycaster",
 
         // Events.
         "Engine.Events.EventBase",
@@ -416,11 +416,11 @@ void LuaBinder::BindLog(LuaState& state) {
 }
 
 void LuaBinder::Bind(LuaState& state) {
-    const auto start = static_cast<float>(Time::RealtimeSinceStartup());
+    const auto start = static_cast<float>(Time::RealTime());
     const LuaModule root(state);
     for (const Registered& entry : Classes()) root.Register(*entry.type);
     for (const Type* type : CallbackTypes()) root.Register(*type);
-    Log::Info("Register lua type cost time: {}", static_cast<float>(Time::RealtimeSinceStartup()) - start);
+    Log::Info("Register lua type cost time: {}", static_cast<float>(Time::RealTime()) - start);
 }
 
 std::vector<const Type*> LuaBinder::RegisteredClasses() {

@@ -51,7 +51,7 @@ std::optional<std::string> VornPlayerSettings::GetDataFilePath(std::string_view 
         case Android:
         case IPhone:
         case MacPlayer:
-            return fmt::format("{}/{}/{}", Application::PersistentDataPath(), GetRuntimePlatformString(),
+            return fmt::format("{}/{}/{}", Application::DataFolder(), GetRuntimePlatformString(),
                                strFileName);
         case WindowsEditor:
         case WindowsPlayer:

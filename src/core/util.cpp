@@ -121,7 +121,7 @@ std::string Util::GetFileText(std::string_view path) {
 
 void Util::SaveLog(std::string_view logName, std::string_view log) {
     const std::string time = LocalTime::Now().Format("%F %H.%M.%S");
-    ReplaceFile(fmt::format("{}/{}_{}.txt", Application::TemporaryCachePath(), logName, time), log);
+    ReplaceFile(fmt::format("{}/{}_{}.txt", Application::CacheFolder(), logName, time), log);
 }
 
 Ref<SceneObject> Util::Child(const SceneObject& go, std::string_view subnode) {
@@ -149,7 +149,7 @@ void Util::ClearBtnAllListen(Button& button) {
 
 Vector2 Util::ScreenPosToUIPos(const RectTransform& rectangle, Vector2 screenPoint,
                                const Ref<Camera>& camera) {
-    return rectangle.ScreenPointToLocal(screenPoint, camera).value_or(Vector2{-100, -100});
+    return rectangle.LocalPointFromScreen(screenPoint, camera).value_or(Vector2{-100, -100});
 }
 
 Vector2 Util::WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint) {
@@ -157,11 +157,11 @@ Vector2 Util::WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint) 
 }
 
 bool Util::NetAvailable() {
-    return Application::InternetReachability() != NetworkReachability::NotReachable;
+    return Application::Reachability() != NetworkReachability::NotReachable;
 }
 
 bool Util::IsWifi() {
-    return Application::InternetReachability() == NetworkReachability::ViaLocalNetwork;
+    return Application::Reachability() == NetworkReachability::ViaLocalNetwork;
 }
 
 std::string Util::AppContentPath() {

@@ -26,7 +26,7 @@ std::string EntryOf(std::string_view name) {
 }
 
 std::string PathOf(std::string_view name) {
-    return fmt::format("{}/{}", Application::StreamingAssetsPath(), name);
+    return fmt::format("{}/{}", Application::ShippedFolder(), name);
 }
 
 // Null when it does not open, which is logged with what it was wanted for.

@@ -11,7 +11,7 @@
 #include "uikit/controls/button.h"
 #include "uikit/controls/dropdown.h"
 #include "uikit/controls/input_field.h"
-#include "uikit/controls/scroll_rect.h"
+#include "uikit/controls/scroll_view.h"
 #include "uikit/controls/toggle.h"
 #include "uikit/controls/track_control.h"
 
@@ -120,7 +120,7 @@ void LuaBehaviour::AddClick(const Ref<SceneObject>& go, const Ref<LuaFunction>& 
         BindClick<Dropdown>(*go, &Dropdown::onValueChanged, click) ||
         BindClick<InputField>(*go, &InputField::onValueChanged, click) ||
         BindClick<Slider>(*go, &Slider::onValueChanged, click) ||
-        BindClick<ScrollRect>(*go, &ScrollRect::onValueChanged, click);
+        BindClick<ScrollView>(*go, &ScrollView::onValueChanged, click);
 }
 
 void LuaBehaviour::RemoveClick(const Ref<SceneObject>& go) {

@@ -23,7 +23,7 @@ struct LuaConst {
     static constexpr const char* osDir = "android";
     static std::string luaDir() { return Application::DataPath() + "/Lua"; }
     static std::string runtimeDir() { return Application::DataPath() + "/Runtime/Lua"; }
-    static std::string luaResDir() { return Application::PersistentDataPath() + "/" + osDir + "/Lua"; }
+    static std::string luaResDir() { return Application::DataFolder() + "/" + osDir + "/Lua"; }
     static std::string debuggerDir() { return luaResDir() + "/debugger/"; }
 
     static constexpr bool openLuaSocket = true;

@@ -27,7 +27,7 @@ void LuaManager::StartBeats() {
 void LuaManager::Close() {
     CloseState();
     StopAllRoutines();
-    if (m_looper) std::exchange(m_looper, nullptr)->DestroyImmediate();
+    if (m_looper) std::exchange(m_looper, nullptr)->DestroyNow();
 }
 
 void LuaManager::Describe(Class<LuaManager, Manager>& type) {

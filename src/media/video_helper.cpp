@@ -15,7 +15,7 @@ std::string LocationOf(std::string_view name) {
         downloaded && IsFile(*downloaded)) {
         return *downloaded;
     }
-    return fmt::format("{}/{}/{}", Application::StreamingAssetsPath(), ResUtils::GetRuntimePlatformString(),
+    return fmt::format("{}/{}/{}", Application::ShippedFolder(), ResUtils::GetRuntimePlatformString(),
                        relative);
 }
 

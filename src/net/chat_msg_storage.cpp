@@ -63,7 +63,7 @@ void CutTornTail(const std::string& path) {
 
 void CChatMsgStorage::CreateFolder(int id) {
     std::string& folder = Global<ChatAccount>().folderNameWithID;
-    folder = fmt::format("{}/{}", Application::PersistentDataPath(), id);
+    folder = fmt::format("{}/{}", Application::DataFolder(), id);
     std::filesystem::create_directories(folder);
 }
 

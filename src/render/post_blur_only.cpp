@@ -51,8 +51,8 @@ void PostBlurOnly::OnRenderImage(const Ref<RenderTexture>& source, const Ref<Ren
 void PostBlurOnly::Blur(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
     const int iterations = std::max(m_iterations, 1);
     const Ref<RenderTexture> across =
-        RenderTexture::GetTemporary(source->Width(), source->Height(), 0, source->Format());
-    const ScopeExit giveBack([&] { RenderTexture::ReleaseTemporary(across); });
+        RenderTexture::Borrow(source->Width(), source->Height(), 0, source->Format());
+    const ScopeExit giveBack([&] { RenderTexture::GiveBack(across); });
     for (int iteration = 0; iteration < iterations; ++iteration) {
         m_BlurMaterial->SetFloat(PropertyId(PostProcessingUtils::Radius), m_interpolation * (1 + iteration));
         Graphics::Blit(source, across, m_BlurMaterial, m_kernel + 1);

@@ -26,7 +26,7 @@ void DisableItself(const Ref<PostProcessLayer>& layer) {
 
 Ref<RenderTexture> TakeDiscarded(int width, int height, RenderFormat format) {
     const Ref<RenderTexture> target =
-        RenderTexture::GetTemporary(std::max(width, 1), std::max(height, 1), 0, format);
+        RenderTexture::Borrow(std::max(width, 1), std::max(height, 1), 0, format);
     target->DiscardContents();
     return target;
 }
@@ -134,9 +134,9 @@ void PostProcessHanding::ProcessCameraImage(const Ref<RenderTexture>& source,
     const RenderFormat format = RTFormat();
     const Ref<RenderTexture> prefiltered = TakeDiscarded(resolutionX, resolutionY, format);
     const ScopeExit giveBack([&] {
-        RenderTexture::ReleaseTemporary(prefiltered);
+        RenderTexture::GiveBack(prefiltered);
         for (auto* list : {&m_downSampleTargets, &m_upSampleTargets}) {
-            for (const Ref<RenderTexture>& target : *list) RenderTexture::ReleaseTemporary(target);
+            for (const Ref<RenderTexture>& target : *list) RenderTexture::GiveBack(target);
             Fill(*list, Ref<RenderTexture>());
         }
     });

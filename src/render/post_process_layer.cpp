@@ -19,7 +19,7 @@ void PostProcessLayer::OnEnable() {
 }
 
 void PostProcessLayer::OnDisable() {
-    if (const Ref<Camera> camera = GetCamera()) camera->allowHDR = false;
+    if (const Ref<Camera> camera = GetCamera()) camera->hdr = false;
     PostProcessHanding::DeActiveLayer(this);
 }
 
@@ -28,7 +28,7 @@ void PostProcessLayer::OnDestroy() {
 }
 
 void PostProcessLayer::OnPreRender() {
-    if (const Ref<Camera> camera = GetCamera()) camera->allowHDR = true;
+    if (const Ref<Camera> camera = GetCamera()) camera->hdr = true;
 }
 
 void PostProcessLayer::OnRenderImage(const Ref<RenderTexture>& source,

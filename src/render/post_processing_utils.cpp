@@ -14,11 +14,11 @@ int DivisorOf(MainThresholdSizeEnum size) {
     }
 }
 
-RenderTextureDescriptor TrackedDescriptor(int width, int height, RenderTextureReadWrite mode) {
+RenderTextureDescriptor TrackedDescriptor(int width, int height, ColorSpace mode) {
     return {.width = std::max(width, 1),
             .height = std::max(height, 1),
             .format = PostProcessingUtils::CurrentRTFormat,
-            .sRGB = mode == RenderTextureReadWrite::sRGB};
+            .sRGB = mode == ColorSpace::sRGB};
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void PostProcessingUtils::GetRenderTargetResolution() {
 
 Ref<RenderTexture> PostProcessingUtils::GetTempRenderTarget(int width, int height) {
     const Ref<RenderTexture> target =
-        RenderTexture::GetTemporary(TrackedDescriptor(width, height, CurrentReadWriteMode));
+        RenderTexture::Borrow(TrackedDescriptor(width, height, CurrentReadWriteMode));
     target->SetFilter(CurrentFilterMode);
     target->SetWrap(CurrentWrapMode);
     _allocatedRT.push_back(target);
@@ -52,7 +52,7 @@ void PostProcessingUtils::ReleaseTempRenderTarget(const Ref<RenderTexture>& targ
     const auto tracked = std::ranges::find(_allocatedRT, target);
     if (!target || tracked == _allocatedRT.end()) return;
     target->DiscardContents();
-    RenderTexture::ReleaseTemporary(target);
+    RenderTexture::GiveBack(target);
     _allocatedRT.erase(tracked);
 }
 
@@ -60,7 +60,7 @@ void PostProcessingUtils::ReleaseAllRT() {
     for (const Ref<RenderTexture>& target : _allocatedRT) {
         if (!target) continue;
         target->DiscardContents();
-        RenderTexture::ReleaseTemporary(target);
+        RenderTexture::GiveBack(target);
     }
     _allocatedRT.clear();
 }
@@ -72,8 +72,8 @@ void PostProcessingUtils::EnsureKeywordEnabled(const Ref<Material>& mat, std::st
 
 Ref<RenderTexture> PostProcessingUtils::CreateRT() {
     if (!IsInitialized) InitializeIds();
-    const Ref<RenderTexture> target = RenderTexture::GetTemporary(
-        TrackedDescriptor(resolutionX, resolutionY, RenderTextureReadWrite::Linear));
+    const Ref<RenderTexture> target =
+        RenderTexture::Borrow(TrackedDescriptor(resolutionX, resolutionY, ColorSpace::Linear));
     target->SetFilter(FilterMode::Point);
     target->SetWrap(WrapMode::Clamp);
     return target;
@@ -82,7 +82,7 @@ Ref<RenderTexture> PostProcessingUtils::CreateRT() {
 void PostProcessingUtils::ReleaseRT(const Ref<RenderTexture>& target) {
     if (!target) return;
     target->DiscardContents();
-    RenderTexture::ReleaseTemporary(target);
+    RenderTexture::GiveBack(target);
 }
 
 Ref<Material> PostEffectUtils::CheckShaderAndCreateMaterial(const Ref<Shader>& shader) {
@@ -126,9 +126,8 @@ const DescribedEnum<MainThresholdSizeEnum> kMainThresholdSizeEnum("MainThreshold
                                                                    {"Half", MainThresholdSizeEnum::Half},
                                                                    {"Quarter",
                                                                     MainThresholdSizeEnum::Quarter}});
-const DescribedEnum<RenderTextureReadWrite> kRenderTextureReadWrite(
-    "RenderTextureReadWrite", {{"Default", RenderTextureReadWrite::Default},
-                               {"Linear", RenderTextureReadWrite::Linear},
-                               {"sRGB", RenderTextureReadWrite::sRGB}});
+const DescribedEnum<ColorSpace> kColorSpace("ColorSpace", {{"Default", ColorSpace::Default},
+                                                           {"Linear", ColorSpace::Linear},
+                                                           {"sRGB", ColorSpace::sRGB}});
 
 }  // namespace vorn

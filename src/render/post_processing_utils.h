@@ -10,7 +10,7 @@ namespace vorn {
 // The divisor of the working resolution: 1, 2 or 4.
 enum class MainThresholdSizeEnum { Full, Half, Quarter };
 // How a target's colours are stored: linear, or sRGB-encoded.
-enum class RenderTextureReadWrite { Default, Linear, sRGB };
+enum class ColorSpace { Default, Linear, sRGB };
 
 // The sRGB transfer function, from gamma-encoded to linear.
 float GammaToLinear(float value);
@@ -40,7 +40,7 @@ public:
     static inline RenderFormat CurrentRTFormat = RenderFormat::RGBA32;
     static inline FilterMode CurrentFilterMode = FilterMode::Bilinear;
     static inline WrapMode CurrentWrapMode = WrapMode::Clamp;
-    static inline RenderTextureReadWrite CurrentReadWriteMode = RenderTextureReadWrite::Linear;
+    static inline ColorSpace CurrentReadWriteMode = ColorSpace::Linear;
     static inline std::vector<Ref<RenderTexture>> _allocatedRT;
     // The shared target of the UI blur.
     static inline int m_UITargetRef = 0;

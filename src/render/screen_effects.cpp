@@ -60,11 +60,11 @@ Routine SceneFadeInOut::Fade() {
 }
 
 void SceneFadeInOut::SetOcclusionCulling(bool on) {
-    if (const Ref<Camera> camera = GetComponent<Camera>()) camera->useOcclusionCulling = on;
+    if (const Ref<Camera> camera = GetComponent<Camera>()) camera->occlusionCulling = on;
 }
 
 void FadeTest::OnTestButton() {
-    if (UiCamera) UiCamera->useOcclusionCulling = true;
+    if (UiCamera) UiCamera->occlusionCulling = true;
     if (fadeInOut) fadeInOut->StartFadeScene({});
 }
 
@@ -75,16 +75,16 @@ void FadeTest::OnGUI() {
 void CameraShader::BlurRender(const Ref<RenderTexture>& src, const Ref<RenderTexture>& dest) {
     const int shift = Clamp(downRes, 0, 16);
     const int width = std::max(src->Width() >> shift, 1), height = std::max(src->Height() >> shift, 1);
-    Ref<RenderTexture> image = RenderTexture::GetTemporary(width, height);
+    Ref<RenderTexture> image = RenderTexture::Borrow(width, height);
     Graphics::Blit(src, image);
     for (int step = 0; step < iteration; ++step) {
-        const Ref<RenderTexture> next = RenderTexture::GetTemporary(width, height);
+        const Ref<RenderTexture> next = RenderTexture::Borrow(width, height);
         Graphics::Blit(image, next, blurMaterial);
-        RenderTexture::ReleaseTemporary(image);
+        RenderTexture::GiveBack(image);
         image = next;
     }
     Graphics::Blit(image, dest);
-    RenderTexture::ReleaseTemporary(image);
+    RenderTexture::GiveBack(image);
 }
 
 void CoolGaussianBlur::Start() {

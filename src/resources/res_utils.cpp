@@ -57,7 +57,7 @@ ResUtils::Path ResUtils::GetDataPath() {
     if (!IsPhone() && !IsSupportedDesktop()) return std::nullopt;
     // The data path may be the package file itself, which a path cannot step out of with "..".
     const std::string root = IsPhone()
-                                 ? Application::PersistentDataPath()
+                                 ? Application::DataFolder()
                                  : std::filesystem::path(Application::DataPath()).parent_path().string();
     return fmt::format("{}/{}/{}", root, GetRuntimePlatformString(), AppConst::BinaryVersion);
 }
@@ -68,7 +68,7 @@ ResUtils::Path ResUtils::GetDataFilePath(std::string_view file) {
 
 ResUtils::Path ResUtils::GetStreamingPath() {
     if (!IsPhone() && !IsSupportedDesktop()) return std::nullopt;
-    return Join(Application::StreamingAssetsPath(), GetRuntimePlatformString());
+    return Join(Application::ShippedFolder(), GetRuntimePlatformString());
 }
 
 ResUtils::Path ResUtils::GetStreamingFilePath(std::string_view file) {
@@ -86,7 +86,7 @@ bool ResUtils::IsFileExistInPersistentPath(std::string_view file) {
 bool ResUtils::IsFileExistInStreamingAssets(std::string_view file) {
     if (file.empty()) return false;
     const std::string name = fmt::format("{}/{}", GetRuntimePlatformString(), file);
-    if (!IsAndroid()) return Exists(Join(Application::StreamingAssetsPath(), name));
+    if (!IsAndroid()) return Exists(Join(Application::ShippedFolder(), name));
 
     std::string error;
     return ZipFSIsFileExistInZipFile(ApplicationPackage::Open(&error), "assets/" + name, &error);

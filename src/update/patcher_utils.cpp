@@ -80,8 +80,7 @@ std::optional<std::string> PatcherUtils::GetStreamingFilePath(std::string_view n
         case MacEditor: return ResUtils::GetStreamingFilePath(name);
         case IPhone:
         case MacPlayer:
-            return fmt::format("{}/{}/{}", Application::StreamingAssetsPath(), GetRuntimePlatformString(),
-                               name);
+            return fmt::format("{}/{}/{}", Application::ShippedFolder(), GetRuntimePlatformString(), name);
         default: return std::nullopt;
     }
 }

@@ -151,7 +151,7 @@ Routine VornBundleUpdater::StartUpdate() {
 }
 
 Routine VornBundleUpdater::Run() {
-    if (Application::InternetReachability() == NetworkReachability::NotReachable) {
+    if (Application::Reachability() == NetworkReachability::NotReachable) {
         throw Failed{Failure::Network};
     }
     CallProgress(0);
@@ -284,7 +284,7 @@ Routine VornBundleUpdater::UpdateContent(VersionRecord server) {
     std::vector<NeededFile> files;
     std::int64_t totalSize = 0;
     const int count = api->GetNeedUpdateInfo(newList, oldList, &files, totalSize);
-    if (Application::InternetReachability() != NetworkReachability::ViaLocalNetwork) {
+    if (Application::Reachability() != NetworkReachability::ViaLocalNetwork) {
         co_await ConfirmDownload(server.serverVersion, totalSize);
     }
     if (count < 0) throw Failed{Failure::Comparison};
@@ -353,7 +353,7 @@ std::string VornBundleUpdater::GetRemoteBundleInfoFileName() {
 
 Routine VornBundleUpdater::FetchServerList(VornUpdater& updater, VornByteArray& list) {
     const std::string name = GetRemoteBundleInfoFileName();
-    const std::string path = fmt::format("{}/temp/remote{}", Application::PersistentDataPath(), name);
+    const std::string path = fmt::format("{}/temp/remote{}", Application::DataFolder(), name);
     co_await updater.StartUpdate(name, path, "", false, FileUtils::kMostInflatedBytes);
     if (updater.hasError) throw Failed{Failure::BundleList};
 

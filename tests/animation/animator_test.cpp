@@ -15,27 +15,27 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // Writes what it hears into one list that every copy shares.
-class Recorder final : public StateMachineBehaviour {
+class Recorder final : public StateBehaviour {
 public:
     static std::vector<std::string>& Heard() {
         static std::vector<std::string> heard;
         return heard;
     }
 
-    void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override { Note("enter", state); }
-    void OnStateUpdate(Animator&, const AnimatorStateInfo& state, int) override { Note("update", state); }
-    void OnStateExit(Animator&, const AnimatorStateInfo& state, int) override { Note("exit", state); }
-    void OnStateMachineEnter(Animator&, int) override { Heard().push_back(label + " machine enter"); }
-    void OnStateMachineExit(Animator&, int) override { Heard().push_back(label + " machine exit"); }
+    void OnStateEntered(Animator&, const PlayingState& state, int) override { Note("enter", state); }
+    void OnStateUpdated(Animator&, const PlayingState& state, int) override { Note("update", state); }
+    void OnStateExited(Animator&, const PlayingState& state, int) override { Note("exit", state); }
+    void OnStateMachineEntered(Animator&, int) override { Heard().push_back(label + " machine enter"); }
+    void OnStateMachineExited(Animator&, int) override { Heard().push_back(label + " machine exit"); }
 
-    static void Describe(Class<Recorder, StateMachineBehaviour>& type) {
+    static void Describe(Class<Recorder, StateBehaviour>& type) {
         type.Constructor<>().Field("label", &Recorder::label, Stored);
     }
 
     std::string label;
 
 private:
-    void Note(const char* what, const AnimatorStateInfo& state) {
+    void Note(const char* what, const PlayingState& state) {
         Heard().push_back(
             fmt::format("{} {} {:.2f} {:.2f}", label, what, state.length, state.normalizedTime));
     }
@@ -44,7 +44,7 @@ private:
 const Described<Recorder> kRecorder("Test.Recorder");
 
 // Counts the instances that wake and end, and may rebind its animator as it wakes.
-class Waker final : public StateMachineBehaviour {
+class Waker final : public StateBehaviour {
 public:
     static inline int s_awake = 0;
     static inline Animator* s_rebinds = nullptr;
@@ -55,7 +55,7 @@ public:
     }
     void OnDestroy() override { --s_awake; }
 
-    static void Describe(Class<Waker, StateMachineBehaviour>& type) { type.Constructor<>(); }
+    static void Describe(Class<Waker, StateBehaviour>& type) { type.Constructor<>(); }
 };
 
 const Described<Waker> kWaker("Test.Waker");
@@ -151,17 +151,17 @@ TEST_F(Animators, AFloatParameterCrossFadesBetweenTwoStates) {
                      {.name = "Walk", .clip = walk}}}}));
     Step(3);
     EXPECT_EQ(bone.LocalPosition().x, 0);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(animator->CurrentState(0).HasName("Idle"));
 
     animator->SetFloat("speed", 1);
     StepSeconds(0.5f);
     EXPECT_TRUE(animator->IsInTransition(0));
-    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Walk"));
+    EXPECT_TRUE(animator->NextState(0).HasName("Walk"));
     EXPECT_NEAR(bone.LocalPosition().x, 5, 0.4f);
 
     StepSeconds(0.6f);
     EXPECT_FALSE(animator->IsInTransition(0));
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base.Walk"));
+    EXPECT_TRUE(animator->CurrentState(0).HasName("Base.Walk"));
     EXPECT_EQ(bone.LocalPosition().x, 10);
 }
 
@@ -177,7 +177,7 @@ TEST_F(Animators, AFieldOfAComponentBlendsLikeABone) {
         {{.name = "Base",
           .states = {{.name = "Dim", .clip = fixed("Dim", 0)}, {.name = "Lit", .clip = fixed("Lit", 1)}}}}));
     Step();
-    animator->CrossFadeInFixedTime("Lit", 1);
+    animator->CrossFadeSeconds("Lit", 1);
     Step(15);
     EXPECT_NEAR(glow->amount, 0.5f, 1e-4f);
     Step(16);
@@ -197,7 +197,7 @@ TEST_F(Animators, RotationsOfOppositeSignsBlendTheShortWay) {
         Controller({{.name = "Base",
                      .states = {{.name = "Still", .clip = still}, {.name = "Raised", .clip = raised}}}}));
     Step();
-    animator->CrossFadeInFixedTime("Raised", 1);
+    animator->CrossFadeSeconds("Raised", 1);
     Step(15);
     EXPECT_NEAR(degrees(), 45, 0.05f);
     Step(16);
@@ -223,12 +223,12 @@ TEST_F(Animators, NewCurvesAndLayersPlayFromTheNextRebind) {
     controller->SetLayers({{.name = "Base", .states = {{.name = "Idle", .clip = idle}}}});
     Step(3);
     EXPECT_EQ(bone.LocalPosition().x, 10);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    EXPECT_TRUE(animator->CurrentState(0).HasName("Walk"));
 
     animator->Rebind();
     Step();
     EXPECT_EQ(bone.LocalPosition().x, 0);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(animator->CurrentState(0).HasName("Idle"));
     controller->SetLayers({{.name = "Base", .states = {{.name = "Walk", .clip = walk}}}});
     animator->Rebind();
     Step();
@@ -247,10 +247,10 @@ TEST_F(Animators, ATriggerIsUsedUpAndPlayGoesStraightToAState) {
     EXPECT_EQ(bone.LocalPosition().x, 10);
     animator->SetTrigger("jump");
     Step();
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(animator->CurrentState(0).HasName("Idle"));
     animator->Play("Walk");
     Step(2);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+    EXPECT_TRUE(animator->CurrentState(0).HasName("Walk"));
 
     animator->Play("Nowhere");
     animator->SetBool("speed", true);
@@ -297,7 +297,7 @@ TEST_F(Animators, EachAnimatorWakesInstancesOfItsOwnAndLetsThemGo) {
     EXPECT_EQ(Waker::s_awake, 4);
     animator->Rebind();
     EXPECT_EQ(Waker::s_awake, 4);
-    other->GetSceneObject().DestroyImmediate();
+    other->GetSceneObject().DestroyNow();
     EXPECT_EQ(Waker::s_awake, 2);
 
     // One that rebinds as it wakes is refused, and the animator still plays.

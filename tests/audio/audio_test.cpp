@@ -104,7 +104,7 @@ TEST_F(Sound, FollowsAnObjectAroundTheListener) {
     source->GetTransform().SetPosition({50, 0, 0});
     EXPECT_LT(Heard(), kSilent);
 
-    source->DestroyImmediate();
+    source->DestroyNow();
     SceneObject::Create("ears")->AddComponent<SoundListener>()->GetTransform().SetPosition({51, 0, 0});
     Step(2);
     EXPECT_GT(MixPeak(Ear::Left), 2 * MixPeak(Ear::Right));

@@ -142,7 +142,7 @@ TEST_F(ClipEvents, TheReceiverForwardsAuthoredEventsToLua) {
         Add(1.5, "Dispatch", 0, "Stamp")
         Add(2, "AnimationEventHandler", 12345, ""))");
     StepSeconds(2.1f);
-    const std::string id = Eval("return tostring(hero:GetInstanceID())").As<std::string>();
+    const std::string id = Eval("return tostring(hero:InstanceId())").As<std::string>();
     EXPECT_THAT(Strings("heard"),
                 ElementsAre("OnClipEventDirect 7", "AnimationEventDispatcher Hit " + id, "Stamp"));
 }

@@ -129,7 +129,7 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "PostProcessingManager.UpscaleQualityEnum",
     "PostProcessingUtils",
     "RenderResolution",
-    "RenderTextureReadWrite",
+    "ColorSpace",
     "SceneFadeInOut",
     "ScreenPostProcess",
     "TemplateCustomFeature",
@@ -332,7 +332,7 @@ TEST(RegistryList, EveryDescribedClassIsRegisteredOrListedAsLeftOut) {
 // the position at which a foreign userdata was accepted, if there is one.
 constexpr std::string_view kAttack = R"(
     local gone = Engine.SceneObject('gone')
-    Engine.Object.DestroyImmediate(gone)
+    Engine.Object.DestroyNow(gone)
     local foreign = io.stdout
     local wrong = {n = 14, nil, true, '', 'text', {}, print, foreign, gone, 0/0, 1e300, -1, 0, 2^31 - 1, 1LL}
 
@@ -377,7 +377,7 @@ protected:
         Time::SetTimeScale(1);
         Step();
         for (const Ref<SceneObject>& object : std::exchange(m_made, {})) {
-            if (object) object->DestroyImmediate();
+            if (object) object->DestroyNow();
         }
     }
 

@@ -68,7 +68,7 @@ const DescribedEnum<Stance> kStance("Test.TemplateStance", {{"Calm", Stance::Cal
                                                             {"Tired", Stance::Tired}});
 
 Ref<Package> OpenShipped(const std::string& name) {
-    return Package::Open(Application::StreamingAssetsPath() + "/android/bundle/" + name);
+    return Package::Open(Application::ShippedFolder() + "/android/bundle/" + name);
 }
 
 class Templates : public Test, public ScriptWorld {
@@ -117,7 +117,7 @@ TEST_F(Templates, ValuesHaveShortForms) {
     ASSERT_THAT(cards, SizeIs(2));
 
     EXPECT_EQ(root->Tag(), "Hero");
-    EXPECT_FALSE(root->ActiveSelf());
+    EXPECT_FALSE(root->ActiveFlag());
     EXPECT_EQ(root->GetTransform().LocalPosition(), (Vector3{1, 2, 3}));
     EXPECT_EQ(root->GetTransform().LocalScale(), (Vector3{1, 2, 1}));
     EXPECT_NEAR(root->GetTransform().Forward().x, 1, 1e-5);

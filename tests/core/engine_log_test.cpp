@@ -99,7 +99,7 @@ TEST_F(Logging, AProfileLineIsPrintedAndCreatesTheProfileFiles) {
 }
 
 TEST_F(Logging, OnlyTheFirstLifeCycleHandleShutsTheLibraryDown) {
-    SceneObject::Create("second")->AddComponent<LifeCycleHandle>()->DestroyImmediate();
+    SceneObject::Create("second")->AddComponent<LifeCycleHandle>()->DestroyNow();
     Log::Warning("before quit");
     FrameLoop::Shutdown();
     Log::Warning("after quit");

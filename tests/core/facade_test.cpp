@@ -81,7 +81,7 @@ TEST_F(Core, ViewsHearOnlyTheNamesThatHaveNoCommand) {
     EXPECT_THAT(TakeHeard(), ElementsAre("b ping", "a ping"));
 
     controller.RemoveViewCommand(a, {"ping"});
-    b->DestroyImmediate();
+    b->DestroyNow();
     facade.SendMessageCommand("ping");
     facade.SendMessageCommand("pong");
     EXPECT_THAT(TakeHeard(), ElementsAre("a pong"));

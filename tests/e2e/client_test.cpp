@@ -44,7 +44,7 @@ TEST_F(ClientProgram, RunsItsFramesAndSavesTheLast) {
         UpdateBeat:Add(function()
             camera.backgroundColor = Engine.Color((Engine.Time.frameCount - start) / 255, 0, 1, 1)
         end)
-        print(Engine.Application.internetReachability == Engine.NetworkReachability.NotReachable))",
+        print(Engine.Application.reachability == Engine.NetworkReachability.NotReachable))",
                               {"--headless", "--fixed-step", "--frames", "40", "--size", "30x20",
                                "--screenshot", shot, "--set", "network.reachability=none"}));
 
@@ -108,8 +108,8 @@ TEST_F(ClientProgram, KeepsToTheTargetFrameRate) {
         local start
         UpdateBeat:Add(function()
             Engine.Application.targetFrameRate = 10
-            start = start or Engine.Time.realtimeSinceStartup
-            print("elapsed " .. Engine.Time.realtimeSinceStartup - start)
+            start = start or Engine.Time.realTime
+            print("elapsed " .. Engine.Time.realTime - start)
         end))",
                               {"--headless", "--frames", "7"}));
     ASSERT_EQ(client.Wait(), 0) << client.Errors();

@@ -201,7 +201,7 @@ TEST_F(HotUpdate, AfterAMinimalInstallAScriptFetchesTheRestWhileFramesGoOn) {
             function OnApplicationLaunched()
                 local frames = 0
                 UpdateBeat:Add(function() frames = frames + 1 end)
-                local video = Engine.Application.persistentDataPath .. "/android/1.2/video/intro.mp4"
+                local video = Engine.Application.dataFolder .. "/android/1.2/video/intro.mp4"
                 print("before", io.open(video) ~= nil)
                 local updater = Engine.SceneObject.New("Updater"):AddComponent(typeof(ResBackgroundUpdater))
                 updater:Begin(function(succeeded)

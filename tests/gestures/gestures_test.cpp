@@ -138,9 +138,9 @@ TEST_F(Gestures, AFingerKnowsWhetherItIsOverTheInterface) {
 
 TEST_F(Gestures, AFingerOverAColliderIsNotOverTheInterface) {
     const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-    camera->GetSceneObject().AddComponent<PhysicsRaycaster>();
+    camera->GetSceneObject().AddComponent<ColliderRaycaster>();
     const Ref<SceneObject> card = SceneObject::Create("Card");
-    card->GetTransform().SetPosition(camera->ScreenToWorldPoint({300, 300, 10}));
+    card->GetTransform().SetPosition(camera->WorldPointFromScreen({300, 300, 10}));
     card->AddComponent<BoxCollider>()->SetSize({2, 2, 0.2f});
     AddBox("box", {0, 0, 100, 100});
     Step();

@@ -97,7 +97,7 @@ TEST_F(Drawing, CamerasDrawTheirLayersByDepthIntoTheirRectangles) {
     EXPECT_THAT(screen.Pixel(75, 90), Shows(kBlue));
     EXPECT_THAT(screen.Pixel(25, 25), Shows(kBlue));
 
-    camera->GetSceneObject().DestroyImmediate();
+    camera->GetSceneObject().DestroyNow();
     EXPECT_THAT(NextFrameAt(75, 60), Shows(kBlue));
 }
 
@@ -111,8 +111,8 @@ TEST_F(Drawing, APerspectiveCameraDrawsWhereItsConversionsSay) {
     const Vector3 point{3, 1, 1}, seen = camera->WorldToScreenPoint(point);
     EXPECT_GT(seen.x, 90);
     EXPECT_THAT(NextFrameAt(ToInt(seen.x), ToInt(seen.y)), Shows(kRed));
-    EXPECT_LT(Distance(camera->ScreenToWorldPoint(seen), point), 1e-3f);
-    const Ray ray = camera->ScreenPointToRay(ToVector2(seen));
+    EXPECT_LT(Distance(camera->WorldPointFromScreen(seen), point), 1e-3f);
+    const Ray ray = camera->RayFromScreenPoint(ToVector2(seen));
     EXPECT_LT(Distance(ray.GetPoint(Distance(ray.origin, point)), point), 1e-3f);
 }
 
@@ -125,7 +125,7 @@ TEST_F(Drawing, AValueComesFromTheBlockTheMaterialTheGlobalsOrTheShader) {
     const std::pair<const char*, float> kSteps[] = {
         {"", 0.2f},
         {"Engine.Shader.globals:SetFloat('_Level', 0.4)", 0.4f},
-        {"quad.material:SetFloat(Engine.Shader.PropertyToID('_Level'), 0.6)", 0.6f},
+        {"quad.material:SetFloat(Engine.Shader.PropertyNumber('_Level'), 0.6)", 0.6f},
         {"block = Engine.PropertyBlock(); block:SetFloat('_Level', 0.8); quad:SetPropertyBlock(block)", 0.8f},
         {"quad.material:EnableKeyword('HALF')", 0.4f},
         {"quad:SetPropertyBlock(nil)", 0.3f},
@@ -157,15 +157,15 @@ TEST_F(Drawing, AScriptRendersBlitsAndReadsBack) {
     const auto png = world
                          .Eval(R"(
         local targets = Engine.RenderTexture
-        camera.targetTexture = targets.GetTemporary(8, 8, 24, Engine.RenderFormat.HalfFloat)
+        camera.targetTexture = targets.Borrow(8, 8, 24, Engine.RenderFormat.HalfFloat)
         camera:Render()
-        small = targets.GetTemporary(4, 4)
+        small = targets.Borrow(4, 4)
         Engine.Graphics.Blit(camera.targetTexture, small)
         material = Engine.Material(passes)
         Engine.Graphics.Blit(nil, small, material, material:FindPass("Blue"))
         picture = Engine.Texture2D(4, 4)
         picture:ReadPixels(Engine.Rect(0, 0, 4, 4))
-        return picture:EncodeToPNG())")
+        return picture:EncodePng())")
                          .As<std::string>();
 
     const Ref<Texture2D> picture = Texture2D::Decode(png);
@@ -178,14 +178,14 @@ TEST_F(Drawing, AScriptRendersBlitsAndReadsBack) {
 }
 
 TEST_F(Drawing, TemporariesAreReusedAndThenAgeOut) {
-    const Ref<RenderTexture> first = RenderTexture::GetTemporary(8, 8);
-    RenderTexture::ReleaseTemporary(first);
-    EXPECT_THROW(RenderTexture::ReleaseTemporary(first), Error);
-    EXPECT_NE(RenderTexture::GetTemporary(8, 8, 24), first);
-    EXPECT_EQ(RenderTexture::GetTemporary(8, 8), first);
-    EXPECT_NE(RenderTexture::GetTemporary(8, 8), first);
+    const Ref<RenderTexture> first = RenderTexture::Borrow(8, 8);
+    RenderTexture::GiveBack(first);
+    EXPECT_THROW(RenderTexture::GiveBack(first), Error);
+    EXPECT_NE(RenderTexture::Borrow(8, 8, 24), first);
+    EXPECT_EQ(RenderTexture::Borrow(8, 8), first);
+    EXPECT_NE(RenderTexture::Borrow(8, 8), first);
 
-    RenderTexture::ReleaseTemporary(first);
+    RenderTexture::GiveBack(first);
     world.StepSeconds(1);
     EXPECT_FALSE(first);
 }
@@ -201,7 +201,7 @@ TEST_F(Drawing, ASmallerBufferKeepsThePictureAndSoftensItsEdges) {
 TEST_F(Drawing, WhatCannotBeDrawnIsNamedAndTheFrameGoesOn) {
     const Ref<Shader> broken = New<Shader>("#shader Test/Broken\n#pass\n#vertex\nvoid main() { wrong; }");
     AddQuad({0, 0, 100, 100}, kGreen)->SharedMaterial()->SetShader(broken);
-    AddQuad({0, 0, 100, 100}, kGreen, 1)->SharedMaterial()->DestroyImmediate();
+    AddQuad({0, 0, 100, 100}, kGreen, 1)->SharedMaterial()->DestroyNow();
     AddQuad({0, 0, 100, 100}, kRed, 2);
     Shader::WarmUpAll();
     EXPECT_THAT(NextFrameAt(5, 5), Shows(kRed));

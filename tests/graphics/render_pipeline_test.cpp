@@ -39,21 +39,21 @@ public:
     explicit InvertPass(int point) { renderPassEvent = point; }
 
     void Configure(CommandBuffer& commands, const RenderTextureDescriptor& target) override {
-        commands.GetTemporaryRT("_Inverted", target.width, target.height);
+        commands.BorrowTemporary("_Inverted", target.width, target.height);
         s_heard.push_back(fmt::format("configure {}", renderPassEvent));
     }
 
     void Execute(RenderContext& context, const CameraData&) override {
         s_heard.push_back(fmt::format("execute {}", renderPassEvent));
         const Ref<CommandBuffer> commands = CommandBuffer::Get("Invert");
-        commands->Blit(RenderTargetIdentifier(), PropertyId("_Inverted"), material);
-        commands->Blit(PropertyId("_Inverted"), RenderTargetIdentifier());
+        commands->Blit(TargetName(), PropertyId("_Inverted"), material);
+        commands->Blit(PropertyId("_Inverted"), TargetName());
         context.ExecuteCommandBuffer(*commands);
         CommandBuffer::Release(commands);
     }
 
     void FrameCleanup(CommandBuffer& commands) override {
-        commands.ReleaseTemporaryRT("_Inverted");
+        commands.GiveBackTemporary("_Inverted");
         s_heard.push_back(fmt::format("clean up {}", renderPassEvent));
     }
 
@@ -139,18 +139,18 @@ public:
     }
 
     void Configure(CommandBuffer& commands, const RenderTextureDescriptor& target) override {
-        commands.GetTemporaryRT(kSmall, target.width / 8, target.height / 8);
+        commands.BorrowTemporary(kSmall, target.width / 8, target.height / 8);
     }
 
     void Execute(RenderContext& context, const CameraData&) override {
         const Ref<CommandBuffer> commands = CommandBuffer::Get("Shrink");
-        commands->Blit(RenderTargetIdentifier(), kSmall, m_material);
-        commands->Blit(kSmall, RenderTargetIdentifier(), m_material);
+        commands->Blit(TargetName(), kSmall, m_material);
+        commands->Blit(kSmall, TargetName(), m_material);
         context.ExecuteCommandBuffer(*commands);
         CommandBuffer::Release(commands);
     }
 
-    void FrameCleanup(CommandBuffer& commands) override { commands.ReleaseTemporaryRT(kSmall); }
+    void FrameCleanup(CommandBuffer& commands) override { commands.GiveBackTemporary(kSmall); }
 
 private:
     static inline const PropertyId kSmall{"_Small"};
@@ -172,9 +172,8 @@ protected:
 class ShrinkAndBackEffect final : public ImageEffect {
 public:
     void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
-        const Ref<RenderTexture> small =
-            RenderTexture::GetTemporary(source->Width() / 8, source->Height() / 8);
-        const ScopeExit giveBack([&] { RenderTexture::ReleaseTemporary(small); });
+        const Ref<RenderTexture> small = RenderTexture::Borrow(source->Width() / 8, source->Height() / 8);
+        const ScopeExit giveBack([&] { RenderTexture::GiveBack(small); });
         Graphics::Blit(source, small, material);
         if (fails) throw Error("the effect fails");
         Graphics::Blit(small, destination, material);
@@ -261,7 +260,7 @@ TEST_F(Pipeline, AnOverlayDrawsOverTheBaseAndTheRenderScaleKeepsThePicture) {
     AddQuad({0, 0, 50, 100}, kRed);
     camera->backgroundColor = kBlue;
     const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
-    overlay->renderType = CameraRenderType::Overlay;
+    overlay->role = CameraRole::Overlay;
     overlay->depth = 1;
     overlay->cullingMask = 0;
     overlay->GetSceneObject().AddComponent<SwapEffect>();
@@ -276,7 +275,7 @@ TEST_F(Pipeline, ACameraOfNoSizeDrawsNothingAndAnOverlayKeepsWhatIsBelow) {
     AddQuad({0, 0, 50, 100}, kRed);
     AddFeature(RenderPassEvent::kAfterTransparents, "Front");
     const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
-    overlay->renderType = CameraRenderType::Overlay;
+    overlay->role = CameraRole::Overlay;
     overlay->depth = 1;
     overlay->cullingMask = 0;
     overlay->backgroundColor = kBlue;
@@ -297,8 +296,8 @@ VARYING vec2 v_uv;
 #vertex
 void main() { v_uv = a_uv0; gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
 #fragment
-uniform sampler2D _CameraDepthTexture;
-void main() { o_color = vec4(texture(_CameraDepthTexture, v_uv).rrr, 1.0); }
+uniform sampler2D _DepthTexture;
+void main() { o_color = vec4(texture(_DepthTexture, v_uv).rrr, 1.0); }
 )"));
     world.Step();
     // An orthographic depth is linear: 9.7 of the 999.7 between the planes.
@@ -357,8 +356,8 @@ TEST_F(Pipeline, TargetsOfEveryDepthHideWhatIsBehindAndSRGBIsEncoded) {
 
 TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
-    const Ref<VolumeProfile> profile = New<VolumeProfile>();
-    profile->colorAdjustments->postExposure = New<FloatParameter>(true, 1);
+    const Ref<EffectProfile> profile = New<EffectProfile>();
+    profile->colorAdjustments->exposure = New<FloatParameter>(true, 1);
     profile->colorAdjustments->saturation = New<FloatParameter>(true, -100);
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     world.Step();
@@ -374,21 +373,21 @@ TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
 TEST_F(Pipeline, EachAdjustmentOfAVolumeCountsOnlyWhereItIsOverridden) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
     camera->postProcessing = true;
-    const Ref<VolumeProfile> profile = New<VolumeProfile>();
+    const Ref<EffectProfile> profile = New<EffectProfile>();
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     world.SetGlobal("profile", profile);
     // Contrast about mid-grey, the filter multiplying, and exposure in stops; each undone before the next.
     const std::pair<std::string_view, Color> kCases[] = {
-        {"profile.colorAdjustments.contrast.overrideState = true; profile.colorAdjustments.contrast.value = "
+        {"profile.colorAdjustments.contrast.overrides = true; profile.colorAdjustments.contrast.value = "
          "50",
          Color{0.5f, 0.125f, 0.125f, 1}},
-        {"profile.colorAdjustments.contrast.overrideState = false", Color{0.5f, 0.25f, 0.25f, 1}},
-        {"local filter = profile.colorAdjustments.colorFilter; filter.overrideState = true; "
+        {"profile.colorAdjustments.contrast.overrides = false", Color{0.5f, 0.25f, 0.25f, 1}},
+        {"local filter = profile.colorAdjustments.colorFilter; filter.overrides = true; "
          "filter.value = Engine.Color(1, 0.5, 0, 1)",
          Color{0.5f, 0.125f, 0, 1}},
-        {"profile.colorAdjustments.colorFilter.overrideState = false", Color{0.5f, 0.25f, 0.25f, 1}},
-        {"profile.colorAdjustments.postExposure.value = 1", Color{0.5f, 0.25f, 0.25f, 1}},
-        {"profile.colorAdjustments.postExposure.overrideState = true", Color{1, 0.5f, 0.5f, 1}},
+        {"profile.colorAdjustments.colorFilter.overrides = false", Color{0.5f, 0.25f, 0.25f, 1}},
+        {"profile.colorAdjustments.exposure.value = 1", Color{0.5f, 0.25f, 0.25f, 1}},
+        {"profile.colorAdjustments.exposure.overrides = true", Color{1, 0.5f, 0.5f, 1}},
         // A part that is none overrides nothing.
         {"profile.colorAdjustments = nil", Color{0.5f, 0.25f, 0.25f, 1}},
     };
@@ -403,24 +402,23 @@ TEST_F(Pipeline, EachAdjustmentOfAVolumeCountsOnlyWhereItIsOverridden) {
 TEST(VolumeFiles, FillTheProfilesOwnPartsAndMayLeaveOneOut) {
     ScriptWorld world;
     AssetSource source;
-    source.Add("Warm.volume", [] {
-        return R"({"bloom": null, "colorAdjustments": {"colorFilter": {"overrideState": true}}})";
-    });
-    const Ref<VolumeProfile> profile =
-        source.Load("Warm.volume", TypeOf<VolumeProfile>()).As<VolumeProfile>();
+    source.Add("Warm.volume",
+               [] { return R"({"bloom": null, "colorAdjustments": {"colorFilter": {"overrides": true}}})"; });
+    const Ref<EffectProfile> profile =
+        source.Load("Warm.volume", TypeOf<EffectProfile>()).As<EffectProfile>();
     ASSERT_TRUE(profile);
     EXPECT_FALSE(profile->bloom);
-    EXPECT_TRUE(profile->colorAdjustments->colorFilter->overrideState);
+    EXPECT_TRUE(profile->colorAdjustments->colorFilter->overrides);
     EXPECT_EQ(profile->colorAdjustments->colorFilter->value, kWhite);
-    EXPECT_FALSE(profile->colorAdjustments->postExposure->overrideState);
+    EXPECT_FALSE(profile->colorAdjustments->exposure->overrides);
 }
 
 TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
     camera->postProcessing = true;
-    camera->allowHDR = true;
-    QualitySettings::RenderPipeline()->supportsHDR = true;
+    camera->hdr = true;
+    QualitySettings::RenderPipeline()->hdr = true;
     AddQuad({45, 45, 10, 10}, Color{4, 4, 4, 1});
-    const Ref<VolumeProfile> profile = New<VolumeProfile>();
+    const Ref<EffectProfile> profile = New<EffectProfile>();
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     world.Step();
     EXPECT_EQ(screen.Pixel(50, 62).r, 0);
@@ -484,7 +482,7 @@ TEST_F(Pipeline, MultisamplingSmoothsEdgesAndHDRKeepsValuesAboveOne) {
                                        [](Color32 pixel) { return pixel.r > 20 && pixel.r < 235; });
     };
     EXPECT_EQ(greys(), 0);
-    QualitySettings::RenderPipeline()->SetMsaaSampleCount(4);
+    QualitySettings::RenderPipeline()->SetMultisampleCount(4);
     world.Step();
     EXPECT_GT(greys(), 50);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
@@ -492,13 +490,13 @@ TEST_F(Pipeline, MultisamplingSmoothsEdgesAndHDRKeepsValuesAboveOne) {
     // A count reads back as it was given, 0 included, rounded down to what a target can have.
     const std::pair<int, int> kCounts[] = {{0, 0}, {1, 1}, {3, 2}, {8, 8}, {20, 8}, {-1, 0}};
     for (const auto& [given, kept] : kCounts) {
-        world.Eval(fmt::format("Engine.QualitySettings.renderPipeline.msaaSampleCount = {}", given));
-        EXPECT_EQ(world.Eval("return Engine.QualitySettings.renderPipeline.msaaSampleCount").Number(), kept)
+        world.Eval(fmt::format("Engine.QualitySettings.renderPipeline.multisampleCount = {}", given));
+        EXPECT_EQ(world.Eval("return Engine.QualitySettings.renderPipeline.multisampleCount").Number(), kept)
             << given;
     }
 
     // An image halved after the camera keeps a red of 2 only in a float target.
-    QualitySettings::RenderPipeline()->SetMsaaSampleCount(0);
+    QualitySettings::RenderPipeline()->SetMultisampleCount(0);
     camera->GetTransform().SetEulerAngles({});
     AddQuad({0, 0, 100, 100}, Color{2, 0.5f, 0, 1});
     camera->GetSceneObject().AddComponent<SwapEffect>()->material =
@@ -513,8 +511,8 @@ void main() { o_color = vec4(texture(_MainTex, v_uv).rgb * 0.5, 1.0); }
 )"));
     world.Step();
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{0.5f, 0.25f, 0, 1}));
-    QualitySettings::RenderPipeline()->supportsHDR = true;
-    camera->allowHDR = true;
+    QualitySettings::RenderPipeline()->hdr = true;
+    camera->hdr = true;
     world.Step();
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{1, 0.25f, 0, 1}));
 }

@@ -104,8 +104,8 @@ TEST_F(CellScrollers, SizesSpacingAndPaddingPlaceTheRows) {
 
 TEST_F(CellScrollers, AHorizontalScrollerRunsFromTheLeft) {
     scroller->scrollDirection = CellScroller::ScrollDirection::Horizontal;
-    scroller->GetScrollRect().horizontal = true;
-    scroller->GetScrollRect().vertical = false;
+    scroller->GetScrollView().horizontal = true;
+    scroller->GetScrollView().vertical = false;
     scroller->padding.left = 10;
     scroller->ReloadData();
     EXPECT_FLOAT_EQ(scroller->ScrollSize(), 10 + 100 * 50 - 200);

@@ -96,7 +96,7 @@ TEST_F(ScriptBound, ATapCallsTheClickFunctionUntilItIsRemovedOrTheComponentGoes)
 
     Eval("card.args.behaviour:RemoveClick(card.args.button)");
     TapTheButton();
-    Eval("card:Bind(); card:Bind(); Engine.Object.DestroyImmediate(card.args.behaviour)");
+    Eval("card:Bind(); card:Bind(); Engine.Object.DestroyNow(card.args.behaviour)");
     TapTheButton();
     EXPECT_THAT(log.Lines(), ElementsAre("true"));
     EXPECT_THAT(log.Errors(), IsEmpty());
@@ -119,7 +119,7 @@ TEST_F(ScriptBound, ItsButtonsAreClearedEvenWhenTheStateWasClosedFirst) {
     Eval(
         "card:AddComponent(typeof(Engine.UI.Button)).onClick:AddListener(print); "
         "LuaManager.Instance:Close()");
-    card->GetComponent<LuaBehaviour>()->DestroyImmediate();
+    card->GetComponent<LuaBehaviour>()->DestroyNow();
     log.Clear();
     EXPECT_NO_THROW(card->GetComponent<Button>()->onClick->Invoke());
     EXPECT_THAT(log.Errors(), IsEmpty());
@@ -129,7 +129,7 @@ TEST_F(ScriptBound, AFailingOnDestroyOrQuitStillFinishesItsSteps) {
     LaunchWith(R"(function Card:Awake() card = self end
                   function Card:OnDestroy() error('destroy', 0) end
                   function Card:OnApplicationQuit() error('quit', 0) end)");
-    Eval("Spawn(); Engine.Object.DestroyImmediate(card.args.behaviour)");
+    Eval("Spawn(); Engine.Object.DestroyNow(card.args.behaviour)");
     EXPECT_EQ(Eval("return card.args.button.name"), "Button") << "it lives on";
 
     Eval("Spawn()");
@@ -187,7 +187,7 @@ TEST_F(ScriptBound, AScriptThatCannotBeLoadedIsLoggedAndLeavesTheObjectWorking) 
         object->AddComponent<LuaBehaviour>()->luaFileName = file;
         object->SetActive(true);
         Step(3);
-        object->DestroyImmediate();
+        object->DestroyNow();
         EXPECT_THAT(log.Errors(), Contains(line));
         // A script that ran has said why it gave no table; that is not said again in every frame.
         if (std::string_view(file) != "missing" && !std::string_view(file).empty()) {

@@ -97,7 +97,7 @@ TEST_F(Locator, TimersKeepToTheirLimitTheirTagAndTheirSlots) {
 
     log.Clear();
     Eval(R"(other = thing:AddComponent(typeof(LuaTimer))
-            other:Add('first', 0.09, function() print('destroys'); Engine.Object.DestroyImmediate(other) end, 0)
+            other:Add('first', 0.09, function() print('destroys'); Engine.Object.DestroyNow(other) end, 0)
             other:Add('second', 0.09, say('second'), 0))");
     Step(10);
     EXPECT_THAT(log.Lines(), ElementsAre("destroys")) << "its timers go with it";

@@ -92,7 +92,7 @@ std::string PngOf(const std::vector<std::vector<Color32>>& rowsFromTop) {
         for (int column = 0; column < width; ++column)
             image->SetPixel32(column, height - 1 - row, rowsFromTop[row][column]);
     }
-    return image->EncodeToPNG();
+    return image->EncodePng();
 }
 
 // A camera 1 in front of the square, which fills its view, in white ambient light and no other.

@@ -295,8 +295,7 @@ TEST_F(Particles, TemplatesAndScriptsSetThem) {
         "sizeOverLifetime": {"enabled": true},
         "colorOverLifetime": {"enabled": true, "color": {"keys": [[0, "white"], [1, "#ffffff00"]]}}
     }}})"}});
-    const Ref<Package> package =
-        Package::Open(Application::StreamingAssetsPath() + "/android/bundle/assets/fx.ab");
+    const Ref<Package> package = Package::Open(Application::ShippedFolder() + "/android/bundle/assets/fx.ab");
     const Ref<ParticleSystem> system =
         Instantiate(*package->Load<SceneObject>("assets/fx/spark.prefab"))->GetComponent<ParticleSystem>();
     ASSERT_TRUE(system);

@@ -107,7 +107,7 @@ TEST_F(Queries, LayerMasksAndTriggersChooseWhatIsFound) {
                 UnorderedElementsAre("plain", "ignored", "receiver"));
     EXPECT_THAT(NamesOf(Physics::OverlapSphere({0, 0, 2}, 0.4f)), ElementsAre("ignored"));
 
-    Physics::SetQueriesHitTriggers(false);
+    Physics::SetHitsTriggers(false);
     EXPECT_THAT(NamesOf(Physics::OverlapSphere({0, 0, 2}, 5, 1 << 18)), IsEmpty());
     EXPECT_THAT(NamesOf(Physics::RaycastAll(kAlongZ)), ElementsAre("plain"));
 }
@@ -235,7 +235,7 @@ class Card : public Behaviour, public BeginDragHandler, public DragHandler, publ
 public:
     void OnBeginDrag(PointerEvent&) override { notes.push_back("begin"); }
     void OnDrag(PointerEvent& event) override {
-        const Ray ray = event.pressHit.camera->ScreenPointToRay(event.position);
+        const Ray ray = event.pressHit.camera->RayFromScreenPoint(event.position);
         const float along = (GetTransform().Position().z - ray.origin.z) / ray.direction.z;
         GetTransform().SetPosition(ray.GetPoint(along));
         GetComponent<Collider>()->SetEnabled(false);
@@ -250,7 +250,7 @@ const Described<Card> kCard("Test.Card");
 class Colliders : public testing::Test, public TestWorld, public TestInput {
 protected:
     Colliders() {
-        camera->GetSceneObject().AddComponent<PhysicsRaycaster>();
+        camera->GetSceneObject().AddComponent<ColliderRaycaster>();
         Step();
     }
 
@@ -273,7 +273,7 @@ TEST_F(Colliders, ATapReachesTheNearerOfTwoCards) {
     EXPECT_THAT(near->notes, ElementsAre("click"));
     EXPECT_THAT(far->notes, IsEmpty());
 
-    camera->GetSceneObject().GetComponent<PhysicsRaycaster>()->eventMask = 0;
+    camera->GetSceneObject().GetComponent<ColliderRaycaster>()->eventMask = 0;
     Tap(OnScreen({0, 0, 10}));
     EXPECT_THAT(near->notes, ElementsAre("click"));
 }

@@ -36,7 +36,7 @@ protected:
              {"Resources/Shaders/Hidden/FastBloom.shader", BrokenCopyOf("Hidden/FastBloom")}});
         camera->orthographic = true;
         camera->orthographicSize = 360;
-        camera->allowHDR = true;
+        camera->hdr = true;
         camera->GetTransform().SetPosition({640, 360, -10});
         AddQuad({0, 0, 640, 720}, kRed);
         AddQuad({900, 300, 4, 4}, Color{4, 4, 4, 1});
@@ -72,7 +72,7 @@ TEST_F(BrokenBloom, TheCameraBloomLeavesTheFrame) {
 
 TEST_F(BrokenBloom, TheFastBloomLeavesTheFrame) {
     QualitySettings::SetQualityLevel(2);
-    QualitySettings::RenderPipeline()->supportsHDR = true;
+    QualitySettings::RenderPipeline()->hdr = true;
     ExpectTheFrameAsDrawn();
     EXPECT_THAT(world.log.Errors(), Contains(HasSubstr("Hidden/FastBloom")));
 }

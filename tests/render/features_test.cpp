@@ -51,7 +51,7 @@ class Features : public testing::Test {
 protected:
     Features() {
         camera->GetTransform().SetPosition({0, 0, -10});
-        camera->allowHDR = true;
+        camera->hdr = true;
         QualitySettings::RenderPipeline()->renderer = renderer;
     }
 
@@ -94,7 +94,7 @@ MATCHER_P(Shows, color, "") {
 
 TEST_F(Features, FastBloomHalosTheFrontCameraOnly) {
     QualitySettings::SetQualityLevel(2);
-    QualitySettings::RenderPipeline()->supportsHDR = true;
+    QualitySettings::RenderPipeline()->hdr = true;
     AddRenderer(Mesh::UnitQuad(), {-0.1f, -0.1f, 0}, {0.2f, 0.2f, 1}, Color{4, 4, 4, 1});
     world.Step();
     TestScreen::Keep("fast_bloom.png");
@@ -129,7 +129,7 @@ public:
 const Described<RendersAnotherCamera> kRendersAnotherCamera("Test.RendersAnotherCamera");
 
 TEST_F(Features, ACameraRenderedInsideAnothersFrameLeavesItsPassesAlone) {
-    QualitySettings::RenderPipeline()->supportsHDR = true;
+    QualitySettings::RenderPipeline()->hdr = true;
     AddRenderer(Mesh::UnitQuad(), {-0.1f, -0.1f, 0}, {0.2f, 0.2f, 1}, Color{4, 4, 4, 1});
     Add<DepthNormalsFeature>();
     // After the image effects, so that the inner camera renders between the pass's set-up and its run.
@@ -320,7 +320,7 @@ TEST_F(Features, WithoutAMaterialAFeatureWarnsOnceAndLeavesTheImage) {
     Add<TemplateCustomFeature>();
     Add<KawaseBlur>();
     const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
-    overlay->renderType = CameraRenderType::Overlay;
+    overlay->role = CameraRole::Overlay;
     overlay->GetTransform().SetPosition({0, 0, -10});
     world.Step(3);
     EXPECT_THAT(world.log.Warnings(), ElementsAre("Missing Material", "Missing Material"));
@@ -345,7 +345,7 @@ TEST_F(Features, TheColourOutlineIsForBaseCamerasAndItsMaterialIsChecked) {
     EXPECT_THAT(screen.Pixel(640, 360), Shows(kRed));
     EXPECT_THAT(screen.Pixel(900, 360), Shows(kWhite));
 
-    camera->renderType = CameraRenderType::Overlay;
+    camera->role = CameraRole::Overlay;
     world.Step();
     EXPECT_THAT(screen.Pixel(640, 360), Shows(kWhite));
 }
@@ -464,7 +464,7 @@ TEST(PipelineContent, AWrongKeyNamesTheFileAndTheKey) {
     AssetSource source;
     const std::pair<std::string, std::string> kFiles[] = {
         {"Bad.renderer", R"({"features": [{"$type": "FastBloom", "settings": {"iteration": 3}}]})"},
-        {"Bad.volume", R"({"bloom": {"treshold": {"overrideState": true, "value": 1}}})"},
+        {"Bad.volume", R"({"bloom": {"treshold": {"overrides": true, "value": 1}}})"},
         {"Bad.quality", R"({"levels": [{"name": "Low", "setings": null}]})"},
     };
     for (const auto& [path, text] : kFiles) source.Add(path, [text = text] { return text; });
@@ -480,7 +480,7 @@ TEST(PipelineContent, AWrongKeyNamesTheFileAndTheKey) {
     using testing::HasSubstr;
     EXPECT_THAT(failureOf("Bad.renderer", TypeOf<RendererConfiguration>()),
                 AllOf(HasSubstr("Bad.renderer"), HasSubstr("iteration")));
-    EXPECT_THAT(failureOf("Bad.volume", TypeOf<VolumeProfile>()),
+    EXPECT_THAT(failureOf("Bad.volume", TypeOf<EffectProfile>()),
                 AllOf(HasSubstr("Bad.volume"), HasSubstr("treshold")));
     EXPECT_THAT(failureOf("Bad.quality", TypeOf<QualityTable>()),
                 AllOf(HasSubstr("Bad.quality"), HasSubstr("setings")));

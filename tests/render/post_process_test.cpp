@@ -29,7 +29,7 @@ protected:
         camera->orthographic = true;
         camera->orthographicSize = height / 2.0f;
         camera->GetTransform().SetPosition({width / 2.0f, height / 2.0f, -10});
-        QualitySettings::RenderPipeline()->supportsHDR = true;
+        QualitySettings::RenderPipeline()->hdr = true;
     }
 
     std::int64_t DrawsOfAFrame() {
@@ -82,10 +82,10 @@ TEST_F(Bloom, ABrightSpotGetsAHaloThatTheScriptsCanSwitchOff) {
     EXPECT_EQ(material->GetFloat("_Intensity"), 0.5f);
     EXPECT_TRUE(material->IsKeywordEnabled("BLOOM"));
     // The pool hands out the last level again, 40 x 22, with the halo's start still in it.
-    const Ref<RenderTexture> last = RenderTexture::GetTemporary(40, 22, 0, RenderFormat::PackedFloat);
+    const Ref<RenderTexture> last = RenderTexture::Borrow(40, 22, 0, RenderFormat::PackedFloat);
     EXPECT_GT(last->Read({20, 11, 1, 1}).front().r, 0);
-    RenderTexture::ReleaseTemporary(last);
-    EXPECT_TRUE(camera->allowHDR);
+    RenderTexture::GiveBack(last);
+    EXPECT_TRUE(camera->hdr);
 
     world.Eval("PostProcessHanding.EnableBloom = false");
     const std::int64_t withoutBloom = DrawsOfAFrame();
@@ -98,7 +98,7 @@ TEST_F(Bloom, ABrightSpotGetsAHaloThatTheScriptsCanSwitchOff) {
     EXPECT_FALSE(PostProcessHanding::mtlPostProcess()->IsKeywordEnabled("BLOOM"));
 
     layer->SetEnabled(false);
-    EXPECT_FALSE(camera->allowHDR);
+    EXPECT_FALSE(camera->hdr);
 }
 
 // A screen larger than the working size of the bloom, 720 rows high, a spark on a row of the screen that lies
@@ -425,7 +425,7 @@ TEST(BlurOnlyAlone, WithoutItsShaderItSaysSoAndPutsItsCameraAway) {
     camera->AddComponent<Camera>();
     camera->AddComponent<PostBlurOnly>();
     EXPECT_THAT(world.log.Errors(), Contains("PostBlur shader not found!"));
-    EXPECT_FALSE(camera->ActiveSelf());
+    EXPECT_FALSE(camera->ActiveFlag());
 }
 
 TEST(Utilities, TrackedTemporariesAndTheWorkingResolution) {
@@ -442,7 +442,7 @@ TEST(Utilities, TrackedTemporariesAndTheWorkingResolution) {
     EXPECT_FALSE(tracked->HasDepth());
     EXPECT_EQ(tracked->Filter(), FilterMode::Bilinear);
     EXPECT_EQ(tracked->Wrap(), WrapMode::Clamp);
-    const Ref<RenderTexture> foreign = RenderTexture::GetTemporary(4, 4);
+    const Ref<RenderTexture> foreign = RenderTexture::Borrow(4, 4);
     PostProcessingUtils::ReleaseTempRenderTarget(foreign);
     EXPECT_TRUE(foreign->IsTemporary());
     PostProcessingUtils::ReleaseTempRenderTarget(tracked);

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ScreenEffects, AFadeGoesOutCallsBackOnceWaitsAndComesBack) {
     const Ref<SceneFadeInOut> fade = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
-    EXPECT_TRUE(camera->useOcclusionCulling);
+    EXPECT_TRUE(camera->occlusionCulling);
     world.SetGlobal("fade", fade);
     world.Eval("called = 0; fade:StartFadeScene(function() called = called + 1 end)");
     // 1.5 at 3 a second is half a second, 15 frames; the corners go first.
@@ -50,7 +50,7 @@ TEST_F(ScreenEffects, AFadeGoesOutCallsBackOnceWaitsAndComesBack) {
     world.Step(20);
     EXPECT_EQ(screen.Pixel(1, 1).r, 255);
     EXPECT_EQ(world.Eval("return called").As<int>(), 1);
-    EXPECT_FALSE(camera->useOcclusionCulling);
+    EXPECT_FALSE(camera->occlusionCulling);
 }
 
 TEST_F(ScreenEffects, ACallbackThatRaisesAnErrorIsReportedAndTheFadeComesBack) {
@@ -66,7 +66,7 @@ TEST_F(ScreenEffects, ACallbackThatRaisesAnErrorIsReportedAndTheFadeComesBack) {
     EXPECT_THAT(world.log.Errors(), ElementsAre(HasSubstr("no such scene")));
     EXPECT_THAT(traces, ElementsAre(AllOf(HasSubstr("stack traceback"), HasSubstr("loadScene"))));
     EXPECT_EQ(screen.Pixel(1, 1).r, 255);
-    EXPECT_FALSE(camera->useOcclusionCulling);
+    EXPECT_FALSE(camera->occlusionCulling);
 }
 
 TEST_F(ScreenEffects, AFadeFromBelowNothingCallsBackAtOnceAndWaits) {
@@ -99,7 +99,7 @@ TEST(ScreenFadeAlone, WithoutItsShaderAFadePassesTheImageAndStillCallsBack) {
     EXPECT_EQ(world.Eval("return called").As<int>(), 1);
     world.Step(30);
     EXPECT_EQ(world.Eval("return called").As<int>(), 1);
-    EXPECT_FALSE(camera->useOcclusionCulling);
+    EXPECT_FALSE(camera->occlusionCulling);
 }
 
 TEST_F(ScreenEffects, AFadeStartedAgainMidwayGoesOnFromWhereItIs) {
@@ -124,9 +124,9 @@ TEST_F(ScreenEffects, AFadeStartedAgainMidwayGoesOnFromWhereItIs) {
 TEST_F(ScreenEffects, TheTestButtonSwitchesOcclusionOnAndStartsItsFade) {
     const Ref<FadeTest> test = SceneObject::Create("Test")->AddComponent<FadeTest>();
     test->UiCamera = camera;
-    camera->useOcclusionCulling = false;
+    camera->occlusionCulling = false;
     test->OnTestButton();
-    EXPECT_TRUE(camera->useOcclusionCulling);
+    EXPECT_TRUE(camera->occlusionCulling);
 
     test->fadeInOut = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
     test->OnTestButton();
@@ -139,7 +139,7 @@ TEST_F(ScreenEffects, TheTestButtonIsDrawnInTheDebugGuiAndATapStartsTheFade) {
     const Ref<FadeTest> test = SceneObject::Create("Test")->AddComponent<FadeTest>();
     test->UiCamera = camera;
     test->fadeInOut = camera->GetSceneObject().AddComponent<SceneFadeInOut>();
-    camera->useOcclusionCulling = false;
+    camera->occlusionCulling = false;
     world.Step(2);
     // The GUI counts from the top left, the screen from the bottom left.
     EXPECT_NE(screen.Pixel(30, 64 - 30), (Color32{255, 255, 255, 255}));
@@ -148,7 +148,7 @@ TEST_F(ScreenEffects, TheTestButtonIsDrawnInTheDebugGuiAndATapStartsTheFade) {
 
     TestInput::Tap({30, 64 - 30});
     world.Step();
-    EXPECT_TRUE(camera->useOcclusionCulling);
+    EXPECT_TRUE(camera->occlusionCulling);
     EXPECT_LT(test->fadeInOut->count, 1.5f);
     EXPECT_GT(test->fadeInOut->count, 0);
 }

@@ -199,7 +199,7 @@ TEST_F(Requests, ASynchronousOneRunsNoOtherRequestsScriptInItsCall) {
 TEST_F(Requests, TheQueueOutlivesTheHostOfItsRoutines) {
     Start();
     Eval("load(KNIGHT) load(MAGE)");
-    SceneManager::Find("ResCoroutine")->DestroyImmediate();
+    SceneManager::Find("ResCoroutine")->DestroyNow();
     EXPECT_THAT(Await("load(KNIGHT)", 2), ElementsAre("finish mage.prefab", "finish knight.prefab"));
 
     Eval("res:UnloadUnusedAssets() load('Assets/White/Note.txt')");

@@ -82,7 +82,7 @@ TEST_F(LifeCycle, EachStageRunsItsSlotsInTheListedOrderWhateverOrderTheyJoined) 
     for (const auto& [slot, work] : joined) FrameLoop::At(slot) -= work;
     Step();
     EXPECT_THAT(TakeCalls(), ElementsAre("a.Update"));
-    probe->GetSceneObject().DestroyImmediate();
+    probe->GetSceneObject().DestroyNow();
     TakeCalls();
 }
 
@@ -91,7 +91,7 @@ TEST_F(LifeCycle, AnObjectThatWasNeverActiveGetsNoHook) {
     object->SetActive(false);
     object->AddComponent<Probe>();
     Step();
-    object->DestroyImmediate();
+    object->DestroyNow();
     EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
@@ -99,8 +99,8 @@ TEST_F(LifeCycle, HooksMayDestroyAddDisableAndThrowInMidFrame) {
     const Ref<Probe> a = Add("a"), b = Add("b"), c = Add("c"), d = Add("d");
     Settle();
     a->on["Update"] = [&] {
-        a->GetSceneObject().DestroyImmediate();
-        b->DestroyImmediate();
+        a->GetSceneObject().DestroyNow();
+        b->DestroyNow();
         c->SetEnabled(false);
         Add("new");
         throw Error("broken");
@@ -120,9 +120,9 @@ TEST_F(LifeCycle, OnDestroyMayRescueAChildOrDestroyTheParent) {
                      lost = Add("lost", middle);
     middle->on["OnDestroy"] = [&] {
         kept->GetTransform().SetParent(nullptr);
-        top->GetSceneObject().DestroyImmediate();
+        top->GetSceneObject().DestroyNow();
     };
-    middle->GetSceneObject().DestroyImmediate();
+    middle->GetSceneObject().DestroyNow();
     Settle();
     EXPECT_FALSE(top || middle || lost);
     EXPECT_TRUE(kept->IsActiveAndEnabled());
@@ -196,7 +196,7 @@ TEST_F(LifeCycle, ARoutineWaitsAndItsFailureIsLogged) {
 Routine Hold(std::shared_ptr<int> steps, Ref<EngineObject> victim) {
     for (;; ++*steps) {
         co_await NextFrame();
-        if (victim) victim->DestroyImmediate();
+        if (victim) victim->DestroyNow();
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(LifeCycle, ARoutineEndsWithItsHostAndItsLocalsUnwind) {
     waiting->StartRoutine(Hold(steps, nullptr));
     suicidal->StartRoutine(Hold(steps, suicidal));
     Step();
-    waiting->GetSceneObject().DestroyImmediate();
+    waiting->GetSceneObject().DestroyNow();
     EXPECT_EQ(steps.use_count(), 1);
     Step(3);
     EXPECT_EQ(*steps, 2);

@@ -20,7 +20,7 @@ TEST_F(Poses, ANegativeScaleMirrors) {
     const Ref<SceneObject> child = SceneObject::Create("child", parent);
     child->GetTransform().SetLocalPosition({1, 0, 0});
     EXPECT_THAT(child->GetTransform().Position(), IsAbout(Vector3{-2, 0, 0}));
-    EXPECT_THAT(child->GetTransform().LossyScale(), IsAbout(Vector3{-2, 1, 1}));
+    EXPECT_THAT(child->GetTransform().WorldScale(), IsAbout(Vector3{-2, 1, 1}));
     EXPECT_THAT(child->GetTransform().InverseTransformPoint({-4, 0, 0}), IsAbout(Vector3{1, 0, 0}));
 }
 

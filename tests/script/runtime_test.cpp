@@ -136,7 +136,7 @@ TEST_F(Runtime, ExpressionsGiveWhatTheDescriptionsSay) {
 }
 
 TEST_F(Runtime, MisuseIsALuaErrorThatNamesTheMember) {
-    Eval("gone = Engine.SceneObject('gone'); Engine.Object.DestroyImmediate(gone)");
+    Eval("gone = Engine.SceneObject('gone'); Engine.Object.DestroyNow(gone)");
     const std::pair<const char*, const char*> cases[] = {
         {"Dog.Pick({})", "test:1: invalid arguments to method: Zoo.Dog.Pick"},
         {"Dog.Pick(0/0)", "invalid arguments to method"},
@@ -241,7 +241,7 @@ TEST_F(Runtime, AVectorOrRotationWithAPartThatIsNotFiniteIsRefused) {
 // Numbered as Lua numbers them: a call with a colon does not count the object.
 TEST_F(Runtime, ARefusedCallSaysWhichArgumentAndWhy) {
     Eval(
-        "gone = Engine.SceneObject('gone'); Engine.Object.DestroyImmediate(gone); here = "
+        "gone = Engine.SceneObject('gone'); Engine.Object.DestroyNow(gone); here = "
         "Engine.SceneObject()");
     const std::pair<const char*, const char*> cases[] = {
         {"Engine.Vector3.New(0/0, 1, 1)",

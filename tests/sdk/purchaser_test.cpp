@@ -115,7 +115,7 @@ TEST_F(Purchases, AScriptMayConfirmAndCloseTheShopInsideItsCallback) {
         function OnStartVerifyReceipt(text)
             receipt = text
             shop:confirmPendingPurchase()
-            Engine.Object.DestroyImmediate(shop)
+            Engine.Object.DestroyNow(shop)
         end
         shop:BuyProductID("gems", "")
     )");
@@ -125,7 +125,7 @@ TEST_F(Purchases, AScriptMayConfirmAndCloseTheShopInsideItsCallback) {
 
 TEST_F(Purchases, ANewPurchaserTakesOverFromADestroyedOne) {
     Open();
-    Run("Engine.Object.DestroyImmediate(shop) shop = Add(Purchaser) shop:setIapServer(url)");
+    Run("Engine.Object.DestroyNow(shop) shop = Add(Purchaser) shop:setIapServer(url)");
     Run("shop:BuyProductID('gems', '')");
     EXPECT_THAT(Heard(), ElementsAre("OnStartVerifyReceipt:" + HeldReceipt()));
 }

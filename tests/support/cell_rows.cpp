@@ -29,8 +29,8 @@ Ref<CellScroller> CellRows::AddScroller(const Ref<SceneObject>& parent, Rect vie
     rect->SetAnchors({}, {});
     rect->SetOffsets(view.Min(), view.Max());
     const Ref<CellScroller> scroller = rect->GetSceneObject().AddComponent<CellScroller>();
-    scroller->GetScrollRect().content = RectTransform::Create("content", rect->GetSceneObject());
-    scroller->GetScrollRect().horizontal = false;
+    scroller->GetScrollView().content = RectTransform::Create("content", rect->GetSceneObject());
+    scroller->GetScrollView().horizontal = false;
     scroller->SetDataSource(this);
     return scroller;
 }

@@ -43,7 +43,7 @@ Rect TestScreen::BoundsOf(Rect area, const std::function<bool(Color32)>& counts)
 }
 
 void TestScreen::Save(const std::string& path) {
-    ReplaceFile(path, FrameRenderer::Capture()->EncodeToPNG());
+    ReplaceFile(path, FrameRenderer::Capture()->EncodePng());
 }
 
 void TestScreen::Keep(std::string_view name) {
@@ -59,7 +59,7 @@ bool IsNear(Color32 pixel, Color32 expected, int tolerance) {
 std::string SolidPng(int width, int height, Color32 color) {
     const Ref<Texture2D> texture = New<Texture2D>(width, height);
     texture->SetPixels(std::vector(width * height, color.ToColor()));
-    return texture->EncodeToPNG();
+    return texture->EncodePng();
 }
 
 void PrintTo(Color32 color, std::ostream* stream) {

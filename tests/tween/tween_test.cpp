@@ -121,7 +121,7 @@ TEST_F(Tweens, KillingByTargetStopsOrCompletes) {
 
 TEST_F(Tweens, EndSilentlyWithTheirTarget) {
     const Ref<Tween> sequence = TweenSequence::Create()->Append(*MoveTo(1, 1)).OnComplete(Note("sequence"));
-    MoveTo(1, 0.1f)->OnComplete([&] { object->DestroyImmediate(); });
+    MoveTo(1, 0.1f)->OnComplete([&] { object->DestroyNow(); });
     MoveTo(1, 0.1f)->OnComplete(Note("tweener"));
     Step(40);
     EXPECT_FALSE(sequence->IsActive());

@@ -123,7 +123,7 @@ TEST_F(Picker, TheSlidersRecolourALightTheAmbientSkyAndTheHexText) {
 }
 
 TEST_F(Picker, BoundToAProfileItColoursItsFilterAndNotTheSky) {
-    const Ref<ColorAdjustments> adjustments = New<VolumeProfile>()->colorAdjustments;
+    const Ref<ColorAdjustments> adjustments = New<EffectProfile>()->colorAdjustments;
     RenderSettings::SetAmbientSkyColor(kBlack);
     swatch->SetColor({0, 0, 1, 1});
     picker->Setup(swatch, adjustments);

@@ -65,7 +65,7 @@ TEST(ToggleTemplates, ACopyHasItsStoredGroupStateAndListeners) {
     const Ref<SceneObject> choice = Instantiate(*Resources::Load<SceneObject>("Choice"));
     world.Step();
     TestInput::Tap(*choice->FindChild("B"));
-    EXPECT_FALSE(choice->FindChild("Page")->ActiveSelf());
+    EXPECT_FALSE(choice->FindChild("Page")->ActiveFlag());
 }
 
 TEST(ToggleTemplates, TabsThatAreWiredToEachOtherAreAnError) {
@@ -83,7 +83,7 @@ TEST(ToggleTemplates, TabsThatAreWiredToEachOtherAreAnError) {
 TEST_F(Toggles, MembersMayBeDestroyedWhileTheGroupWalksThem) {
     const auto row = AddRow<VornToggle>(canvas->AddComponent<VornToggleGroup>());
     row[0]->Set(true);
-    row[0]->onValueChanged->AddListener([&](bool) { canvas->DestroyImmediate(); });
+    row[0]->onValueChanged->AddListener([&](bool) { canvas->DestroyNow(); });
     Tap({150, 50});
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

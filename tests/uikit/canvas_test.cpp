@@ -11,7 +11,7 @@
 #include "support/widgets.h"
 #include "uikit/canvas/canvas_group.h"
 #include "uikit/canvas/canvas_scaler.h"
-#include "uikit/controls/scroll_rect.h"
+#include "uikit/controls/scroll_view.h"
 #include "uikit/drawing/image.h"
 #include "uikit/drawing/masks.h"
 #include "uikit/drawing/mesh_effect.h"
@@ -72,7 +72,7 @@ TEST_F(CanvasTest, DrawsAPanelABarWrappedTextAndAMaskedScrollView) {
     for (int at = 0; at < 36; ++at) {
         frame.SetPixel32(at % 6, at / 6, at % 6 / 2 == 1 && at / 12 == 1 ? kDark : kBlue);
     }
-    Install({{"Resources/Frame.png", frame.EncodeToPNG()},
+    Install({{"Resources/Frame.png", frame.EncodePng()},
              {"Resources/Frame.png.import", R"({"border": [2, 2, 2, 2], "filterMode": "Point"})"},
              {"Resources/Panel.prefab", R"({"components": {
                  "RectTransform": {"sizeDelta": [180, 180]}, "Image": {"sprite": "Resources/Frame", "type": "Sliced"}},
@@ -83,7 +83,7 @@ TEST_F(CanvasTest, DrawsAPanelABarWrappedTextAndAMaskedScrollView) {
                     "Text": {"fontSize": 16, "text":
                       "The <b>quick</b> brown fox <i>jumps</i> over it.\n<color=yellow>敏捷的棕色狐狸跳过了那只懒狗。</color>"}}},
                  {"components": {"RectTransform": {"sizeDelta": [160, 50], "anchoredPosition": [0, -55]},
-                    "Image": {}, "Mask": {"showMaskGraphic": false}, "ScrollRect": {"content": "./List"}},
+                    "Image": {}, "Mask": {"showMaskGraphic": false}, "ScrollView": {"content": "./List"}},
                   "children": [
                     {"name": "List", "components": {"RectTransform": {"sizeDelta": [200, 90]},
                        "VerticalLayoutGroup": {"spacing": 10, "childForceExpandWidth": true, "childForceExpandHeight": true}},
@@ -100,7 +100,7 @@ TEST_F(CanvasTest, DrawsAPanelABarWrappedTextAndAMaskedScrollView) {
         EXPECT_GT(Count(ink, {20, 146 - line * 19, 160, 19}), 50) << line;
     }
 
-    canvas->GetSceneObject().GetComponentInChildren<ScrollRect>()->SetNormalizedPositionAlong(1, 1);
+    canvas->GetSceneObject().GetComponentInChildren<ScrollView>()->SetNormalizedPositionAlong(1, 1);
     world.Step();
     EXPECT_EQ(Count(kRed), 160 * 40);
     EXPECT_EQ(Count(kRed, {20, 30, 160, 40}), 160 * 40);
@@ -128,7 +128,7 @@ TEST_F(CanvasTest, ShowsEveryChangeInTheNextFrame) {
     green->GetSceneObject().AddComponent<Mirror>();
     EXPECT_EQ(Drawn(10, 10), kDark);
     EXPECT_EQ(Drawn(40, 10), kGreen);
-    canvas->GetSceneObject().DestroyImmediate();
+    canvas->GetSceneObject().DestroyNow();
     EXPECT_EQ(Drawn(40, 10), kDark);
 }
 
@@ -268,7 +268,7 @@ TEST_F(CanvasTest, TheAlphaHitTestMissesTransparentPixels) {
     image->SetSprite(HalfSprite());
     world.Step();
     EXPECT_TRUE(image->HitTest({80, 50}, nullptr));
-    image->alphaHitTestMinimumThreshold = 0.5f;
+    image->alphaHitThreshold = 0.5f;
     EXPECT_FALSE(image->HitTest({80, 50}, nullptr));
     EXPECT_TRUE(image->HitTest({20, 50}, nullptr));
 }

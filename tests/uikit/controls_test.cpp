@@ -5,7 +5,7 @@
 #include "support/touch_panel.h"
 #include "uikit/controls/button.h"
 #include "uikit/controls/dropdown.h"
-#include "uikit/controls/scroll_rect.h"
+#include "uikit/controls/scroll_view.h"
 #include "uikit/ui_tweens.h"
 
 namespace vorn {
@@ -26,15 +26,15 @@ protected:
     }
 
     // 200 high, over a content of 1000 whose top it shows.
-    Ref<ScrollRect> AddScrollView() {
-        const Ref<ScrollRect> view = Add<ScrollRect>("view", {0, 0, 100, 200});
+    Ref<ScrollView> AddScrollView() {
+        const Ref<ScrollView> view = Add<ScrollView>("view", {0, 0, 100, 200});
         view->horizontal = false;
         view->content = RectOf(AddBox("content", {0, -800, 100, 1000}, view->GetSceneObject()));
         Step();
         return view;
     }
 
-    static float Scrolled(const ScrollRect& view) { return view.content->OffsetMax().y - 200; }
+    static float Scrolled(const ScrollView& view) { return view.content->OffsetMax().y - 200; }
 
     // 30 high, with a list of rows of 20 that hangs below it.
     Ref<Dropdown> AddDropdown(float y) {
@@ -119,7 +119,7 @@ TEST_F(Controls, ASliderFollowsPointerAndKeysAndItsCloneKeepsTheValue) {
 }
 
 TEST_F(Controls, AScrollViewFollowsTheDragAndCoastsToAStop) {
-    const Ref<ScrollRect> view = AddScrollView();
+    const Ref<ScrollView> view = AddScrollView();
     Press({50, 20});
     for (const float y : {40, 60, 80, 100}) MoveTo({y, y});
     EXPECT_FLOAT_EQ(Scrolled(*view), 60);
@@ -134,7 +134,7 @@ TEST_F(Controls, AScrollViewFollowsTheDragAndCoastsToAStop) {
 }
 
 TEST_F(Controls, AnElasticEdgeResistsAndSpringsBackAndAClampedOneHolds) {
-    const Ref<ScrollRect> view = AddScrollView();
+    const Ref<ScrollView> view = AddScrollView();
     Press({50, 180});
     for (const float y : {160, 60}) MoveTo({50, y});
     EXPECT_THAT(Scrolled(*view), testing::AllOf(testing::Lt(-20), testing::Gt(-60)));
@@ -142,13 +142,13 @@ TEST_F(Controls, AnElasticEdgeResistsAndSpringsBackAndAClampedOneHolds) {
     StepSeconds(1);
     EXPECT_NEAR(Scrolled(*view), 0, 0.01f);
 
-    view->movementType = ScrollRect::MovementType::Clamped;
+    view->movementType = ScrollView::MovementType::Clamped;
     Drag({50, 180}, {50, 20});
     EXPECT_NEAR(Scrolled(*view), 0, 0.01f);
 }
 
 TEST_F(Controls, AScrollViewAndItsBarFollowEachOther) {
-    const Ref<ScrollRect> view = AddScrollView();
+    const Ref<ScrollView> view = AddScrollView();
     const Ref<Scrollbar> bar = Add<Scrollbar>("bar", {100, 0, 20, 200});
     bar->SetDirection(TrackDirection::BottomToTop);
     AddHandle(*bar, {});
@@ -166,7 +166,7 @@ TEST_F(Controls, AScrollViewAndItsBarFollowEachOther) {
 
     view->content->SetSizeAlong(1, 0);
     StepSeconds(1);
-    EXPECT_FALSE(bar->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(bar->GetSceneObject().ActiveFlag());
     EXPECT_EQ(view->NormalizedPosition(), Vector2());
 }
 
@@ -199,11 +199,11 @@ TEST_F(Controls, ADropdownAtTheBottomOpensUpwardsAndOneWithoutAnItemSaysSo) {
     EXPECT_EQ(TakeNotes(), "value(1)");
 
     Tap({50, 10});
-    dropdown->GetSceneObject().DestroyImmediate();
+    dropdown->GetSceneObject().DestroyNow();
     Step();
     EXPECT_FALSE(canvas->FindChild("Blocker"));
 
-    AddDropdown(0)->listTemplate->Find("Content/Item")->GetSceneObject().DestroyImmediate();
+    AddDropdown(0)->listTemplate->Find("Content/Item")->GetSceneObject().DestroyNow();
     Tap({50, 10});
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("must have a child object with a Toggle")));
 }

@@ -100,7 +100,7 @@ TEST_F(Pointers, FingersAreApartAndSurviveTheEndOfWhatTheyHold) {
     Probe<Pressable>("b", {100, 0, 100, 100});
     Press({50, 50}, 0);
     Press({150, 50}, 1);
-    a->DestroyImmediate();
+    a->DestroyNow();
     MoveTo({150, 50}, 0);
     Release({150, 50}, 0);
     Release({150, 50}, 1);

@@ -25,7 +25,7 @@ protected:
     static std::vector<Rect> Places(const Component& group) {
         std::vector<Rect> places;
         for (const Ref<SceneObject>& child : group.GetSceneObject().Children().Items()) {
-            if (child->ActiveSelf()) places.push_back(PlaceOf(*child));
+            if (child->ActiveFlag()) places.push_back(PlaceOf(*child));
         }
         return places;
     }
@@ -106,7 +106,7 @@ TEST_F(LayoutTest, AGroupFollowsItsChildrenEvenThoseWithoutWidgets) {
 
     rows[0]->GetSceneObject().AddComponent<LayoutElement>()->ignoreLayout = true;
     EXPECT_EQ(heightAfterAFrame(), 40);
-    rows[2]->GetSceneObject().DestroyImmediate();
+    rows[2]->GetSceneObject().DestroyNow();
     EXPECT_EQ(heightAfterAFrame(), 0);
 }
 

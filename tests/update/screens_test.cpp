@@ -89,10 +89,10 @@ TEST_F(UpdateScreen, AnOutdatedPackageOffersItsPageOnceAndThenOnlyCloses) {
     const Ref<SceneObject> dialog = SceneManager::Find("Dialog");
     TestInput::Tap(*InDialog("OK"));
     world.Step();
-    EXPECT_TRUE(dialog->ActiveSelf());
+    EXPECT_TRUE(dialog->ActiveFlag());
     TestInput::Tap(*InDialog("OK"));
     world.Step();
-    EXPECT_FALSE(dialog->ActiveSelf());
+    EXPECT_FALSE(dialog->ActiveFlag());
     EXPECT_THAT(world.log.Lines(), Contains(HasSubstr(server.kPackagePage)).Times(1));
     EXPECT_FALSE(Application::QuitStatus());
 }
@@ -150,7 +150,7 @@ TEST_F(UpdateScreen, TheSplashPicturesFadeInTurnBeforeTheUpdate) {
     splash->splashStayTime = splash->splashFadeTime = 1;
     splash->askUseSdkPanel->SetActive(true);
     splash->OnClickDontUseSdk();
-    EXPECT_FALSE(splash->askUseSdkPanel->ActiveSelf());
+    EXPECT_FALSE(splash->askUseSdkPanel->ActiveFlag());
 
     world.StepSeconds(0.5f);
     for (const Vector2 alphas : {Vector2{1, 0}, {0.5f, 0}, {0, 0.5f}, {0, 1}, {0, 0.5f}}) {

@@ -91,8 +91,7 @@ TEST_F(VideoPlaying, AnyCallbackMayStopOrDestroyIt) {
         EXPECT_FALSE(player->IsPrepared()) << event;
         world.Eval(fmt::format("player.{0} = player.{0} - stop", event));
     }
-    world.Eval(
-        "player.frameReady = player.frameReady + function() Engine.Object.DestroyImmediate(player) end");
+    world.Eval("player.frameReady = player.frameReady + function() Engine.Object.DestroyNow(player) end");
     player->Play();
     world.Step(2);
     EXPECT_FALSE(player);

@@ -29,18 +29,18 @@ void CommandBuffer::Release(const Ref<CommandBuffer>& buffer) {
     if (std::ranges::find(spare, buffer) == spare.end()) spare.push_back(buffer);
 }
 
-void CommandBuffer::GetTemporaryRT(PropertyId name, const RenderTextureDescriptor& descriptor,
-                                   FilterMode filter) {
+void CommandBuffer::BorrowTemporary(PropertyId name, const RenderTextureDescriptor& descriptor,
+                                    FilterMode filter) {
     RenderTextureDescriptor within = descriptor;
     within.width = std::max(within.width, 1);
     within.height = std::max(within.height, 1);
-    m_commands.emplace_back(GetTemporary{name.Number(), within, filter});
+    m_commands.emplace_back(BorrowStep{name.Number(), within, filter});
 }
 
-void CommandBuffer::GetTemporaryRT(PropertyId name, int width, int height, int depthBits, FilterMode filter,
-                                   RenderFormat format) {
-    GetTemporaryRT(name, {.width = width, .height = height, .depthBits = depthBits, .format = format},
-                   filter);
+void CommandBuffer::BorrowTemporary(PropertyId name, int width, int height, int depthBits, FilterMode filter,
+                                    RenderFormat format) {
+    BorrowTemporary(name, {.width = width, .height = height, .depthBits = depthBits, .format = format},
+                    filter);
 }
 
 void CommandBuffer::Describe(Class<CommandBuffer, Object>& type) {
@@ -48,7 +48,7 @@ void CommandBuffer::Describe(Class<CommandBuffer, Object>& type) {
         .Function("Get", &Get, Names("name"))
         .Function("Release", &Release, Names("buffer"))
         .Method("Clear", &CommandBuffer::Clear)
-        .Method("ReleaseTemporaryRT", &CommandBuffer::ReleaseTemporaryRT, Names("name"))
+        .Method("GiveBackTemporary", &CommandBuffer::GiveBackTemporary, Names("name"))
         .Method("SetGlobalFloat", &CommandBuffer::SetGlobalFloat, Names("id", "value"))
         .Method("SetGlobalVector", &CommandBuffer::SetGlobalVector, Names("id", "value"))
         .Property("name", &CommandBuffer::Name)

@@ -11,34 +11,34 @@ namespace vorn {
 
 // A target that a buffer names: the camera's target (-1), a temporary by the number of its name, or a
 // texture.
-struct RenderTargetIdentifier {
+struct TargetName {
     static constexpr int kCameraTarget = -1;
 
-    RenderTargetIdentifier() = default;
-    RenderTargetIdentifier(PropertyId name) : nameId(name.Number()) {}
-    RenderTargetIdentifier(const Ref<RenderTexture>& target) : texture(target) {}
-    static RenderTargetIdentifier OfNumber(int number) {
-        RenderTargetIdentifier identifier;
-        identifier.nameId = number;
+    TargetName() = default;
+    TargetName(PropertyId name) : number(name.Number()) {}
+    TargetName(const Ref<RenderTexture>& target) : texture(target) {}
+    static TargetName OfNumber(int number) {
+        TargetName identifier;
+        identifier.number = number;
         return identifier;
     }
 
-    bool IsCameraTarget() const { return nameId == kCameraTarget && !texture; }
-    bool operator==(const RenderTargetIdentifier&) const = default;
+    bool IsCameraTarget() const { return number == kCameraTarget && !texture; }
+    bool operator==(const TargetName&) const = default;
 
-    int nameId = kCameraTarget;
+    int number = kCameraTarget;
     Ref<RenderTexture> texture;
 };
 
 // A temporary's name as a handle; it starts as the camera's target.
-struct RenderTargetHandle {
-    static RenderTargetHandle CameraTarget() { return {}; }
+struct TemporaryTarget {
+    static TemporaryTarget CameraTarget() { return {}; }
 
     void Init(std::string_view name) { id = PropertyId(name).Number(); }
-    RenderTargetIdentifier Identifier() const { return RenderTargetIdentifier::OfNumber(id); }
-    bool operator==(const RenderTargetHandle&) const = default;
+    TargetName Target() const { return TargetName::OfNumber(id); }
+    bool operator==(const TemporaryTarget&) const = default;
 
-    int id = RenderTargetIdentifier::kCameraTarget;
+    int id = TargetName::kCameraTarget;
 };
 
 // Which of a camera's visible renderers a draw takes, and how it draws them.
@@ -54,33 +54,33 @@ struct DrawFilter {
 
 class CommandBuffer final : public Object {
 public:
-    struct GetTemporary {
-        int nameId;
+    struct BorrowStep {
+        int number;
         RenderTextureDescriptor descriptor;
         FilterMode filter;
     };
-    struct ReleaseTemporary {
-        int nameId;
+    struct GiveBackStep {
+        int number;
     };
     struct SetTarget {
-        RenderTargetIdentifier target;
+        TargetName target;
     };
     struct ClearTarget {
         bool depth, color;
         Color background;
     };
     struct BlitStep {
-        RenderTargetIdentifier source, destination;
+        TargetName source, destination;
         Ref<Material> material;  // none for a plain copy
         int pass;
         Vector2 scale{1, 1}, offset;  // of the source's texture coordinates
     };
     struct DiscardTarget {
-        RenderTargetIdentifier target;
+        TargetName target;
     };
     struct SetGlobal {
         PropertyId id;
-        std::variant<Vector4, RenderTargetIdentifier> value;
+        std::variant<Vector4, TargetName> value;
     };
     struct SetMaterialValue {
         Ref<Material> material;
@@ -90,8 +90,8 @@ public:
     struct DrawRenderers {
         DrawFilter filter;
     };
-    using Command = std::variant<GetTemporary, ReleaseTemporary, SetTarget, ClearTarget, BlitStep,
-                                 DiscardTarget, SetGlobal, SetMaterialValue, DrawRenderers>;
+    using Command = std::variant<BorrowStep, GiveBackStep, SetTarget, ClearTarget, BlitStep, DiscardTarget,
+                                 SetGlobal, SetMaterialValue, DrawRenderers>;
 
     CommandBuffer() = default;
     explicit CommandBuffer(std::string name) : m_name(std::move(name)) {}
@@ -105,33 +105,31 @@ public:
     // Keeps the memory.
     void Clear() { m_commands.clear(); }
 
-    void GetTemporaryRT(PropertyId name, const RenderTextureDescriptor& descriptor,
-                        FilterMode filter = FilterMode::Bilinear);
-    void GetTemporaryRT(PropertyId name, int width, int height, int depthBits = 0,
-                        FilterMode filter = FilterMode::Bilinear, RenderFormat format = RenderFormat::RGBA32);
-    void ReleaseTemporaryRT(PropertyId name) { m_commands.emplace_back(ReleaseTemporary{name.Number()}); }
-    void SetRenderTarget(const RenderTargetIdentifier& target) { m_commands.emplace_back(SetTarget{target}); }
+    void BorrowTemporary(PropertyId name, const RenderTextureDescriptor& descriptor,
+                         FilterMode filter = FilterMode::Bilinear);
+    void BorrowTemporary(PropertyId name, int width, int height, int depthBits = 0,
+                         FilterMode filter = FilterMode::Bilinear,
+                         RenderFormat format = RenderFormat::RGBA32);
+    void GiveBackTemporary(PropertyId name) { m_commands.emplace_back(GiveBackStep{name.Number()}); }
+    void SetRenderTarget(const TargetName& target) { m_commands.emplace_back(SetTarget{target}); }
     void ClearRenderTarget(bool depth, bool color, Color background) {
         m_commands.emplace_back(ClearTarget{depth, color, background});
     }
     // A plain copy without a material, every pass of it without a pass, else that pass. Sizes may differ.
-    void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& destination,
+    void Blit(const TargetName& source, const TargetName& destination,
               const Ref<Material>& material = nullptr, int pass = DrawCall::kAllPasses) {
         m_commands.emplace_back(BlitStep{source, destination, material, pass});
     }
     // A copy of the source's texture coordinates scaled, then moved.
-    void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& destination, Vector2 scale,
-              Vector2 offset) {
+    void Blit(const TargetName& source, const TargetName& destination, Vector2 scale, Vector2 offset) {
         m_commands.emplace_back(BlitStep{source, destination, nullptr, DrawCall::kAllPasses, scale, offset});
     }
-    void DiscardContents(const RenderTargetIdentifier& target) {
-        m_commands.emplace_back(DiscardTarget{target});
-    }
+    void DiscardContents(const TargetName& target) { m_commands.emplace_back(DiscardTarget{target}); }
     void SetGlobalFloat(PropertyId id, float value) {
         m_commands.emplace_back(SetGlobal{id, Vector4{value}});
     }
     void SetGlobalVector(PropertyId id, Vector4 value) { m_commands.emplace_back(SetGlobal{id, value}); }
-    void SetGlobalTexture(PropertyId id, const RenderTargetIdentifier& target) {
+    void SetGlobalTexture(PropertyId id, const TargetName& target) {
         m_commands.emplace_back(SetGlobal{id, target});
     }
     // Set when the buffer runs, so each blit can see its own value.

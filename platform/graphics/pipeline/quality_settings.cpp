@@ -37,8 +37,8 @@ void ImportQualityTable(Import& import) {
 
 }  // namespace
 
-void PipelineSettings::SetMsaaSampleCount(int count) {
-    m_msaaSampleCount = static_cast<int>(std::bit_floor(static_cast<unsigned>(Clamp(count, 0, 8))));
+void PipelineSettings::SetMultisampleCount(int count) {
+    m_multisampleCount = static_cast<int>(std::bit_floor(static_cast<unsigned>(Clamp(count, 0, 8))));
 }
 
 std::vector<std::string> QualitySettings::Names() {
@@ -76,9 +76,9 @@ Ref<PipelineSettings> QualitySettings::DefaultRenderPipeline() {
 }
 
 void PipelineSettings::Describe(Class<PipelineSettings, Asset>& type) {
-    type.Field("supportsHDR", &PipelineSettings::supportsHDR, Stored)
-        .Property("msaaSampleCount", &PipelineSettings::MsaaSampleCount,
-                  &PipelineSettings::SetMsaaSampleCount, Stored)
+    type.Field("hdr", &PipelineSettings::hdr, Stored)
+        .Property("multisampleCount", &PipelineSettings::MultisampleCount,
+                  &PipelineSettings::SetMultisampleCount, Stored)
         .Property("renderScale", &PipelineSettings::RenderScale, &PipelineSettings::SetRenderScale, Stored)
         .Field("renderer", &PipelineSettings::renderer, Stored);
 }

@@ -14,18 +14,18 @@ public:
 
     // 0 and 1 both draw with one sample, and each is kept as it was given; others are rounded down to 2, 4 or
     // 8.
-    int MsaaSampleCount() const { return m_msaaSampleCount; }
-    void SetMsaaSampleCount(int count);
+    int MultisampleCount() const { return m_multisampleCount; }
+    void SetMultisampleCount(int count);
     float RenderScale() const { return m_renderScale; }
     void SetRenderScale(float scale) { m_renderScale = Clamp(scale, kSmallestScale, kLargestScale); }
 
     static void Describe(Class<PipelineSettings, Asset>& type);
 
-    bool supportsHDR = false;
+    bool hdr = false;
     Ref<RendererConfiguration> renderer;
 
 private:
-    int m_msaaSampleCount = 1;
+    int m_multisampleCount = 1;
     float m_renderScale = 1;
 };
 

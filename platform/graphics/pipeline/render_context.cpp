@@ -16,10 +16,10 @@ RenderContext::RenderContext(RenderTexture& cameraTarget, const DrawQueue& visib
     : m_cameraTarget(cameraTarget), m_visible(visible), m_view(view) {}
 
 RenderContext::~RenderContext() {
-    for (const auto& [nameId, texture] : *m_temporaries) {
+    for (const auto& [number, texture] : *m_temporaries) {
         Log::Warning("the temporary target \"{}\" was not released by the end of the camera",
-                     PropertyId(nameId).Name());
-        RenderTexture::ReleaseTemporary(texture);
+                     PropertyId(number).Name());
+        RenderTexture::GiveBack(texture);
     }
     m_temporaries->clear();
 }
@@ -30,16 +30,16 @@ void RenderContext::ExecuteCommandBuffer(const CommandBuffer& commands) {
     }
 }
 
-RenderTexture& RenderContext::Resolve(const RenderTargetIdentifier& target) {
+RenderTexture& RenderContext::Resolve(const TargetName& target) {
     if (target.texture) return *target.texture;
     if (target.IsCameraTarget()) return m_cameraTarget;
-    for (const auto& [nameId, texture] : *m_temporaries) {
-        if (nameId == target.nameId) return *texture;
+    for (const auto& [number, texture] : *m_temporaries) {
+        if (number == target.number) return *texture;
     }
-    throw Error("no temporary target \"{}\" has been taken", PropertyId(target.nameId).Name());
+    throw Error("no temporary target \"{}\" has been taken", PropertyId(target.number).Name());
 }
 
-Ref<RenderTexture> RenderContext::ResolveRef(const RenderTargetIdentifier& target) {
+Ref<RenderTexture> RenderContext::ResolveRef(const TargetName& target) {
     return &Resolve(target);
 }
 
@@ -50,22 +50,22 @@ void RenderContext::DrawRenderers(const DrawFilter& filter) {
     m_visible.Draw(view, filter);
 }
 
-void RenderContext::Run(const CommandBuffer::GetTemporary& command) {
-    const auto taken = std::ranges::find(*m_temporaries, command.nameId, &Temporaries::value_type::first);
+void RenderContext::Run(const CommandBuffer::BorrowStep& command) {
+    const auto taken = std::ranges::find(*m_temporaries, command.number, &Temporaries::value_type::first);
     if (taken != m_temporaries->end()) {
         if (taken->second->Descriptor() == command.descriptor) return;
-        RenderTexture::ReleaseTemporary(taken->second);
+        RenderTexture::GiveBack(taken->second);
         m_temporaries->erase(taken);
     }
-    const Ref<RenderTexture> texture = RenderTexture::GetTemporary(command.descriptor);
+    const Ref<RenderTexture> texture = RenderTexture::Borrow(command.descriptor);
     texture->SetFilter(command.filter);
-    m_temporaries->emplace_back(command.nameId, texture);
+    m_temporaries->emplace_back(command.number, texture);
 }
 
-void RenderContext::Run(const CommandBuffer::ReleaseTemporary& command) {
-    const auto taken = std::ranges::find(*m_temporaries, command.nameId, &Temporaries::value_type::first);
+void RenderContext::Run(const CommandBuffer::GiveBackStep& command) {
+    const auto taken = std::ranges::find(*m_temporaries, command.number, &Temporaries::value_type::first);
     if (taken == m_temporaries->end()) return;
-    RenderTexture::ReleaseTemporary(taken->second);
+    RenderTexture::GiveBack(taken->second);
     m_temporaries->erase(taken);
 }
 
@@ -80,10 +80,9 @@ void RenderContext::Run(const CommandBuffer::BlitStep& command) {
     const Ref<RenderTexture> source = ResolveRef(command.source);
     const Ref<RenderTexture> destination = ResolveRef(command.destination);
     if (source == destination) {
-        const int nameId = command.source.nameId;
-        throw Error(
-            "the target \"{}\" cannot be blitted onto itself",
-            nameId == RenderTargetIdentifier::kCameraTarget ? source->Name() : PropertyId(nameId).Name());
+        const int number = command.source.number;
+        throw Error("the target \"{}\" cannot be blitted onto itself",
+                    number == TargetName::kCameraTarget ? source->Name() : PropertyId(number).Name());
     }
     Graphics::BlitArea(source, {command.offset.x, command.offset.y, command.scale.x, command.scale.y},
                        *destination, Rect::Between({}, destination->Size()), command.material, command.pass);
@@ -94,7 +93,7 @@ void RenderContext::Run(const CommandBuffer::SetGlobal& command) {
     if (const auto* vector = std::get_if<Vector4>(&command.value)) {
         Shader::Globals().SetVector(command.id, *vector);
     } else {
-        Shader::Globals().SetTexture(command.id, ResolveRef(std::get<RenderTargetIdentifier>(command.value)));
+        Shader::Globals().SetTexture(command.id, ResolveRef(std::get<TargetName>(command.value)));
     }
 }
 

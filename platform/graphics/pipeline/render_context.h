@@ -58,16 +58,16 @@ public:
     void Submit() {}
 
     // The texture that the identifier stands for. Throws for a temporary that has not been taken.
-    RenderTexture& Resolve(const RenderTargetIdentifier& target);
-    Ref<RenderTexture> ResolveRef(const RenderTargetIdentifier& target);
+    RenderTexture& Resolve(const TargetName& target);
+    Ref<RenderTexture> ResolveRef(const TargetName& target);
     RenderTexture& CameraTarget() { return m_cameraTarget; }
     // Draws the visible renderers that the filter takes into the active target.
     void DrawRenderers(const DrawFilter& filter);
-    void SetTarget(const RenderTargetIdentifier& target) { m_active = target; }
+    void SetTarget(const TargetName& target) { m_active = target; }
 
 private:
-    void Run(const CommandBuffer::GetTemporary& command);
-    void Run(const CommandBuffer::ReleaseTemporary& command);
+    void Run(const CommandBuffer::BorrowStep& command);
+    void Run(const CommandBuffer::GiveBackStep& command);
     void Run(const CommandBuffer::SetTarget& command) { m_active = command.target; }
     void Run(const CommandBuffer::ClearTarget& command);
     void Run(const CommandBuffer::BlitStep& command);
@@ -79,7 +79,7 @@ private:
     RenderTexture& m_cameraTarget;
     const DrawQueue& m_visible;
     RenderView m_view;
-    RenderTargetIdentifier m_active;
+    TargetName m_active;
     Nesting<std::vector<std::pair<int, Ref<RenderTexture>>>> m_temporaries;
 };
 

@@ -44,9 +44,9 @@ public:
     // Gives back what Configure took.
     virtual void FrameCleanup(CommandBuffer& /*commands*/) {}
 
-    void ConfigureTarget(const RenderTargetIdentifier& target) { m_target = target; }
+    void ConfigureTarget(const TargetName& target) { m_target = target; }
     void ConfigureClear(bool depth, bool color, Color background) { m_clear = {depth, color, background}; }
-    const RenderTargetIdentifier& Target() const { return m_target; }
+    const TargetName& Target() const { return m_target; }
     const std::optional<CommandBuffer::ClearTarget>& ClearOnStart() const { return m_clear; }
     // For the pipeline, before Configure.
     void ResetTarget() {
@@ -57,7 +57,7 @@ public:
     int renderPassEvent = RenderPassEvent::kAfterTransparents;
 
 private:
-    RenderTargetIdentifier m_target;
+    TargetName m_target;
     std::optional<CommandBuffer::ClearTarget> m_clear;
 };
 

@@ -11,7 +11,7 @@ namespace vorn {
 namespace {
 
 // The scene's depth, for the passes after the opaque renderers of a camera with one sample.
-const PropertyId kDepth("_CameraDepthTexture");
+const PropertyId kDepth("_DepthTexture");
 
 // Every image effect there is.
 struct ImageEffects {
@@ -69,7 +69,7 @@ public:
           m_viewport(viewport),
           m_data(data),
           m_effects(lists.effects),
-          m_colour(RenderTexture::GetTemporary(data.target)),
+          m_colour(RenderTexture::Borrow(data.target)),
           m_context(*m_colour, visible,
                     {m_colour.Get(), Rect::Between({}, m_colour->Size()), camera.WorldToView(),
                      camera.Projection()}),
@@ -79,7 +79,7 @@ public:
         SortKeepingTies(m_passes, [](const RenderPass* pass) { return pass->renderPassEvent; });
     }
 
-    ~CameraFrame() { RenderTexture::ReleaseTemporary(m_colour); }
+    ~CameraFrame() { RenderTexture::GiveBack(m_colour); }
 
     void Run(const DrawQueue& visible) {
         ConfigurePasses();
@@ -152,19 +152,19 @@ private:
         plain.samples = 1;
         Ref<RenderTexture> image = m_colour;
         for (ImageEffect* effect : m_effects) {
-            const Ref<RenderTexture> next = RenderTexture::GetTemporary(plain);
+            const Ref<RenderTexture> next = RenderTexture::Borrow(plain);
             const std::int64_t failed = Graphics::FailedBlitCount();
             if (!Guarded([&] { effect->OnRenderImage(image, next); }) ||
                 Graphics::FailedBlitCount() != failed) {
-                RenderTexture::ReleaseTemporary(next);
+                RenderTexture::GiveBack(next);
                 continue;
             }
-            if (image != m_colour) RenderTexture::ReleaseTemporary(image);
+            if (image != m_colour) RenderTexture::GiveBack(image);
             image = next;
         }
         if (image == m_colour) return;
         Graphics::Blit(image, m_colour);
-        RenderTexture::ReleaseTemporary(image);
+        RenderTexture::GiveBack(image);
     }
 
     void CleanUpPasses() {
@@ -217,8 +217,8 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
     const Rect viewport = camera.ViewportIn(target.Size());
     const bool screen = DrawsToScreen(camera, target);
     const float scale = screen && settings ? settings->RenderScale() : 1;
-    const int samples = camera.allowMSAA && settings ? std::max(settings->MsaaSampleCount(), 1) : 1;
-    const bool hdr = camera.allowHDR && settings && settings->supportsHDR;
+    const int samples = camera.multisampling && settings ? std::max(settings->MultisampleCount(), 1) : 1;
+    const bool hdr = camera.hdr && settings && settings->hdr;
     const CameraData data{
         .camera = &camera,
         .target = {.width = std::max(RoundToInt(viewport.width * scale), 1),
@@ -227,9 +227,8 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
                    .format = hdr ? RenderTexture::Supported(RenderFormat::PackedFloat) : RenderFormat::RGBA32,
                    .samples = samples,
                    .depthTexture = true},
-        .isOverlay = camera.renderType == CameraRenderType::Overlay,
-        .postProcessing =
-            camera.postProcessing && camera.renderType != CameraRenderType::Overlay && Volume::AnyActive()};
+        .isOverlay = camera.role == CameraRole::Overlay,
+        .postProcessing = camera.postProcessing && camera.role != CameraRole::Overlay && Volume::AnyActive()};
     AddPasses(settings.Get(), lists->renderer, data);
 
     visible.Collect(&camera);

@@ -13,7 +13,7 @@ class CameraRenderer {
 public:
     void EnqueuePass(RenderPass& pass) { m_passes.push_back(&pass); }
     // The camera's colour target, as passes name it.
-    RenderTargetIdentifier CameraColorTarget() const { return {}; }
+    TargetName CameraTarget() const { return {}; }
     const std::vector<RenderPass*>& Passes() const { return m_passes; }
     void Clear() { m_passes.clear(); }
 

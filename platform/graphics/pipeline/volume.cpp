@@ -30,7 +30,7 @@ struct Blended {
 
 template <class T>
 void BlendInto(T& into, const Ref<VolumeParameter<T>>& from, float weight) {
-    if (from && from->overrideState) into = Lerp(into, from->value, weight);
+    if (from && from->overrides) into = Lerp(into, from->value, weight);
 }
 
 Blended Blend() {
@@ -46,7 +46,7 @@ Blended Blend() {
         }
         if (const ColorAdjustments* adjustments = volume->profile->colorAdjustments.Get();
             adjustments && adjustments->active) {
-            BlendInto(blended.exposure, adjustments->postExposure, weight);
+            BlendInto(blended.exposure, adjustments->exposure, weight);
             BlendInto(blended.contrast, adjustments->contrast, weight);
             BlendInto(blended.filter, adjustments->colorFilter, weight);
             BlendInto(blended.saturation, adjustments->saturation, weight);
@@ -69,7 +69,7 @@ int MakeLevels(const Ref<RenderTexture>& image, Material& material) {
     for (; count < kMostLevels && std::min(width, height) >= kSmallestSide; ++count) {
         descriptor.width = width;
         descriptor.height = height;
-        levels[count] = RenderTexture::GetTemporary(descriptor);
+        levels[count] = RenderTexture::Borrow(descriptor);
         levels[count]->DiscardContents();
         Graphics::Blit(count == 0 ? Ref<Texture>(image) : Ref<Texture>(levels[count - 1]), levels[count],
                        &material, count == 0 ? kPrefilterPass : kDownPass);
@@ -107,8 +107,7 @@ void Volume::Apply(const Ref<RenderTexture>& image) {
 
     std::array<Ref<RenderTexture>, kMostLevels>& levels = Global<Volumes>().levels;
     const ScopeExit giveBack([&] {
-        for (Ref<RenderTexture>& level : levels)
-            RenderTexture::ReleaseTemporary(std::exchange(level, nullptr));
+        for (Ref<RenderTexture>& level : levels) RenderTexture::GiveBack(std::exchange(level, nullptr));
     });
     const int count = blended.intensity > 0 ? MakeLevels(image, material) : 0;
     material.SetKeyword(kBloomKeyword, count > 0);
@@ -117,8 +116,8 @@ void Volume::Apply(const Ref<RenderTexture>& image) {
     RenderTextureDescriptor copy = image->Descriptor();
     copy.depthBits = 0;
     copy.samples = 1;
-    const Ref<RenderTexture> source = RenderTexture::GetTemporary(copy);
-    const ScopeExit giveSource([&] { RenderTexture::ReleaseTemporary(source); });
+    const Ref<RenderTexture> source = RenderTexture::Borrow(copy);
+    const ScopeExit giveSource([&] { RenderTexture::GiveBack(source); });
     Graphics::Blit(image, source);
     Graphics::Blit(source, image, &material, kFinalPass);
     material.SetTexture(kBloomTexture, nullptr);
@@ -134,7 +133,7 @@ void Volume::OnDisable() {
 
 template <class T>
 void VolumeParameter<T>::Describe(Class<VolumeParameter>& type) {
-    type.Field("overrideState", &VolumeParameter::overrideState, Stored)
+    type.Field("overrides", &VolumeParameter::overrides, Stored)
         .Field("value", &VolumeParameter::value, Stored);
 }
 
@@ -146,15 +145,15 @@ void BloomEffect::Describe(Class<BloomEffect>& type) {
 
 void ColorAdjustments::Describe(Class<ColorAdjustments>& type) {
     type.Field("active", &ColorAdjustments::active, Stored)
-        .Field("postExposure", &ColorAdjustments::postExposure, Stored)
+        .Field("exposure", &ColorAdjustments::exposure, Stored)
         .Field("contrast", &ColorAdjustments::contrast, Stored)
         .Field("colorFilter", &ColorAdjustments::colorFilter, Stored)
         .Field("saturation", &ColorAdjustments::saturation, Stored);
 }
 
-void VolumeProfile::Describe(Class<VolumeProfile, Asset>& type) {
-    type.Field("bloom", &VolumeProfile::bloom, Stored)
-        .Field("colorAdjustments", &VolumeProfile::colorAdjustments, Stored);
+void EffectProfile::Describe(Class<EffectProfile, Asset>& type) {
+    type.Field("bloom", &EffectProfile::bloom, Stored)
+        .Field("colorAdjustments", &EffectProfile::colorAdjustments, Stored);
 }
 
 void Volume::Describe(Class<Volume, Behaviour>& type) {
@@ -168,8 +167,8 @@ const Described<FloatParameter> kFloatParameter("Engine.FloatParameter");
 const Described<ColorParameter> kColorParameter("Engine.ColorParameter");
 const Described<BloomEffect> kBloomEffect("Engine.BloomEffect");
 const Described<ColorAdjustments> kColorAdjustments("Engine.ColorAdjustments");
-const Described<VolumeProfile> kVolumeProfile("Engine.VolumeProfile");
+const Described<EffectProfile> kEffectProfile("Engine.EffectProfile");
 const Described<Volume> kVolume("Engine.Volume");
-const Importer kVolumeProfiles({".volume"}, &ImportStored<VolumeProfile>);
+const Importer kEffectProfiles({".volume"}, &ImportStored<EffectProfile>);
 
 }  // namespace vorn

@@ -14,11 +14,11 @@ template <class T>
 class VolumeParameter final : public Object {
 public:
     VolumeParameter() = default;
-    VolumeParameter(bool overrides, T given) : overrideState(overrides), value(given) {}
+    VolumeParameter(bool overrides, T given) : overrides(overrides), value(given) {}
 
     static void Describe(Class<VolumeParameter>& type);
 
-    bool overrideState = false;
+    bool overrides = false;
     T value = Neutral();
 
 private:
@@ -47,7 +47,7 @@ public:
     static void Describe(Class<ColorAdjustments>& type);
 
     bool active = true;
-    Ref<FloatParameter> postExposure = New<FloatParameter>();
+    Ref<FloatParameter> exposure = New<FloatParameter>();
     Ref<FloatParameter> contrast = New<FloatParameter>();
     Ref<ColorParameter> colorFilter = New<ColorParameter>();
     Ref<FloatParameter> saturation = New<FloatParameter>();
@@ -55,9 +55,9 @@ public:
 
 // The bloom and the colour adjustments that a volume gives. A part or a parameter that is none overrides
 // nothing.
-class VolumeProfile final : public Asset {
+class EffectProfile final : public Asset {
 public:
-    static void Describe(Class<VolumeProfile, Asset>& type);
+    static void Describe(Class<EffectProfile, Asset>& type);
 
     Ref<BloomEffect> bloom = New<BloomEffect>();
     Ref<ColorAdjustments> colorAdjustments = New<ColorAdjustments>();
@@ -78,7 +78,7 @@ public:
     bool isGlobal = true;
     float weight = 1;
     float priority = 0;
-    Ref<VolumeProfile> profile;
+    Ref<EffectProfile> profile;
 
 private:
     void OnEnable() override;

@@ -13,8 +13,7 @@ namespace {
 
 // Named by a digest, because an id may be any text.
 std::filesystem::path FileOf(const StoreProduct& product) {
-    return std::filesystem::path(Application::PersistentDataPath()) / "simulated-store" /
-           ToHex(Md5(product.id));
+    return std::filesystem::path(Application::DataFolder()) / "simulated-store" / ToHex(Md5(product.id));
 }
 
 std::string MakeReceipt(const StoreProduct& product, std::string_view developerPayload) {

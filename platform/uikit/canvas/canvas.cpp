@@ -37,7 +37,7 @@ void ForEachCanvas(auto work) {
 
 void PrepareFrame() {
     Canvas::WillRender().InvokeGuarded();
-    Canvas::ForceUpdateCanvases();
+    Canvas::RebuildCanvases();
 }
 
 const bool kHooked = (FrameLoop::At(Slot::CanvasPlaces) += &Canvas::FollowCameras,
@@ -153,7 +153,7 @@ Canvas::RenderCallback& Canvas::WillRender() {
     return Global<Canvases>().willRender;
 }
 
-void Canvas::ForceUpdateCanvases() {
+void Canvas::RebuildCanvases() {
     ForEachCanvas([](Canvas& canvas) {
         if (!canvas.IsRoot()) return;
         if (const auto* scaler = FindEnabled<CanvasScaler>(canvas.GetSceneObject())) scaler->Apply(canvas);
@@ -220,7 +220,7 @@ void Canvas::FitToScreen() {
     }
     const Ref<Transform> parent = rect.Parent();
     rect.SetLocalScale(
-        Combine(Uniform<Vector3>(scale), parent ? parent->LossyScale() : Uniform<Vector3>(1),
+        Combine(Uniform<Vector3>(scale), parent ? parent->WorldScale() : Uniform<Vector3>(1),
                 [](float wanted, float above) { return above == 0 ? wanted : wanted / above; }));
 }
 
@@ -262,13 +262,13 @@ void Canvas::Describe(Class<Canvas, Widget>& type) {
         .Property("overrideSorting", &Canvas::OverrideSorting, &Canvas::SetOverrideSorting, Stored)
         .Property("sortingLayer", &Canvas::SortingLayer, &Canvas::SetSortingLayer, Stored)
         .Property("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder, Stored)
-        .Field("additionalShaderChannels", &Canvas::additionalShaderChannels, Stored)
+        .Field("shaderChannels", &Canvas::shaderChannels, Stored)
         .Property("isRootCanvas", &Canvas::IsRoot)
         .Property("rootCanvas", &Canvas::Root)
         .Property("pixelRect", &Canvas::PixelRect)
         .Property("batchCount", &Canvas::BatchCount)
         .StaticEvent("willRender", &WillRender())
-        .Function("ForceUpdateCanvases", &Canvas::ForceUpdateCanvases);
+        .Function("RebuildCanvases", &Canvas::RebuildCanvases);
 }
 
 const Described<Canvas> kCanvas("Engine.Canvas");

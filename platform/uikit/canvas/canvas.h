@@ -78,7 +78,7 @@ public:
     // Called in every frame, just before the canvas rebuild.
     static RenderCallback& WillRender();
     // Does now what waits for the canvas rebuild.
-    static void ForceUpdateCanvases();
+    static void RebuildCanvases();
     // Puts each root canvas that a camera draws before that camera as it stands now, as the rebuild does, so
     // that one that moved while it drew, as a shaken camera does, is hit where it was drawn.
     static void FollowCameras();
@@ -86,7 +86,7 @@ public:
     static void Describe(Class<Canvas, Widget>& type);
 
     // Kept for content that sets it: every vertex channel reaches the shaders.
-    int additionalShaderChannels = 0;
+    int shaderChannels = 0;
 
 private:
     friend class Batcher;
@@ -94,7 +94,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { AnnounceChange(); }
-    void OnTransformParentChanged() override { AnnounceChange(); }
+    void OnParentChanged() override { AnnounceChange(); }
 
     Ref<Canvas> Parent() const;
     bool IsVisible() const;

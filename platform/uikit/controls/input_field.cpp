@@ -221,7 +221,7 @@ void InputField::Press(const KeyInput& input) {
 void InputField::MoveCaretTo(Vector2 screenPoint, bool extend) {
     if (!m_label || !m_composition.empty()) return;
     const std::optional<Vector2> point =
-        m_label->GetRectTransform().ScreenPointToLocal(screenPoint, EventCamera());
+        m_label->GetRectTransform().LocalPointFromScreen(screenPoint, EventCamera());
     if (point) Edit([&] { m_editor.MoveCaret(m_viewport.PositionAt(*point), extend); });
 }
 

@@ -98,7 +98,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnTransformParentChanged() override { RefreshState(); }
+    void OnParentChanged() override { RefreshState(); }
 
     virtual void ShowState(SelectionState state, bool instant);
     // Shows the current state, if it is active and enabled.

@@ -48,7 +48,7 @@ void TrackControl::Place(RectTransform& part, float from, float to) const {
 std::optional<float> TrackControl::FractionUnder(const PointerEvent& event) const {
     const RectTransform* track = Track();
     if (!track || track->GetRect().Size()[Axis()] <= 0) return std::nullopt;
-    const std::optional<Vector2> point = track->ScreenPointToLocal(event.position, event.pressHit.camera);
+    const std::optional<Vector2> point = track->LocalPointFromScreen(event.position, event.pressHit.camera);
     if (!point) return std::nullopt;
     const float fraction = (*point - track->GetRect().Min())[Axis()] / track->GetRect().Size()[Axis()];
     return IsReversed() ? 1 - fraction : fraction;

@@ -88,7 +88,7 @@ Vector2 Graphic::PixelAdjustPoint(Vector2 point) const {
     const RectTransform& rect = GetRectTransform();
     const Ref<Camera> camera = canvas->EventCamera();
     const Vector2 pixel = RectTransform::WorldToScreenPoint(rect.TransformPoint(ToVector3(point)), camera);
-    return rect.ScreenPointToLocal({std::floor(pixel.x + 0.5f), std::floor(pixel.y + 0.5f)}, camera)
+    return rect.LocalPointFromScreen({std::floor(pixel.x + 0.5f), std::floor(pixel.y + 0.5f)}, camera)
         .value_or(point);
 }
 
@@ -154,7 +154,7 @@ void Graphic::OnDisable() {
     Layout::MarkForRebuild(GetRectTransform());
 }
 
-void Graphic::OnTransformParentChanged() {
+void Graphic::OnParentChanged() {
     if (IsActiveAndEnabled()) JoinCanvas();
 }
 

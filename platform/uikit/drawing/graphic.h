@@ -66,7 +66,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnTransformParentChanged() override;
+    void OnParentChanged() override;
 
     template <class T>
     void ChangeGeometry(T& field, const std::type_identity_t<T>& value) {

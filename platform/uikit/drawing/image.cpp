@@ -71,11 +71,11 @@ LayoutSizes Image::Measure(int axis) {
 }
 
 bool Image::AcceptsHit(Vector2 screenPoint, const Ref<Camera>& camera) {
-    if (alphaHitTestMinimumThreshold <= 0) return true;
-    const std::optional<Vector2> point = GetRectTransform().ScreenPointToLocal(screenPoint, camera);
+    if (alphaHitThreshold <= 0) return true;
+    const std::optional<Vector2> point = GetRectTransform().LocalPointFromScreen(screenPoint, camera);
     const std::optional<Vector2> uv = point ? UvAt(GetCanvasRenderer().GetMesh(), *point) : std::nullopt;
     const Ref<Texture2D> texture = GetCanvasRenderer().GetTexture().As<Texture2D>();
-    return uv && (texture ? texture->GetPixelBilinear(uv->x, uv->y).a : 1) >= alphaHitTestMinimumThreshold;
+    return uv && (texture ? texture->GetPixelBilinear(uv->x, uv->y).a : 1) >= alphaHitThreshold;
 }
 
 void Image::PopulateMesh(VertexList& mesh) {
@@ -121,7 +121,7 @@ void Image::Describe(Class<Image, Graphic>& type) {
         .Property("fillOrigin", &Image::FillOrigin, &Image::SetFillOrigin, Stored)
         .Property("fillClockwise", &Image::FillClockwise, &Image::SetFillClockwise, Stored)
         .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount, Stored)
-        .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold, Stored)
+        .Field("alphaHitThreshold", &Image::alphaHitThreshold, Stored)
         .Property("pixelsPerUnit", &Image::PixelsPerUnit);
 }
 

@@ -49,7 +49,7 @@ public:
     static void Describe(Class<Image, Graphic>& type);
 
     // Pointers miss the pixels of the sprite whose alpha is below this.
-    float alphaHitTestMinimumThreshold = 0;
+    float alphaHitThreshold = 0;
 
 protected:
     void PopulateMesh(VertexList& mesh) override;

@@ -53,13 +53,13 @@ void GraphicRaycaster::Cast(Vector2 screenPoint, std::vector<PointerHit>& hits) 
     }
 }
 
-void PhysicsRaycaster::Cast(Vector2 screenPoint, std::vector<PointerHit>& hits) {
+void ColliderRaycaster::Cast(Vector2 screenPoint, std::vector<PointerHit>& hits) {
     const Ref<Camera> camera = GetComponent<Camera>();
     if (!camera || !camera->IsActiveAndEnabled() || !camera->PixelRect().Contains(screenPoint)) return;
 
     const float reach = camera->farClipPlane - camera->nearClipPlane;
-    for (const RaycastHit& hit :
-         Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), reach, camera->cullingMask & eventMask)) {
+    for (const RaycastHit& hit : Physics::RaycastAll(camera->RayFromScreenPoint(screenPoint), reach,
+                                                     camera->cullingMask & eventMask)) {
         hits.push_back({&hit.collider->GetSceneObject(), camera, camera->depth, -1, 0, hit.distance});
     }
 }
@@ -68,12 +68,12 @@ void GraphicRaycaster::Describe(Class<GraphicRaycaster, Raycaster>& type) {
     type.Requires<Canvas>();
 }
 
-void PhysicsRaycaster::Describe(Class<PhysicsRaycaster, Raycaster>& type) {
-    type.Requires<Camera>().Field("eventMask", &PhysicsRaycaster::eventMask, Stored);
+void ColliderRaycaster::Describe(Class<ColliderRaycaster, Raycaster>& type) {
+    type.Requires<Camera>().Field("eventMask", &ColliderRaycaster::eventMask, Stored);
 }
 
 const Described<Raycaster> kRaycaster("Engine.UIEvents.Raycaster");
 const Described<GraphicRaycaster> kGraphicRaycaster("Engine.UI.GraphicRaycaster");
-const Described<PhysicsRaycaster> kPhysicsRaycaster("Engine.UIEvents.PhysicsRaycaster");
+const Described<ColliderRaycaster> kColliderRaycaster("Engine.UIEvents.ColliderRaycaster");
 
 }  // namespace vorn

@@ -30,9 +30,9 @@ private:
 
 // Lets pointers hit the colliders that the camera beside it sees, on the layers of `eventMask`, the nearest
 // above. They lie below the canvases that the same camera draws.
-class PhysicsRaycaster final : public Raycaster {
+class ColliderRaycaster final : public Raycaster {
 public:
-    static void Describe(Class<PhysicsRaycaster, Raycaster>& type);
+    static void Describe(Class<ColliderRaycaster, Raycaster>& type);
 
     int eventMask = -1;
 

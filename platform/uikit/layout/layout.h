@@ -80,7 +80,7 @@ protected:
 
     void OnEnable() override { SetLayoutDirty(); }
     void OnDisable() override { SetLayoutDirty(); }
-    void OnTransformParentChanged() override { SetLayoutDirty(); }
+    void OnParentChanged() override { SetLayoutDirty(); }
 
     // Describes a field as a stored property whose change marks the layout.
     template <auto Field, class Self, class Base>

@@ -22,7 +22,7 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
 protected:
-    void OnTransformChildrenChanged() override { SetLayoutDirty(); }
+    void OnChildrenChanged() override { SetLayoutDirty(); }
 
     // Good until the next call.
     std::span<RectTransform* const> CollectChildren();

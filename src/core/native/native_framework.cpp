@@ -23,7 +23,7 @@ bool s_libraryStarted = false;
 }  // namespace
 
 const std::string& FrameworkConst::WRITEPATHROOT() {
-    return Application::PersistentDataPath();
+    return Application::DataFolder();
 }
 
 std::vector<int>& FrameworkConst::IntList() {

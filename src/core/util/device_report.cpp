@@ -52,7 +52,7 @@ std::string DeviceReport::ExtraInfo() const {
     return fmt::format(
         R"({{"device_model":{},"device_height":{},"device_width":{},"os_name":"{}","os_ver":{},)"
         R"("mac_addr":"{}","udid":{},"network":"{}","app_channel":"official","app_ver":"1.0.0.0"}})",
-        QuoteJson(hardware), Screen::Height(), Screen::Width(), NameOf(Device::OperatingSystemFamily()),
+        QuoteJson(hardware), Screen::Height(), Screen::Width(), NameOf(Device::Family()),
         QuoteJson(Device::OperatingSystem()), GetMacAddress(), QuoteJson(Device::UniqueIdentifier()),
         Util::IsWifi() ? "wifi" : "4g");
 }

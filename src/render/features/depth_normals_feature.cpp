@@ -11,7 +11,7 @@ DepthNormalsFeaturePass::DepthNormalsFeaturePass()
 }
 
 void DepthNormalsFeaturePass::Setup(const RenderTextureDescriptor& baseDescriptor,
-                                    const RenderTargetHandle& handle) {
+                                    const TemporaryTarget& handle) {
     depthAttachmentHandle = handle;
     descriptor = baseDescriptor;
     descriptor.format = RenderFormat::RGBA32;
@@ -29,9 +29,9 @@ void DepthNormalsFeaturePass::Configure(CommandBuffer& commands, const RenderTex
 
 void DepthNormalsFeaturePass::Execute(RenderContext& context, const CameraData&) {
     Run(context, [&](CommandBuffer& commands) {
-        commands.SetRenderTarget(depthAttachmentHandle.Identifier());
+        commands.SetRenderTarget(depthAttachmentHandle.Target());
         commands.DrawVisibleRenderers(filter);
-        commands.SetGlobalTexture(PropertyId(depthAttachmentHandle.id), depthAttachmentHandle.Identifier());
+        commands.SetGlobalTexture(PropertyId(depthAttachmentHandle.id), depthAttachmentHandle.Target());
     });
 }
 

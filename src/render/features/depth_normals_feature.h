@@ -13,12 +13,12 @@ public:
     DepthNormalsFeaturePass();
 
     // The camera's target description, and the handle of the texture to draw.
-    void Setup(const RenderTextureDescriptor& baseDescriptor, const RenderTargetHandle& handle);
+    void Setup(const RenderTextureDescriptor& baseDescriptor, const TemporaryTarget& handle);
 
     void Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) override;
     void Execute(RenderContext& context, const CameraData& camera) override;
 
-    RenderTargetHandle depthAttachmentHandle;
+    TemporaryTarget depthAttachmentHandle;
     RenderTextureDescriptor descriptor;
     DrawFilter filter;
 };
@@ -34,7 +34,7 @@ public:
 
 private:
     Ref<Material> m_material;
-    RenderTargetHandle m_depthNormalsTexture;
+    TemporaryTarget m_depthNormalsTexture;
     PassPerRender<DepthNormalsPass> m_passes;
 };
 

@@ -34,7 +34,7 @@ void FastBloomPass::Copy(const FastBloomSettings& settings) {
 
 int FastBloomPass::LevelCount() const {
     return static_cast<int>(
-        std::ranges::count_if(tmpIds, [](int id) { return id != RenderTargetIdentifier::kCameraTarget; }));
+        std::ranges::count_if(tmpIds, [](int id) { return id != TargetName::kCameraTarget; }));
 }
 
 void FastBloomPass::Configure(CommandBuffer& commands, const RenderTextureDescriptor& cameraTarget) {
@@ -43,7 +43,7 @@ void FastBloomPass::Configure(CommandBuffer& commands, const RenderTextureDescri
     // the driver finds that for less.
     Take(commands, kShaderTex, width, height, FilterMode::Point);
     ConfigureTarget(kShaderTex);
-    tmpIds.fill(RenderTargetIdentifier::kCameraTarget);
+    tmpIds.fill(TargetName::kCameraTarget);
     for (int level = 0; level < iterations && level < kMostLevels && height >= 4; ++level) {
         const PropertyId name = LevelNames()[level];
         tmpIds[level] = name.Number();

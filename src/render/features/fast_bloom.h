@@ -27,7 +27,7 @@ public:
                          DebugBloomPass = 4, CopyAtCentresPass = 5;
     static constexpr int kMostLevels = 16;
 
-    FastBloomPass() : ImagePass("FastBloomPass") { tmpIds.fill(RenderTargetIdentifier::kCameraTarget); }
+    FastBloomPass() : ImagePass("FastBloomPass") { tmpIds.fill(TargetName::kCameraTarget); }
 
     void Copy(const FastBloomSettings& settings);
     // How many levels this frame has: at most the iterations, and none under 4 pixels high to start from.
@@ -41,9 +41,9 @@ public:
     bool debug = false;
     // The levels of this render: their names' numbers, the camera's target (-1) in the slots without one.
     std::array<int, kMostLevels> tmpIds;
-    std::array<RenderTargetIdentifier, kMostLevels> tmpRTs;
+    std::array<TargetName, kMostLevels> tmpRTs;
     // The pair of the upsample chain.
-    RenderTargetIdentifier tmpRT1, tmpRT2;
+    TargetName tmpRT1, tmpRT2;
 };
 
 class FastBloom final : public MaterialFeature<FastBloomSettings, FastBloomPass> {

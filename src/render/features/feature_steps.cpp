@@ -14,13 +14,13 @@ bool MaterialCheck::Passes(const Ref<Material>& material) {
 }
 
 void FeaturePass::FrameCleanup(CommandBuffer& commands) {
-    for (const PropertyId name : m_taken) commands.ReleaseTemporaryRT(name);
+    for (const PropertyId name : m_taken) commands.GiveBackTemporary(name);
     m_taken.clear();
 }
 
 void FeaturePass::Take(CommandBuffer& commands, PropertyId name, const RenderTextureDescriptor& descriptor,
                        FilterMode filter) {
-    commands.GetTemporaryRT(name, descriptor, filter);
+    commands.BorrowTemporary(name, descriptor, filter);
     if (std::ranges::find(m_taken, name) == m_taken.end()) m_taken.push_back(name);
 }
 
@@ -35,7 +35,7 @@ void ImagePass::BlitThroughAndBack(CommandBuffer& commands, PropertyId temporary
 
 void DestinationPass::BlitToDestination(CommandBuffer& commands, PropertyId temporary, int pass) const {
     if (ToCameraTarget()) return BlitThroughAndBack(commands, temporary, pass);
-    commands.Blit(source(), m_destination.Identifier(), material, pass);
+    commands.Blit(source(), m_destination.Target(), material, pass);
 }
 
 }  // namespace vorn

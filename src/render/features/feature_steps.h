@@ -47,11 +47,11 @@ private:
 // temporaries it has taken, which its clean-up gives back.
 class FeaturePass : public RenderPass {
 public:
-    explicit FeaturePass(std::string tag) : profilerTag(std::move(tag)) {}
+    explicit FeaturePass(std::string tag) : passName(std::move(tag)) {}
 
     void FrameCleanup(CommandBuffer& commands) final;
 
-    std::string profilerTag;
+    std::string passName;
     Ref<Material> material;
 
 protected:
@@ -65,7 +65,7 @@ protected:
     // Records into the pass's pooled buffer, runs it and gives the buffer back.
     template <class Record>
     void Run(RenderContext& context, Record&& record) const {
-        const Ref<CommandBuffer> commands = CommandBuffer::Get(profilerTag);
+        const Ref<CommandBuffer> commands = CommandBuffer::Get(passName);
         record(*commands);
         context.ExecuteCommandBuffer(*commands);
         context.Submit();
@@ -81,8 +81,8 @@ class ImagePass : public FeaturePass {
 public:
     using FeaturePass::FeaturePass;
 
-    void Setup(const RenderTargetIdentifier& source) { m_source = source; }
-    const RenderTargetIdentifier& source() const { return m_source; }
+    void Setup(const TargetName& source) { m_source = source; }
+    const TargetName& source() const { return m_source; }
 
 protected:
     // Blits the source through the material's pass into the temporary and copies that back: how a pass
@@ -90,7 +90,7 @@ protected:
     void BlitThroughAndBack(CommandBuffer& commands, PropertyId temporary, int pass) const;
 
 private:
-    RenderTargetIdentifier m_source;
+    TargetName m_source;
 };
 
 // A pass from the camera's image into a destination, which the features make the camera's target.
@@ -98,20 +98,20 @@ class DestinationPass : public ImagePass {
 public:
     using ImagePass::ImagePass;
 
-    void Setup(const RenderTargetIdentifier& source, const RenderTargetHandle& destination) {
+    void Setup(const TargetName& source, const TemporaryTarget& destination) {
         ImagePass::Setup(source);
         m_destination = destination;
     }
-    const RenderTargetHandle& destination() const { return m_destination; }
+    const TemporaryTarget& destination() const { return m_destination; }
 
 protected:
     // Blits the source through the material's pass into the destination; into the camera's target by way of
     // the temporary.
     void BlitToDestination(CommandBuffer& commands, PropertyId temporary, int pass) const;
-    bool ToCameraTarget() const { return m_destination == RenderTargetHandle::CameraTarget(); }
+    bool ToCameraTarget() const { return m_destination == TemporaryTarget::CameraTarget(); }
 
 private:
-    RenderTargetHandle m_destination;
+    TemporaryTarget m_destination;
 };
 
 // A feature of one material over the camera's image. Its pass copies the settings with `Copy`.
@@ -127,9 +127,9 @@ public:
         pass.material = m_material;
         pass.Copy(this->settings);
         if constexpr (std::derived_from<Pass, DestinationPass>) {
-            pass.Setup(renderer.CameraColorTarget(), RenderTargetHandle::CameraTarget());
+            pass.Setup(renderer.CameraTarget(), TemporaryTarget::CameraTarget());
         } else {
-            pass.Setup(renderer.CameraColorTarget());
+            pass.Setup(renderer.CameraTarget());
         }
         renderer.EnqueuePass(pass);
     }

@@ -5,14 +5,14 @@
 namespace vorn {
 
 ImageEffectFeaturePass::ImageEffectFeaturePass() : DestinationPass("_ImageEffectPass") {
-    m_TemporaryColorTexture.Init("_ImageEffectTexture");
+    m_temporaryColour.Init("_ImageEffectTexture");
 }
 
 void ImageEffectFeaturePass::Execute(RenderContext& context, const CameraData& camera) {
     RenderTextureDescriptor descriptor = camera.target;
     descriptor.depthBits = 0;
     descriptor.samples = 1;
-    const PropertyId temporary(m_TemporaryColorTexture.id);
+    const PropertyId temporary(m_temporaryColour.id);
     Run(context, [&](CommandBuffer& commands) {
         if (ToCameraTarget()) Take(commands, temporary, descriptor, FilterMode::Point);
         BlitToDestination(commands, temporary, 0);

@@ -21,7 +21,7 @@ public:
 
     void Execute(RenderContext& context, const CameraData& camera) override;
 
-    RenderTargetHandle m_TemporaryColorTexture;
+    TemporaryTarget m_temporaryColour;
 };
 
 class ImageEffectFeature final : public MaterialFeature<ImageEffectSettings, ImageEffectFeaturePass> {

@@ -88,7 +88,7 @@ void ResBundleLoad::CheckLoadBundleTimeout(int line, int& count, std::string_vie
                                            std::string_view depPath, float startTime) {
     constexpr double kPatience = 5;
     constexpr int kLastReport = 5;
-    const double used = Time::RealtimeSinceStartup() - startTime;
+    const double used = Time::RealTime() - startTime;
     if (used <= kPatience || count > kLastReport) return;
     ++count;
     Log::Error("CheckLoadBundleTimeout: Line[{}], path[{}], dep[{}], tused[{}]", line, assetPath, depPath,

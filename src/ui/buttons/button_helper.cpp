@@ -67,7 +67,7 @@ void ButtonHelper::Awake() {
 
 void ButtonHelper::Start() {
     RefreshTextColor();
-    if (_image && clickMinAlpha > 0) _image->alphaHitTestMinimumThreshold = clickMinAlpha;
+    if (_image && clickMinAlpha > 0) _image->alphaHitThreshold = clickMinAlpha;
 }
 
 void ButtonHelper::EndPress() {

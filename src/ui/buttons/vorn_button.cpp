@@ -20,7 +20,7 @@ void VornButton::OnSubmit(EventData&) {
 }
 
 void VornButton::Press() {
-    const double now = Time::RealtimeSinceStartup();
+    const double now = Time::RealTime();
     if (!TakesInput() || (lastClickTime && now - *lastClickTime <= minClickInterval)) return;
     lastClickTime = now;
     Raise(onClick);

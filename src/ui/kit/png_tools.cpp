@@ -18,11 +18,11 @@ bool PNGTools::SaveTextureToPNG(const Ref<Texture>& inputTex, const Ref<Shader>&
         Log::Error("Export PNG failed: {} is missing", inputTex ? "the shader" : "the texture");
         return false;
     }
-    const Ref<RenderTexture> target = RenderTexture::GetTemporary({.width = inputTex->Width(),
-                                                                   .height = inputTex->Height(),
-                                                                   .format = RenderFormat::RGBA32,
-                                                                   .sRGB = true});
-    const ScopeExit release([&] { RenderTexture::ReleaseTemporary(target); });
+    const Ref<RenderTexture> target = RenderTexture::Borrow({.width = inputTex->Width(),
+                                                             .height = inputTex->Height(),
+                                                             .format = RenderFormat::RGBA32,
+                                                             .sRGB = true});
+    const ScopeExit release([&] { RenderTexture::GiveBack(target); });
     const std::int64_t failedBefore = Graphics::FailedBlitCount();
     Graphics::Blit(inputTex, target, New<Material>(*outputShader));
     if (Graphics::FailedBlitCount() != failedBefore) {
@@ -48,7 +48,7 @@ bool PNGTools::InternalExportPNG(const Ref<RenderTexture>& rt, Rect cutRect, con
     const std::string path = directory + "/" + pngName + ".png";
     try {
         CreateFoldersFor(path);
-        ReplaceFile(path, image->EncodeToPNG());
+        ReplaceFile(path, image->EncodePng());
     } catch (const std::exception& error) {
         Log::Error("Export PNG failed: {}", error.what());
         return false;

@@ -1,4 +1,4 @@
-#include "uikit/controls/scroll_rect.h"
+#include "uikit/controls/scroll_view.h"
 
 #include "base/game_time.h"
 #include "base/scope_exit.h"
@@ -30,18 +30,18 @@ float Spring(float displacement, float& speed, float settlingTime, float seconds
 }
 
 template <int Axis>
-void DescribeAxis(Class<ScrollRect, Widget>& type, const char* position, const char* scrollbar) {
+void DescribeAxis(Class<ScrollView, Widget>& type, const char* position, const char* scrollbar) {
     type.Property(
-            position, [](ScrollRect& self) { return self.NormalizedPosition()[Axis]; },
-            [](ScrollRect& self, float value) { self.SetNormalizedPositionAlong(Axis, value); })
+            position, [](ScrollView& self) { return self.NormalizedPosition()[Axis]; },
+            [](ScrollView& self, float value) { self.SetNormalizedPositionAlong(Axis, value); })
         .Property(
-            scrollbar, [](ScrollRect& self) { return self.GetScrollbar(Axis); },
-            [](ScrollRect& self, const Ref<Scrollbar>& bar) { self.SetScrollbar(Axis, bar); }, Stored);
+            scrollbar, [](ScrollView& self) { return self.GetScrollbar(Axis); },
+            [](ScrollView& self, const Ref<Scrollbar>& bar) { self.SetScrollbar(Axis, bar); }, Stored);
 }
 
 }  // namespace
 
-Vector2 ScrollRect::NormalizedPosition() const {
+Vector2 ScrollView::NormalizedPosition() const {
     if (!content) return {};
     const Extents extents = Measure();
     return Combine(
@@ -49,13 +49,13 @@ Vector2 ScrollRect::NormalizedPosition() const {
         [](float passed, float hidden) { return hidden > kNegligibleDistance ? passed / hidden : 0; });
 }
 
-void ScrollRect::SetNormalizedPosition(Vector2 position) {
+void ScrollView::SetNormalizedPosition(Vector2 position) {
     for (const int axis : {0, 1}) SetNormalizedPositionAlong(axis, position[axis]);
 }
 
-void ScrollRect::SetNormalizedPositionAlong(int axis, float position) {
+void ScrollView::SetNormalizedPositionAlong(int axis, float position) {
     // Callers fill the content and scroll in one breath, before it has been laid out.
-    Canvas::ForceUpdateCanvases();
+    Canvas::RebuildCanvases();
     if (!content || !std::isfinite(position)) return;
 
     const Extents extents = Measure();
@@ -65,7 +65,7 @@ void ScrollRect::SetNormalizedPositionAlong(int axis, float position) {
     SetContentAnchoredPosition(anchored);
 }
 
-void ScrollRect::SetScrollbar(int axis, const Ref<Scrollbar>& scrollbar) {
+void ScrollView::SetScrollbar(int axis, const Ref<Scrollbar>& scrollbar) {
     const auto eventOf = [](const Ref<Scrollbar>& bar) {
         return bar && !bar->GetSceneObject().IsTemplate() ? bar->onValueChanged : nullptr;
     };
@@ -75,21 +75,22 @@ void ScrollRect::SetScrollbar(int axis, const Ref<Scrollbar>& scrollbar) {
     m_lastExtents.reset();
 }
 
-void ScrollRect::OnPrepareDrag(PointerEvent& event) {
+void ScrollView::OnPrepareDrag(PointerEvent& event) {
     if (event.IsPrimary()) StopMovement();
 }
 
-void ScrollRect::OnBeginDrag(PointerEvent& event) {
+void ScrollView::OnBeginDrag(PointerEvent& event) {
     if (!event.IsPrimary() || !IsActiveAndEnabled() || !content) return;
     if (const std::optional<Vector2> point =
-            ViewRect().ScreenPointToLocal(event.position, event.pressHit.camera)) {
+            ViewRect().LocalPointFromScreen(event.position, event.pressHit.camera)) {
         m_grip = {event.pointerId, *point, content->AnchoredPosition()};
     }
 }
 
-void ScrollRect::OnDrag(PointerEvent& event) {
+void ScrollView::OnDrag(PointerEvent& event) {
     if (!m_grip || m_grip->pointerId != event.pointerId || !content) return;
-    const std::optional<Vector2> point = ViewRect().ScreenPointToLocal(event.position, event.pressHit.camera);
+    const std::optional<Vector2> point =
+        ViewRect().LocalPointFromScreen(event.position, event.pressHit.camera);
     if (!point) return;
 
     Vector2 position = m_grip->content + *point - m_grip->pointer;
@@ -104,11 +105,11 @@ void ScrollRect::OnDrag(PointerEvent& event) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEvent& event) {
+void ScrollView::OnEndDrag(PointerEvent& event) {
     if (m_grip && m_grip->pointerId == event.pointerId) m_grip.reset();
 }
 
-void ScrollRect::OnScroll(PointerEvent& event) {
+void ScrollView::OnScroll(PointerEvent& event) {
     if (!content) return;
     // A plain wheel also serves a view that scrolls only sideways.
     const Vector2 notches = event.scrollDelta;
@@ -117,7 +118,7 @@ void ScrollRect::OnScroll(PointerEvent& event) {
     SetContentAnchoredPosition(position - Overshoot(position));
 }
 
-void ScrollRect::LateUpdate() {
+void ScrollView::LateUpdate() {
     if (!content) return;
     const float seconds = Time::UnscaledDeltaTime();
     if (!m_grip) {
@@ -133,20 +134,20 @@ void ScrollRect::LateUpdate() {
     Raise(onValueChanged, NormalizedPosition());
 }
 
-void ScrollRect::OnEnable() {
+void ScrollView::OnEnable() {
     for (const int axis : {0, 1}) SetScrollbar(axis, m_scrollbars[axis]);
 }
 
-void ScrollRect::OnDisable() {
+void ScrollView::OnDisable() {
     m_grip.reset();
     StopMovement();
 }
 
-void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
+void ScrollView::SetContentAnchoredPosition(Vector2 position) {
     content->SetAnchoredPosition(position);
 }
 
-ScrollRect::Extents ScrollRect::Measure() const {
+ScrollView::Extents ScrollView::Measure() const {
     const RectTransform& view = ViewRect();
     Vector2 min = Uniform<Vector2>(kInfinity), max = -min;
     for (const Vector3 corner : content->WorldCorners()) {
@@ -160,7 +161,7 @@ ScrollRect::Extents ScrollRect::Measure() const {
     return {view.GetRect(), Rect::Between(min, max)};
 }
 
-Vector2 ScrollRect::Overshoot(Vector2 position) const {
+Vector2 ScrollView::Overshoot(Vector2 position) const {
     if (movementType == MovementType::Unrestricted) return {};
     const Extents extents = Measure();
     const Vector2 shift = position - content->AnchoredPosition();
@@ -172,7 +173,7 @@ Vector2 ScrollRect::Overshoot(Vector2 position) const {
     return overshoot;
 }
 
-void ScrollRect::Coast(float seconds) {
+void ScrollView::Coast(float seconds) {
     Vector2 position = content->AnchoredPosition();
     const Vector2 overshoot = Overshoot(position);
     for (const int axis : {0, 1}) {
@@ -194,7 +195,7 @@ void ScrollRect::Coast(float seconds) {
     if (position != content->AnchoredPosition()) SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::ShowOnScrollbars(const Extents& extents) {
+void ScrollView::ShowOnScrollbars(const Extents& extents) {
     m_showingOnScrollbars = true;
     const ScopeExit done([&] { m_showingOnScrollbars = false; });
     const Vector2 position = NormalizedPosition();
@@ -209,42 +210,42 @@ void ScrollRect::ShowOnScrollbars(const Extents& extents) {
 }
 
 template <int Axis>
-void ScrollRect::FollowScrollbar(float value) {
+void ScrollView::FollowScrollbar(float value) {
     if (IsActiveAndEnabled() && !m_showingOnScrollbars) SetNormalizedPositionAlong(Axis, value);
 }
 
-Listener<float> ScrollRect::ScrollbarListener(int axis) {
-    return {this, axis == 0 ? &ScrollRect::FollowScrollbar<0> : &ScrollRect::FollowScrollbar<1>};
+Listener<float> ScrollView::ScrollbarListener(int axis) {
+    return {this, axis == 0 ? &ScrollView::FollowScrollbar<0> : &ScrollView::FollowScrollbar<1>};
 }
 
-void ScrollRect::Describe(Class<ScrollRect, Widget>& type) {
-    type.Method("StopMovement", &ScrollRect::StopMovement)
-        .Method("OnBeginDrag", &ScrollRect::OnBeginDrag, Names("pointerEvent"))
-        .Method("OnDrag", &ScrollRect::OnDrag, Names("pointerEvent"))
-        .Method("OnEndDrag", &ScrollRect::OnEndDrag, Names("pointerEvent"))
-        .Field("content", &ScrollRect::content, Stored)
-        .Field("viewport", &ScrollRect::viewport, Stored)
-        .Field("horizontal", &ScrollRect::horizontal, Stored)
-        .Field("vertical", &ScrollRect::vertical, Stored)
-        .Field("movementType", &ScrollRect::movementType, Stored)
-        .Field("elasticity", &ScrollRect::elasticity, Stored)
-        .Field("inertia", &ScrollRect::inertia, Stored)
-        .Field("decelerationRate", &ScrollRect::decelerationRate, Stored)
-        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity, Stored)
-        .Field("autoHideScrollbars", &ScrollRect::autoHideScrollbars, Stored)
-        .Field("onValueChanged", &ScrollRect::onValueChanged, Stored)
-        .Field("velocity", &ScrollRect::velocity)
-        .Property("normalizedPosition", &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition);
+void ScrollView::Describe(Class<ScrollView, Widget>& type) {
+    type.Method("StopMovement", &ScrollView::StopMovement)
+        .Method("OnBeginDrag", &ScrollView::OnBeginDrag, Names("pointerEvent"))
+        .Method("OnDrag", &ScrollView::OnDrag, Names("pointerEvent"))
+        .Method("OnEndDrag", &ScrollView::OnEndDrag, Names("pointerEvent"))
+        .Field("content", &ScrollView::content, Stored)
+        .Field("viewport", &ScrollView::viewport, Stored)
+        .Field("horizontal", &ScrollView::horizontal, Stored)
+        .Field("vertical", &ScrollView::vertical, Stored)
+        .Field("movementType", &ScrollView::movementType, Stored)
+        .Field("elasticity", &ScrollView::elasticity, Stored)
+        .Field("inertia", &ScrollView::inertia, Stored)
+        .Field("decelerationRate", &ScrollView::decelerationRate, Stored)
+        .Field("scrollSensitivity", &ScrollView::scrollSensitivity, Stored)
+        .Field("autoHideScrollbars", &ScrollView::autoHideScrollbars, Stored)
+        .Field("onValueChanged", &ScrollView::onValueChanged, Stored)
+        .Field("velocity", &ScrollView::velocity)
+        .Property("normalizedPosition", &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition);
     DescribeAxis<0>(type, "horizontalNormalizedPosition", "horizontalScrollbar");
     DescribeAxis<1>(type, "verticalNormalizedPosition", "verticalScrollbar");
 }
 
-const Described<ScrollRect> kScrollRect("Engine.UI.ScrollRect");
-const Described<ScrollRect::ScrollEvent> kScrollEvent("Engine.UI.ScrollRect.ScrollEvent");
-const DescribedEnum<ScrollRect::MovementType> kMovementType("Engine.UI.ScrollRect.MovementType",
+const Described<ScrollView> kScrollView("Engine.UI.ScrollView");
+const Described<ScrollView::ScrollEvent> kScrollEvent("Engine.UI.ScrollView.ScrollEvent");
+const DescribedEnum<ScrollView::MovementType> kMovementType("Engine.UI.ScrollView.MovementType",
                                                             {{"Unrestricted",
-                                                              ScrollRect::MovementType::Unrestricted},
-                                                             {"Elastic", ScrollRect::MovementType::Elastic},
-                                                             {"Clamped", ScrollRect::MovementType::Clamped}});
+                                                              ScrollView::MovementType::Unrestricted},
+                                                             {"Elastic", ScrollView::MovementType::Elastic},
+                                                             {"Clamped", ScrollView::MovementType::Clamped}});
 
 }  // namespace vorn

@@ -6,7 +6,7 @@
 
 namespace vorn {
 
-class ScrollRect : public Widget,
+class ScrollView : public Widget,
                    public PrepareDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
@@ -37,7 +37,7 @@ public:
     void OnScroll(PointerEvent& event) override;
     void LateUpdate() override;
 
-    static void Describe(Class<ScrollRect, Widget>& type);
+    static void Describe(Class<ScrollView, Widget>& type);
 
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
