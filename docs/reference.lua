@@ -586,20 +586,6 @@ Engine.AnimatorControllerParameterType = {}
 ---@overload fun(): Engine.AnimatorState
 Engine.AnimatorState = {}
 
----A part of an animator state, with fields that the controller's file fills.
----@class Engine.PlayingState
----@field HasName fun(self: Engine.PlayingState, name: string): boolean
----@field HasTag fun(self: Engine.PlayingState, tag: string): boolean
----@field pathHash integer read-only
----@field nameHash integer read-only
----@field tagHash integer read-only
----@field length number read-only
----@field normalizedTime number read-only
----@field speed number read-only
----@field speedMultiplier number read-only
----@field loop boolean read-only
-Engine.PlayingState = {}
-
 ---Taken when all its conditions hold and, if it has an exit time, once the state's normalised time has passed it.
 ---@class Engine.AnimatorStateTransition
 ---@field New fun(): Engine.AnimatorStateTransition
@@ -1090,6 +1076,12 @@ Engine.Device = {}
 ---@field ToInt fun(self: Engine.DeviceType): integer
 ---@field IntToEnum fun(value: number): Engine.DeviceType
 Engine.DeviceType = {}
+
+---The bloom and the colour adjustments that a volume gives.
+---@class Engine.EffectProfile : Engine.Asset
+---@field bloom Engine.BloomEffect
+---@field colorAdjustments Engine.ColorAdjustments
+Engine.EffectProfile = {}
 
 Engine.Events = {}
 
@@ -1867,6 +1859,20 @@ Engine.Physics = {}
 ---@field renderScale number
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
+
+---A part of an animator state, with fields that the controller's file fills.
+---@class Engine.PlayingState
+---@field HasName fun(self: Engine.PlayingState, name: string): boolean
+---@field HasTag fun(self: Engine.PlayingState, tag: string): boolean
+---@field pathHash integer read-only
+---@field nameHash integer read-only
+---@field tagHash integer read-only
+---@field length number read-only
+---@field normalizedTime number read-only
+---@field speed number read-only
+---@field speedMultiplier number read-only
+---@field loop boolean read-only
+Engine.PlayingState = {}
 
 ---Small values that outlive the run, in the file "preferences" of the persistent data folder.
 ---@class Engine.Preferences
@@ -3295,6 +3301,11 @@ Engine.UI.Widget = {}
 
 Engine.UIEvents = {}
 
+---Lets pointers hit the colliders that the camera beside it sees, on the layers of `eventMask`, the nearest above.
+---@class Engine.UIEvents.ColliderRaycaster : Engine.UIEvents.Raycaster
+---@field eventMask integer
+Engine.UIEvents.ColliderRaycaster = {}
+
 ---What the event system hands to the handlers.
 ---@class Engine.UIEvents.EventData : Base.Object
 ---@field New fun(): Engine.UIEvents.EventData
@@ -3326,11 +3337,6 @@ Engine.UIEvents.MoveDirection = {}
 ---@field direction Engine.UIEvents.MoveDirection
 ---@overload fun(direction: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 Engine.UIEvents.MoveEvent = {}
-
----Lets pointers hit the colliders that the camera beside it sees, on the layers of `eventMask`, the nearest above.
----@class Engine.UIEvents.ColliderRaycaster : Engine.UIEvents.Raycaster
----@field eventMask integer
-Engine.UIEvents.ColliderRaycaster = {}
 
 ---What the event system hands to the handlers.
 ---@class Engine.UIEvents.PointerButton
@@ -3510,12 +3516,6 @@ Engine.Video.VideoPlayer = {}
 ---@field priority number
 ---@field profile Engine.EffectProfile
 Engine.Volume = {}
-
----The bloom and the colour adjustments that a volume gives.
----@class Engine.EffectProfile : Engine.Asset
----@field bloom Engine.BloomEffect
----@field colorAdjustments Engine.ColorAdjustments
-Engine.EffectProfile = {}
 
 ---Anything that a shader can sample.
 ---@class Engine.WrapMode
@@ -4166,12 +4166,6 @@ VornButton.ButtonClickedEvent = {}
 ---@field New fun(): VornPlayerSettings
 ---@overload fun(): VornPlayerSettings
 VornPlayerSettings = {}
-
----The studio's text.
----@class VornText : Engine.UI.Text
----@field AddUIVertexQuad fun(self: VornText, vertexHelper: Engine.UI.VertexList, verts: Base.Array_Engine_Vertex)
----@field text string
-VornText = {}
 
 ---The scripts' toggle.
 ---@class VornToggle : Engine.UI.Selectable
