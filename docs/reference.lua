@@ -4167,6 +4167,12 @@ VornButton.ButtonClickedEvent = {}
 ---@overload fun(): VornPlayerSettings
 VornPlayerSettings = {}
 
+---The studio's text.
+---@class VornText : Engine.UI.Text
+---@field AddUIVertexQuad fun(self: VornText, vertexHelper: Engine.UI.VertexList, verts: Base.Array_Engine_Vertex)
+---@field text string
+VornText = {}
+
 ---The scripts' toggle.
 ---@class VornToggle : Engine.UI.Selectable
 ---@field Rebuild fun(self: VornToggle, executing: Engine.UI.RebuildStep)

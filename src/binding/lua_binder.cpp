@@ -34,6 +34,7 @@ std::vector<Registered> Classes() {
     return {
         // The root.
         "AppConst",
+        "VornText",
         "VornButton",
         "VornToggle",
         "VornToggleGroup",
