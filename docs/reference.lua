@@ -1009,7 +1009,7 @@ Engine.Color32 = {}
 ---@field saturation Engine.FloatParameter
 Engine.ColorAdjustments = {}
 
----Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
+---A colour of a profile, and whether the profile overrides the neutral white with it.
 ---@class Engine.ColorParameter : Base.Object
 ---@field overrides boolean
 ---@field value Engine.Color
@@ -1163,7 +1163,7 @@ Engine.Events.Event_string = {}
 ---@field IntToEnum fun(value: number): Engine.FilterMode
 Engine.FilterMode = {}
 
----Post-processing volumes: a component that gives the cameras with the post-processing flag a profile of bloom and colour adjustments.
+---A number of a profile, and whether the profile overrides the neutral one with it.
 ---@class Engine.FloatParameter : Base.Object
 ---@field overrides boolean
 ---@field value number

@@ -58,6 +58,10 @@ bool IsComment(std::string_view line) {
 
 bool Declares(std::string_view line, std::string_view name) {
     line = Trim(line);
+    // A twin of one template is declared as an alias of it.
+    if (line.starts_with("using ") && line.substr(6).starts_with(name)) {
+        return Trim(line.substr(6 + name.size())).starts_with('=');
+    }
     for (const std::string_view keyword : {"class ", "struct ", "enum class ", "enum "}) {
         if (!line.starts_with(keyword)) continue;
         const std::string_view rest = line.substr(keyword.size());

@@ -28,7 +28,9 @@ private:
     }
 };
 
+// A number of a profile, and whether the profile overrides the neutral one with it.
 using FloatParameter = VolumeParameter<float>;
+// A colour of a profile, and whether the profile overrides the neutral white with it.
 using ColorParameter = VolumeParameter<Color>;
 
 // A soft-knee threshold, then a pyramid of box downsamples and tent upsamples, added over the image.
