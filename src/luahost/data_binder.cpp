@@ -150,7 +150,8 @@ void StateBinder::OnStateMachineExit(Animator& animator, int stateMachinePathHas
     Forward(MethodType::StateMachineExited, more);
 }
 
-void StateBinder::ForwardState(MethodType code, Animator& animator, const AnimatorStateInfo& state, int layer) {
+void StateBinder::ForwardState(MethodType code, Animator& animator, const AnimatorStateInfo& state,
+                               int layer) {
     const Variant more[] = {Ref(&animator), Box(state), layer};
     Forward(code, more);
 }
@@ -162,7 +163,7 @@ void StateBinder::Forward(MethodType code, Arguments more) {
 void DataBinder::Describe(Class<DataBinder, Behaviour>& type) {
     using Self = DataBinder;
     type.Function("GetLuaPath", &GetLuaPath)
-        .Indexer(&Self::GetData)
+        .Indexer(&Self::GetData, "key")
         .Method("GetLuaTable", &Self::GetLuaTable)
         .Method("GetData", &Self::GetData)
         .Method("ForceInit", &Self::ForceInit)
@@ -201,22 +202,21 @@ void StateBinder::Describe(Class<StateBinder, StateMachineBehaviour>& type) {
 
 const Described<DataBinder> kDataBinder("GameApp.DataBinder.DataBinder");
 const Described<StateBinder> kStateBinder("GameApp.DataBinder.StateBinder");
-const DescribedEnum<MethodType> kMethodType(
-    "GameApp.DataBinder.MethodType",
-    {{"Created", MethodType::Created},
-     {"Started", MethodType::Started},
-     {"Enabled", MethodType::Enabled},
-     {"Disabled", MethodType::Disabled},
-     {"Destroyed", MethodType::Destroyed},
-     {"AppPaused", MethodType::AppPaused},
-     {"AppFocused", MethodType::AppFocused},
-     {"OnRecycle", MethodType::OnRecycle},
-     {"StateEntered", MethodType::StateEntered},
-     {"StateMoved", MethodType::StateMoved},
-     {"StateExited", MethodType::StateExited},
-     {"StateIK", MethodType::StateIK},
-     {"StateUpdated", MethodType::StateUpdated},
-     {"StateMachineEntered", MethodType::StateMachineEntered},
-     {"StateMachineExited", MethodType::StateMachineExited}});
+const DescribedEnum<MethodType> kMethodType("GameApp.DataBinder.MethodType",
+                                            {{"Created", MethodType::Created},
+                                             {"Started", MethodType::Started},
+                                             {"Enabled", MethodType::Enabled},
+                                             {"Disabled", MethodType::Disabled},
+                                             {"Destroyed", MethodType::Destroyed},
+                                             {"AppPaused", MethodType::AppPaused},
+                                             {"AppFocused", MethodType::AppFocused},
+                                             {"OnRecycle", MethodType::OnRecycle},
+                                             {"StateEntered", MethodType::StateEntered},
+                                             {"StateMoved", MethodType::StateMoved},
+                                             {"StateExited", MethodType::StateExited},
+                                             {"StateIK", MethodType::StateIK},
+                                             {"StateUpdated", MethodType::StateUpdated},
+                                             {"StateMachineEntered", MethodType::StateMachineEntered},
+                                             {"StateMachineExited", MethodType::StateMachineExited}});
 
 }  // namespace vorn

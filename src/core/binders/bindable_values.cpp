@@ -195,7 +195,7 @@ void ValueWrap::Describe(Class<ValueWrap>& type) {
 void BindableValues::Describe(Class<BindableValues>& type) {
     using Self = BindableValues;
     type.Constructor()
-        .Indexer(&Self::GetData)
+        .Indexer(&Self::GetData, "key")
         .Method("GetData", &Self::GetData)
         .Method("GetDataDict", &Self::GetDataDict)
         .Method("GetDataEnumerator", &Self::GetDataEnumerator)
@@ -227,7 +227,9 @@ void BindableObject::Describe(Class<BindableObject>& type) {
 }
 
 void BindableObjects::Describe(Class<BindableObjects>& type) {
-    type.Indexer(&BindableObjects::Get).Method("Init", &BindableObjects::Init).Stored("_list", &BindableObjects::_list);
+    type.Indexer(&BindableObjects::Get, "key")
+        .Method("Init", &BindableObjects::Init)
+        .Stored("_list", &BindableObjects::_list);
 }
 
 void BindableExpose::Describe(Class<BindableExpose>& type) {
@@ -242,12 +244,18 @@ void LuaPath::Describe(Class<LuaPath>& type) {
     type.Stored("path", &LuaPath::path);
 }
 
-const DescribedEnum<ValueType> kValueType(
-    "GameApp.DataBinder.ValueType",
-    {{"Int", ValueType::Int}, {"Float", ValueType::Float}, {"String", ValueType::String},
-     {"Vector2", ValueType::Vector2}, {"Vector3", ValueType::Vector3}, {"Vector4", ValueType::Vector4},
-     {"Rect", ValueType::Rect}, {"Bounds", ValueType::Bounds}, {"Color", ValueType::Color},
-     {"Curve", ValueType::Curve}, {"Bool", ValueType::Bool}, {"Object", ValueType::Object}});
+const DescribedEnum<ValueType> kValueType("GameApp.DataBinder.ValueType", {{"Int", ValueType::Int},
+                                                                           {"Float", ValueType::Float},
+                                                                           {"String", ValueType::String},
+                                                                           {"Vector2", ValueType::Vector2},
+                                                                           {"Vector3", ValueType::Vector3},
+                                                                           {"Vector4", ValueType::Vector4},
+                                                                           {"Rect", ValueType::Rect},
+                                                                           {"Bounds", ValueType::Bounds},
+                                                                           {"Color", ValueType::Color},
+                                                                           {"Curve", ValueType::Curve},
+                                                                           {"Bool", ValueType::Bool},
+                                                                           {"Object", ValueType::Object}});
 const Described<ValueWrap> kValueWrap("GameApp.DataBinder.ValueWrap");
 const Described<BindableValues> kBindableValues("GameApp.DataBinder.BindableValues");
 const Described<BindableValuesEx> kBindableValuesEx("GameApp.DataBinder.BindableValuesEx");

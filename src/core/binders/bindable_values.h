@@ -11,7 +11,20 @@
 
 namespace vorn {
 
-enum class ValueType { Int, Float, String, Vector2, Vector3, Vector4, Rect, Bounds, Color, Curve, Bool, Object };
+enum class ValueType {
+    Int,
+    Float,
+    String,
+    Vector2,
+    Vector3,
+    Vector4,
+    Rect,
+    Bounds,
+    Color,
+    Curve,
+    Bool,
+    Object
+};
 
 // One named value: its type, and its place in the list of that type. `value` is filled at run time.
 class ValueWrap final : public Object {

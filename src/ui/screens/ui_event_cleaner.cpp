@@ -1,55 +1,17 @@
 #include "ui/screens/ui_event_cleaner.h"
 
-#include "animation/animation_clip.h"
 #include "base/types/class.h"
 #include "core/binders/bindable_values.h"
 #include "core/timing/timer.h"
-#include "graphics/material.h"
-#include "graphics/sprite.h"
-#include "graphics/texture.h"
 #include "luahost/lua_helper.h"
 #include "luahost/lua_manager.h"
 #include "script/lua_state.h"
 #include "ui/buttons/button_helper.h"
 #include "uikit/controls/button.h"
-#include "uikit/controls/dropdown.h"
 #include "uikit/controls/input_field.h"
 #include "uikit/controls/toggle.h"
 
 namespace vorn {
-namespace {
-
-// An event that a destroyed value drops, so that no closure of a script stays reachable through it.
-template <class Event>
-void Drop(Ref<Event>& event) {
-    event = New<Event>();
-}
-
-bool IsSharedAsset(const Object& object) {
-    if (object.GetType().IsA(TypeOf<Sprite>()) || object.GetType().IsA(TypeOf<Texture>()) ||
-        object.GetType().IsA(TypeOf<AnimationClip>()) || object.GetType().IsA(TypeOf<Material>())) {
-        return true;
-    }
-    const auto* go = dynamic_cast<const SceneObject*>(&object);
-    return go && go->GetScene().RootCount() == 0;
-}
-
-void DropEvents(const Variant& value) {
-    if (const auto button = value.Is<Button>() ? value.As<Ref<Button>>() : nullptr) return Drop(button->onClick);
-    if (const auto toggle = value.Is<Toggle>() ? value.As<Ref<Toggle>>() : nullptr) {
-        return Drop(toggle->onValueChanged);
-    }
-    if (const auto field = value.Is<InputField>() ? value.As<Ref<InputField>>() : nullptr) {
-        Drop(field->onValueChanged);
-        return Drop(field->onEndEdit);
-    }
-    if (const auto dropdown = value.Is<Dropdown>() ? value.As<Ref<Dropdown>>() : nullptr) {
-        Drop(dropdown->onValueChanged);
-    }
-}
-
-}  // namespace
-
 void UIEventCleaner::CleanEvent(SceneObject& go) {
     RemoveButton(go);
     RemoveInputField(go);
@@ -85,22 +47,16 @@ void UIEventCleaner::ClearBind(const Ref<BindableValues>& binds) {
 }
 
 void UIEventCleaner::CleanBinds(BindableValues& binds) {
-    for (const auto& [name, value] : binds.GetDataDict().Entries()) {
-        // A value that still lives belongs to more than the binder that is gone.
-        const Life* life = value.GetLife();
-        if (!life || life->Alive()) continue;
-        RemoveHoldedObject(value);
-        DropEvents(value);
-    }
+    for (const auto& [name, value] : binds.GetDataDict().Entries()) RemoveHoldedObject(value);
 }
 
 void UIEventCleaner::RemoveHoldedObject(const Variant& obj) {
     const Ref<LuaManager> manager = LuaHelper::GetLuaManager();
     const Ref<LuaState> state = manager ? manager->State() : nullptr;
     Life* life = obj.GetLife();
-    if (!state || !life) return;
-    if (life->Alive() && IsSharedAsset(*life->Alive())) return;
-    if (life->Alive()) return;
+    // A living value may be in use by a script outside the binder's screen, and a shared asset always is.
+    // A destroyed one, with its listeners, is freed with its frame, so only its handle is left to go.
+    if (!state || !life || life->Alive()) return;
     state->Translator().Remove(*life);
 }
 

@@ -1,5 +1,5 @@
-// Lets go of what a screen's controls and a data binder's values hand to Lua, once they are done with it. On a
-// screen's root it strips the listeners of every control below when the screen is destroyed.
+// Lets go of what a screen's controls and a data binder's values hand to Lua, once they are done with it. On
+// a screen's root it strips the listeners of every control below when the screen is destroyed.
 #pragma once
 
 #include "scene/behaviour.h"
@@ -18,8 +18,7 @@ public:
     static void RemoveToggle(SceneObject& go);
     // At the timer's next pass, when `cleanBinds` is set. The values live until then.
     static void ClearBind(const Ref<BindableValues>& binds);
-    // A destroyed object is let go of by Lua; a living one stays as the scripts have it, since a script
-    // outside the screen may still use it.
+    // Cuts a destroyed object loose from Lua. A living one stays as the scripts have it.
     static void RemoveHoldedObject(const Variant& obj);
 
     static inline bool cleanBinds = true;
