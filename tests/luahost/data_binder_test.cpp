@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "scene/frame_loop.h"
 #include "support/game_world.h"
 
 namespace vorn {
@@ -24,7 +25,9 @@ constexpr const char* kMain = R"(
     Adapter = {
         Init = function(target, path) heard[#heard + 1] = 'Init ' .. Name(target) .. ' ' .. path end,
         LoadGameObjectData = function(go) heard[#heard + 1] = 'LoadGameObjectData' end,
-        Call = function(target, code, ...) heard[#heard + 1] = tostring(code) end,
+        Call = function(target, code, flag)
+            heard[#heard + 1] = type(flag) == 'boolean' and code .. ' ' .. tostring(flag) or tostring(code)
+        end,
         GetLuaTable = function(go) return {owner = go.name} end,
     }
     function Spawn(path)
@@ -54,6 +57,9 @@ protected:
         Launch({{"Lua/main.lua", kMain},
                 {"Assets/Card.prefab", kCard},
                 {"Resources/Hero.controller", kHero},
+                {"Assets/Old.prefab", R"({"components": {"GameApp.DataBinder.DataBinder": {"_luaPath": "old",
+                 "_vals": {"m_ints": [4], "wraps": [{"type": 40, "name": "gone", "index": 0},
+                                                    {"type": "Int", "name": "kept", "index": 0}]}}}})"},
                 {"Assets/Mute.prefab", R"({"components": {"GameApp.DataBinder.DataBinder": {"_useLua": false,
                      "_luaPath": "card"}}})"},
                 {"Assets/Blank.prefab", R"({"components": {"GameApp.DataBinder.DataBinder": {}}})"}});
@@ -65,6 +71,9 @@ TEST_F(Binders, TheAdapterHearsALifeFromCreationThroughThePoolToDestruction) {
     Eval("card = Spawn('Assets/Card.prefab')");
     Step();
     EXPECT_EQ(Eval("return Heard()"), "Init Card(Clone) ui/card,0,2,LoadGameObjectData,1");
+    FrameLoop::SetPaused(true);
+    FrameLoop::SetFocused(false);
+    EXPECT_EQ(Eval("return Heard()"), "5 true,6 false");
 
     Eval(R"(local template = LuaHelper.GetResManager():SyncLoadAsset('Assets/Card.prefab').m_oAssetObject
             GameApp.Pool.Pool.Create('cards', template, 0, false)
@@ -107,6 +116,15 @@ TEST_F(Binders, RegeneratingWritesEachValueBackAsItsType) {
               "0 3 true 2.5");
     EXPECT_EQ(Eval("return values.wraps[3].index .. values.wraps[0].index"), "10");
     EXPECT_EQ(Eval("return GameApp.DataBinder.BindableValues.GetDefault(4).z"), 0);
+}
+
+// A value stored under a type that this build no longer has is skipped, with one warning.
+TEST_F(Binders, AValueOfATypeNoLongerKnownIsSkippedAndLoggedOnce) {
+    Eval("old = Spawn('Assets/Old.prefab'):GetComponent(typeof(GameApp.DataBinder.DataBinder))");
+    EXPECT_EQ(Eval("return tostring(old:GetData('gone')) .. ' ' .. old:GetData('kept')"), "nil 4");
+    Eval("old.Vals:Init(); old.Vals:Init()");
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("the value gone has the type 40")));
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(Binders, GetLuaPathDropsEveryFolderPrefixAndEverySuffix) {
