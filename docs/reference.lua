@@ -3279,11 +3279,11 @@ Engine.UI.Transition = {}
 
 ---Lets go of what a screen's controls and a data binder's values hand to Lua, once they are done with it.
 ---@class Engine.UI.UIEventCleaner : Engine.Behaviour
----@field CleanEvent fun(a1: Engine.SceneObject)
----@field RemoveButton fun(a1: Engine.SceneObject)
----@field RemoveInputField fun(a1: Engine.SceneObject)
----@field RemoveToggle fun(a1: Engine.SceneObject)
----@field ClearBind fun(a1: GameApp.DataBinder.BindableValues|nil)
+---@field CleanEvent fun(go: Engine.SceneObject)
+---@field RemoveButton fun(go: Engine.SceneObject)
+---@field RemoveInputField fun(go: Engine.SceneObject)
+---@field RemoveToggle fun(go: Engine.SceneObject)
+---@field ClearBind fun(binds: GameApp.DataBinder.BindableValues|nil)
 ---@field cleanBinds boolean
 Engine.UI.UIEventCleaner = {}
 
@@ -3619,23 +3619,23 @@ GameApp.DataBinder = {}
 ---@class GameApp.DataBinder.BindableValues : Base.Object
 ---@field New fun(): GameApp.DataBinder.BindableValues
 ---@field get_Item fun(self: GameApp.DataBinder.BindableValues, key: string): any
----@field GetData fun(self: GameApp.DataBinder.BindableValues, a1: string): any
+---@field GetData fun(self: GameApp.DataBinder.BindableValues, key: string): any
 ---@field GetDataDict fun(self: GameApp.DataBinder.BindableValues): Base.Collections.Dictionary_string_object
 ---@field GetDataEnumerator fun(self: GameApp.DataBinder.BindableValues): Base.Collections.Dictionary_string_object
 ---@field Init fun(self: GameApp.DataBinder.BindableValues)
----@field GetDefault fun(a1: GameApp.DataBinder.ValueType): any
+---@field GetDefault fun(type: GameApp.DataBinder.ValueType): any
 ---@field ClearAll fun(self: GameApp.DataBinder.BindableValues)
----@field Regenerate fun(self: GameApp.DataBinder.BindableValues, a1?: Base.Collections.List_GameApp_DataBinder_ValueWrap|nil) a1 = nil
+---@field Regenerate fun(self: GameApp.DataBinder.BindableValues, newWraps?: Base.Collections.List_GameApp_DataBinder_ValueWrap|nil) newWraps = nil
 ---@field wraps Base.Collections.List_GameApp_DataBinder_ValueWrap
 ---@overload fun(): GameApp.DataBinder.BindableValues
 GameApp.DataBinder.BindableValues = {}
 
 ---Data binders attach a Lua module to a scene object, or to an animator state, without a script-bound component of their own.
 ---@class GameApp.DataBinder.DataBinder : Engine.Behaviour
----@field GetLuaPath fun(a1: string): string
+---@field GetLuaPath fun(fullPath: string): string
 ---@field get_Item fun(self: GameApp.DataBinder.DataBinder, key: string): any
 ---@field GetLuaTable fun(self: GameApp.DataBinder.DataBinder): any
----@field GetData fun(self: GameApp.DataBinder.DataBinder, a1: string): any
+---@field GetData fun(self: GameApp.DataBinder.DataBinder, key: string): any
 ---@field ForceInit fun(self: GameApp.DataBinder.DataBinder)
 ---@field OnRecycle fun(self: GameApp.DataBinder.DataBinder)
 ---@field _useLua boolean
@@ -3678,12 +3678,12 @@ GameApp.DataBinder.MethodType = {}
 ---The same for an animator state: the Adapter's target is the binder itself.
 ---@class GameApp.DataBinder.StateBinder : Engine.StateMachineBehaviour
 ---@field New fun(): GameApp.DataBinder.StateBinder
----@field OnStateEnter fun(self: GameApp.DataBinder.StateBinder, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateMove fun(self: GameApp.DataBinder.StateBinder, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateExit fun(self: GameApp.DataBinder.StateBinder, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateIK fun(self: GameApp.DataBinder.StateBinder, a1: Engine.Animator, a2: Engine.AnimatorStateInfo, a3: integer)
----@field OnStateMachineEnter fun(self: GameApp.DataBinder.StateBinder, a1: Engine.Animator, a2: integer)
----@field OnStateMachineExit fun(self: GameApp.DataBinder.StateBinder, a1: Engine.Animator, a2: integer)
+---@field OnStateEnter fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateMove fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateExit fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateIK fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
+---@field OnStateMachineEnter fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateMachinePathHash: integer)
+---@field OnStateMachineExit fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateMachinePathHash: integer)
 ---@field luaPath string
 ---@field interfaceLuaPaths Base.Array_GameApp_DataBinder_LuaPath
 ---@field values GameApp.DataBinder.BindableValues

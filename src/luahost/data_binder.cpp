@@ -162,10 +162,10 @@ void StateBinder::Forward(MethodType code, Arguments more) {
 
 void DataBinder::Describe(Class<DataBinder, Behaviour>& type) {
     using Self = DataBinder;
-    type.Function("GetLuaPath", &GetLuaPath)
+    type.Function("GetLuaPath", &GetLuaPath, Names("fullPath"))
         .Indexer(&Self::GetData, "key")
         .Method("GetLuaTable", &Self::GetLuaTable)
-        .Method("GetData", &Self::GetData)
+        .Method("GetData", &Self::GetData, Names("key"))
         .Method("ForceInit", &Self::ForceInit)
         .Method("OnRecycle", &Self::OnRecycle)
         .Field("_useLua", &Self::_useLua, Stored)
@@ -184,12 +184,12 @@ void DataBinder::Describe(Class<DataBinder, Behaviour>& type) {
 void StateBinder::Describe(Class<StateBinder, StateMachineBehaviour>& type) {
     using Self = StateBinder;
     type.Constructor<>()
-        .Method("OnStateEnter", &Self::OnStateEnter)
-        .Method("OnStateMove", &Self::OnStateMove)
-        .Method("OnStateExit", &Self::OnStateExit)
-        .Method("OnStateIK", &Self::OnStateIK)
-        .Method("OnStateMachineEnter", &Self::OnStateMachineEnter)
-        .Method("OnStateMachineExit", &Self::OnStateMachineExit)
+        .Method("OnStateEnter", &Self::OnStateEnter, Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateMove", &Self::OnStateMove, Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateExit", &Self::OnStateExit, Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateIK", &Self::OnStateIK, Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateMachineEnter", &Self::OnStateMachineEnter, Names("animator", "stateMachinePathHash"))
+        .Method("OnStateMachineExit", &Self::OnStateMachineExit, Names("animator", "stateMachinePathHash"))
         .Field("luaPath", &Self::luaPath, Stored)
         .Field("interfaceLuaPaths", &Self::interfaceLuaPaths, Stored)
         .Field("values", &Self::values, Stored)

@@ -196,13 +196,13 @@ void BindableValues::Describe(Class<BindableValues>& type) {
     using Self = BindableValues;
     type.Constructor()
         .Indexer(&Self::GetData, "key")
-        .Method("GetData", &Self::GetData)
+        .Method("GetData", &Self::GetData, Names("key"))
         .Method("GetDataDict", &Self::GetDataDict)
         .Method("GetDataEnumerator", &Self::GetDataEnumerator)
         .Method("Init", &Self::Init)
-        .Function("GetDefault", &Self::GetDefault)
+        .Function("GetDefault", &Self::GetDefault, Names("type"))
         .Method("ClearAll", &Self::ClearAll)
-        .Method("Regenerate", &Self::Regenerate, Defaults(nullptr))
+        .Method("Regenerate", &Self::Regenerate, Names("newWraps"), Defaults(nullptr))
         .Field("wraps", &Self::wraps, Stored)
         .Stored("m_ints", &Self::m_ints)
         .Stored("m_floats", &Self::m_floats)
@@ -219,7 +219,8 @@ void BindableValues::Describe(Class<BindableValues>& type) {
 }
 
 void BindableValuesEx::Describe(Class<BindableValuesEx>& type) {
-    type.Function("GetWrap", &GetWrap).Function("RemoveWrap", &RemoveWrap);
+    type.Function("GetWrap", &GetWrap, Names("values", "key"))
+        .Function("RemoveWrap", &RemoveWrap, Names("values", "key"));
 }
 
 void BindableObject::Describe(Class<BindableObject>& type) {

@@ -65,11 +65,11 @@ void UIEventCleaner::OnDestroy() {
 }
 
 void UIEventCleaner::Describe(Class<UIEventCleaner, Behaviour>& type) {
-    type.Function("CleanEvent", &CleanEvent)
-        .Function("RemoveButton", &RemoveButton)
-        .Function("RemoveInputField", &RemoveInputField)
-        .Function("RemoveToggle", &RemoveToggle)
-        .Function("ClearBind", &ClearBind)
+    type.Function("CleanEvent", &CleanEvent, Names("go"))
+        .Function("RemoveButton", &RemoveButton, Names("go"))
+        .Function("RemoveInputField", &RemoveInputField, Names("go"))
+        .Function("RemoveToggle", &RemoveToggle, Names("go"))
+        .Function("ClearBind", &ClearBind, Names("binds"))
         .Variable("cleanBinds", &cleanBinds);
 }
 
