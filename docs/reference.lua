@@ -3676,14 +3676,14 @@ GameApp.DataBinder.LuaPath = {}
 GameApp.DataBinder.MethodType = {}
 
 ---The same for an animator state: the Adapter's target is the binder itself.
----@class GameApp.DataBinder.StateBinder : Engine.StateMachineBehaviour
+---@class GameApp.DataBinder.StateBinder : Engine.StateBehaviour
 ---@field New fun(): GameApp.DataBinder.StateBinder
----@field OnStateEnter fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
----@field OnStateMove fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
----@field OnStateExit fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
----@field OnStateIK fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.AnimatorStateInfo, layerIndex: integer)
----@field OnStateMachineEnter fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateMachinePathHash: integer)
----@field OnStateMachineExit fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateMachinePathHash: integer)
+---@field OnStateEntered fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateMoved fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateExited fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateIK fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateMachineEntered fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateMachinePathHash: integer)
+---@field OnStateMachineExited fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateMachinePathHash: integer)
 ---@field luaPath string
 ---@field interfaceLuaPaths Base.Array_GameApp_DataBinder_LuaPath
 ---@field values GameApp.DataBinder.BindableValues

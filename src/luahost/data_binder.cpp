@@ -118,40 +118,39 @@ BindableValues::Dictionary StateBinder::ValDict() const {
     return values->GetDataDict();
 }
 
-void StateBinder::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) {
-    StateMachineBehaviour::OnStateEnter(animator, state, layer);
+void StateBinder::OnStateEntered(Animator& animator, const PlayingState& state, int layer) {
+    StateBehaviour::OnStateEntered(animator, state, layer);
     ForwardState(MethodType::StateEntered, animator, state, layer);
 }
 
-void StateBinder::OnStateMove(Animator& animator, const AnimatorStateInfo& state, int layer) {
-    StateMachineBehaviour::OnStateMove(animator, state, layer);
+void StateBinder::OnStateMoved(Animator& animator, const PlayingState& state, int layer) {
+    StateBehaviour::OnStateMoved(animator, state, layer);
     ForwardState(MethodType::StateMoved, animator, state, layer);
 }
 
-void StateBinder::OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layer) {
-    StateMachineBehaviour::OnStateExit(animator, state, layer);
+void StateBinder::OnStateExited(Animator& animator, const PlayingState& state, int layer) {
+    StateBehaviour::OnStateExited(animator, state, layer);
     ForwardState(MethodType::StateExited, animator, state, layer);
 }
 
-void StateBinder::OnStateIK(Animator& animator, const AnimatorStateInfo& state, int layer) {
-    StateMachineBehaviour::OnStateIK(animator, state, layer);
+void StateBinder::OnStateIK(Animator& animator, const PlayingState& state, int layer) {
+    StateBehaviour::OnStateIK(animator, state, layer);
     ForwardState(MethodType::StateIK, animator, state, layer);
 }
 
-void StateBinder::OnStateMachineEnter(Animator& animator, int stateMachinePathHash) {
-    StateMachineBehaviour::OnStateMachineEnter(animator, stateMachinePathHash);
+void StateBinder::OnStateMachineEntered(Animator& animator, int stateMachinePathHash) {
+    StateBehaviour::OnStateMachineEntered(animator, stateMachinePathHash);
     const Variant more[] = {Ref(&animator), stateMachinePathHash};
     Forward(MethodType::StateMachineEntered, more);
 }
 
-void StateBinder::OnStateMachineExit(Animator& animator, int stateMachinePathHash) {
-    StateMachineBehaviour::OnStateMachineExit(animator, stateMachinePathHash);
+void StateBinder::OnStateMachineExited(Animator& animator, int stateMachinePathHash) {
+    StateBehaviour::OnStateMachineExited(animator, stateMachinePathHash);
     const Variant more[] = {Ref(&animator), stateMachinePathHash};
     Forward(MethodType::StateMachineExited, more);
 }
 
-void StateBinder::ForwardState(MethodType code, Animator& animator, const AnimatorStateInfo& state,
-                               int layer) {
+void StateBinder::ForwardState(MethodType code, Animator& animator, const PlayingState& state, int layer) {
     const Variant more[] = {Ref(&animator), Box(state), layer};
     Forward(code, more);
 }
@@ -181,15 +180,17 @@ void DataBinder::Describe(Class<DataBinder, Behaviour>& type) {
         .Stored("_vals", &Self::_vals);
 }
 
-void StateBinder::Describe(Class<StateBinder, StateMachineBehaviour>& type) {
+void StateBinder::Describe(Class<StateBinder, StateBehaviour>& type) {
     using Self = StateBinder;
     type.Constructor<>()
-        .Method("OnStateEnter", &Self::OnStateEnter, Names("animator", "stateInfo", "layerIndex"))
-        .Method("OnStateMove", &Self::OnStateMove, Names("animator", "stateInfo", "layerIndex"))
-        .Method("OnStateExit", &Self::OnStateExit, Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateEntered", &Self::OnStateEntered, Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateMoved", &Self::OnStateMoved, Names("animator", "stateInfo", "layerIndex"))
+        .Method("OnStateExited", &Self::OnStateExited, Names("animator", "stateInfo", "layerIndex"))
         .Method("OnStateIK", &Self::OnStateIK, Names("animator", "stateInfo", "layerIndex"))
-        .Method("OnStateMachineEnter", &Self::OnStateMachineEnter, Names("animator", "stateMachinePathHash"))
-        .Method("OnStateMachineExit", &Self::OnStateMachineExit, Names("animator", "stateMachinePathHash"))
+        .Method("OnStateMachineEntered", &Self::OnStateMachineEntered,
+                Names("animator", "stateMachinePathHash"))
+        .Method("OnStateMachineExited", &Self::OnStateMachineExited,
+                Names("animator", "stateMachinePathHash"))
         .Field("luaPath", &Self::luaPath, Stored)
         .Field("interfaceLuaPaths", &Self::interfaceLuaPaths, Stored)
         .Field("values", &Self::values, Stored)

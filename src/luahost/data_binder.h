@@ -3,7 +3,7 @@
 // "Adapter", which keeps each object's Lua table; they run no game logic themselves.
 #pragma once
 
-#include "animation/state_machine_behaviour.h"
+#include "animation/state_behaviour.h"
 #include "core/binders/bindable_values.h"
 #include "resources/pool_item.h"
 #include "scene/behaviour.h"
@@ -85,7 +85,7 @@ private:
 };
 
 // The same for an animator state: the Adapter's target is the binder itself.
-class StateBinder final : public StateMachineBehaviour, public IBindableTarget {
+class StateBinder final : public StateBehaviour, public IBindableTarget {
 public:
     void Init();
 
@@ -95,14 +95,14 @@ public:
     BindableValues::Dictionary ValDict() const;
     Ref<LuaState> State() const { return m_state; }
 
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override;
-    void OnStateMove(Animator& animator, const AnimatorStateInfo& state, int layer) override;
-    void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layer) override;
-    void OnStateIK(Animator& animator, const AnimatorStateInfo& state, int layer) override;
-    void OnStateMachineEnter(Animator& animator, int stateMachinePathHash) override;
-    void OnStateMachineExit(Animator& animator, int stateMachinePathHash) override;
+    void OnStateEntered(Animator& animator, const PlayingState& state, int layer) override;
+    void OnStateMoved(Animator& animator, const PlayingState& state, int layer) override;
+    void OnStateExited(Animator& animator, const PlayingState& state, int layer) override;
+    void OnStateIK(Animator& animator, const PlayingState& state, int layer) override;
+    void OnStateMachineEntered(Animator& animator, int stateMachinePathHash) override;
+    void OnStateMachineExited(Animator& animator, int stateMachinePathHash) override;
 
-    static void Describe(Class<StateBinder, StateMachineBehaviour>& type);
+    static void Describe(Class<StateBinder, StateBehaviour>& type);
 
     std::string luaPath;
     std::vector<vorn::LuaPath> interfaceLuaPaths;
@@ -113,7 +113,7 @@ private:
     void OnDestroy() override { Forward(MethodType::Destroyed); }
 
     void Forward(MethodType code, Arguments more = {});
-    void ForwardState(MethodType code, Animator& animator, const AnimatorStateInfo& state, int layer);
+    void ForwardState(MethodType code, Animator& animator, const PlayingState& state, int layer);
 
     bool _initDone = false;
     Ref<LuaState> m_state;
