@@ -3277,6 +3277,16 @@ Engine.UI.TrackDirection = {}
 ---@field IntToEnum fun(value: number): Engine.UI.Transition
 Engine.UI.Transition = {}
 
+---Lets go of what a screen's controls and a data binder's values hand to Lua, once they are done with it.
+---@class Engine.UI.UIEventCleaner : Engine.Behaviour
+---@field CleanEvent fun(go: Engine.SceneObject)
+---@field RemoveButton fun(go: Engine.SceneObject)
+---@field RemoveInputField fun(go: Engine.SceneObject)
+---@field RemoveToggle fun(go: Engine.SceneObject)
+---@field ClearBind fun(binds: GameApp.DataBinder.BindableValues|nil)
+---@field cleanBinds boolean
+Engine.UI.UIEventCleaner = {}
+
 ---The mesh of a graphic, in the space of its rectangle.
 ---@class Engine.UI.VertexList : Base.Object
 ---@field New fun(): Engine.UI.VertexList
@@ -3602,6 +3612,116 @@ EventSystemInputSource = {}
 FileUtils = {}
 
 GameApp = {}
+
+GameApp.DataBinder = {}
+
+---The named, typed values that a designer gives a data binder.
+---@class GameApp.DataBinder.BindableValues : Base.Object
+---@field New fun(): GameApp.DataBinder.BindableValues
+---@field get_Item fun(self: GameApp.DataBinder.BindableValues, key: string): any
+---@field GetData fun(self: GameApp.DataBinder.BindableValues, key: string): any
+---@field GetDataDict fun(self: GameApp.DataBinder.BindableValues): Base.Collections.Dictionary_string_object
+---@field GetDataEnumerator fun(self: GameApp.DataBinder.BindableValues): Base.Collections.Dictionary_string_object
+---@field Init fun(self: GameApp.DataBinder.BindableValues)
+---@field GetDefault fun(type: GameApp.DataBinder.ValueType): any
+---@field ClearAll fun(self: GameApp.DataBinder.BindableValues)
+---@field Regenerate fun(self: GameApp.DataBinder.BindableValues, newWraps?: Base.Collections.List_GameApp_DataBinder_ValueWrap|nil) newWraps = nil
+---@field wraps Base.Collections.List_GameApp_DataBinder_ValueWrap
+---@overload fun(): GameApp.DataBinder.BindableValues
+GameApp.DataBinder.BindableValues = {}
+
+---Data binders attach a Lua module to a scene object, or to an animator state, without a script-bound component of their own.
+---@class GameApp.DataBinder.DataBinder : Engine.Behaviour
+---@field GetLuaPath fun(fullPath: string): string
+---@field get_Item fun(self: GameApp.DataBinder.DataBinder, key: string): any
+---@field GetLuaTable fun(self: GameApp.DataBinder.DataBinder): any
+---@field GetData fun(self: GameApp.DataBinder.DataBinder, key: string): any
+---@field ForceInit fun(self: GameApp.DataBinder.DataBinder)
+---@field OnRecycle fun(self: GameApp.DataBinder.DataBinder)
+---@field _useLua boolean
+---@field cleanOnDestroy boolean
+---@field _luaPath string
+---@field interfaceLuaPaths Base.Array_GameApp_DataBinder_LuaPath
+---@field Vals GameApp.DataBinder.BindableValues
+---@field State Script.LuaState read-only
+---@field ValDict Base.Collections.Dictionary_string_object read-only
+---@field UseLua boolean read-only
+---@field Interfaces Base.Array_GameApp_DataBinder_LuaPath read-only
+---@field LuaPath string read-only
+GameApp.DataBinder.DataBinder = {}
+
+---The named, typed values that a designer gives a data binder.
+---@class GameApp.DataBinder.LuaPath
+GameApp.DataBinder.LuaPath = {}
+
+---The codes that "Adapter.Call" is given.
+---@class GameApp.DataBinder.MethodType
+---@field Created GameApp.DataBinder.MethodType
+---@field Started GameApp.DataBinder.MethodType
+---@field Enabled GameApp.DataBinder.MethodType
+---@field Disabled GameApp.DataBinder.MethodType
+---@field Destroyed GameApp.DataBinder.MethodType
+---@field AppPaused GameApp.DataBinder.MethodType
+---@field AppFocused GameApp.DataBinder.MethodType
+---@field OnRecycle GameApp.DataBinder.MethodType
+---@field StateEntered GameApp.DataBinder.MethodType
+---@field StateMoved GameApp.DataBinder.MethodType
+---@field StateExited GameApp.DataBinder.MethodType
+---@field StateIK GameApp.DataBinder.MethodType
+---@field StateUpdated GameApp.DataBinder.MethodType
+---@field StateMachineEntered GameApp.DataBinder.MethodType
+---@field StateMachineExited GameApp.DataBinder.MethodType
+---@field ToInt fun(self: GameApp.DataBinder.MethodType): integer
+---@field IntToEnum fun(value: number): GameApp.DataBinder.MethodType
+GameApp.DataBinder.MethodType = {}
+
+---The same for an animator state: the Adapter's target is the binder itself.
+---@class GameApp.DataBinder.StateBinder : Engine.StateBehaviour
+---@field New fun(): GameApp.DataBinder.StateBinder
+---@field OnStateEntered fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateMoved fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateExited fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateIK fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateInfo: Engine.PlayingState, layerIndex: integer)
+---@field OnStateMachineEntered fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateMachinePathHash: integer)
+---@field OnStateMachineExited fun(self: GameApp.DataBinder.StateBinder, animator: Engine.Animator, stateMachinePathHash: integer)
+---@field luaPath string
+---@field interfaceLuaPaths Base.Array_GameApp_DataBinder_LuaPath
+---@field values GameApp.DataBinder.BindableValues
+---@field Vals GameApp.DataBinder.BindableValues
+---@field LuaPath string read-only
+---@field Interfaces Base.Array_GameApp_DataBinder_LuaPath read-only
+---@field ValDict Base.Collections.Dictionary_string_object read-only
+---@field State Script.LuaState read-only
+---@overload fun(): GameApp.DataBinder.StateBinder
+GameApp.DataBinder.StateBinder = {}
+
+---The named, typed values that a designer gives a data binder.
+---@class GameApp.DataBinder.ValueType
+---@field Int GameApp.DataBinder.ValueType
+---@field Float GameApp.DataBinder.ValueType
+---@field String GameApp.DataBinder.ValueType
+---@field Vector2 GameApp.DataBinder.ValueType
+---@field Vector3 GameApp.DataBinder.ValueType
+---@field Vector4 GameApp.DataBinder.ValueType
+---@field Rect GameApp.DataBinder.ValueType
+---@field Bounds GameApp.DataBinder.ValueType
+---@field Color GameApp.DataBinder.ValueType
+---@field Curve GameApp.DataBinder.ValueType
+---@field Bool GameApp.DataBinder.ValueType
+---@field Object GameApp.DataBinder.ValueType
+---@field ToInt fun(self: GameApp.DataBinder.ValueType): integer
+---@field IntToEnum fun(value: number): GameApp.DataBinder.ValueType
+GameApp.DataBinder.ValueType = {}
+
+---One named value: its type, and its place in the list of that type.
+---@class GameApp.DataBinder.ValueWrap : Base.Object
+---@field New fun(): GameApp.DataBinder.ValueWrap
+---@field type GameApp.DataBinder.ValueType
+---@field name string
+---@field index integer
+---@field value any
+---@overload fun(): GameApp.DataBinder.ValueWrap
+GameApp.DataBinder.ValueWrap = {}
 
 GameApp.Pool = {}
 
@@ -4466,6 +4586,8 @@ WemboSDK = {}
 ---@field [integer] Engine.Vector4
 ---@class Base.Array_Engine_Vertex : Base.Array
 ---@field [integer] Engine.Vertex
+---@class Base.Array_GameApp_DataBinder_LuaPath : Base.Array
+---@field [integer] GameApp.DataBinder.LuaPath
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
 ---@class Base.Array_int : Base.Array
@@ -4489,6 +4611,8 @@ WemboSDK = {}
 ---@field [integer] Engine.Tweening.Tween
 ---@class Base.Collections.List_Engine_UI_Dropdown_Option : Base.Collections.List
 ---@field [integer] Engine.UI.Dropdown.Option
+---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
+---@field [integer] GameApp.DataBinder.ValueWrap
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
 ---@class Base.Collections.List_string : Base.Collections.List

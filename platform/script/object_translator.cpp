@@ -197,6 +197,19 @@ void ObjectTranslator::Remove(std::int64_t id) {
     const Variant last = std::exchange(found->second, {});
 }
 
+bool ObjectTranslator::Remove(Life& life) {
+    std::optional<std::int64_t> id;
+    {
+        const LuaState::Scope scope(m_state);
+        lua_rawgeti(scope.L, LUA_REGISTRYINDEX, m_objects);
+        lua_pushlightuserdata(scope.L, &life);
+        lua_rawget(scope.L, -2);
+        id = IdAt(scope.L, -1);
+    }
+    if (id) Remove(*id);
+    return id.has_value();
+}
+
 void ObjectTranslator::Forget(Handle& handle) {
     handle.mark = 0;
     const auto last = m_held.extract(handle.id);

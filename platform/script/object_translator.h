@@ -101,6 +101,8 @@ public:
     std::optional<std::int64_t> IdAt(lua_State* L, int index) const;
     // Cuts an object loose from Lua: what scripts still hold of it behaves like a destroyed object.
     void Remove(std::int64_t id);
+    // The same for the object, by what it is, when Lua holds it. Whether it did.
+    bool Remove(Life& life);
     // For the handle's finalizer.
     void Forget(Handle& handle);
 

@@ -280,6 +280,7 @@ std::vector<Registered> Classes() {
         "Engine.UI.InputField",
         "Engine.UI.Dropdown",
         "Engine.UI.ButtonHelper",
+        "Engine.UI.UIEventCleaner",
         "Engine.UI.Image.ImageType",
         "Engine.UI.Image.FillMethod",
         "Engine.UI.InputField.SubmitEvent",
@@ -343,6 +344,11 @@ std::vector<Registered> Classes() {
         "VornButton.ButtonClickedEvent",
         "GameApp.Pool.Pool",
         "GameApp.Pool.ObjectPool",
+        "GameApp.DataBinder.DataBinder",
+        "GameApp.DataBinder.BindableValues",
+        "GameApp.DataBinder.ValueWrap",
+        "GameApp.DataBinder.MethodType",
+        "GameApp.DataBinder.StateBinder",
 
         // Hypertext.
         "Engine.Hypertext.HypertextLabel",
