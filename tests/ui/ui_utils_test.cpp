@@ -41,6 +41,7 @@ protected:
 TEST_F(UIUtilsTest, OrdersWrapWithinTheHundredThatTheyMoveTo) {
     const Ref<MeshRenderer> low = AddLayer(kRed, 2), high = AddLayer(kGreen, 98);
     Step();
+    screen.Keep("obj_order_before.png");
     EXPECT_TRUE(IsNear(screen.Pixel(50, 50), Color32{0, 255, 0, 255}));
 
     SetGlobal("screen", screenObject);
@@ -48,6 +49,7 @@ TEST_F(UIUtilsTest, OrdersWrapWithinTheHundredThatTheyMoveTo) {
     EXPECT_EQ(low->sortingOrder, 307);
     EXPECT_EQ(high->sortingOrder, 303);
     Step();
+    screen.Keep("obj_order_after.png");
     EXPECT_TRUE(IsNear(screen.Pixel(50, 50), Color32{255, 0, 0, 255}));
     Eval("GameApp.Util.UIUtils.SetObjOrder(nil, 305)");
 }
