@@ -140,6 +140,7 @@ TEST_F(UIUtilsTest, SetCanvasScalesARootAndLetsANestedOneSortOnItsOwn) {
     EXPECT_EQ(root->SortingOrder(), 300);
     EXPECT_EQ(root->PlaneDistance(), 50);
     EXPECT_EQ(root->GetRenderMode(), RenderMode::ScreenCamera);
+    EXPECT_EQ(root->shaderChannels, 3);
     const Ref<CanvasScaler> scaler = screenObject->GetComponent<CanvasScaler>();
     ASSERT_TRUE(scaler);
     EXPECT_EQ(scaler->referenceResolution, (Vector2{990, 1760}));

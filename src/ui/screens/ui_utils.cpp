@@ -14,6 +14,8 @@ namespace vorn {
 namespace {
 
 constexpr int kOrderStep = 100;
+// The canvas's extra vertex channels: texture coordinates 1 and 2, as bits.
+constexpr int kSecondAndThirdTextureCoordinates = 3;
 
 // Within the hundred, wrapping over its top.
 int Rebased(int base, int order, int offset) {
@@ -68,6 +70,7 @@ void UIUtils::SetCanvas(const Ref<SceneObject>& go, const Ref<Camera>& camera, i
     canvas->SetWorldCamera(camera);
     canvas->SetPlaneDistance(distance);
     canvas->SetRenderMode(RenderMode::ScreenCamera);
+    canvas->shaderChannels = kSecondAndThirdTextureCoordinates;
     go->GetOrAddComponent<GraphicRaycaster>();
 }
 
