@@ -283,6 +283,9 @@ Base.Collections.List = {}
 ---@class Base.Collections.List_Engine_Gestures_Finger : Base.Collections.List
 Base.Collections.List_Engine_Gestures_Finger = {}
 
+---@class Base.Collections.List_Engine_Renderer : Base.Collections.List
+Base.Collections.List_Engine_Renderer = {}
+
 ---An array or a list.
 ---@class Base.Collections.Sequence : Base.Object
 ---@field get_Item fun(self: Base.Collections.Sequence, index: integer): any
@@ -3747,6 +3750,26 @@ GameApp.Pool.ObjectPool = {}
 ---@field host Engine.Transform
 GameApp.Pool.Pool = {}
 
+GameApp.Util = {}
+
+---Hands the touch input's gestures and fingers to the callbacks that a script sets, while it is enabled.
+---@class GameApp.Util.GestureHandler : Engine.Behaviour
+---@field onGesture Base.Action_Base_Collections_List_Engine_Gestures_Finger
+---@field onFingerDown Base.Action_Engine_Gestures_Finger
+---@field onFingerUp Base.Action_Engine_Gestures_Finger
+---@field onFingerTap Base.Action_Engine_Gestures_Finger
+---@field AddCallback fun(self: GameApp.Util.GestureHandler)
+---@field RemoveCallback fun(self: GameApp.Util.GestureHandler)
+GameApp.Util.GestureHandler = {}
+
+---Sets up a screen's canvas, re-bases the sorting orders of a screen, and shortens rich text.
+---@class GameApp.Util.UIUtils
+---@field ReferenceResolution Engine.Vector2 read-only
+---@field SetCanvas fun(go: Engine.SceneObject|nil, camera: Engine.Camera|nil, order: integer, distance: number)
+---@field SetObjOrder fun(go: Engine.SceneObject|nil, rootOrder: integer)
+---@field ShrinkText fun(text: string|nil, limit: integer, append: string|nil): string|nil
+GameApp.Util.UIUtils = {}
+
 ---The build switches and the names that the framework shares.
 ---@class GameConst
 ---@field LuaBrocast string read-only
@@ -4195,6 +4218,19 @@ Tamsel.Battle = {}
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
 
+---Layers, look-ups by name and the renderers and materials of a hierarchy, for the scripts.
+---@class TransformUtility
+---@field SetLayerRecursive fun(go: Engine.SceneObject|nil, layer: integer)
+---@field SetLayerRecursiveByName fun(go: Engine.SceneObject|nil, layerName: string)
+---@field GetChildTransformByName fun(go: Engine.SceneObject|nil, name: string): Engine.Transform
+---@field GetAllRaycastHits fun(camera: Engine.Camera|nil, distance: number, layerMask: integer): Base.Array_Engine_RaycastHit
+---@field IsSceneObjectDestroyed fun(go: Engine.SceneObject|nil): boolean
+---@field IsTransformtDestroyed fun(trans: Engine.Transform|nil): boolean
+---@field GetAllMaterials fun(root: Engine.SceneObject|nil): Base.Array_Engine_Material
+---@field GetAllRenderers fun(root: Engine.SceneObject|nil): Base.Collections.List_Engine_Renderer
+---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
+TransformUtility = {}
+
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
 ---@field Int fun(o: any|nil): integer
@@ -4385,6 +4421,8 @@ WemboSDK = {}
 
 ---@alias Base.Action_Engine_Operation fun(a1: Engine.Operation)
 
+---@alias Base.Action_Engine_Renderer fun(a1: Engine.Renderer)
+
 ---@alias Base.Action_Engine_SceneObject fun(a1: Engine.SceneObject)
 
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
@@ -4409,6 +4447,8 @@ WemboSDK = {}
 
 ---@alias Base.Comparison_Engine_Gestures_Finger fun(a1: Engine.Gestures.Finger, a2: Engine.Gestures.Finger): integer
 
+---@alias Base.Comparison_Engine_Renderer fun(a1: Engine.Renderer, a2: Engine.Renderer): integer
+
 ---@alias Base.Comparison_int fun(a1: integer, a2: integer): integer
 
 ---@alias Base.Func_Engine_CellViews_CellScroller_int fun(a1: Engine.CellViews.CellScroller): integer
@@ -4432,6 +4472,8 @@ WemboSDK = {}
 ---@alias Base.Func_int_int fun(a1: integer): integer
 
 ---@alias Base.Predicate_Engine_Gestures_Finger fun(a1: Engine.Gestures.Finger): boolean
+
+---@alias Base.Predicate_Engine_Renderer fun(a1: Engine.Renderer): boolean
 
 ---@alias Base.Predicate_int fun(a1: integer): boolean
 
@@ -4558,6 +4600,8 @@ WemboSDK = {}
 ---@field [integer] Engine.Phone.StoreProduct
 ---@class Base.Array_Engine_RaycastHit : Base.Array
 ---@field [integer] Engine.RaycastHit
+---@class Base.Array_Engine_Renderer : Base.Array
+---@field [integer] Engine.Renderer
 ---@class Base.Array_Engine_RendererFeature : Base.Array
 ---@field [integer] Engine.RendererFeature
 ---@class Base.Array_Engine_SceneManagement_Scene : Base.Array

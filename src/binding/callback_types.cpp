@@ -4,6 +4,7 @@
 #include "base/maths/vector.h"
 #include "base/operation.h"
 #include "gestures/touch_input.h"
+#include "graphics/renderer.h"
 #include "lists/cell_scroller.h"
 #include "lists/list_view.h"
 #include "resources/async_load_result.h"
@@ -89,6 +90,9 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<SoundCallback>(),
         &TypeOf<Action<int, bool>>(),
         &TypeOf<Listener<unsigned>>(),
+        &TypeOf<Predicate<Ref<Renderer>>>(),
+        &TypeOf<Action<Ref<Renderer>>>(),
+        &TypeOf<Comparison<Ref<Renderer>>>(),
         &TypeOf<Action<float>>(),
         &TypeOf<Listener<Scene, LoadSceneMode>>(),
         &TypeOf<Listener<Scene>>(),

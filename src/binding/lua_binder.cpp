@@ -5,6 +5,7 @@
 #include "base/types/collections.h"
 #include "binding/callback_types.h"
 #include "gestures/touch_input.h"
+#include "graphics/renderer.h"
 #include "scene/event.h"
 #include "script/lua_module.h"
 #include "uikit/events/event_data.h"
@@ -71,6 +72,7 @@ std::vector<Registered> Classes() {
         "MyHelvSDK",
         "InputEventListener",
         "LongPressEventListener",
+        "TransformUtility",
         "EnvironmentManager",
         "AsyncLoadResult",
         "EventDispatcher",
@@ -344,6 +346,8 @@ std::vector<Registered> Classes() {
         "VornButton.ButtonClickedEvent",
         "GameApp.Pool.Pool",
         "GameApp.Pool.ObjectPool",
+        "GameApp.Util.UIUtils",
+        "GameApp.Util.GestureHandler",
         "GameApp.DataBinder.DataBinder",
         "GameApp.DataBinder.BindableValues",
         "GameApp.DataBinder.ValueWrap",
@@ -367,6 +371,7 @@ std::vector<Registered> Classes() {
         "Base.Type",
         TypeOf<Map<std::string, Variant>>(),
         TypeOf<gestures::FingerList>(),
+        TypeOf<List<Ref<Renderer>>>(),
 
         // Skeletons.
         "Engine.Skeleton.SkeletonRenderer",

@@ -202,6 +202,7 @@ const std::set<std::string_view> kKeptFromScripts = {
     "Engine.UI.CaretGraphic",
     "Engine.UI.DropdownItem",
     "GameApp.Util.Timer",
+    "GameApp.Util.ValueTweener",
     "LifeCycleHandle",
     "OnButtonPressAction",
     "ResBehaviour",
