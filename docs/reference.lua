@@ -3653,7 +3653,7 @@ GameApp.DataBinder.BindableValues = {}
 ---@field LuaPath string read-only
 GameApp.DataBinder.DataBinder = {}
 
----The named, typed values that a designer gives a data binder.
+---A Lua module's path, as the editor stores it.
 ---@class GameApp.DataBinder.LuaPath
 GameApp.DataBinder.LuaPath = {}
 
@@ -3698,7 +3698,7 @@ GameApp.DataBinder.MethodType = {}
 ---@overload fun(): GameApp.DataBinder.StateBinder
 GameApp.DataBinder.StateBinder = {}
 
----The named, typed values that a designer gives a data binder.
+---The type of a named value, which picks the list that holds it.
 ---@class GameApp.DataBinder.ValueType
 ---@field Int GameApp.DataBinder.ValueType
 ---@field Float GameApp.DataBinder.ValueType

@@ -94,6 +94,7 @@ public:
     std::vector<vorn::LuaPath> Interfaces() const override { return interfaceLuaPaths; }
     BindableValues::Dictionary ValDict() const;
     Ref<LuaState> State() const { return m_state; }
+    void SetState(Ref<LuaState> state) { m_state = std::move(state); }
 
     void OnStateEntered(Animator& animator, const PlayingState& state, int layer) override;
     void OnStateMoved(Animator& animator, const PlayingState& state, int layer) override;

@@ -11,6 +11,7 @@
 
 namespace vorn {
 
+// The type of a named value, which picks the list that holds it.
 enum class ValueType {
     Int,
     Float,
@@ -132,6 +133,7 @@ public:
     std::vector<BindableExpose> _list;
 };
 
+// A Lua module's path, as the editor stores it.
 struct LuaPath {
     static void Describe(Class<LuaPath>& type);
 
