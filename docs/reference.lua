@@ -4129,8 +4129,8 @@ RewardedAdsSDK = {}
 
 ---The part of the screen that the interface may use: all of it, whatever cut-outs the display has.
 ---@class SafeAreaHelper : Base.Object
----@field New fun(): SafeAreaHelper
 ---@field GetSafeArea fun(): Engine.Rect
+---@field New fun(): SafeAreaHelper
 ---@overload fun(): SafeAreaHelper
 SafeAreaHelper = {}
 

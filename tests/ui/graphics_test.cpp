@@ -224,6 +224,7 @@ TEST_F(StudioGraphics, AScriptAddsAQuadWithItsCorners) {
         for i = 1, 4 do
             local v = Engine.Vertex.New()
             v.position = Engine.Vector3(i, 0, 0)
+            v.uv2 = Engine.Vector2(5, 5)
             verts[i] = v
         end
         text:AddUIVertexQuad(mesh, verts)
@@ -231,6 +232,8 @@ TEST_F(StudioGraphics, AScriptAddsAQuadWithItsCorners) {
     ASSERT_EQ(mesh->Count(), 4);
     EXPECT_EQ(mesh->Vertices()[2].position, Vector3(3, 0, 0));
     EXPECT_EQ(mesh->Vertices()[3].uv1, Vector2(1, 0));
+    // The corners and the glyph's own attributes, and nothing of the later coordinates.
+    EXPECT_EQ(mesh->Vertices()[3].uv2, Vector2(0, 0));
     EXPECT_THAT(world.ErrorOf("text:AddUIVertexQuad(mesh, {})"), testing::HasSubstr("four vertices"));
 }
 

@@ -223,6 +223,11 @@ TEST(CurveLineRenderTest, TheLineFollowsTheCurveFromJustPastTheStartOntoTheEnd) 
     world.Step();
     ASSERT_EQ(line->PositionCount(), 10);
     EXPECT_EQ(line->GetPosition(9), (Vector3{20, 0, 0}));
+
+    // The control point is taken between the ends, however far the percentage goes.
+    world.Eval("curve.CenterPercent = 2");
+    world.Step();
+    EXPECT_NEAR(Distance(arrow->Forward(), Vector3{0, -1, 0}), 0, 1e-4f);
 }
 
 TEST(CurveLineRenderTest, DrawsTheCurveBowedTowardsTheOffsetCentre) {
@@ -296,6 +301,9 @@ TEST(SafeAreaHelperTest, IsTheWholeScreen) {
     EXPECT_EQ(world.Eval("return SafeAreaHelper.GetSafeArea() == Engine.Rect(0, 0, 1080, 2340)"), true);
     EXPECT_THAT(world.Eval("return tostring(SafeAreaHelper.New())").As<std::string>(),
                 HasSubstr("SafeAreaHelper"));
+    std::vector<std::string> members;
+    for (const Member& member : Type::Find("SafeAreaHelper")->Members()) members.push_back(member.name);
+    EXPECT_THAT(members, ElementsAre("GetSafeArea", "New")) << "in the order the scripts are shown them";
 }
 
 // A texture of four pixels a side: red on the left half, green at the top right and blue at the bottom right.

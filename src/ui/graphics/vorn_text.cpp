@@ -34,9 +34,13 @@ void VornText::AddUIVertexQuad(VertexList& mesh, const Quad& verts) const {
     static constexpr std::array<Vector2, 4> kCorners{QuadUV0, QuadUV1, QuadUV2, QuadUV3};
     const int first = mesh.Count();
     for (int corner = 0; corner < 4; ++corner) {
-        Vertex vertex = verts[corner];
-        vertex.uv1 = kCorners[corner];
-        mesh.AddVertex(vertex);
+        const Vertex& given = verts[corner];
+        mesh.AddVertex({.position = given.position,
+                        .normal = given.normal,
+                        .tangent = given.tangent,
+                        .color = given.color,
+                        .uv0 = given.uv0,
+                        .uv1 = kCorners[corner]});
     }
     mesh.AddTriangle(first, first + 1, first + 2);
     mesh.AddTriangle(first + 2, first + 3, first);

@@ -22,7 +22,7 @@ void CurveLineRender::Redraw() {
     if (!Obj1 || !Obj2 || !m_line) return;
     m_curve.p0 = Obj1->Position();
     m_curve.p2 = Obj2->Position();
-    m_curve.p1 = LerpUnclamped(m_curve.p0, m_curve.p2, CenterPercent) + CenterOffset;
+    m_curve.p1 = Lerp(m_curve.p0, m_curve.p2, CenterPercent) + CenterOffset;
     const int count = std::max(VertexNum, 0);
     if (m_line->PositionCount() != count) m_line->SetPositionCount(count);
     for (int point = 0; point < count; ++point) {

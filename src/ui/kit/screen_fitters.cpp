@@ -39,7 +39,7 @@ Rect SafeAreaHelper::GetSafeArea() {
 }
 
 void SafeAreaHelper::Describe(Class<SafeAreaHelper>& type) {
-    type.Constructor<>().Function("GetSafeArea", &SafeAreaHelper::GetSafeArea);
+    type.Function("GetSafeArea", &SafeAreaHelper::GetSafeArea).Constructor<>();
 }
 
 const Described<CanvasMatchHandler> kCanvasMatchHandler("CanvasMatchHandler");
