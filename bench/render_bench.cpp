@@ -150,8 +150,8 @@ const Suite kSteady("render/steady frame", [] {
     QualitySettings::RenderPipeline()->hdr = true;
 
     const Ref<EffectProfile> profile = New<EffectProfile>();
-    profile->bloom->intensity = New<FloatParameter>(true, 1);
-    profile->colorAdjustments->saturation = New<FloatParameter>(true, 20);
+    profile->bloom->intensity = New<ProfileNumber>(true, 1);
+    profile->colorAdjustments->saturation = New<ProfileNumber>(true, 20);
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     SceneObject::Create("Settings")->AddComponent<PostProcessSettings>();
     SceneObject& object = camera->GetSceneObject();

@@ -697,8 +697,8 @@ Engine.Behaviour = {}
 ---A soft-knee threshold, then a pyramid of box downsamples and tent upsamples, added over the image.
 ---@class Engine.BloomEffect : Base.Object
 ---@field active boolean
----@field threshold Engine.FloatParameter
----@field intensity Engine.FloatParameter
+---@field threshold Engine.ProfileNumber
+---@field intensity Engine.ProfileNumber
 Engine.BloomEffect = {}
 
 ---Draws a mesh whose vertices follow bones.
@@ -1006,17 +1006,11 @@ Engine.Color32 = {}
 ---Exposure in stops, contrast and saturation from -100 to 100, and a colour that multiplies the image.
 ---@class Engine.ColorAdjustments : Base.Object
 ---@field active boolean
----@field exposure Engine.FloatParameter
----@field contrast Engine.FloatParameter
----@field colorFilter Engine.ColorParameter
----@field saturation Engine.FloatParameter
+---@field exposure Engine.ProfileNumber
+---@field contrast Engine.ProfileNumber
+---@field colorFilter Engine.ProfileColor
+---@field saturation Engine.ProfileNumber
 Engine.ColorAdjustments = {}
-
----A colour of a profile, and whether the profile overrides the neutral white with it.
----@class Engine.ColorParameter : Base.Object
----@field overrides boolean
----@field value Engine.Color
-Engine.ColorParameter = {}
 
 ---A list of drawing steps that a render pass records and the render context then runs: temporaries by name, the target, clears, blits, global values, material values between blits and draws of the visible renderers.
 ---@class Engine.CommandBuffer : Base.Object
@@ -1165,12 +1159,6 @@ Engine.Events.Event_string = {}
 ---@field ToInt fun(self: Engine.FilterMode): integer
 ---@field IntToEnum fun(value: number): Engine.FilterMode
 Engine.FilterMode = {}
-
----A number of a profile, and whether the profile overrides the neutral one with it.
----@class Engine.FloatParameter : Base.Object
----@field overrides boolean
----@field value number
-Engine.FloatParameter = {}
 
 ---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
 ---@class Engine.FogMode
@@ -1890,6 +1878,18 @@ Engine.PlayingState = {}
 ---@field DeleteAll fun()
 ---@field Save fun()
 Engine.Preferences = {}
+
+---A colour of a profile, and whether the profile overrides the neutral white with it.
+---@class Engine.ProfileColor : Base.Object
+---@field overrides boolean
+---@field value Engine.Color
+Engine.ProfileColor = {}
+
+---A number of a profile, and whether the profile overrides the neutral one with it.
+---@class Engine.ProfileNumber : Base.Object
+---@field overrides boolean
+---@field value number
+Engine.ProfileNumber = {}
 
 ---Properties that a script can hold: a renderer's overrides, or the globals.
 ---@class Engine.PropertyBlock : Base.Object

@@ -36,6 +36,21 @@ std::vector<ScriptFunction> ScriptGlobalFunctions() {
     };
 }
 
+namespace {
+
+// The two kinds of 64-bit integers have the same functions.
+std::vector<ScriptFunction> SixtyFourBitFunctions() {
+    return {
+        {"new", "value: number|integer|string", "integer",
+         "From a number, another 64-bit integer, or decimal digits with a sign if any; other text is an "
+         "error."},
+        {"tostring", "value: number|integer|string", "string",
+         "The decimal digits of what `new` makes of the value, without the suffix of Lua's `tostring`."},
+    };
+}
+
+}  // namespace
+
 std::vector<ScriptTable> ScriptGlobalTables() {
     constexpr std::string_view kTarget = "fn: function, target?: any";
     return {
@@ -60,24 +75,12 @@ std::vector<ScriptTable> ScriptGlobalTables() {
          {"int64"},
          "Signed 64-bit integers, `long` to the classes, which are LuaJIT's boxed ones (`1LL`).",
          false,
-         {
-             {"new", "value: number|integer|string", "integer",
-              "From a number, another 64-bit integer, or decimal digits with a sign if any; other text is an "
-              "error."},
-             {"tostring", "value: number|integer|string", "string",
-              "The decimal digits of what `new` makes of the value, without the suffix of Lua's `tostring`."},
-         }},
+         SixtyFourBitFunctions()},
         {"UInt64",
          {"uint64"},
          "Unsigned 64-bit integers, `ulong` to the classes, which are LuaJIT's boxed ones (`1ULL`).",
          false,
-         {
-             {"new", "value: number|integer|string", "integer",
-              "From a number, another 64-bit integer, or decimal digits with a sign if any; other text is an "
-              "error."},
-             {"tostring", "value: number|integer|string", "string",
-              "The decimal digits of what `new` makes of the value, without the suffix of Lua's `tostring`."},
-         }},
+         SixtyFourBitFunctions()},
     };
 }
 

@@ -357,8 +357,8 @@ TEST_F(Pipeline, TargetsOfEveryDepthHideWhatIsBehindAndSRGBIsEncoded) {
 TEST_F(Pipeline, AVolumeAdjustsTheColoursOfCamerasWithPostProcessing) {
     AddQuad({0, 0, 100, 100}, Color{0.5f, 0.25f, 0.25f, 1});
     const Ref<EffectProfile> profile = New<EffectProfile>();
-    profile->colorAdjustments->exposure = New<FloatParameter>(true, 1);
-    profile->colorAdjustments->saturation = New<FloatParameter>(true, -100);
+    profile->colorAdjustments->exposure = New<ProfileNumber>(true, 1);
+    profile->colorAdjustments->saturation = New<ProfileNumber>(true, -100);
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     world.Step();
     EXPECT_THAT(screen.Pixel(50, 50), Shows(Color{0.5f, 0.25f, 0.25f, 1}));
@@ -422,7 +422,7 @@ TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
     SceneObject::Create("Volume")->AddComponent<Volume>()->profile = profile;
     world.Step();
     EXPECT_EQ(screen.Pixel(50, 62).r, 0);
-    profile->bloom->intensity = New<FloatParameter>(true, 1);
+    profile->bloom->intensity = New<ProfileNumber>(true, 1);
     world.Step();
     TestScreen::Keep("volume_bloom.png");
     const int halo = screen.Pixel(50, 62).r;
@@ -430,7 +430,7 @@ TEST_F(Pipeline, AVolumesBloomHalosWhatPassesItsThreshold) {
     EXPECT_GT(halo, screen.Pixel(50, 75).r);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
     // Its soft knee begins at half the threshold, above the spot's brightness of 4.
-    profile->bloom->threshold = New<FloatParameter>(true, 10);
+    profile->bloom->threshold = New<ProfileNumber>(true, 10);
     world.Step();
     EXPECT_EQ(screen.Pixel(50, 62).r, 0);
 }

@@ -29,7 +29,7 @@ struct Blended {
 };
 
 template <class T>
-void BlendInto(T& into, const Ref<VolumeParameter<T>>& from, float weight) {
+void BlendInto(T& into, const Ref<ProfileValue<T>>& from, float weight) {
     if (from && from->overrides) into = Lerp(into, from->value, weight);
 }
 
@@ -132,9 +132,8 @@ void Volume::OnDisable() {
 }
 
 template <class T>
-void VolumeParameter<T>::Describe(Class<VolumeParameter>& type) {
-    type.Field("overrides", &VolumeParameter::overrides, Stored)
-        .Field("value", &VolumeParameter::value, Stored);
+void ProfileValue<T>::Describe(Class<ProfileValue>& type) {
+    type.Field("overrides", &ProfileValue::overrides, Stored).Field("value", &ProfileValue::value, Stored);
 }
 
 void BloomEffect::Describe(Class<BloomEffect>& type) {
@@ -163,8 +162,8 @@ void Volume::Describe(Class<Volume, Behaviour>& type) {
         .Field("profile", &Volume::profile, Stored);
 }
 
-const Described<FloatParameter> kFloatParameter("Engine.FloatParameter");
-const Described<ColorParameter> kColorParameter("Engine.ColorParameter");
+const Described<ProfileNumber> kProfileNumber("Engine.ProfileNumber");
+const Described<ProfileColor> kProfileColor("Engine.ProfileColor");
 const Described<BloomEffect> kBloomEffect("Engine.BloomEffect");
 const Described<ColorAdjustments> kColorAdjustments("Engine.ColorAdjustments");
 const Described<EffectProfile> kEffectProfile("Engine.EffectProfile");

@@ -11,12 +11,12 @@ namespace vorn {
 // One value of a profile, and whether the profile overrides the neutral value with it. The parts of a profile
 // are objects, so that a script that writes into them writes into the profile.
 template <class T>
-class VolumeParameter final : public Object {
+class ProfileValue final : public Object {
 public:
-    VolumeParameter() = default;
-    VolumeParameter(bool overrides, T given) : overrides(overrides), value(given) {}
+    ProfileValue() = default;
+    ProfileValue(bool overrides, T given) : overrides(overrides), value(given) {}
 
-    static void Describe(Class<VolumeParameter>& type);
+    static void Describe(Class<ProfileValue>& type);
 
     bool overrides = false;
     T value = Neutral();
@@ -29,9 +29,9 @@ private:
 };
 
 // A number of a profile, and whether the profile overrides the neutral one with it.
-using FloatParameter = VolumeParameter<float>;
+using ProfileNumber = ProfileValue<float>;
 // A colour of a profile, and whether the profile overrides the neutral white with it.
-using ColorParameter = VolumeParameter<Color>;
+using ProfileColor = ProfileValue<Color>;
 
 // A soft-knee threshold, then a pyramid of box downsamples and tent upsamples, added over the image.
 class BloomEffect final : public Object {
@@ -39,8 +39,8 @@ public:
     static void Describe(Class<BloomEffect>& type);
 
     bool active = true;
-    Ref<FloatParameter> threshold = New<FloatParameter>(false, 0.9f);
-    Ref<FloatParameter> intensity = New<FloatParameter>();
+    Ref<ProfileNumber> threshold = New<ProfileNumber>(false, 0.9f);
+    Ref<ProfileNumber> intensity = New<ProfileNumber>();
 };
 
 // Exposure in stops, contrast and saturation from -100 to 100, and a colour that multiplies the image.
@@ -49,10 +49,10 @@ public:
     static void Describe(Class<ColorAdjustments>& type);
 
     bool active = true;
-    Ref<FloatParameter> exposure = New<FloatParameter>();
-    Ref<FloatParameter> contrast = New<FloatParameter>();
-    Ref<ColorParameter> colorFilter = New<ColorParameter>();
-    Ref<FloatParameter> saturation = New<FloatParameter>();
+    Ref<ProfileNumber> exposure = New<ProfileNumber>();
+    Ref<ProfileNumber> contrast = New<ProfileNumber>();
+    Ref<ProfileColor> colorFilter = New<ProfileColor>();
+    Ref<ProfileNumber> saturation = New<ProfileNumber>();
 };
 
 // The bloom and the colour adjustments that a volume gives. A part or a parameter that is none overrides
