@@ -1152,6 +1152,14 @@ Engine.Events.Event_int = {}
 ---@overload fun(): Engine.Events.Event_string
 Engine.Events.Event_string = {}
 
+---A reference that content makes by name, so that one timeline can serve several scenes: the director's reference table gives the object for the name, else the fallback counts.
+---@class Engine.ExposedReference
+---@field New fun(): Engine.ExposedReference
+---@field exposedName string
+---@field defaultValue Engine.Object
+---@overload fun(): Engine.ExposedReference
+Engine.ExposedReference = {}
+
 ---Anything that a shader can sample.
 ---@class Engine.FilterMode
 ---@field Point Engine.FilterMode
@@ -1851,6 +1859,61 @@ Engine.Physics = {}
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
 
+Engine.Playables = {}
+
+---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
+---@class Engine.Playables.Director : Engine.Behaviour
+---@field timeline Engine.Timeline.Timeline
+---@field playOnStart boolean
+---@field state Engine.Playables.DirectorState read-only
+---@field time number
+---@field duration number read-only
+---@field graph Engine.Playables.Graph read-only
+---@field Play fun(self: Engine.Playables.Director)
+---@field Pause fun(self: Engine.Playables.Director)
+---@field Stop fun(self: Engine.Playables.Director)
+---@field GetBinding fun(self: Engine.Playables.Director, track: Engine.Timeline.Track): Engine.Object
+---@field SetBinding fun(self: Engine.Playables.Director, track: Engine.Timeline.Track, value: Engine.Object|nil)
+---@field GetReference fun(self: Engine.Playables.Director, name: string): Engine.Object
+---@field SetReference fun(self: Engine.Playables.Director, name: string, value: Engine.Object|nil)
+---@field ClearReference fun(self: Engine.Playables.Director, name: string)
+Engine.Playables.Director = {}
+
+---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
+---@class Engine.Playables.DirectorState
+---@field Stopped Engine.Playables.DirectorState
+---@field Playing Engine.Playables.DirectorState
+---@field Paused Engine.Playables.DirectorState
+---@field ToInt fun(self: Engine.Playables.DirectorState): integer
+---@field IntToEnum fun(value: number): Engine.Playables.DirectorState
+Engine.Playables.DirectorState = {}
+
+---What a node hears of the frame that reaches it.
+---@class Engine.Playables.FrameInfo
+---@field deltaTime number
+---@field weight number
+Engine.Playables.FrameInfo = {}
+
+---One build of a timeline for its director.
+---@class Engine.Playables.Graph : Base.Object
+---@field director Engine.Playables.Director read-only
+---@field owner Engine.SceneObject read-only
+---@field isDestroyed boolean read-only
+---@field Resolve fun(self: Engine.Playables.Graph, reference: Engine.ExposedReference): Engine.Object
+Engine.Playables.Graph = {}
+
+---One build of a timeline for its director.
+---@class Engine.Playables.Node : Base.Object
+---@field graph Engine.Playables.Graph read-only
+---@field behaviour Engine.Timeline.ClipBehaviour read-only
+---@field time number read-only
+---@field duration number read-only
+---@field weight number read-only
+---@field isPlaying boolean read-only
+---@field inputCount integer read-only
+---@field GetInput fun(self: Engine.Playables.Node, index: integer): Engine.Playables.Node
+Engine.Playables.Node = {}
+
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.PlayingState
 ---@field HasName fun(self: Engine.PlayingState, name: string): boolean
@@ -2510,6 +2573,45 @@ Engine.TextureFormat = {}
 ---@field timeScale number
 ---@field frameCount integer read-only
 Engine.Time = {}
+
+Engine.Timeline = {}
+
+---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
+---@class Engine.Timeline.Clip
+---@field New fun(): Engine.Timeline.Clip
+---@field start number
+---@field duration number
+---@field displayName string
+---@field asset Engine.Timeline.ClipAsset
+---@field end number read-only
+---@overload fun(): Engine.Timeline.Clip
+Engine.Timeline.Clip = {}
+
+---What content puts into a clip.
+---@class Engine.Timeline.ClipAsset : Base.Object
+---@field New fun(): Engine.Timeline.ClipAsset
+---@field Build fun(self: Engine.Timeline.ClipAsset, graph: Engine.Playables.Graph, owner: Engine.SceneObject): Engine.Playables.Node
+---@overload fun(): Engine.Timeline.ClipAsset
+Engine.Timeline.ClipAsset = {}
+
+---What a clip or a track's mixer does while its timeline plays.
+---@class Engine.Timeline.ClipBehaviour : Base.Object
+Engine.Timeline.ClipBehaviour = {}
+
+---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
+---@class Engine.Timeline.Timeline : Engine.Asset
+---@field New fun(): Engine.Timeline.Timeline
+---@field tracks Base.Array_Engine_Timeline_Track
+---@field duration number read-only
+---@overload fun(): Engine.Timeline.Timeline
+Engine.Timeline.Timeline = {}
+
+---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
+---@class Engine.Timeline.Track : Base.Object
+---@field name string
+---@field clips Base.Array_Engine_Timeline_Clip
+---@field CreateMixer fun(self: Engine.Timeline.Track, graph: Engine.Playables.Graph, owner: Engine.SceneObject, inputCount: integer): Engine.Playables.Node
+Engine.Timeline.Track = {}
 
 ---Keys, the mouse, fingers and typed text.
 ---@class Engine.Touch
@@ -4616,6 +4718,10 @@ WemboSDK = {}
 ---@field [integer] Engine.TextCharacter
 ---@class Base.Array_Engine_TextLine : Base.Array
 ---@field [integer] Engine.TextLine
+---@class Base.Array_Engine_Timeline_Clip : Base.Array
+---@field [integer] Engine.Timeline.Clip
+---@class Base.Array_Engine_Timeline_Track : Base.Array
+---@field [integer] Engine.Timeline.Track
 ---@class Base.Array_Engine_Transform : Base.Array
 ---@field [integer] Engine.Transform
 ---@class Base.Array_Engine_UIEvents_PointerHit : Base.Array
