@@ -286,6 +286,9 @@ Base.Collections.List_Engine_Gestures_Finger = {}
 ---@class Base.Collections.List_Engine_Renderer : Base.Collections.List
 Base.Collections.List_Engine_Renderer = {}
 
+---@class Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand : Base.Collections.List
+Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand = {}
+
 ---An array or a list.
 ---@class Base.Collections.Sequence : Base.Object
 ---@field get_Item fun(self: Base.Collections.Sequence, index: integer): any
@@ -1404,6 +1407,16 @@ Engine.Input = {}
 ---@field F10 Engine.KeyCode
 ---@field F11 Engine.KeyCode
 ---@field F12 Engine.KeyCode
+---@field Keypad0 Engine.KeyCode
+---@field Keypad1 Engine.KeyCode
+---@field Keypad2 Engine.KeyCode
+---@field Keypad3 Engine.KeyCode
+---@field Keypad4 Engine.KeyCode
+---@field Keypad5 Engine.KeyCode
+---@field Keypad6 Engine.KeyCode
+---@field Keypad7 Engine.KeyCode
+---@field Keypad8 Engine.KeyCode
+---@field Keypad9 Engine.KeyCode
 ---@field ToInt fun(self: Engine.KeyCode): integer
 ---@field IntToEnum fun(value: number): Engine.KeyCode
 Engine.KeyCode = {}
@@ -1483,6 +1496,8 @@ Engine.LogType = {}
 ---@field IsKeywordEnabled fun(self: Engine.Material, keyword: any): boolean
 ---@field New (fun(shader: Engine.Shader): Engine.Material)|(fun(original: Engine.Material): Engine.Material)
 ---@field FindPass fun(self: Engine.Material, name: string): integer
+---@field SetOverrideTag fun(self: Engine.Material, tag: string, value: string) value: empty takes the shader's back
+---@field GetTag fun(self: Engine.Material, tag: string, fallback?: string): string fallback = ""
 ---@field shader Engine.Shader
 ---@field passCount integer read-only
 ---@field renderQueue integer
@@ -3716,6 +3731,24 @@ EventSystemInputSource = {}
 ---@overload fun(): FileUtils
 FileUtils = {}
 
+Framework = {}
+
+Framework.Manager = {}
+
+---Scene playables: objects of a scene that play something, here a timeline, when the game fires their event by name, or near them.
+---@class Framework.Manager.ScenePlayableManager : Base.Object
+---@field New fun(): Framework.Manager.ScenePlayableManager
+---@field Instance Framework.Manager.ScenePlayableManager read-only
+---@field PlayableDict Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject read-only
+---@field RegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
+---@field DeRegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
+---@field GetPlayableObject fun(self: Framework.Manager.ScenePlayableManager, name: string): GameApp.ScenePlayable.ScenePlayableObject
+---@field GetPlayableObjectList fun(self: Framework.Manager.ScenePlayableManager, name: string): Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
+---@field OnReceiveEventPlayable fun(self: Framework.Manager.ScenePlayableManager, name: string, operation?: string) operation = "play"; operation: play, pause or stop
+---@field TriggerEventNearby (fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, radius: number, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, position: Engine.Vector3, name: string, radius: number, all: boolean)) all = false; all = false
+---@overload fun(): Framework.Manager.ScenePlayableManager
+Framework.Manager.ScenePlayableManager = {}
+
 GameApp = {}
 
 GameApp.DataBinder = {}
@@ -3851,6 +3884,57 @@ GameApp.Pool.ObjectPool = {}
 ---@field Remove fun(poolName: string)
 ---@field host Engine.Transform
 GameApp.Pool.Pool = {}
+
+GameApp.ScenePlayable = {}
+
+---Plays, pauses or stops when its event reaches it.
+---@class GameApp.ScenePlayable.ScenePlayableObject : Engine.Behaviour
+---@field eventName string
+---@field isTrigger boolean
+GameApp.ScenePlayable.ScenePlayableObject = {}
+
+GameApp.Timeline = {}
+
+---The game's own kinds of timeline track.
+---@class GameApp.Timeline.AnimatorPlayableAsset : Engine.Timeline.ClipAsset
+---@field New fun(): GameApp.Timeline.AnimatorPlayableAsset
+---@field template GameApp.Timeline.AnimatorPlayableBehaviour
+---@field Target Engine.SceneObject
+---@overload fun(): GameApp.Timeline.AnimatorPlayableAsset
+GameApp.Timeline.AnimatorPlayableAsset = {}
+
+---The game's own kinds of timeline track.
+---@class GameApp.Timeline.AnimatorPlayableBehaviour : Engine.Timeline.ClipBehaviour
+---@field New fun(): GameApp.Timeline.AnimatorPlayableBehaviour
+---@field Target Engine.SceneObject
+---@field animatorPath string
+---@field IsGetAnimatorFromChild boolean
+---@field commandList Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand
+---@overload fun(): GameApp.Timeline.AnimatorPlayableBehaviour
+GameApp.Timeline.AnimatorPlayableBehaviour = {}
+
+---One animator instruction, which timeline clips and animator states run, and the process-wide sender through which a timeline hands commands to the animator states that listen for them.
+---@class GameApp.Timeline.AnimatorPlayableCommand : Base.Object
+---@field New fun(): GameApp.Timeline.AnimatorPlayableCommand
+---@field DoCommand fun(self: GameApp.Timeline.AnimatorPlayableCommand, animator: Engine.Animator|nil)
+---@field paramName string
+---@field type GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field valueInt1 integer
+---@field valueFloat1 number
+---@field valueBool1 boolean
+---@overload fun(): GameApp.Timeline.AnimatorPlayableCommand
+GameApp.Timeline.AnimatorPlayableCommand = {}
+
+---One animator instruction, which timeline clips and animator states run, and the process-wide sender through which a timeline hands commands to the animator states that listen for them.
+---@class GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetInteger GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetFloat GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetBool GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetTrigger GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field PlayState GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field ToInt fun(self: GameApp.Timeline.AnimatorPlayableCommand.CommandType): integer
+---@field IntToEnum fun(value: number): GameApp.Timeline.AnimatorPlayableCommand.CommandType
+GameApp.Timeline.AnimatorPlayableCommand.CommandType = {}
 
 GameApp.Util = {}
 
@@ -4749,6 +4833,8 @@ WemboSDK = {}
 ---@class Base.Array_ulong : Base.Array
 ---@field [integer] integer
 ---@class Base.Callback
+---@class Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.Dictionary
+---@field [string] Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
 ---@class Base.Collections.Dictionary_string_string : Base.Collections.Dictionary
 ---@field [string] string
 ---@class Base.Collections.List_CChatMsg : Base.Collections.List
@@ -4763,6 +4849,8 @@ WemboSDK = {}
 ---@field [integer] Engine.UI.Dropdown.Option
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
+---@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
+---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
 ---@class Base.Collections.List_string : Base.Collections.List

@@ -24,6 +24,13 @@ struct Registered {
     const Type* type;
 };
 
+// A list of a class that the folders below this one do not show.
+const Type& ListOfNamed(std::string_view element) {
+    const Type* type = Type::Find(element);
+    if (!type) throw Error("the class {} is not described", element);
+    return Type::ListOf(*type);
+}
+
 // An event class is described in the programs that construct it.
 template <class T>
 const Type& EventType() {
@@ -364,6 +371,10 @@ std::vector<Registered> Classes() {
         "GameApp.DataBinder.ValueWrap",
         "GameApp.DataBinder.MethodType",
         "GameApp.DataBinder.StateBinder",
+        "GameApp.Timeline.AnimatorPlayableAsset",
+        "GameApp.Timeline.AnimatorPlayableBehaviour",
+        "GameApp.Timeline.AnimatorPlayableCommand",
+        "GameApp.Timeline.AnimatorPlayableCommand.CommandType",
 
         // Hypertext.
         "Engine.Hypertext.HypertextLabel",
@@ -381,8 +392,12 @@ std::vector<Registered> Classes() {
         // The base library.
         "Base.Type",
         TypeOf<Map<std::string, Variant>>(),
+        ListOfNamed("GameApp.Timeline.AnimatorPlayableCommand"),
         TypeOf<gestures::FingerList>(),
         TypeOf<List<Ref<Renderer>>>(),
+
+        // Scene playables.
+        "Framework.Manager.ScenePlayableManager",
 
         // Skeletons.
         "Engine.Skeleton.SkeletonRenderer",
