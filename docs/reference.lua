@@ -2611,6 +2611,8 @@ Engine.Timeline.ClipAsset = {}
 
 ---What a clip or a track's mixer does while its timeline plays.
 ---@class Engine.Timeline.ClipBehaviour : Base.Object
+---@field OnPlay fun(self: Engine.Timeline.ClipBehaviour, node: Engine.Playables.Node, info: Engine.Playables.FrameInfo)
+---@field OnPause fun(self: Engine.Timeline.ClipBehaviour, node: Engine.Playables.Node, info: Engine.Playables.FrameInfo)
 Engine.Timeline.ClipBehaviour = {}
 
 ---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.

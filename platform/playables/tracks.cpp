@@ -27,9 +27,12 @@ public:
         for (int index = 0; index < node.InputCount(); ++index) {
             const Ref<Node> input = node.GetInput(index);
             const BoundClip& clip = m_clips[static_cast<std::size_t>(index)];
-            if (input->Weight() > 0 && clip.Clip()) {
-                m_played.push_back({&clip, static_cast<float>(input->Time()), input->Weight()});
-            }
+            if (input->Weight() <= 0 || !clip.Clip()) continue;
+            // A looping clip goes round for as long as its timeline clip lasts; another holds its last pose.
+            const auto time = static_cast<float>(input->Time());
+            const float length = clip.Clip()->Length();
+            const bool loops = clip.Clip()->Loops() && length > 0;
+            m_played.push_back({&clip, loops ? Repeat(time, length) : time, input->Weight()});
         }
         if (m_played.empty()) return;
         m_pose->Begin();

@@ -1,6 +1,6 @@
 // The timeline's own kinds of track. An animation track plays animation clips on its bound object, blended by
-// the weights of its clips; an activation track keeps its bound object active while one of its clips plays,
-// and inactive otherwise.
+// the weights of its clips, a looping one going round; an activation track keeps its bound object active
+// while one of its clips plays, and inactive otherwise.
 #pragma once
 
 #include "animation/pose.h"

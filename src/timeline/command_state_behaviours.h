@@ -18,7 +18,7 @@ public:
 
     static void Describe(Class<DoCommandOnEnter, StateBehaviour>& type);
 
-    AnimatorPlayableCommands commandList = nullptr;
+    AnimatorPlayableCommands commandList;
 };
 
 class DoCommandOnExit final : public StateBehaviour {
@@ -27,7 +27,7 @@ public:
 
     static void Describe(Class<DoCommandOnExit, StateBehaviour>& type);
 
-    AnimatorPlayableCommands commandList = nullptr;
+    AnimatorPlayableCommands commandList;
 };
 
 // Once each visit, on the first frame with at most `LaveTime` seconds left.
@@ -38,7 +38,7 @@ public:
 
     static void Describe(Class<DoCommandOnTimeLave, StateBehaviour>& type);
 
-    AnimatorPlayableCommands commandList = nullptr;
+    AnimatorPlayableCommands commandList;
     float LaveTime = 2.0f;
     bool hasDone = false;
 };
@@ -51,7 +51,7 @@ public:
 
     static void Describe(Class<DoCommandOnUpdatePercent, StateBehaviour>& type);
 
-    AnimatorPlayableCommands commandList = nullptr;
+    AnimatorPlayableCommands commandList;
     float Percent = 0.5f;
     bool hasDone = false;
 };

@@ -51,7 +51,7 @@ public:
     Ref<SceneObject> Target;
     std::string animatorPath;
     bool IsGetAnimatorFromChild = false;
-    AnimatorPlayableCommands commandList = nullptr;
+    AnimatorPlayableCommands commandList;
 };
 
 class AnimatorPlayableAsset final : public ClipAsset, public IPlayableAsset {

@@ -81,8 +81,8 @@ public:
     static void Describe(Class<ShaderPlayableBehavior, ClipBehaviour>& type);
 
     std::vector<MaterialElement> MaterialToSet;
-    List<Ref<ShaderPlayableCommand>> commands = nullptr;
-    List<Ref<ShaderPlayableTweenCommand>> tweenCommands = nullptr;
+    List<Ref<ShaderPlayableCommand>> commands;
+    List<Ref<ShaderPlayableTweenCommand>> tweenCommands;
     Ref<SceneObject> Target;
     std::vector<Ref<Material>> TargetMaterial;
 

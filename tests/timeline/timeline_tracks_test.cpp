@@ -134,6 +134,28 @@ TEST_F(Timelines, AnAnimatorClipRunsItsCommandsOnEachStartAndAMessageGoesOncePer
     EXPECT_THAT(Heard(), ElementsAre("Said who=hero line=hello"));
 }
 
+TEST_F(Timelines, ScriptsBuildCommandListsAndRunCommands) {
+    Eval(R"(
+        hero = Engine.SceneObject.New("scripted")
+        animator = hero:AddComponent(typeof(Engine.Animator))
+        animator.runtimeAnimatorController = Engine.Resources.Load("Hero", typeof(Engine.AnimatorController))
+        local Command = GameApp.Timeline.AnimatorPlayableCommand
+        local command = Command.New()
+        command.paramName, command.type, command.valueInt1 = "count", Command.CommandType.SetInteger, 4
+        behaviour = GameApp.Timeline.AnimatorPlayableBehaviour.New()
+        local list = behaviour.commandList
+        list:Add(command)
+        behaviour.Target = hero
+        asset = GameApp.Timeline.AnimatorPlayableAsset.New()
+        asset.template = behaviour
+        list[0]:DoCommand(animator))");
+    EXPECT_EQ(Eval("return animator:GetInteger('count')").As<int>(), 4);
+    EXPECT_EQ(Eval("return asset.template.commandList.Count").As<int>(), 1);
+    EXPECT_EQ(Eval("return tostring(GameApp.Timeline.AnimatorPlayableCommand.CommandType.IntToEnum(10))")
+                  .As<std::string>(),
+              "PlayState");
+}
+
 TEST_F(Timelines, AnUnboundTrackKeepsItsClipsTargetAndAMissingAnimatorIsAdded) {
     const Ref<Director> director = Directing(stage, "Cine");
     const auto asset = director->GetTimeline()->Tracks()[0]->Clips()[0].asset.As<AnimatorPlayableAsset>();
