@@ -99,9 +99,12 @@ void ScrollRectBender::Refresh() {
     for (int index = 0; index < content.ChildCount(); ++index) {
         const auto* item = dynamic_cast<const RectTransform*>(&content.GetChild(index));
         if (!item || item->ChildCount() == 0) continue;
+        // Down the view, the pivot's share of the length counts from the bottom, and the centre lies on the
+        // other side of it.
         const float place = horizontal ? item->AnchoredPosition().x : -item->AnchoredPosition().y;
         const float size = item->GetRect().Size()[axis];
-        const float t = (offset + place + size * (0.5f - item->Pivot()[axis])) / length;
+        const float toCentre = horizontal ? 0.5f - item->Pivot().x : item->Pivot().y - 0.5f;
+        const float t = (offset + place + size * toCentre) / length;
 
         Transform& shape = item->GetChild(0);
         Vector3 position = shape.LocalPosition();
