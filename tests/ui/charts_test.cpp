@@ -34,15 +34,19 @@ TEST_F(RadarCharts, FourOnesFilledMakeADiamondThroughTheEdgeMidpoints) {
     Step();
     TestScreen::Keep("radar_fill.png");
     EXPECT_TRUE(Inked(150, 150));
-    for (const auto& [x, y] : {std::pair{150, 247}, {247, 150}, {150, 53}, {53, 150}}) EXPECT_TRUE(Inked(x, y));
-    for (const auto& [x, y] : {std::pair{60, 60}, {240, 60}, {60, 240}, {240, 240}}) EXPECT_FALSE(Inked(x, y));
+    for (const auto& [x, y] : {std::pair{150, 247}, {247, 150}, {150, 53}, {53, 150}})
+        EXPECT_TRUE(Inked(x, y));
+    for (const auto& [x, y] : {std::pair{60, 60}, {240, 60}, {60, 240}, {240, 240}})
+        EXPECT_FALSE(Inked(x, y));
     // Half of the square.
     EXPECT_NEAR(TestScreen::CountPixels({50, 50, 200, 200}, kInk), 20000, 400);
     EXPECT_NEAR(TestScreen::CountPixels({0, 0, 300, 300}, kInk), 20000, 400);
 }
 
 TEST_F(RadarCharts, AnOutlineIsABandOutsideTheCornersAndSpokesRunFromTheCentre) {
-    Eval("chart.Parameters = {0.5, 0.5, 0.5, 0.5}; chart.LineWidth = 0.05; chart.InnerColor = Engine.Color.white");
+    Eval(
+        "chart.Parameters = {0.5, 0.5, 0.5, 0.5}; chart.LineWidth = 0.05; chart.InnerColor = "
+        "Engine.Color.white");
     Step();
     TestScreen::Keep("radar_outline.png");
     // The right corner is at 200; its band reaches 0.05 / sin 45° of the square further on.
