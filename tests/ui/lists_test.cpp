@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "content/resources.h"
 #include "lists/list_view.h"
 #include "scene/cloning.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_screen.h"
 #include "support/touch_panel.h"
@@ -178,6 +180,38 @@ TEST_F(DataSources, TheTestScrollerFillsItsListAndInitGivesNewColours) {
     Tap({50, 375});
     Step();
     EXPECT_NE(Row(1)->GetComponent<Image>()->GetColor(), before);
+}
+
+TEST_F(DataSources, ATemplateSetsTheListUpAndNamesItsParts) {
+    Install({{"Resources/List.prefab", R"({
+        "components": {
+            "RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [200, 400]},
+            "ScrollView": {"content": "./Content", "horizontal": false},
+            "CellScroller": {},
+            "Nedrin.GUIs.ScrollRectDataSource": {"cellView": "./Row"},
+            "Haldric.Component.CTemplateVar": {"varData": [{"name": "rows", "type": "SceneObject", "objValue": "./Content"}]}
+        },
+        "children": [
+            {"name": "Content", "components": {"RectTransform": {}}},
+            {"name": "Row", "active": false, "components": {"Image": {}, "CellView": {}}}
+        ]
+    })"}});
+    const Ref<SceneObject> list =
+        Instantiate(*Resources::Load<SceneObject>("List"), Ref<Transform>(&canvas->GetTransform()));
+    SetGlobal("source", list->GetComponent<ScrollRectDataSource>());
+    SetGlobal("vars", list->GetComponent<CTemplateVar>());
+    Eval(R"lua(
+        source.getNumberOfCells = function() return 20 end
+        source.getCellViewSize = function() return 40 end
+        source.setCellView = function(list, view) view.gameObject.name = "row " .. view.dataIndex end
+        source:Init()
+    )lua");
+    const Ref<CellScroller> listScroller = list->GetComponent<CellScroller>();
+    EXPECT_EQ(listScroller->ActiveCellViewCount(), 10);
+    EXPECT_EQ(listScroller->GetCellViewAtDataIndex(9)->GetSceneObject().Name(), "row 9");
+    EXPECT_EQ(Eval("local var = vars.varData[0]; return var[vars:GetVarNameByType(var.type)]")
+                  .As<Ref<SceneObject>>(),
+              list->FindChild("Content"));
 }
 
 // A vertical list of 200 by 200 inside a horizontal strip of 400 by 400.
