@@ -99,6 +99,27 @@ TEST_F(DataSources, AThousandRowsFromATemplateKeepFewViews) {
     EXPECT_LE(scroller->ActiveCellViewCount() + scroller->RecycledCellViewCount(), 20);
 }
 
+TEST_F(DataSources, ADragScrollsTheRowsThatTheScriptsFill) {
+    source->cellView = rowView;
+    scroller->GetScrollView().inertia = false;
+    Eval(R"lua(
+        source.setCellView = function(list, view)
+            view:GetComponent(typeof(Engine.UI.Image)).color =
+                view.dataIndex % 2 == 0 and Engine.Color(1, 0, 0, 1) or Engine.Color(0, 0, 1, 1)
+        end
+        count = 100
+        source:Init()
+    )lua");
+    Step();
+    EXPECT_EQ(TestScreen::Pixel(100, 375), (Color32{255, 0, 0, 255}));
+    Drag({100, 100}, {100, 162.5f}, 5);  // 50, once the drag has begun
+    Step();
+    TestScreen::Keep("dragged_rows.png");
+    EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 50);
+    EXPECT_EQ(TestScreen::Pixel(100, 375), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(TestScreen::Pixel(100, 325), (Color32{255, 0, 0, 255}));
+}
+
 TEST_F(DataSources, SevenItemsAtThreeARowMakeThreeRowsAndTheLastShowsOnlyTheSeventh) {
     source->cellView = rowView;
     source->gridCellView = gridView;

@@ -268,6 +268,7 @@ class Expanders : public testing::Test, public ScriptWorld, public TouchPanel {
 protected:
     Expanders() {
         const Ref<SceneObject> list = AddBox("list", {0, 0, 300, 400});
+        list->GetComponent<Image>()->SetColor(kBlack);
         list->AddComponent<VerticalLayoutGroup>();
         section = AddSection(list, "section");
         other = AddSection(list, "other");
@@ -291,10 +292,20 @@ protected:
 
     Ref<ScrollRectExpander> AddSection(const Ref<SceneObject>& list, std::string name) {
         const Ref<SceneObject> object = AddBox(std::move(name), {}, list);
+        object->GetComponent<Image>()->SetColor({0.3f, 0.3f, 0.3f, 1});
         const Ref<ScrollRectExpander> expander = object->AddComponent<ScrollRectExpander>();
         expander->layoutElement = object->AddComponent<LayoutElement>();
+        expander->layoutElement->preferredWidth = 300;
+        expander->layoutElement->preferredHeight = 40;
+        // The rows hang below the header, at their own size.
         expander->content = RectTransform::Create("content", object);
-        expander->content->GetSceneObject().AddComponent<VerticalLayoutGroup>();
+        expander->content->SetAnchors({0, 1}, {1, 1});
+        expander->content->SetPivot({0.5f, 1});
+        expander->content->SetAnchoredPosition({0, -40});
+        expander->content->SetSizeDelta({0, 300});
+        const Ref<VerticalLayoutGroup> rows =
+            expander->content->GetSceneObject().AddComponent<VerticalLayoutGroup>();
+        rows->childControlWidth = rows->childControlHeight = false;
         expander->childSize = {300, 30};
         expander->defaultSize = {300, 40};
         return expander;
@@ -306,6 +317,7 @@ protected:
     int Rows() const { return section->content->ChildCount(); }
     bool Shown(int row) const { return section->content->GetChild(row).GetSceneObject().ActiveFlag(); }
 
+    TestScreen screen{300, 400};
     Ref<ScrollRectExpander> section, other;
     const Ref<SceneObject> rowTemplate = SceneObject::CreateTemplate("row", TypeOf<RectTransform>());
 };
@@ -325,6 +337,11 @@ TEST_F(Expanders, FiveRowsAreMadeRevealedInTurnAndRoomIsMadeForThem) {
         }
     }
     EXPECT_EQ(shownAt, (std::vector<int>{2, 4, 6, 8, 10}));
+    TestScreen::Keep("expanded_section.png");
+    // Five white rows below the grey header, and the next header below them.
+    EXPECT_EQ(TestScreen::CountPixels({150, 210, 1, 150}, [](Color32 pixel) { return pixel.r > 200; }), 150);
+    EXPECT_TRUE(IsNear(TestScreen::Pixel(150, 380), {77, 77, 77, 255}, 3));
+    EXPECT_TRUE(IsNear(TestScreen::Pixel(150, 190), {77, 77, 77, 255}, 3));
     EXPECT_EQ(Told(), "show0 show1 show2 show3 show4");
     EXPECT_FLOAT_EQ(section->layoutElement->preferredHeight, 40 + 5 * 30);
     EXPECT_FLOAT_EQ(section->layoutElement->preferredWidth, 300);

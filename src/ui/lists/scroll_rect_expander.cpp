@@ -66,7 +66,8 @@ void ScrollRectExpander::ShowRows(int count) {
     }
 
     const int generation = ++m_generation;
-    if (count == 0) return;
+    // Rows that the callback did not give leave nothing to reveal.
+    if (count == 0 || !ChildAt(header)) return;
     if (useTween) {
         Timer::Add((tweenTime > 0 ? tweenTime : 0) / static_cast<float>(count),
                    Action<int>{this, [this, generation](int row) { Reveal(generation, row); }}, count);
