@@ -283,16 +283,19 @@ TEST_F(Nests, ATieGoesToTheParentAndListenersHearEachStep) {
     nest->onDrag = [&](Ref<PointerEvent>) { ++heard; };
     nest->onEndDrag = [&](Ref<PointerEvent>) { heard += 1000; };
     PointerEvent event;
-    event.delta = {5, 5};
-    nest->OnBeginDrag(event);
-    EXPECT_FALSE(nest->isSelf);
+    for (const auto& [delta, self] :
+         {std::pair{Vector2{5, 3}, false}, {Vector2{3, 5}, true}, {Vector2{5, 5}, false}}) {
+        event.delta = delta;
+        nest->OnBeginDrag(event);
+        EXPECT_EQ(nest->isSelf, self) << delta.x << ", " << delta.y;
+    }
     nest->scrollDirection = ScrollRectNest::ScrollDirection::Horizontal;
     event.delta = {5, 3};
     nest->OnBeginDrag(event);
     EXPECT_TRUE(nest->isSelf);
     nest->OnDrag(event);
     nest->OnEndDrag(event);
-    EXPECT_EQ(heard, 1201);
+    EXPECT_EQ(heard, 1401);
 }
 
 // Items of 100 in a view of 200 by 100, from the templates "Small" and "Big".
