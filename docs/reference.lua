@@ -420,6 +420,21 @@ DistanceText.TextMesh = {}
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
 
+Drux = {}
+
+---The scripts' handle of an indexed list: a scroll view that forwards the list operations to the list view on its object, keeping its own count of items.
+---@class Drux.DruxTableView : Engine.UI.ScrollView
+---@field InitListView fun(self: Drux.DruxTableView, count: integer, onGetItemByIndex: Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem|nil, initParam?: Engine.IndexedList.ListView.InitParam|nil) initParam = nil
+---@field CreateCellItem fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
+---@field AddCellItemToLast fun(self: Drux.DruxTableView, isMoveToNewItem: boolean)
+---@field RemoveOneItem fun(self: Drux.DruxTableView)
+---@field MoveToItemByIndex fun(self: Drux.DruxTableView, index: integer, offset: number)
+---@field GetItemByIndex fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
+---@field ReloadListView fun(self: Drux.DruxTableView, count: integer)
+---@field viewDelegate Engine.IndexedList.ListView
+---@field cellCount integer
+Drux.DruxTableView = {}
+
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
 ---@field ArrayEncrypt fun(table: table): string
@@ -3938,6 +3953,27 @@ GameApp.Timeline.AnimatorPlayableCommand = {}
 ---@field IntToEnum fun(value: number): GameApp.Timeline.AnimatorPlayableCommand.CommandType
 GameApp.Timeline.AnimatorPlayableCommand.CommandType = {}
 
+GameApp.UI = {}
+
+---Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
+---@class GameApp.UI.RadarChart : Engine.UI.MeshEffect
+---@field DrawType GameApp.UI.RadarChart.RadarType
+---@field Parameters Base.Array_float
+---@field StartAngleDegree number
+---@field LineWidth number
+---@field OuterColor Engine.Color
+---@field InnerColor Engine.Color
+GameApp.UI.RadarChart = {}
+
+---Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
+---@class GameApp.UI.RadarChart.RadarType
+---@field Outline GameApp.UI.RadarChart.RadarType
+---@field Skeleton GameApp.UI.RadarChart.RadarType
+---@field Fill GameApp.UI.RadarChart.RadarType
+---@field ToInt fun(self: GameApp.UI.RadarChart.RadarType): integer
+---@field IntToEnum fun(value: number): GameApp.UI.RadarChart.RadarType
+GameApp.UI.RadarChart.RadarType = {}
+
 GameApp.Util = {}
 
 ---Hands the touch input's gestures and fingers to the callbacks that a script sets, while it is enabled.
@@ -3976,6 +4012,59 @@ GameConst = {}
 ---@field Instance GameManager
 ---@field locale string read-only
 GameManager = {}
+
+Haldric = {}
+
+Haldric.Component = {}
+
+---Named references to the parts of a template, set when it was authored, so that a script that drives the template reads them from a list rather than finding them by path.
+---@class Haldric.Component.CTemplateVar : Engine.Behaviour
+---@field GetVarArray fun(self: Haldric.Component.CTemplateVar): Base.Array_Haldric_Component_VarData
+---@field GetVarNameByType fun(self: Haldric.Component.CTemplateVar, type: Haldric.Component.VarType): string|nil
+---@field varData Base.Collections.List_Haldric_Component_VarData
+---@field varTypes Base.Collections.List_string read-only
+Haldric.Component.CTemplateVar = {}
+
+---One variable.
+---@class Haldric.Component.VarData
+---@field New fun(): Haldric.Component.VarData
+---@field name string
+---@field type Haldric.Component.VarType
+---@field lastType Haldric.Component.VarType
+---@field objValue Engine.SceneObject
+---@field tranValue Engine.Transform
+---@field imgValue Engine.UI.Image
+---@field txtValue Engine.UI.Text
+---@field btnValue Engine.UI.Button
+---@field scrollValue Engine.UI.ScrollView
+---@field distanceTextValue DistanceText.UIText
+---@field inputValue DistanceText.InputField
+---@field skeletonValue Engine.Skeleton.UISkeleton
+---@field listValue Drux.DruxTableView
+---@field toggleValue Engine.UI.Toggle
+---@field sliderValue Engine.UI.Slider
+---@field hypertextValue Engine.Hypertext.HypertextLabel
+---@overload fun(): Haldric.Component.VarData
+Haldric.Component.VarData = {}
+
+---Named references to the parts of a template, set when it was authored, so that a script that drives the template reads them from a list rather than finding them by path.
+---@class Haldric.Component.VarType
+---@field SceneObject Haldric.Component.VarType
+---@field Node Haldric.Component.VarType
+---@field UIImage Haldric.Component.VarType
+---@field UIText Haldric.Component.VarType
+---@field UIButton Haldric.Component.VarType
+---@field UIScrollView Haldric.Component.VarType
+---@field DistanceText Haldric.Component.VarType
+---@field DistanceTextInput Haldric.Component.VarType
+---@field UISkeleton Haldric.Component.VarType
+---@field DruxTableView Haldric.Component.VarType
+---@field UIToggle Haldric.Component.VarType
+---@field UISlider Haldric.Component.VarType
+---@field HypertextLabel Haldric.Component.VarType
+---@field ToInt fun(self: Haldric.Component.VarType): integer
+---@field IntToEnum fun(value: number): Haldric.Component.VarType
+Haldric.Component.VarType = {}
 
 ---The main thread's proxy of one connection.
 ---@class IEngineNetwork : Base.Object
@@ -4206,6 +4295,28 @@ Manager = {}
 ---@field HaveNewMessage fun(self: MyHelvSDK)
 MyHelvSDK = {}
 
+Nedrin = {}
+
+Nedrin.GUIs = {}
+
+---The scripts' data source for a cell scroller: it turns the scroller's three questions into script callbacks, recycles rows made from a template, and in grid mode shows each row as a line of grid cells.
+---@class Nedrin.GUIs.ScrollRectDataSource : Engine.Behaviour
+---@field Init fun(self: Nedrin.GUIs.ScrollRectDataSource)
+---@field getCellView Nedrin.GUIs.ScrollRectDataSource.GetCellViewDelegate
+---@field getCellViewSize Nedrin.GUIs.ScrollRectDataSource.GetCellViewSizeDelegate
+---@field getNumberOfCells Nedrin.GUIs.ScrollRectDataSource.GetNumberOfCellsDelegate
+---@field setCellView Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_CellView
+---@field setGridCellView Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_GridCellView
+---@field loadCellFromTemplate boolean
+---@field cellPath string
+---@field cellView Engine.CellViews.CellView
+---@field useGridLayout boolean
+---@field lineGridCellCount integer
+---@field loadGridCellFromTemplate boolean
+---@field gridCellPath string
+---@field gridCellView Engine.CellViews.GridCellView
+Nedrin.GUIs.ScrollRectDataSource = {}
+
 ---The manager through which the scripts open, use and close connections to the game server.
 ---@class NetManager : Manager
 ---@field OnConnected fun(self: NetManager, stream: IEngineNetwork)
@@ -4377,6 +4488,50 @@ Script.LuaTable = {}
 ---Moves values between C++ and the Lua stack, and keeps the table of what Lua holds.
 ---@class Script.ObjectTranslator : Base.Object
 Script.ObjectTranslator = {}
+
+---Two effects on the items of a scroll view, by where each stands in the view.
+---@class ScrollRectBender : Engine.UI.Widget
+---@field Refresh fun(self: ScrollRectBender)
+---@field zBase number
+---@field zCurve Engine.AnimationCurve
+---@field rotateBase number
+---@field rotateCurve Engine.AnimationCurve
+---@field useScale boolean
+---@field scaleCurve Engine.AnimationCurve
+---@field alwaysRefresh boolean
+ScrollRectBender = {}
+
+---One foldable section of a scrolling list: a header that owns a content area of rows.
+---@class ScrollRectExpander : Engine.Behaviour
+---@field Toggle fun(self: ScrollRectExpander)
+---@field Expand fun(self: ScrollRectExpander, count: integer)
+---@field Hide fun(self: ScrollRectExpander)
+---@field content Engine.RectTransform
+---@field child Engine.SceneObject
+---@field onRefresh Base.Action_int_Engine_SceneObject
+---@field onGet Base.Func_int_Engine_SceneObject
+---@field onRecycle Base.Action_Engine_SceneObject
+---@field onStatusChange Base.Action_bool
+---@field childSize Engine.Vector2
+---@field useDefaultSize boolean
+---@field defaultSize Engine.Vector2
+---@field offsetSize Engine.Vector2
+---@field layoutElement Engine.UI.LayoutElement
+---@field childCount integer
+---@field resetPreferSize boolean
+---@field useTween boolean
+---@field tweenTime number
+---@field ease Engine.Tweening.Ease
+---@field hideOthers boolean
+---@field indexOffset integer
+---@field Expanded boolean read-only
+ScrollRectExpander = {}
+
+---Three companions of a scroll view that decide where its content stands.
+---@class ScrollRectHelper : Engine.UI.Widget
+---@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
+---@field indicatorBottom Engine.SceneObject
+ScrollRectHelper = {}
 
 ---Logging in with a social account.
 ---@class SocialLoginSDK : Base.Object
@@ -4733,6 +4888,12 @@ WemboSDK = {}
 
 ---@alias KepraSDKHelper.KepraSDKLoginResultDelegate fun(a1: integer)
 
+---@alias Nedrin.GUIs.ScrollRectDataSource.GetCellViewDelegate fun(a1: Engine.CellViews.CellScroller, a2: integer, a3: integer): Engine.CellViews.CellView
+
+---@alias Nedrin.GUIs.ScrollRectDataSource.GetCellViewSizeDelegate fun(a1: Engine.CellViews.CellScroller, a2: integer): number
+
+---@alias Nedrin.GUIs.ScrollRectDataSource.GetNumberOfCellsDelegate fun(a1: Engine.CellViews.CellScroller): integer
+
 ---@alias SocialLoginSDK.LoginResultDelegate fun(a1: integer)
 
 -- Types that members take or give, which scripts do not find by name.
@@ -4824,8 +4985,12 @@ WemboSDK = {}
 ---@field [integer] Engine.Vertex
 ---@class Base.Array_GameApp_DataBinder_LuaPath : Base.Array
 ---@field [integer] GameApp.DataBinder.LuaPath
+---@class Base.Array_Haldric_Component_VarData : Base.Array
+---@field [integer] Haldric.Component.VarData
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_float : Base.Array
+---@field [integer] number
 ---@class Base.Array_int : Base.Array
 ---@field [integer] integer
 ---@class Base.Array_object : Base.Array
@@ -4853,6 +5018,8 @@ WemboSDK = {}
 ---@field [integer] GameApp.DataBinder.ValueWrap
 ---@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
 ---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
+---@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
+---@field [integer] Haldric.Component.VarData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
 ---@class Base.Collections.List_string : Base.Collections.List

@@ -441,6 +441,18 @@ std::vector<Registered> Classes() {
         "Engine.CameraShake.ShakeInstance",
         "Engine.CameraShake.ShakePresets",
 
+        // Lists, scrolling and charts.
+        "Nedrin.GUIs.ScrollRectDataSource",
+        "Drux.DruxTableView",
+        "Haldric.Component.CTemplateVar",
+        "Haldric.Component.VarData",
+        "Haldric.Component.VarType",
+        "ScrollRectBender",
+        "ScrollRectExpander",
+        "ScrollRectHelper",
+        "GameApp.UI.RadarChart",
+        "GameApp.UI.RadarChart.RadarType",
+
         // The binding runtime.
         "Script.FileLoader",
     };
