@@ -417,6 +417,63 @@ DistanceText.TextMesh = {}
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
 
+---The framework's dropdown.
+---@class DropdownEx : Engine.UI.Selectable
+---@field RefreshShownValue fun(self: DropdownEx)
+---@field AddOptions (fun(self: DropdownEx, options: Base.Array_DropdownEx_OptionData))|(fun(self: DropdownEx, options: Base.Array_string))|(fun(self: DropdownEx, options: Base.Array_Engine_Sprite))
+---@field ClearOptions fun(self: DropdownEx)
+---@field OnPointerClick fun(self: DropdownEx, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: DropdownEx, eventData: Engine.UIEvents.EventData)
+---@field OnCancel fun(self: DropdownEx, eventData: Engine.UIEvents.EventData)
+---@field Show fun(self: DropdownEx)
+---@field Hide fun(self: DropdownEx)
+---@field DeselectAll fun(self: DropdownEx)
+---@field selectedColor Engine.Color
+---@field deSelectedColor Engine.Color
+---@field allGrahicWitchReciveSelectAndDeselectColorChange Base.Collections.List_Engine_UI_Graphic
+---@field selectedChangeEffect boolean
+---@field selectedAppearImage Engine.UI.Image
+---@field m_Value integer
+---@field useBlocker boolean
+---@field MultipleSelectedText string
+---@field NothingSelectedText string
+---@field useClickSound boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field onClickBlank Base.Action
+---@field template Engine.RectTransform
+---@field captionText Engine.UI.Text
+---@field captionImage Engine.UI.Image
+---@field itemText Engine.UI.Text
+---@field itemImage Engine.UI.Image
+---@field AllowMultiSelect boolean
+---@field options Base.Collections.List_DropdownEx_OptionData
+---@field onValueChanged DropdownEx.DropdownEvent
+---@field onItemSelected DropdownEx.DropdownEvent
+---@field onItemDeselected DropdownEx.DropdownEvent
+---@field value integer
+---@field SelectedOptions Base.Collections.List_DropdownEx_OptionData read-only
+---@field SelectedCount integer read-only
+DropdownEx = {}
+
+---The framework's dropdown.
+---@class DropdownEx.DropdownEvent : Engine.Events.Event_uint
+---@field New fun(): DropdownEx.DropdownEvent
+---@overload fun(): DropdownEx.DropdownEvent
+DropdownEx.DropdownEvent = {}
+
+---One option: its text, its image, and whether it is selected now.
+---@class DropdownEx.OptionData : Base.Object
+---@field New (fun(): DropdownEx.OptionData)|(fun(text: string): DropdownEx.OptionData)|(fun(image: Engine.Sprite|nil): DropdownEx.OptionData)|(fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData)|(fun(text: string, selected: boolean): DropdownEx.OptionData)
+---@field text string read-only
+---@field image Engine.Sprite read-only
+---@field selected boolean
+---@overload fun(): DropdownEx.OptionData
+---@overload fun(text: string): DropdownEx.OptionData
+---@overload fun(image: Engine.Sprite|nil): DropdownEx.OptionData
+---@overload fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData
+---@overload fun(text: string, selected: boolean): DropdownEx.OptionData
+DropdownEx.OptionData = {}
+
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
 ---@field ArrayEncrypt fun(table: table): string
@@ -1117,6 +1174,15 @@ Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 Engine.Events.Event_Engine_Vector2 = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_ToggleEx_bool : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_ToggleEx_bool
+---@field AddListener fun(self: Engine.Events.Event_ToggleEx_bool, listener: Engine.Events.Listener_ToggleEx_bool|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_ToggleEx_bool, listener: Engine.Events.Listener_ToggleEx_bool|nil)
+---@field Invoke fun(self: Engine.Events.Event_ToggleEx_bool, toggle: ToggleEx|nil, value: boolean)
+---@overload fun(): Engine.Events.Event_ToggleEx_bool
+Engine.Events.Event_ToggleEx_bool = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_bool : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_bool
 ---@field AddListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool|nil)
@@ -1151,6 +1217,15 @@ Engine.Events.Event_int = {}
 ---@field Invoke fun(self: Engine.Events.Event_string, value: string)
 ---@overload fun(): Engine.Events.Event_string
 Engine.Events.Event_string = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_uint : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_uint
+---@field AddListener fun(self: Engine.Events.Event_uint, listener: Engine.Events.Listener_uint|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_uint, listener: Engine.Events.Listener_uint|nil)
+---@field Invoke fun(self: Engine.Events.Event_uint, value: integer)
+---@overload fun(): Engine.Events.Event_uint
+Engine.Events.Event_uint = {}
 
 ---Anything that a shader can sample.
 ---@class Engine.FilterMode
@@ -3726,6 +3801,28 @@ GameApp.DataBinder.ValueType = {}
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
 
+GameApp.Input = {}
+
+---While it is enabled, a finger that goes down picks what it touches, and one that is held keeps it picked.
+---@class GameApp.Input.Select : Engine.Behaviour
+---@field SelectCheck fun(self: GameApp.Input.Select, finger: Engine.Gestures.Finger|nil)
+---@field Check fun(self: GameApp.Input.Select, finger: Engine.Gestures.Finger|nil)
+---@field Deselect fun(self: GameApp.Input.Select)
+---@field customCamera Engine.Camera
+---@field SelectedCollider Engine.Collider read-only
+---@field Selected Engine.Component read-only
+GameApp.Input.Select = {}
+
+---Hands its selection to scripts, with the seconds for which it has been held, and to a control of the UI if it has one.
+---@class GameApp.Input.Selectable : Engine.Behaviour
+---@field Select fun(self: GameApp.Input.Selectable)
+---@field Continue fun(self: GameApp.Input.Selectable)
+---@field Deselect fun(self: GameApp.Input.Selectable)
+---@field onSelect Base.Action_float
+---@field onDeselect Base.Action
+---@field uiSelectable Engine.UI.Selectable
+GameApp.Input.Selectable = {}
+
 GameApp.Pool = {}
 
 ---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
@@ -4218,6 +4315,71 @@ Tamsel.Battle = {}
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
 
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class ToggleEx : Engine.UI.Selectable
+---@field Rebuild fun(self: ToggleEx, executing: Engine.UI.RebuildStep)
+---@field LayoutComplete fun(self: ToggleEx)
+---@field GraphicUpdateComplete fun(self: ToggleEx)
+---@field Set fun(self: ToggleEx, value: boolean, sendCallback: boolean)
+---@field OnPointerClick fun(self: ToggleEx, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: ToggleEx, eventData: Engine.UIEvents.EventData)
+---@field index integer
+---@field carrayDataIndex integer
+---@field toggleTransition ToggleEx.ToggleTransition
+---@field graphic Engine.UI.Graphic
+---@field onValueChanged ToggleEx.ToggleExEvent
+---@field selectedFontColor Engine.Color
+---@field deSelectedFontColor Engine.Color
+---@field changeColortextLabel Engine.UI.Text
+---@field useClickSound boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field group Engine.UI.ToggleGroup
+---@field isOn boolean
+ToggleEx = {}
+
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class ToggleEx.ToggleExEvent : Engine.Events.Event_ToggleEx_bool
+---@field New fun(): ToggleEx.ToggleExEvent
+---@overload fun(): ToggleEx.ToggleExEvent
+ToggleEx.ToggleExEvent = {}
+
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class ToggleEx.ToggleTransition
+---@field None ToggleEx.ToggleTransition
+---@field Fade ToggleEx.ToggleTransition
+---@field ToInt fun(self: ToggleEx.ToggleTransition): integer
+---@field IntToEnum fun(value: number): ToggleEx.ToggleTransition
+ToggleEx.ToggleTransition = {}
+
+---Makes the ToggleEx controls on its object and below it a choice of one, which may also end with none, and reports the data index of each that is chosen or let go.
+---@class ToggleExGroupHandler : Engine.Behaviour
+---@field CollectToggles fun(self: ToggleExGroupHandler)
+---@field OnToggleValueChange fun(self: ToggleExGroupHandler, toggle: ToggleEx|nil, newToggleValue: boolean)
+---@field onValueChange Base.Action_int_bool
+---@field childToggles Base.Collections.List_ToggleEx
+---@field onIndex integer
+ToggleExGroupHandler = {}
+
+---Puts the toggles of the content's children into the toggle group on its object, and reports the place of each that is chosen.
+---@class ToggleGroupHelper : Engine.Behaviour
+---@field Init fun(self: ToggleGroupHelper)
+---@field SetToggleOn fun(self: ToggleGroupHelper, index: integer)
+---@field AddToggle fun(self: ToggleGroupHelper, toggle: Engine.UI.Toggle|nil)
+---@field RemoveToggle fun(self: ToggleGroupHelper, toggle: Engine.UI.Toggle|nil, removeFromList: boolean)
+---@field Reset fun(self: ToggleGroupHelper)
+---@field content Engine.Transform
+---@field defaultActiveIndex integer
+---@field onToggleGroupSelected ToggleGroupHelper.ToggleGroupSelectedEvent
+---@field onToggleGroupSelectedAction Base.Action_int_Engine_UI_Toggle
+---@field onNonSelectedAction Base.Action
+ToggleGroupHelper = {}
+
+---Helpers beside the toolkit's toggles.
+---@class ToggleGroupHelper.ToggleGroupSelectedEvent : Engine.Events.Event_int
+---@field New fun(): ToggleGroupHelper.ToggleGroupSelectedEvent
+---@overload fun(): ToggleGroupHelper.ToggleGroupSelectedEvent
+ToggleGroupHelper.ToggleGroupSelectedEvent = {}
+
 ---Layers, look-ups by name and the renderers and materials of a hierarchy, for the scripts.
 ---@class TransformUtility
 ---@field SetLayerRecursive fun(go: Engine.SceneObject|nil, layer: integer)
@@ -4314,6 +4476,13 @@ VornButton = {}
 ---@field New fun(): VornButton.ButtonClickedEvent
 ---@overload fun(): VornButton.ButtonClickedEvent
 VornButton.ButtonClickedEvent = {}
+
+---Reports the direction of a slide that is quick enough and long enough, as a DirectType.
+---@class VornDirectSlideHandler : Engine.Behaviour
+---@field OnPointerDown fun(self: VornDirectSlideHandler, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: VornDirectSlideHandler, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSlide Base.Action_int
+VornDirectSlideHandler = {}
 
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
@@ -4435,6 +4604,8 @@ WemboSDK = {}
 
 ---@alias Base.Action_int_Engine_SceneObject fun(a1: integer, a2: Engine.SceneObject)
 
+---@alias Base.Action_int_Engine_UI_Toggle fun(a1: integer, a2: Engine.UI.Toggle)
+
 ---@alias Base.Action_int_bool fun(a1: integer, a2: boolean)
 
 ---@alias Base.Action_object fun(a1: any)
@@ -4507,6 +4678,8 @@ WemboSDK = {}
 
 ---@alias Engine.Events.Listener_Engine_Vector2 fun(a1: Engine.Vector2)
 
+---@alias Engine.Events.Listener_ToggleEx_bool fun(a1: ToggleEx, a2: boolean)
+
 ---@alias Engine.Events.Listener_bool fun(a1: boolean)
 
 ---@alias Engine.Events.Listener_float fun(a1: number)
@@ -4552,6 +4725,8 @@ WemboSDK = {}
 ---@field [integer] AsyncLoadResult
 ---@class Base.Array_Base_Type : Base.Array
 ---@field [integer] Base.Type
+---@class Base.Array_DropdownEx_OptionData : Base.Array
+---@field [integer] DropdownEx.OptionData
 ---@class Base.Array_Engine_AnimationClip : Base.Array
 ---@field [integer] Engine.AnimationClip
 ---@class Base.Array_Engine_AnimationEvent : Base.Array
@@ -4647,6 +4822,8 @@ WemboSDK = {}
 ---@field [string] string
 ---@class Base.Collections.List_CChatMsg : Base.Collections.List
 ---@field [integer] CChatMsg
+---@class Base.Collections.List_DropdownEx_OptionData : Base.Collections.List
+---@field [integer] DropdownEx.OptionData
 ---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
 ---@field [integer] Engine.AnimationCurve
 ---@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
@@ -4655,10 +4832,14 @@ WemboSDK = {}
 ---@field [integer] Engine.Tweening.Tween
 ---@class Base.Collections.List_Engine_UI_Dropdown_Option : Base.Collections.List
 ---@field [integer] Engine.UI.Dropdown.Option
+---@class Base.Collections.List_Engine_UI_Graphic : Base.Collections.List
+---@field [integer] Engine.UI.Graphic
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
+---@class Base.Collections.List_ToggleEx : Base.Collections.List
+---@field [integer] ToggleEx
 ---@class Base.Collections.List_string : Base.Collections.List
 ---@field [integer] string
 ---@class LuaBehaviour.MethodType

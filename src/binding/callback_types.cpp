@@ -13,6 +13,7 @@
 #include "sdk/social_login_sdk.h"
 #include "skeleton/skeleton_renderer.h"
 #include "skeleton/ui_skeleton.h"
+#include "uikit/controls/toggle.h"
 #include "tween/tween.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
@@ -20,6 +21,20 @@
 #include "video/video_player.h"
 
 namespace vorn {
+
+// A widget's own, which the widget describes: its class stands above this folder.
+class ToggleEx;
+
+namespace {
+
+template <class Callback>
+const Type& DescribedElsewhere() {
+    const Type* type = Type::Find(typeid(Callback));
+    if (!type) throw Error("a callback type is used before its class is described");
+    return *type;
+}
+
+}  // namespace
 
 std::vector<const Type*> CallbackTypes() {
     using std::string;
@@ -97,6 +112,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Scene, LoadSceneMode>>(),
         &TypeOf<Listener<Scene>>(),
         &TypeOf<Listener<Scene, Scene>>(),
+        &TypeOf<Action<int, Ref<Toggle>>>(),
+        &DescribedElsewhere<Listener<Ref<ToggleEx>, bool>>(),
     };
 }
 
