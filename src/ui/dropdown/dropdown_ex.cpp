@@ -19,10 +19,8 @@ constexpr float kFadeSeconds = 0.15f;
 constexpr int kBits = 32;
 constexpr std::string_view kChoiceSound = "event:/UI/UI_btn_common";
 
-const ProfilerMarker& ValueMarker() {
-    static const ProfilerMarker marker("DropdownEx.value");
-    return marker;
-}
+// There from the start, for recorders to find.
+const ProfilerMarker kValueMarker("DropdownEx.value");
 
 void Fade(const SceneObject& list, float from, float to) {
     const Ref<CanvasGroup> group = list.GetComponent<CanvasGroup>();
@@ -333,7 +331,7 @@ unsigned DropdownEx::SelectedBits() const {
 void DropdownEx::Commit(unsigned value) {
     m_Value = value;
     RefreshShownValue();
-    ValueMarker().Mark();
+    kValueMarker.Mark();
     PlaceContent();
     Raise(m_OnValueChanged, value);
 }

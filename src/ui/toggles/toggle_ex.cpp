@@ -8,10 +8,8 @@ namespace {
 
 constexpr float kFadeSeconds = 0.1f;
 
-const ProfilerMarker& ValueMarker() {
-    static const ProfilerMarker marker("Toggle.value");
-    return marker;
-}
+// There from the start, for recorders to find.
+const ProfilerMarker kValueMarker("Toggle.value");
 
 }  // namespace
 
@@ -20,7 +18,7 @@ void ToggleEx::Set(bool value, bool sendCallback) {
     m_IsOn = value;
     PlayEffect(toggleTransition == ToggleTransition::None);
     if (!sendCallback) return;
-    const auto measuring = ValueMarker().Measure();
+    const auto measuring = kValueMarker.Measure();
     Raise(onValueChanged, Ref(*this), m_IsOn);
 }
 
