@@ -13,10 +13,10 @@
 #include "sdk/social_login_sdk.h"
 #include "skeleton/skeleton_renderer.h"
 #include "skeleton/ui_skeleton.h"
-#include "uikit/controls/toggle.h"
 #include "tween/tween.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
+#include "uikit/controls/toggle.h"
 #include "uikit/text/font.h"
 #include "video/video_player.h"
 

@@ -57,7 +57,8 @@ protected:
     }
 
     static Ref<Text> AddText(std::string name, SceneObject& parent) {
-        const Ref<Text> text = RectTransform::Create(std::move(name), parent)->GetSceneObject().AddComponent<Text>();
+        const Ref<Text> text =
+            RectTransform::Create(std::move(name), parent)->GetSceneObject().AddComponent<Text>();
         text->raycastTarget = false;
         return text;
     }
@@ -165,7 +166,9 @@ TEST_F(Dropdowns, WithoutTheBlockerAClickOutsideLeavesTheListOpen) {
 }
 
 TEST_F(Dropdowns, AListGoesWithItsControlAndAFadingOneOnlyByItself) {
-    const auto lists = [&] { return dropdown->GetSceneObject().GetComponentsInChildren<CanvasGroup>().size(); };
+    const auto lists = [&] {
+        return dropdown->GetSceneObject().GetComponentsInChildren<CanvasGroup>().size();
+    };
     Tap(kControl);
     dropdown->GetSceneObject().SetActive(false);
     Step();

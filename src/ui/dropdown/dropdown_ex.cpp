@@ -139,7 +139,7 @@ void DropdownEx::RefreshShownValue() {
     }
     if (shown) shown->m_Selected = true;
 
-    const std::string& caption = selections == 0 ? NothingSelectedText
+    const std::string& caption = selections == 0  ? NothingSelectedText
                                  : selections > 1 ? MultipleSelectedText
                                  : shown          ? shown->m_Text
                                                   : NothingSelectedText;
@@ -269,7 +269,8 @@ bool DropdownEx::SetupTemplate() {
     if (!m_Template) return false;
     SceneObject& list = m_Template->GetSceneObject();
     if (validTemplate) {
-        const Ref<vorn::DropdownItem> prepared = list.GetComponentInChildren<vorn::DropdownItem>(Include::Inactive);
+        const Ref<vorn::DropdownItem> prepared =
+            list.GetComponentInChildren<vorn::DropdownItem>(Include::Inactive);
         Ref<DropdownItem> item = prepared.As<DropdownItem>();
         if (!item) {
             SceneObject& row = prepared->GetSceneObject();
@@ -287,7 +288,7 @@ bool DropdownEx::SetupTemplate() {
         if (m_Content && m_Content->ChildCount() > 0) {
             if (const Ref<RectTransform> first = RectTransform::Of(m_Content->GetChild(0).GetSceneObject())) {
                 m_ItemSize = navigation.mode == NavigationMode::Horizontal ? first->GetRect().width
-                                                                            : first->GetRect().height;
+                                                                           : first->GetRect().height;
             }
             PlaceContent();
         }
@@ -317,7 +318,8 @@ void DropdownEx::CheckValue(unsigned value) const {
                     count);
     }
     if (!_multiSelect && value != kNoOption && value >= static_cast<unsigned>(count)) {
-        throw Error("The value {} of {} names an option that it does not have: it has {}", value, Name(), count);
+        throw Error("The value {} of {} names an option that it does not have: it has {}", value, Name(),
+                    count);
     }
 }
 
@@ -364,7 +366,8 @@ void DropdownEx::Choose(const Ref<DropdownItem>& item, bool on) {
         }
     }
     Hide();
-    if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlayOneShot(std::string(kChoiceSound), 1, {});
+    if (const Ref<AudioManager> audio = AudioManager::Instance())
+        audio->PlayOneShot(std::string(kChoiceSound), 1, {});
 }
 
 void DropdownEx::RefreshSelectedEffect(bool opening) const {

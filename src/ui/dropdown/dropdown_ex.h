@@ -21,7 +21,8 @@ public:
         OptionData() = default;
         explicit OptionData(std::string text) : m_Text(std::move(text)) {}
         explicit OptionData(Ref<Sprite> image) : m_Image(std::move(image)) {}
-        OptionData(std::string text, Ref<Sprite> image) : m_Text(std::move(text)), m_Image(std::move(image)) {}
+        OptionData(std::string text, Ref<Sprite> image)
+            : m_Text(std::move(text)), m_Image(std::move(image)) {}
         OptionData(std::string text, bool selected) : m_Text(std::move(text)), m_Selected(selected) {}
 
         static void Describe(Class<OptionData>& type);

@@ -37,12 +37,14 @@ void Select::Deselect() {
 }
 
 void Select::OnEnable() {
-    gestures::TouchInput::onFingerDown += {this, Overload<const Ref<gestures::Finger>&>(&Select::SelectCheck)};
+    gestures::TouchInput::onFingerDown +=
+        {this, Overload<const Ref<gestures::Finger>&>(&Select::SelectCheck)};
     gestures::TouchInput::onFingerHeld += {this, Overload<const Ref<gestures::Finger>&>(&Select::Check)};
 }
 
 void Select::OnDisable() {
-    gestures::TouchInput::onFingerDown -= {this, Overload<const Ref<gestures::Finger>&>(&Select::SelectCheck)};
+    gestures::TouchInput::onFingerDown -=
+        {this, Overload<const Ref<gestures::Finger>&>(&Select::SelectCheck)};
     gestures::TouchInput::onFingerHeld -= {this, Overload<const Ref<gestures::Finger>&>(&Select::Check)};
 }
 

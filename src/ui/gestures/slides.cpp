@@ -1,6 +1,5 @@
 #include "ui/gestures/slides.h"
 
-
 namespace vorn {
 
 VornDirectSlideHandler::DirectType VornDirectSlideHandler::DirectionOf(Vector2 delta) {

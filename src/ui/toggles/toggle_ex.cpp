@@ -56,7 +56,8 @@ void ToggleEx::Switch(bool withSound) {
 void ToggleEx::PlayEffect(bool instant) const {
     if (!graphic) return;
     graphic->CrossFadeAlpha(m_IsOn ? 1 : 0, instant ? 0 : kFadeSeconds, true);
-    if (changeColortextLabel) changeColortextLabel->SetColor(m_IsOn ? selectedFontColor : deSelectedFontColor);
+    if (changeColortextLabel)
+        changeColortextLabel->SetColor(m_IsOn ? selectedFontColor : deSelectedFontColor);
 }
 
 void ToggleExGroupHandler::CollectToggles() {
@@ -67,7 +68,8 @@ void ToggleExGroupHandler::CollectToggles() {
         toggle->index = -1;
     }
     childToggles.Clear();
-    for (const Ref<ToggleEx>& toggle : GetSceneObject().GetComponentsInChildren<ToggleEx>(Include::Inactive)) {
+    for (const Ref<ToggleEx>& toggle :
+         GetSceneObject().GetComponentsInChildren<ToggleEx>(Include::Inactive)) {
         toggle->index = childToggles.Count();
         if (!toggle->onValueChanged) toggle->onValueChanged = New<ToggleEx::ToggleExEvent>();
         toggle->onValueChanged->AddListener({this, &ToggleExGroupHandler::OnToggleValueChange});
