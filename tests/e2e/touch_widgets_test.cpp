@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "support/packed_source.h"
+#include "support/virtual_display.h"
+
+namespace vorn {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kSize = 400;
+
+// A dropdown of three options at the top left, three list-cell toggles across the middle, a pad for slides
+// along the bottom and a card of the scene at the top right.
+constexpr std::string_view kWidgets = R"({
+    "components": {"Canvas": {}, "GraphicRaycaster": {}},
+    "children": [
+        {"name": "Dropdown", "components": {
+            "RectTransform": {"sizeDelta": [120, 30], "anchoredPosition": [-100, 150]},
+            "Image": {"color": "#3050a0"},
+            "DropdownEx": {"m_Template": "./Template#RectTransform", "m_CaptionText": "./Caption#Text",
+                           "m_ItemText": "./Template/Content/Item/Label#Text", "_multiSelect": true}},
+         "children": [
+            {"name": "Caption", "components": {"RectTransform": {"sizeDelta": [120, 30]},
+                                               "Text": {"fontSize": 14, "raycastTarget": false}}},
+            {"name": "Template", "components": {
+                "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+                                  "sizeDelta": [0, 150]},
+                "Image": {"color": "#202020"}},
+             "children": [
+                {"name": "Content", "components": {
+                    "RectTransform": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                      "sizeDelta": [0, 20]}},
+                 "children": [
+                    {"name": "Item", "components": {
+                        "RectTransform": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [0, 20]},
+                        "Image": {"color": "#606060"}, "Toggle": {}},
+                     "children": [
+                        {"name": "Label", "components": {"RectTransform": {"sizeDelta": [120, 20]},
+                                                         "Text": {"fontSize": 12, "raycastTarget": false}}}]}]}]}]},
+        {"name": "Cells", "components": {"RectTransform": {"sizeDelta": [360, 50]}, "ToggleExGroupHandler": {}},
+         "children": [
+            {"name": "A", "components": {"RectTransform": {"sizeDelta": [100, 50], "anchoredPosition": [-120, 0]},
+                                         "Image": {}, "ToggleEx": {"carrayDataIndex": 10}}},
+            {"name": "B", "components": {"RectTransform": {"sizeDelta": [100, 50], "anchoredPosition": [0, 0]},
+                                         "Image": {}, "ToggleEx": {"carrayDataIndex": 20}}},
+            {"name": "C", "components": {"RectTransform": {"sizeDelta": [100, 50], "anchoredPosition": [120, 0]},
+                                         "Image": {}, "ToggleEx": {"carrayDataIndex": 30}}}]},
+        {"name": "Pad", "components": {"RectTransform": {"sizeDelta": [400, 100], "anchoredPosition": [0, -120]},
+                                       "Image": {"color": "#103010"}, "VornDirectSlideHandler": {}}}
+    ]
+})";
+
+constexpr std::string_view kScript = R"(
+    function OnApplicationFocus() end
+    function OnMouseButtonDown() end
+    function OnKeyDown() end
+    function OnInit() end
+    function OnApplicationLaunched() end
+    function main()
+        local camera = Engine.SceneObject("Camera"):AddComponent(typeof(Engine.Camera))
+        local card = Engine.SceneObject("Card")
+        card.transform.position = camera:WorldPointFromScreen(Engine.Vector3(340, 350, 10))
+        card:AddComponent(typeof(Engine.BoxCollider)).size = Engine.Vector3(2, 2, 0.2)
+        local held = card:AddComponent(typeof(GameApp.Input.Selectable))
+        local long = false
+        held.onSelect = function(seconds)
+            if seconds > 0.1 and not long then long = true print("held long") end
+        end
+        held.onDeselect = function() print("let go") end
+        Engine.SceneObject("Picker"):AddComponent(typeof(GameApp.Input.Select))
+
+        local widgets = Engine.Object.Instantiate(Engine.Resources.Load("Widgets", typeof(Engine.SceneObject)))
+        local dropdown = widgets.transform:Find("Dropdown"):GetComponent(typeof(DropdownEx))
+        dropdown:AddOptions({"a", "b", "c"})
+        local closes = 0
+        dropdown.onClickBlank = function() closes = closes + 1 print("closed " .. closes) end
+        dropdown.onValueChanged:AddListener(function(value)
+            print("value " .. value .. " " .. dropdown.captionText.text)
+        end)
+        widgets.transform:Find("Cells"):GetComponent(typeof(ToggleExGroupHandler)).onValueChange =
+            function(index, on) print("cell " .. index .. " " .. tostring(on)) end
+        widgets.transform:Find("Pad"):GetComponent(typeof(VornDirectSlideHandler)).OnSlide =
+            function(direction) print("slide " .. direction) end
+        print("ready")
+    end)";
+
+TEST(TouchWidgets, TakeRealClicksAndDrags) {
+    const TemporaryFolder folder;
+    const std::string package = folder.Write(
+        "app.zip",
+        Pack({{"Lua/main.lua", std::string(kScript)}, {"Resources/Widgets.prefab", std::string(kWidgets)}})
+            .application);
+    const VirtualDisplay display(kSize, kSize);
+    Program client(Program::Built("vorn"),
+                   {package, "--data", folder / "data", "--scene", "Launcher", "--size",
+                    fmt::format("{}x{}", kSize, kSize), "--set", "audio.output=none"},
+                   display.Environment());
+    client.WaitForOutput("ready");
+
+    // Options 0 and 2, each choice closing the list, and then a click beside the open list.
+    for (const int row : {325, 285}) {
+        display.Click(100, 350);
+        display.Click(100, row);
+    }
+    client.WaitForOutput("value 5 Multiple Selected");
+    client.WaitForOutput("closed 4");
+    display.Click(100, 350);
+    display.Click(300, 300);
+    client.WaitForOutput("closed 5");
+
+    display.Click(200, 200);
+    client.WaitForOutput("cell 20 true");
+    display.Click(200, 200);
+    client.WaitForOutput("cell 20 false");
+
+    // Window rows count down.
+    const auto row = [](int y) { return std::to_string(kSize - y); };
+    display.Drive({"mousemove", "200", row(50), "mousedown", "1", "mousemove", "200", row(90), "mousemove",
+                   "200", row(120), "mouseup", "1"});
+    client.WaitForOutput("slide 1");
+
+    display.Drive({"mousemove", "340", row(350), "mousedown", "1", "sleep", "0.4", "mouseup", "1"});
+    client.WaitForOutput("held long");
+    // A finger of the mouse needs its button down as a frame begins.
+    display.Drive({"mousemove", "200", row(60), "mousedown", "1", "sleep", "0.2", "mouseup", "1"});
+    client.WaitForOutput("let go");
+
+    client.Signal(SIGINT);
+    EXPECT_EQ(client.Wait(), 0) << client.Errors();
+    EXPECT_THAT(client.Output(), testing::Not(HasSubstr("cell 10")));
+}
+
+}  // namespace
+}  // namespace vorn
