@@ -12,8 +12,8 @@ using testing::HasSubstr;
 
 constexpr int kSize = 400;
 
-// A dropdown of three options at the top left, three list-cell toggles across the middle, a pad for slides
-// along the bottom and a card of the scene at the top right.
+// A dropdown of three options at the top left, three list-cell toggles across the middle, pads for slides and
+// for swipes along the bottom and a card of the scene at the top right.
 constexpr std::string_view kWidgets = R"({
     "components": {"Canvas": {}, "GraphicRaycaster": {}},
     "children": [
@@ -48,8 +48,12 @@ constexpr std::string_view kWidgets = R"({
                                          "Image": {}, "ToggleEx": {"carrayDataIndex": 20}}},
             {"name": "C", "components": {"RectTransform": {"sizeDelta": [100, 50], "anchoredPosition": [120, 0]},
                                          "Image": {}, "ToggleEx": {"carrayDataIndex": 30}}}]},
-        {"name": "Pad", "components": {"RectTransform": {"sizeDelta": [400, 100], "anchoredPosition": [0, -120]},
-                                       "Image": {"color": "#103010"}, "VornDirectSlideHandler": {}}}
+        {"name": "Pad", "components": {"RectTransform": {"sizeDelta": [200, 100], "anchoredPosition": [-100, -120]},
+                                       "Image": {"color": "#103010"}, "VornDirectSlideHandler": {}}},
+        {"name": "Showcase", "components": {
+            "RectTransform": {"sizeDelta": [200, 100], "anchoredPosition": [100, -120]},
+            "Image": {"color": "#301010"}, "SwipeCharacter": {"CharacterTrans": "./Model#Transform"}},
+         "children": [{"name": "Model"}]}
     ]
 })";
 
@@ -84,6 +88,10 @@ constexpr std::string_view kScript = R"(
             function(index, on) print("cell " .. index .. " " .. tostring(on)) end
         widgets.transform:Find("Pad"):GetComponent(typeof(VornDirectSlideHandler)).OnSlide =
             function(direction) print("slide " .. direction) end
+        local model = widgets.transform:Find("Showcase/Model")
+        UpdateBeat:Add(function()
+            if model and model.localEulerAngles.y > 1 then print("turned") model = nil end
+        end)
         print("ready")
     end)";
 
@@ -118,9 +126,19 @@ TEST(TouchWidgets, TakeRealClicksAndDrags) {
 
     // Window rows count down.
     const auto row = [](int y) { return std::to_string(kSize - y); };
-    display.Drive({"mousemove", "200", row(50), "mousedown", "1", "mousemove", "200", row(90), "mousemove",
-                   "200", row(120), "mouseup", "1"});
-    client.WaitForOutput("slide 1");
+    const auto drag = [&](int fromX, int fromY, int toX, int toY) {
+        display.Drive({"mousemove", std::to_string(fromX), row(fromY), "mousedown", "1", "sleep", "0.05",
+                       "mousemove", std::to_string((fromX + toX) / 2), row((fromY + toY) / 2), "sleep",
+                       "0.05", "mousemove", std::to_string(toX), row(toY), "sleep", "0.05", "mouseup", "1"});
+    };
+    drag(100, 50, 100, 120);
+    drag(100, 120, 100, 50);
+    drag(150, 80, 50, 80);
+    drag(50, 80, 150, 80);
+    client.WaitForOutput("slide 1\nslide 2\nslide 3\nslide 4");
+    // Leftwards, which turns it the positive way.
+    drag(350, 80, 250, 80);
+    client.WaitForOutput("turned");
 
     display.Drive({"mousemove", "340", row(350), "mousedown", "1", "sleep", "0.4", "mouseup", "1"});
     client.WaitForOutput("held long");
