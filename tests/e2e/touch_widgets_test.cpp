@@ -140,10 +140,13 @@ TEST(TouchWidgets, TakeRealClicksAndDrags) {
     drag(350, 80, 250, 80);
     client.WaitForOutput("turned");
 
-    display.Drive({"mousemove", "340", row(350), "mousedown", "1", "sleep", "0.4", "mouseup", "1"});
+    // A finger of the mouse is a new one only when its button was up as a frame began, and needs its button
+    // down as one begins.
+    display.Drive(
+        {"mousemove", "340", row(350), "sleep", "0.2", "mousedown", "1", "sleep", "0.4", "mouseup", "1"});
     client.WaitForOutput("held long");
-    // A finger of the mouse needs its button down as a frame begins.
-    display.Drive({"mousemove", "200", row(60), "mousedown", "1", "sleep", "0.2", "mouseup", "1"});
+    display.Drive(
+        {"mousemove", "200", row(60), "sleep", "0.2", "mousedown", "1", "sleep", "0.2", "mouseup", "1"});
     client.WaitForOutput("let go");
 
     client.Signal(SIGINT);
