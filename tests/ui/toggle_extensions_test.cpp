@@ -140,29 +140,33 @@ TEST_F(ToggleExtensions, AGroupHelperSwitchesItsDefaultOnAndReportsEachChoice) {
     const Ref<ToggleGroupHelper> helper = row->AddComponent<ToggleGroupHelper>();
     helper->content = row->GetTransform();
     helper->defaultActiveIndex = 10;
-    helper->onToggleGroupSelectedAction = [this](int place, const Ref<Toggle>& toggle) {
-        Note(fmt::format("chose {} {}", place, toggle->Name()));
-    };
+    SetGlobal("helper", helper);
+    Eval(R"(
+        chosen = {}
+        helper.onToggleGroupSelectedAction = function(place, toggle) chosen[#chosen + 1] = place .. toggle.name end
+        function TakeChosen() local taken = table.concat(chosen, " ") chosen = {} return taken end)");
     helper->onNonSelectedAction = [this] { Note("none"); };
     Watch("selected", *helper->onToggleGroupSelected);
     helper->Init();
     EXPECT_TRUE(toggles[2]->IsOn());
-    EXPECT_EQ(TakeNotes(), "selected(2) chose 2 C");
+    EXPECT_EQ(TakeNotes(), "selected(2)");
+    EXPECT_EQ(Eval("return TakeChosen()"), "2C");
 
     Tap(kA);
-    EXPECT_EQ(TakeNotes(), "none selected(0) chose 0 A");
+    EXPECT_EQ(TakeNotes(), "none selected(0)");
+    EXPECT_EQ(Eval("return TakeChosen()"), "0A");
     helper->Reset();
     EXPECT_EQ(TakeNotes(), "none");
     EXPECT_FALSE(toggles[0]->IsOn() || toggles[1]->IsOn() || toggles[2]->IsOn());
     EXPECT_FALSE(toggles[0]->Group());
-    SetGlobal("helper", helper);
     EXPECT_THAT(ErrorOf("helper:SetToggleOn(0)"), HasSubstr("there is no toggle to switch on"));
 
     helper->defaultActiveIndex = -1;
     helper->Init();
     EXPECT_FALSE(toggles[0]->IsOn() || toggles[1]->IsOn() || toggles[2]->IsOn());
     Eval("helper:SetToggleOn(1)");
-    EXPECT_EQ(TakeNotes(), "selected(1) chose 1 B");
+    EXPECT_EQ(TakeNotes(), "selected(1)");
+    EXPECT_EQ(Eval("return TakeChosen()"), "1B");
 }
 
 TEST_F(ToggleExtensions, AToggleHelperRecoloursItsTextsAndHidesTheBackground) {

@@ -95,7 +95,7 @@ constexpr std::string_view kScript = R"(
         print("ready")
     end)";
 
-TEST(TouchWidgets, TakeRealClicksAndDrags) {
+TEST(DropdownAndSlides, TakeRealClicksAndDrags) {
     const TemporaryFolder folder;
     const std::string package = folder.Write(
         "app.zip",
