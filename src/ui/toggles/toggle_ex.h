@@ -77,6 +77,7 @@ public:
 
 private:
     void OnEnable() override { CollectToggles(); }
+    void OnDestroy() override { onValueChange = nullptr; }
 };
 
 }  // namespace vorn

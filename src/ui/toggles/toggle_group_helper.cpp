@@ -56,6 +56,7 @@ void ToggleGroupHelper::OnDestroy() {
     for (const Ref<Toggle>& toggle : _toggles) {
         if (toggle) toggle->onValueChanged->RemoveListener({this, &ToggleGroupHelper::OnToggleValueChanged});
     }
+    onToggleGroupSelectedAction = nullptr;
 }
 
 void ToggleGroupHelper::OnToggleValueChanged(bool value) {
