@@ -14,6 +14,7 @@
 #include "skeleton/skeleton_renderer.h"
 #include "skeleton/ui_skeleton.h"
 #include "tween/tween.h"
+#include "ui/richtext/emoji_text.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
 #include "uikit/text/font.h"
@@ -82,6 +83,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<lists::TweeningChangedDelegate>(),
         &TypeOf<Action<int, Ref<SceneObject>>>(),
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
+        &TypeOf<EmojiText::CreateCallback>(),
+        &TypeOf<EmojiText::TagsCallback>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),
         &TypeOf<Action<gestures::FingerList>>(),
         &TypeOf<Action<Ref<gestures::Finger>>>(),

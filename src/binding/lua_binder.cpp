@@ -353,6 +353,8 @@ std::vector<Registered> Classes() {
         "GameApp.DataBinder.ValueWrap",
         "GameApp.DataBinder.MethodType",
         "GameApp.DataBinder.StateBinder",
+        "GameApp.EmojiText.EmojiText",
+        "GameApp.EmojiText.TagData",
 
         // Hypertext.
         "Engine.Hypertext.HypertextLabel",
