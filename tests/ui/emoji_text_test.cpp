@@ -10,6 +10,7 @@
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/button.h"
 #include "uikit/drawing/raw_image.h"
+#include "uikit/events/raycaster.h"
 
 namespace vorn {
 namespace {
@@ -30,6 +31,7 @@ bool Red(Color32 pixel) {
 class EmojiTexts : public testing::Test {
 protected:
     EmojiTexts() {
+        canvas->GetSceneObject().AddComponent<GraphicRaycaster>();
         world.SetGlobal("text", Box(text));
         world.Eval(R"(
             made, clicks = {}, {}
@@ -127,6 +129,136 @@ TEST_F(EmojiTexts, KeysCountTheGlyphsDrawnAndNotSpacesMarkupOrTheTagsThemselves)
         }
         EXPECT_EQ(keys, c.keys) << c.text;
     }
+}
+
+TEST_F(EmojiTexts, ALinkOverTwoLinesGivesTwoClickableObjectsThatTheEmptyTextTakesBack) {
+    text->SetFontSize(20);
+    text->GetRectTransform().SetSizeDelta({120, 160});
+    Show("Read the <t=link,text=long words here,color=ff0000,u=true,ucolor=0000ff,uheight=2> now");
+    TestScreen::Keep("emoji_text_link.png");
+
+    ASSERT_EQ(Made(), 2);
+    EXPECT_EQ(world.Eval("return made[1].tag == made[2].tag and made[1].tag.BoundList.Count").As<int>(), 2);
+    RectTransform& first = MadeRect(1);
+    RectTransform& second = MadeRect(2);
+    EXPECT_GT(first.AnchoredPosition().y, second.AnchoredPosition().y + 10);
+    EXPECT_GT(first.SizeDelta().x, 10);
+    // The link's glyphs are red, and its underline blue, two high, under each line.
+    EXPECT_GT(TestScreen::CountPixels({0, 0, 300, 200}, Red), 30);
+    const auto underline = first.GetSceneObject().FindChild("underline");
+    ASSERT_TRUE(underline);
+    EXPECT_EQ(underline->GetComponent<RawImage>()->GetColor(), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(RectTransform::Of(*underline)->GetRect().height, 2);
+
+    TestInput::Tap(first.GetSceneObject());
+    TestInput::Tap(second.GetSceneObject());
+    EXPECT_EQ(world.Eval("return table.concat(clicks, '|')").ToString(), "long words here|long words here");
+
+    Show("");
+    EXPECT_EQ(first.Parent()->GetSceneObject().Name(), "EMOJI_LINK");
+    EXPECT_EQ(second.Parent()->GetSceneObject().Name(), "EMOJI_LINK");
+    // A link taken again from the pool has lost the listener of the tag before.
+    const auto button = first.GetSceneObject().GetComponent<Button>();
+    world.Eval("clicks = {}");
+    button->onClick->Invoke();
+    EXPECT_EQ(world.Eval("return #clicks").As<int>(), 0);
+    EXPECT_THAT(world.log.Warnings(), IsEmpty());
+}
+
+TEST_F(EmojiTexts, WithoutALinkCallbackTheLinkIsPlacedWithItsHotAreaOff) {
+    world.Eval("text.onCreateLink = nil");
+    Show("<t=link,text=ab>");
+    const auto links = text->GetSceneObject().GetComponentsInChildren<Button>();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_FALSE(links[0]->TargetGraphic()->Enabled());
+    EXPECT_FALSE(links[0]->GetSceneObject().FindChild("underline"));
+}
+
+TEST_F(EmojiTexts, ButtonsGoBackWithoutTheirListenersSoAReusedOneRunsNoOtherTagsHandler) {
+    world.Eval(R"(
+        text.onCreateButton = function(go, tag)
+            go:GetComponent(typeof(Engine.UI.Button)).onClick:AddListener(function()
+                clicks[#clicks + 1] = tag.Id
+            end)
+            made[#made + 1] = {go = go, tag = tag}
+        end
+    )");
+    text->SetFontSize(20);
+    Show("<t=button,id=1>");
+    ASSERT_EQ(Made(), 1);
+    RectTransform& button = MadeRect(1);
+    EXPECT_EQ(button.SizeDelta(), Vector2(40, 20));
+    EXPECT_EQ(text->GetText(), "<quad Size=20, Width=2>");
+    Show("<t=button,id=2>");
+    ASSERT_EQ(Made(), 2);
+    EXPECT_EQ(&MadeRect(2), &button);
+    TestInput::Tap(button.GetSceneObject());
+    EXPECT_EQ(world.Eval("return table.concat(clicks, '|')").ToString(), "2");
+}
+
+TEST_F(EmojiTexts, AnUnknownTagShowsNothingAndIsSkippedAndAZeroWidthLinkLeavesItsKeyToTheNext) {
+    Show("a<t=spark,id=1>b<t=link,text= ><t=icon,id=2>");
+    EXPECT_EQ(text->GetText(), "ab<color=#> </color><quad Size=14 Width=1.5>");
+    ASSERT_EQ(Made(), 1);
+    EXPECT_EQ(world.Eval("return made[1].tag.Id * 10 + made[1].tag.StartIndex").As<int>(), 22);
+    EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr("Create Tag Invalid <t=spark,id=1>"),
+                                                  HasSubstr("Create Tag Invalid <t=link,text= >")));
+    EXPECT_THAT(world.log.Errors(), IsEmpty());
+}
+
+TEST_F(EmojiTexts, ObjectsStandOverTheirGlyphsOnAStretchedText) {
+    const Ref<RectTransform> rect = text->GetRectTransform();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsets({10, 20}, {-10, -20});
+    text->SetFontSize(24);
+    Show("Hello<t=icon,id=3>");
+    ASSERT_EQ(Made(), 1);
+    const Vector2 placeholder = GlyphCorner(5) + rect->GetRect().Size() * 0.5f;
+    EXPECT_NEAR(MadeRect(1).AnchoredPosition().x, placeholder.x, 1e-3);
+    EXPECT_NEAR(MadeRect(1).AnchoredPosition().y, placeholder.y - 8, 1e-3);
+}
+
+TEST_F(EmojiTexts, BadInputDrawsWhatItCanAndLeavesNothingBehind) {
+    std::string huge;
+    for (int i = 0; i < 20000; ++i) huge += "abcd ";
+    const std::string cases[] = {
+        "\xff\xfe<t=icon>\xc3",     "<b>unclosed <t=icon,id=x> </i></b></b><color=nope>",
+        "\xF0\x9F<t=icon>\x98\x80", huge + "<t=icon>",
+        "<t=link,text=a,color=zz>",
+    };
+    for (const std::string& shown : cases) Show(shown);
+    // Only the last one's tags stay shown; the others went back.
+    EXPECT_EQ(Made(), 4);
+    Show("");
+    EXPECT_EQ(text->GetSceneObject().GetTransform().ChildCount(), 0);
+    EXPECT_THAT(world.log.Errors(), IsEmpty());
+}
+
+TEST_F(EmojiTexts, ChangingTheFontSizeMakesTheTagsAgainAtTheNewSize) {
+    text->SetFontSize(20);
+    Show("<t=icon>");
+    text->SetFontSize(40);
+    world.Step(3);
+    ASSERT_EQ(Made(), 2);
+    EXPECT_EQ(MadeRect(2).SizeDelta(), Vector2(60, 60));
+    EXPECT_EQ(text->GetText(), "<quad Size=40 Width=1.5>");
+}
+
+TEST_F(EmojiTexts, TheParsedTextAndTheVisibleLengthNeedNoComponent) {
+    world.Eval(R"(
+        local list
+        parsed = GameApp.EmojiText.EmojiText.GetParsedText('ab<t=link,text=Ann,color=00ff00>c<t=icon>',
+            function(tags) list = tags end)
+        starts = list[0].StartIndex .. ',' .. list[1].StartIndex
+        empty = GameApp.EmojiText.EmojiText.GetParsedText(nil, function(tags) count = tags.Count end)
+    )");
+    EXPECT_EQ(world.Eval("return parsed").ToString(), "ab<color=#00ff00>Ann</color>c<quad Size=0 Width=1.5>");
+    EXPECT_EQ(world.Eval("return starts").ToString(), "2,29");
+    EXPECT_EQ(world.Eval("return tostring(empty) .. count").ToString(), "nil0");
+    EXPECT_EQ(
+        world.Eval("return GameApp.EmojiText.EmojiText.GetMeshedTextLength('a b\\t\\u{3000}\\u{A0}\\f')")
+            .As<int>(),
+        4);
 }
 
 }  // namespace
