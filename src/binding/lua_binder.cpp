@@ -39,6 +39,8 @@ std::vector<Registered> Classes() {
         "VornButton",
         "VornToggle",
         "VornToggleGroup",
+        "WorldTextAdapter",
+        "UITypewriter",
         "LuaBehaviour",
         "LuaManager",
         "AnimationClipEventManager",
