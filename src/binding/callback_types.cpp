@@ -14,6 +14,7 @@
 #include "skeleton/skeleton_renderer.h"
 #include "skeleton/ui_skeleton.h"
 #include "tween/tween.h"
+#include "ui/richtext/emoji_input_field.h"
 #include "ui/richtext/emoji_text.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
@@ -85,6 +86,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
         &TypeOf<EmojiText::CreateCallback>(),
         &TypeOf<EmojiText::TagsCallback>(),
+        &TypeOf<EmojiInputField::OnValidateInput>(),
+        &TypeOf<EmojiInputField::OnInputFieldSelectedChange>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),
         &TypeOf<Action<gestures::FingerList>>(),
         &TypeOf<Action<Ref<gestures::Finger>>>(),
