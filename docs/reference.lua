@@ -417,6 +417,14 @@ DistanceText.TextMesh = {}
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
 
+Drux = {}
+
+---A text that draws emoji from one atlas inside its own mesh.
+---@class Drux.EmojiText : Engine.UI.Text
+---@field preferredWidth number read-only
+---@field preferredHeight number read-only
+Drux.EmojiText = {}
+
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
 ---@field ArrayEncrypt fun(table: table): string
@@ -2530,6 +2538,43 @@ Engine.Touch = {}
 ---@field IntToEnum fun(value: number): Engine.TouchPhase
 Engine.TouchPhase = {}
 
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard : Base.Object
+---@field isSupported boolean
+---@field Open fun(text: string, kind?: Engine.TouchScreenKeyboard.Kind, multiline?: boolean, secure?: boolean): Engine.TouchScreenKeyboard kind = Engine.TouchScreenKeyboard.Kind.Default; multiline = false; secure = false
+---@field text string
+---@field status Engine.TouchScreenKeyboard.Status read-only
+---@field visible boolean read-only
+---@field wasCanceled boolean read-only
+---@field kind Engine.TouchScreenKeyboard.Kind read-only
+---@field hideInput boolean
+---@field Close fun(self: Engine.TouchScreenKeyboard)
+Engine.TouchScreenKeyboard = {}
+
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard.Kind
+---@field Default Engine.TouchScreenKeyboard.Kind
+---@field Ascii Engine.TouchScreenKeyboard.Kind
+---@field Digits Engine.TouchScreenKeyboard.Kind
+---@field Decimal Engine.TouchScreenKeyboard.Kind
+---@field Phone Engine.TouchScreenKeyboard.Kind
+---@field Email Engine.TouchScreenKeyboard.Kind
+---@field Address Engine.TouchScreenKeyboard.Kind
+---@field Search Engine.TouchScreenKeyboard.Kind
+---@field ToInt fun(self: Engine.TouchScreenKeyboard.Kind): integer
+---@field IntToEnum fun(value: number): Engine.TouchScreenKeyboard.Kind
+Engine.TouchScreenKeyboard.Kind = {}
+
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard.Status
+---@field Visible Engine.TouchScreenKeyboard.Status
+---@field Done Engine.TouchScreenKeyboard.Status
+---@field Canceled Engine.TouchScreenKeyboard.Status
+---@field LostFocus Engine.TouchScreenKeyboard.Status
+---@field ToInt fun(self: Engine.TouchScreenKeyboard.Status): integer
+---@field IntToEnum fun(value: number): Engine.TouchScreenKeyboard.Status
+Engine.TouchScreenKeyboard.Status = {}
+
 ---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
 ---@class Engine.TrailRenderer : Engine.Renderer
 ---@field Clear fun(self: Engine.TrailRenderer)
@@ -2816,6 +2861,15 @@ Engine.UI.Dropdown.DropdownEvent = {}
 ---@overload fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
 
+---A text box that keeps rich-text tags.
+---@class Engine.UI.EmojiInputField : Engine.UI.InputField
+---@field realText string
+---@field text string read-only
+---@field isMobileInputOpen boolean read-only
+---@field onValidateInput Engine.UI.EmojiInputField.OnValidateInput
+---@field onInputFieldSelectedChange Engine.UI.EmojiInputField.OnInputFieldSelectedChange
+Engine.UI.EmojiInputField = {}
+
 ---A widget that its canvas draws and that pointers can hit.
 ---@class Engine.UI.Graphic : Engine.UI.Widget
 ---@field color Engine.Color
@@ -2919,6 +2973,7 @@ Engine.UI.Image.ImageType = {}
 
 ---A box to type in.
 ---@class Engine.UI.InputField : Engine.UI.Selectable
+---@field GetLength fun(self: Engine.UI.InputField): integer
 ---@field ActivateInputField fun(self: Engine.UI.InputField)
 ---@field DeactivateInputField fun(self: Engine.UI.InputField)
 ---@field SelectRange fun(self: Engine.UI.InputField, anchor: integer, caret: integer)
@@ -2941,7 +2996,36 @@ Engine.UI.Image.ImageType = {}
 ---@field onEndEdit Engine.UI.InputField.SubmitEvent
 ---@field onValidateInput Engine.UI.InputField.OnValidateInput
 ---@field caretPosition integer
----@field selectionAnchorPosition integer read-only
+---@field selectionAnchorPosition integer
+---@field selectionFocusPosition integer
+---@field MoveTextStart fun(self: Engine.UI.InputField, shift: boolean)
+---@field MoveTextEnd fun(self: Engine.UI.InputField, shift: boolean)
+---@field ForceLabelUpdate fun(self: Engine.UI.InputField)
+---@field ProcessEvent fun(self: Engine.UI.InputField, keyCode: integer, shift?: boolean, control?: boolean, alt?: boolean) shift = false; control = false; alt = false
+---@field OnBeginDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnUpdateSelected fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSelect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnDeselect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSubmit fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field Rebuild fun(self: Engine.UI.InputField)
+---@field LayoutComplete fun(self: Engine.UI.InputField)
+---@field GraphicUpdateComplete fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputHorizontal fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputVertical fun(self: Engine.UI.InputField)
+---@field minWidth number read-only
+---@field preferredWidth number read-only
+---@field flexibleWidth number read-only
+---@field minHeight number read-only
+---@field preferredHeight number read-only
+---@field flexibleHeight number read-only
+---@field layoutPriority integer read-only
+---@field touchScreenKeyboard Engine.TouchScreenKeyboard read-only
+---@field keyboardType Engine.TouchScreenKeyboard.Kind
+---@field shouldHideMobileInput boolean
 ---@field multiLine boolean read-only
 ---@field isFocused boolean read-only
 ---@field wasCanceled boolean read-only
@@ -3726,6 +3810,67 @@ GameApp.DataBinder.ValueType = {}
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
 
+GameApp.EmojiText = {}
+
+---A text whose tags become objects that the scripts fill: "<t=icon,...>", "<t=emoji,...>" and "<t=button,...>" leave a blank placeholder in the line, "<t=link,text=...>" a coloured run.
+---@class GameApp.EmojiText.EmojiText : Engine.UI.Text
+---@field GetMeshedTextLength fun(input: string|nil): integer
+---@field GetParsedText fun(sourceString: string|nil, tagsCall: Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData|nil): string|nil
+---@field CreateEmoji fun(self: GameApp.EmojiText.EmojiText, tagData: GameApp.EmojiText.TagData|nil)
+---@field onCreateIcon Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateButton Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateEmoji Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateLink Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field text string
+GameApp.EmojiText.EmojiText = {}
+
+---The records of the rich-text tag language.
+---@class GameApp.EmojiText.TagData : Base.Object
+---@field SetStartPosition fun(self: GameApp.EmojiText.TagData, pos: Engine.Vector3)
+---@field AddBound fun(self: GameApp.EmojiText.TagData, bound: Engine.Vector4)
+---@field ClearBound fun(self: GameApp.EmojiText.TagData)
+---@field New fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+---@field ICON_SCALE number
+---@field EMOJI_SCALE number
+---@field BUTTON_SCALE number
+---@field TYPE_UNDERLINE string
+---@field TYPE_ICON string
+---@field TYPE_EMOJI string
+---@field TYPE_BUTTON string
+---@field TYPE_LINK string
+---@field KEY_TYPE string
+---@field KEY_T string
+---@field KEY_ID string
+---@field KEY_TEXT string
+---@field KEY_COLOR string
+---@field KEY_CONTENT string
+---@field KEY_UNDERLINE string
+---@field KEY_UNDERLINE_COLOR string
+---@field KEY_UNDERLINE_HEIGHT string
+---@field PopulateText string|nil read-only
+---@field StartPosition Engine.Vector3
+---@field Size Engine.Vector2 read-only
+---@field FontSize integer read-only
+---@field PropDict Base.Collections.Dictionary_string_string read-only
+---@field T string read-only
+---@field Id integer read-only
+---@field Type string|nil read-only
+---@field Color string|nil read-only
+---@field Text string|nil read-only
+---@field Content string|nil read-only
+---@field HasUnderline boolean read-only
+---@field UnderlineHeight number read-only
+---@field UnderlineColor string|nil read-only
+---@field UseQuad boolean read-only
+---@field EndIndex integer read-only
+---@field Valid boolean
+---@field HostLength integer read-only
+---@field BoundList Base.Collections.List_Engine_Vector4 read-only
+---@field StartIndex integer
+---@field MatchText string
+---@overload fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+GameApp.EmojiText.TagData = {}
+
 GameApp.Pool = {}
 
 ---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
@@ -4231,6 +4376,14 @@ Tamsel.Battle.ParticleController = {}
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
 
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class UITypewriter : Engine.Behaviour
+---@field StartWriter fun(self: UITypewriter, totalString: string|nil)
+---@field FinishWriter fun(self: UITypewriter)
+---@field RegisterOnFinish fun(self: UITypewriter, onFinish: Base.Action|nil)
+---@field charsPerSecond number
+UITypewriter = {}
+
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
 ---@field Int fun(o: any|nil): integer
@@ -4401,6 +4554,16 @@ VornToggleGroup.ActiveView = {}
 ---@overload fun(): WemboSDK
 WemboSDK = {}
 
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class WorldTextAdapter : Engine.Behaviour
+---@field SetOutline fun(self: WorldTextAdapter, c: Engine.Color)
+---@field preferFontSize integer
+---@field minFontSize integer
+---@field maxLen integer
+---@field m_Outline Engine.Color
+---@field text string
+WorldTextAdapter = {}
+
 ---@alias AsyncLoadCallback fun(a1: AsyncLoadResult, a2: string)
 
 ---@alias Base.Action fun()
@@ -4424,6 +4587,8 @@ WemboSDK = {}
 ---@alias Base.Action_Engine_Renderer fun(a1: Engine.Renderer)
 
 ---@alias Base.Action_Engine_SceneObject fun(a1: Engine.SceneObject)
+
+---@alias Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData fun(a1: Engine.SceneObject, a2: GameApp.EmojiText.TagData)
 
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
@@ -4497,6 +4662,8 @@ WemboSDK = {}
 
 ---@alias Engine.Events.Listener fun()
 
+---@alias Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData fun(a1: Base.Collections.List_GameApp_EmojiText_TagData)
+
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene fun(a1: Engine.SceneManagement.Scene)
 
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode fun(a1: Engine.SceneManagement.Scene, a2: Engine.SceneManagement.LoadSceneMode)
@@ -4532,6 +4699,10 @@ WemboSDK = {}
 ---@alias Engine.Tweening.TweenCallback fun()
 
 ---@alias Engine.Tweening.TweenCallback_int fun(a1: integer)
+
+---@alias Engine.UI.EmojiInputField.OnInputFieldSelectedChange fun(a1: boolean)
+
+---@alias Engine.UI.EmojiInputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
 ---@alias Engine.UI.InputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
@@ -4655,8 +4826,12 @@ WemboSDK = {}
 ---@field [integer] Engine.Tweening.Tween
 ---@class Base.Collections.List_Engine_UI_Dropdown_Option : Base.Collections.List
 ---@field [integer] Engine.UI.Dropdown.Option
+---@class Base.Collections.List_Engine_Vector4 : Base.Collections.List
+---@field [integer] Engine.Vector4
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
+---@class Base.Collections.List_GameApp_EmojiText_TagData : Base.Collections.List
+---@field [integer] GameApp.EmojiText.TagData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
 ---@class Base.Collections.List_string : Base.Collections.List

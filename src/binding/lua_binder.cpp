@@ -361,6 +361,7 @@ std::vector<Registered> Classes() {
         "GameApp.DataBinder.StateBinder",
         "GameApp.EmojiText.EmojiText",
         "GameApp.EmojiText.TagData",
+        "Drux.EmojiText",
 
         // Hypertext.
         "Engine.Hypertext.HypertextLabel",
