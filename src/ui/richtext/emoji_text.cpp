@@ -144,6 +144,8 @@ void EmojiText::SetText(std::string text) {
     if (_lastSize == FontSize() && text == _lastText) return;
     _lastText = text;
     _lastSize = FontSize();
+    // A routine that has yet to run would read this text's tags before their glyphs are found.
+    if (m_creating) std::exchange(m_creating, nullptr)->Stop();
     m_text = Parse(std::move(text));
     _isDirty = true;
     _populated = false;
@@ -169,7 +171,6 @@ void EmojiText::Update() {
     if (!_isDirty || !_populated) return;
     _isDirty = _populated = false;
     SetVerticesDirty();
-    if (m_creating) m_creating->Stop();
     m_creating = StartRoutine(CreateTags());
 }
 
