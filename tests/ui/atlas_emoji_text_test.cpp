@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+#include "distance_text/ui_text.h"
 #include "graphics/material.h"
 #include "graphics/shader.h"
 #include "graphics/texture.h"
 #include "support/game_world.h"
+#include "support/project_files.h"
 #include "support/test_screen.h"
 #include "support/widgets.h"
+#include "ui/adapters/text_adapters.h"
 #include "uikit/canvas/canvas.h"
 
 namespace vorn {
@@ -141,6 +145,41 @@ TEST_F(AtlasEmoji, WithoutItsTableTheTextSaysSoOnceAndShowsTheCodes) {
                                         return line.find("Emoji Assets Missing!") != std::string::npos;
                                     }),
               1);
+}
+
+// The sample's own table, atlas, material and icons.
+TEST_F(AtlasEmoji, TheSamplesStandInsDrawTheirPictures) {
+    Files files{{"Lua/main.lua", "function main() end"}};
+    for (const char* name :
+         {"Assets/3rdParty/EmojiText/Output/emoji.asset", "Assets/3rdParty/EmojiText/Output/emoji.png",
+          "Assets/3rdParty/EmojiText/Output/EmojiText.mat", "Assets/Art/Text/SpriteAssets/RichIcons.asset",
+          "Assets/Art/Text/SpriteAssets/coin.png", "Assets/Art/Text/SpriteAssets/heart.png"}) {
+        files.emplace(name, ReadFile(ProjectFile(fmt::format("sample/{}", name))));
+    }
+    game.Launch(files);
+    canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    game.Eval(R"(
+        local res = LuaHelper.GetResManager()
+        emojiMaterial = res:SyncLoadAsset('Assets/3rdParty/EmojiText/Output/EmojiText.mat').m_oAssetObject
+    )");
+    const auto text = AddWidget<EmojiText>(*canvas, {10, 60, 280, 50});
+    text->SetFontSize(24);
+    text->SetText("Hi #1 #2 #3 #4");
+    text->SetMaterial(game.Eval("return emojiMaterial").As<Ref<Material>>());
+    const auto icons = AddWidget<distance_text::UIText>(*canvas, {10, 5, 280, 50});
+    icons->GetSceneObject().AddComponent<UIDistanceTextAdapter>();
+    icons->SetFontSize(36);
+    icons->SetText("Pay <sprite name=coin> for <sprite name=heart>");
+    game.Step();
+    TestScreen::Keep("sample_emoji.png");
+
+    EXPECT_EQ(text->EmojiTextOf(), "Hi %% %% %% %%");
+    const auto yellow = [](Color32 p) { return p.r > 200 && p.g > 150 && p.b < 100; };
+    const auto red = [](Color32 p) { return p.r > 180 && p.g < 80 && p.b < 100; };
+    EXPECT_GT(TestScreen::CountPixels({0, 60, 300, 60}, yellow), 400);
+    EXPECT_GT(TestScreen::CountPixels({0, 0, 300, 60}, yellow), 200);
+    EXPECT_GT(TestScreen::CountPixels({0, 0, 300, 60}, red), 100);
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 
 }  // namespace
