@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "resources/pool.h"
+#include "support/game_world.h"
 #include "support/script_world.h"
 #include "support/test_input.h"
 #include "support/test_screen.h"
 #include "support/widgets.h"
+#include "ui/richtext/text_helper.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/button.h"
 #include "uikit/drawing/raw_image.h"
@@ -259,6 +261,52 @@ TEST_F(EmojiTexts, TheParsedTextAndTheVisibleLengthNeedNoComponent) {
         world.Eval("return GameApp.EmojiText.EmojiText.GetMeshedTextLength('a b\\t\\u{3000}\\u{A0}\\f')")
             .As<int>(),
         4);
+}
+
+// With the game's managers, whose language is Chinese.
+class RichTextsInTheGame : public testing::Test {
+protected:
+    RichTextsInTheGame() {
+        game.LaunchScript(R"(
+            I18N = {getLang = function() return 'ZH' end}
+            function GetStringByName(name) return ({title = 'Big Castle'})[name] end
+        )");
+        canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    }
+
+    GameWorld game;
+    TestScreen screen{200, 100};
+    Ref<Canvas> canvas;
+};
+
+TEST_F(RichTextsInTheGame, InChineseSpacesDoNotBreakTheLineAndCountAsGlyphs) {
+    const auto text = AddWidget<EmojiText>(*canvas, {0, 0, 200, 100});
+    Ref<TagData> made;
+    text->onCreateIcon = [&](const Ref<SceneObject>&, const Ref<TagData>& tag) { made = tag; };
+    text->SetText("a b<t=icon>");
+    game.Step(3);
+    EXPECT_EQ(text->GetText(), "a\u00A0b<quad Size=14 Width=1.5>");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->StartIndex, 3);
+}
+
+TEST_F(RichTextsInTheGame, ATextHelperGivesItsTextTheLocalisedStringAndKeepsItFromBreaking) {
+    const auto text = AddWidget<Text>(*canvas, {0, 0, 200, 100});
+    text->SetText("one two");
+    // Without a name it shows what the game has for none.
+    text->GetSceneObject().AddComponent<TextHelper>();
+    EXPECT_EQ(text->GetText(), "!!");
+
+    const auto other = AddWidget<Text>(*canvas, {0, 0, 200, 100});
+    other->SetText("one two");
+    other->GetSceneObject().SetActive(false);
+    const auto keeping = other->GetSceneObject().AddComponent<TextHelper>();
+    keeping->isNoBreakingSpace = true;
+    keeping->textName = "title";
+    other->GetSceneObject().SetActive(true);
+    EXPECT_EQ(other->GetText(), "Big\u00A0Castle");
+    other->SetText("a b c");
+    EXPECT_EQ(other->GetText(), "a\u00A0b\u00A0c");
 }
 
 }  // namespace
