@@ -151,5 +151,28 @@ TEST_F(EmojiInputFields, TheToolkitsFieldGivesItsLengthInSixteenBitUnits) {
     EXPECT_EQ(world.Eval("return plain:GetLength()").As<int>(), 7);
 }
 
+TEST_F(EmojiInputFields, ScriptsMoveTheCaretPressKeysAndReadTheLayoutSizes) {
+    world.Eval("field.realText = 'abc'");
+    Focus();
+    world.Eval(R"(
+        field:MoveTextEnd(false)
+        field:ProcessEvent(8)
+        field:MoveTextStart(true)
+        selected = field.selectionAnchorPosition .. ',' .. field.selectionFocusPosition
+        field.selectionFocusPosition = 1
+        field:ProcessEvent(127)
+        field:ForceLabelUpdate()
+    )");
+    EXPECT_EQ(world.Eval("return selected").ToString(), "2,0");
+    // Delete takes the selection from the focus at 1 to the anchor at 2.
+    EXPECT_EQ(field->GetText(), "a");
+    EXPECT_EQ(label->GetText(), "a");
+    EXPECT_GT(world.Eval("return field.preferredWidth").As<float>(), 5);
+    EXPECT_EQ(
+        world.Eval("return field.flexibleWidth .. ',' .. field.minHeight .. ',' .. field.layoutPriority")
+            .ToString(),
+        "-1,0,1");
+}
+
 }  // namespace
 }  // namespace vorn
