@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "resources/pool.h"
+#include "scene/cloning.h"
 #include "support/game_world.h"
 #include "support/script_world.h"
 #include "support/test_input.h"
@@ -261,6 +262,17 @@ TEST_F(EmojiTexts, TheParsedTextAndTheVisibleLengthNeedNoComponent) {
         world.Eval("return GameApp.EmojiText.EmojiText.GetMeshedTextLength('a b\\t\\u{3000}\\u{A0}\\f')")
             .As<int>(),
         4);
+}
+
+TEST_F(EmojiTexts, ACopyOfATextKeepsItsTags) {
+    text->SetText("<t=icon,id=9>");
+    const Ref<SceneObject> copy = Instantiate(text->GetSceneObject(), Ref(&canvas->GetTransform()));
+    const Ref<EmojiText> copied = copy->GetComponent<EmojiText>();
+    Ref<TagData> made;
+    copied->onCreateIcon = [&](const Ref<SceneObject>&, const Ref<TagData>& tag) { made = tag; };
+    world.Step(3);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->Id(), 9);
 }
 
 // With the game's managers, whose language is Chinese.

@@ -426,7 +426,11 @@ void EmojiText::Describe(Class<EmojiText, Text>& type) {
         .Field("onCreateEmoji", &EmojiText::onCreateEmoji)
         .Field("onCreateLink", &EmojiText::onCreateLink)
         .Property("text", &EmojiText::GetText,
-                  [](EmojiText& self, std::optional<std::string> text) { self.SetText(text.value_or("")); });
+                  [](EmojiText& self, std::optional<std::string> text) { self.SetText(text.value_or("")); })
+        // A copy parses the text as it was given, since the one shown has lost its tags.
+        .Stored(
+            "_lastText", [](EmojiText& self) { return self._lastText; },
+            [](EmojiText& self, std::string text) { self.SetText(std::move(text)); });
 }
 
 const Described<EmojiText> kEmojiText("GameApp.EmojiText.EmojiText");
