@@ -52,29 +52,34 @@ TEST_F(TextAdapters, AWorldTextShrinksInProportionToItsBudgetAndNoFurtherThanIts
     const Ref<SceneObject> object = SceneObject::Create("Label");
     const Ref<TextMesh> mesh = object->AddComponent<TextMesh>();
     const Ref<WorldTextAdapter> adapter = object->AddComponent<WorldTextAdapter>();
+    // A letter whose advance at the preferred size goes into 600 and 7000, repeated to those totals.
+    char32_t letter = U'a';
     int advance = 0;
-    for (const char32_t c : std::u32string_view(U"Hello"))
-        advance += static_cast<int>(mesh->GetFont()->Advance({c, 40}));
+    for (; letter <= U'z'; ++letter) {
+        advance = static_cast<int>(mesh->GetFont()->Advance({letter, 40}));
+        if (advance > 0 && 600 % advance == 0 && 7000 % advance == 0) break;
+    }
+    ASSERT_LE(letter, U'z');
+    const auto repeated = [&](int total) {
+        return std::string(static_cast<std::size_t>(total / advance), static_cast<char>(letter));
+    };
 
     struct Case {
-        int maxLen;
+        int total;
         int size;
     };
-    // Half the budget halves the size, as 600 against 300 does; far too little stops at 2.
-    const Case cases[] = {
-        {advance / 2, 40 * (advance / 2) / advance}, {advance, 40}, {advance + 1, 40}, {1, 2}};
+    // 40 × 300 ÷ 600, and 40 × 300 ÷ 7000 = 1, raised to 2; at the budget exactly it stays.
+    const Case cases[] = {{600, 20}, {7000, 2}, {300, 40}};
+    game.SetGlobal("adapter", Box(adapter));
     for (const Case& c : cases) {
-        adapter->maxLen = c.maxLen;
-        game.SetGlobal("adapter", Box(adapter));
-        game.Eval("adapter.text = 'Hello'");
-        EXPECT_EQ(mesh->FontSize(), c.size) << c.maxLen;
-        EXPECT_EQ(game.Eval("return adapter.text").ToString(), "Hello");
+        game.SetGlobal("shown", repeated(c.total));
+        game.Eval("adapter.text = shown");
+        EXPECT_EQ(mesh->FontSize(), c.size) << c.total;
+        EXPECT_EQ(game.Eval("return adapter.text").ToString(), repeated(c.total));
     }
-    EXPECT_EQ(40 * 300 / 600, 20);
 
     // A character that no font has is told of and measures nothing.
-    adapter->maxLen = advance;
-    adapter->SetTextEx("Hello\U0010FFFD");
+    adapter->SetTextEx(repeated(300) + "\U0010FFFD");
     EXPECT_EQ(mesh->FontSize(), 40);
     EXPECT_THAT(game.log.Errors(), ElementsAre("\U0010FFFD"));
 }
