@@ -1,6 +1,7 @@
 #include "ui/adapters/text_adapters.h"
 
 #include "base/game_time.h"
+#include "base/immortal.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/game_manager.h"
@@ -81,8 +82,8 @@ void WorldTextHelper::Start() {
 }
 
 Ref<distance_text::SpriteSet>& UIDistanceTextAdapter::SharedIcons() {
-    static Ref<distance_text::SpriteSet> icons;
-    return icons;
+    static Immortal<Ref<distance_text::SpriteSet>> icons;
+    return *icons;
 }
 
 void UIDistanceTextAdapter::Awake() {

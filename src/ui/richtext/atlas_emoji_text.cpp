@@ -72,7 +72,8 @@ std::vector<EmojiText::Code> EmojiText::FindCodes() const {
     int unit = 0, spaces = 0, shrink = 0;
     for (std::size_t at = 0; at < m_text.size();) {
         const char c = m_text[at];
-        if (c == '#' && (*units)[static_cast<std::size_t>(unit)].kind != UnitKind::Hidden) {
+        const auto index = static_cast<std::size_t>(unit);
+        if (c == '#' && index < units->size() && (*units)[index].kind != UnitKind::Hidden) {
             std::size_t end = at + 1;
             while (end < m_text.size() && IsDigit(m_text[end])) ++end;
             const auto length = static_cast<int>(end - at);
