@@ -2540,14 +2540,12 @@ Engine.TouchPhase = {}
 
 ---The phone's on-screen keyboard, simulated.
 ---@class Engine.TouchScreenKeyboard : Base.Object
----@field isSupported boolean
----@field Open fun(text: string, kind?: Engine.TouchScreenKeyboard.Kind, multiline?: boolean, secure?: boolean): Engine.TouchScreenKeyboard kind = Engine.TouchScreenKeyboard.Kind.Default; multiline = false; secure = false
+---@field onDevice boolean
 ---@field text string
----@field status Engine.TouchScreenKeyboard.Status read-only
 ---@field visible boolean read-only
 ---@field wasCanceled boolean read-only
 ---@field kind Engine.TouchScreenKeyboard.Kind read-only
----@field hideInput boolean
+---@field hidesTextLine boolean
 ---@field Close fun(self: Engine.TouchScreenKeyboard)
 Engine.TouchScreenKeyboard = {}
 
@@ -2564,16 +2562,6 @@ Engine.TouchScreenKeyboard = {}
 ---@field ToInt fun(self: Engine.TouchScreenKeyboard.Kind): integer
 ---@field IntToEnum fun(value: number): Engine.TouchScreenKeyboard.Kind
 Engine.TouchScreenKeyboard.Kind = {}
-
----The phone's on-screen keyboard, simulated.
----@class Engine.TouchScreenKeyboard.Status
----@field Visible Engine.TouchScreenKeyboard.Status
----@field Done Engine.TouchScreenKeyboard.Status
----@field Canceled Engine.TouchScreenKeyboard.Status
----@field LostFocus Engine.TouchScreenKeyboard.Status
----@field ToInt fun(self: Engine.TouchScreenKeyboard.Status): integer
----@field IntToEnum fun(value: number): Engine.TouchScreenKeyboard.Status
-Engine.TouchScreenKeyboard.Status = {}
 
 ---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
 ---@class Engine.TrailRenderer : Engine.Renderer

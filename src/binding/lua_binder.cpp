@@ -295,7 +295,6 @@ std::vector<Registered> Classes() {
         "Engine.UI.InputField.InputType",
         "Engine.UI.InputField.CharacterValidation",
         "Engine.UI.InputField.LineType",
-        "Engine.TouchScreenKeyboard.Status",
         "Engine.TouchScreenKeyboard.Kind",
         "Engine.UI.Toggle.ToggleEvent",
         "Engine.UI.TrackControl.ValueEvent",

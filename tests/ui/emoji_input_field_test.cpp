@@ -120,13 +120,18 @@ TEST_F(EmojiInputFields, SelectingTellsTrueTwiceAndLeavingTellsFalseOnce) {
 }
 
 TEST_F(EmojiInputFields, OnATouchKeyboardTheTypingGoesToTheKeyboardAndComesBackParsed) {
-    TouchScreenKeyboard::SetSupported(true);
-    world.Eval("field.realText = ann");
-    world.Eval("field.keyboardType = Engine.TouchScreenKeyboard.Kind.Email");
+    world.Eval(R"(
+        Engine.TouchScreenKeyboard.onDevice = true
+        field.realText = ann
+        field.keyboardType = Engine.TouchScreenKeyboard.Kind.Email
+        field.shouldHideMobileInput = true
+    )");
     Focus();
     ASSERT_TRUE(field->TouchKeyboard());
-    EXPECT_EQ(field->TouchKeyboard()->Text(), "\"Ann\"");
+    EXPECT_EQ(world.Eval("return field.touchScreenKeyboard.text").ToString(), "\"Ann\"");
+    EXPECT_TRUE(world.Eval("return field.touchScreenKeyboard.visible").As<bool>());
     EXPECT_EQ(field->TouchKeyboard()->GetKind(), TouchScreenKeyboard::Kind::Email);
+    EXPECT_TRUE(field->TouchKeyboard()->hidesTextLine);
     Type("!");
     EXPECT_EQ(field->GetText(), "\"Ann\"!");
     Key(KeyCode::Return);

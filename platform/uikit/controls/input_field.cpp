@@ -97,9 +97,9 @@ void InputField::ActivateInputField() {
     m_focused = true;
     m_canceled = false;
     m_textAtActivation = m_editor.Text();
-    if (TouchScreenKeyboard::IsSupported()) {
+    if (TouchScreenKeyboard::OnDevice()) {
         m_keyboard = TouchScreenKeyboard::Open(GetText(), keyboardType, IsMultiLine(), m_editor.secret);
-        m_keyboard->hideInput = shouldHideMobileInput;
+        m_keyboard->hidesTextLine = shouldHideMobileInput;
         SelectRange(m_editor.Length(), m_editor.Length());
     } else {
         SelectRange(0, m_editor.Length());

@@ -5,7 +5,7 @@
 namespace vorn {
 
 Ref<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text, Kind kind, bool multiline, bool secure) {
-    if (s_open) s_open->Stop(Status::LostFocus);
+    if (s_open) s_open->Stop(State::PutAside);
     const auto keyboard = New<TouchScreenKeyboard>();
     keyboard->m_text = std::move(text);
     keyboard->m_kind = kind;
@@ -22,8 +22,8 @@ void TouchScreenKeyboard::Take(const InputEvent& input) {
     }
     const auto* key = std::get_if<KeyInput>(&input);
     if (!key || !key->down) return;
-    if (key->key == KeyCode::Escape) return Stop(Status::Canceled);
-    if (key->key == KeyCode::Return && !(m_multiline && key->shift)) return Stop(Status::Done);
+    if (key->key == KeyCode::Escape) return Stop(State::Canceled);
+    if (key->key == KeyCode::Return && !(m_multiline && key->shift)) return Stop(State::Done);
     if (key->key == KeyCode::Return) m_text += '\n';
     if (key->key == KeyCode::Backspace && !m_text.empty()) {
         std::u16string units = ToUtf16(m_text);
@@ -33,33 +33,24 @@ void TouchScreenKeyboard::Take(const InputEvent& input) {
     }
 }
 
-void TouchScreenKeyboard::Stop(Status status) {
+void TouchScreenKeyboard::Stop(State state) {
     if (!Visible()) return;
-    m_status = status;
+    m_state = state;
     if (s_open.Get() == this) s_open = nullptr;
 }
 
 void TouchScreenKeyboard::Describe(Class<TouchScreenKeyboard>& type) {
-    type.Variable("isSupported", &TouchScreenKeyboard::IsSupported, &TouchScreenKeyboard::SetSupported)
-        .Function("Open", &TouchScreenKeyboard::Open, Names("text", "kind", "multiline", "secure"),
-                  Defaults(Kind::Default, false, false))
+    type.Variable("onDevice", &TouchScreenKeyboard::OnDevice, &TouchScreenKeyboard::SetOnDevice)
         .Property("text", &TouchScreenKeyboard::Text, &TouchScreenKeyboard::SetText)
-        .Property("status", &TouchScreenKeyboard::GetStatus)
         .Property("visible", &TouchScreenKeyboard::Visible)
         .Property("wasCanceled", &TouchScreenKeyboard::WasCanceled)
         .Property("kind", &TouchScreenKeyboard::GetKind)
-        .Field("hideInput", &TouchScreenKeyboard::hideInput)
+        .Field("hidesTextLine", &TouchScreenKeyboard::hidesTextLine)
         .Method("Close", &TouchScreenKeyboard::Close);
 }
 
-using KeyboardStatus = TouchScreenKeyboard::Status;
 using KeyboardKind = TouchScreenKeyboard::Kind;
 const Described<TouchScreenKeyboard> kTouchScreenKeyboard("Engine.TouchScreenKeyboard");
-const DescribedEnum<KeyboardStatus> kStatus("Engine.TouchScreenKeyboard.Status",
-                                            {{"Visible", KeyboardStatus::Visible},
-                                             {"Done", KeyboardStatus::Done},
-                                             {"Canceled", KeyboardStatus::Canceled},
-                                             {"LostFocus", KeyboardStatus::LostFocus}});
 const DescribedEnum<KeyboardKind> kKind("Engine.TouchScreenKeyboard.Kind",
                                         {{"Default", KeyboardKind::Default},
                                          {"Ascii", KeyboardKind::Ascii},

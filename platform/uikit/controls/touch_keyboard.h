@@ -10,23 +10,23 @@ namespace vorn {
 
 class TouchScreenKeyboard final : public Object {
 public:
-    enum class Status { Visible, Done, Canceled, LostFocus };
+    // Up until it is closed: done, cancelled, or put aside for another field's.
+    enum class State { Up, Done, Canceled, PutAside };
     // What the keys it shows are for.
     enum class Kind { Default, Ascii, Digits, Decimal, Phone, Email, Address, Search };
 
-    static bool IsSupported() { return s_supported; }
-    static void SetSupported(bool supported) { s_supported = supported; }
+    static bool OnDevice() { return s_onDevice; }
+    static void SetOnDevice(bool onDevice) { s_onDevice = onDevice; }
     // Closes the one that was open, which loses the focus.
     static Ref<TouchScreenKeyboard> Open(std::string text, Kind kind = Kind::Default, bool multiline = false,
                                          bool secure = false);
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
-    Status GetStatus() const { return m_status; }
-    bool Visible() const { return m_status == Status::Visible; }
-    bool WasCanceled() const { return m_status == Status::Canceled; }
+    bool Visible() const { return m_state == State::Up; }
+    bool WasCanceled() const { return m_state == State::Canceled; }
     Kind GetKind() const { return m_kind; }
-    void Close() { Stop(Status::Done); }
+    void Close() { Stop(State::Done); }
 
     // One of the player's inputs, while it is visible.
     void Take(const InputEvent& input);
@@ -34,19 +34,19 @@ public:
     static void Describe(Class<TouchScreenKeyboard>& type);
 
     // Whether the line above the keys that shows the text is left out.
-    bool hideInput = false;
+    bool hidesTextLine = false;
 
 private:
-    void Stop(Status status);
+    void Stop(State state);
 
-    static inline bool s_supported = false;
+    static inline bool s_onDevice = false;
     static inline Ref<TouchScreenKeyboard> s_open;
 
     std::string m_text;
     Kind m_kind = Kind::Default;
     bool m_multiline = false;
     bool m_secure = false;
-    Status m_status = Status::Visible;
+    State m_state = State::Up;
 };
 
 }  // namespace vorn

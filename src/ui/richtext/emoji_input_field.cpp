@@ -102,7 +102,7 @@ void EmojiInputField::DeactivateInputField() {
 
 // A pasted text brings its tags along: they join the tag list where they go in, and what they show is typed.
 void EmojiInputField::Paste(const std::string& text) {
-    if (m_editor.readOnly || TouchScreenKeyboard::IsSupported()) return;
+    if (m_editor.readOnly || TouchScreenKeyboard::OnDevice()) return;
     const std::string shown = GetText();
     const std::u16string units = ToUtf16(shown);
     const std::string prefix = ToUtf8(std::u16string_view(units).substr(0, m_editor.Caret()));
