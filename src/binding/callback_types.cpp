@@ -15,6 +15,8 @@
 #include "skeleton/ui_skeleton.h"
 #include "tween/tween.h"
 #include "ui/lists/scroll_rect_data_source.h"
+#include "ui/richtext/emoji_input_field.h"
+#include "ui/richtext/emoji_text.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
 #include "uikit/controls/toggle.h"
@@ -101,6 +103,10 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<lists::TweeningChangedDelegate>(),
         &TypeOf<Action<int, Ref<SceneObject>>>(),
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
+        &TypeOf<EmojiText::CreateCallback>(),
+        &TypeOf<EmojiText::TagsCallback>(),
+        &TypeOf<EmojiInputField::OnValidateInput>(),
+        &TypeOf<EmojiInputField::OnInputFieldSelectedChange>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),
         &TypeOf<Action<gestures::FingerList>>(),
         &TypeOf<Action<Ref<gestures::Finger>>>(),
