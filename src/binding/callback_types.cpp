@@ -14,6 +14,8 @@
 #include "skeleton/skeleton_renderer.h"
 #include "skeleton/ui_skeleton.h"
 #include "tween/tween.h"
+#include "ui/drag/vorn_drag.h"
+#include "ui/ring/scroll_rect_bender_3d.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
 #include "uikit/text/font.h"
@@ -38,6 +40,9 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<AsyncLoadCallback>(),
         &TypeOf<InputField::OnValidateInput>(),
         &TypeOf<Action<Ref<PointerEvent>>>(),
+        &TypeOf<Action<int, Ref<ScrollRectBender3DSlot>>>(),
+        &TypeOf<Action<Ref<ScrollRectBender3DSlot>>>(),
+        &TypeOf<Action<Ref<ScrollRectBender3DSlot>, bool>>(),
         &TypeOf<Func<int()>>(),
         &TypeOf<TweenCallback>(),
         &TypeOf<TweenLoopCallback>(),
@@ -87,6 +92,7 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Action<Ref<gestures::Finger>>>(),
         &TypeOf<Predicate<Ref<gestures::Finger>>>(),
         &TypeOf<Comparison<Ref<gestures::Finger>>>(),
+        &TypeOf<DragListener::Callback>(),
         &TypeOf<SoundCallback>(),
         &TypeOf<Action<int, bool>>(),
         &TypeOf<Listener<unsigned>>(),
