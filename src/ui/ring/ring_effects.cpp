@@ -25,6 +25,7 @@ void ScollRectBender3DEffect_Base::CopyCentreCard(Flight& flight) const {
     const Ref<SceneObject> copy =
         m_cloneAction ? m_cloneAction(source) : Clone(*source, {.keepsWorldPose = true}).As<SceneObject>();
     if (!copy) return;
+    flight.m_source = source;
     flight.m_card = copy;
     // It flies at the root of the scene.
     copy->SetParent(nullptr);
@@ -92,7 +93,8 @@ Routine ScollRectBender3DEffect_RemoveCenterCountNotChange::_Play() {
         Transform& place = card->GetTransform();
         const Ref<Transform> marker = flight.AddMarker(place.Position());
         // Half a unit out of the ring, towards the viewer.
-        place.SetPosition(place.Position() - place.Forward() * 0.5f);
+        const Transform& from = flight.Source()->GetTransform();
+        place.SetPosition(from.Position() - from.Forward() * 0.5f);
         ActionOneByOne steps(WaitInstruction::List{
             std::make_shared<Waiter>(middleDelay),
             std::make_shared<TweenToTargetTransfomByCurve>(place, marker, stayCurve_Position,

@@ -38,6 +38,8 @@ protected:
 
         // The copy of the centre card, at the root of the scene; none for an empty centre slot.
         const Ref<SceneObject>& Card() const { return m_card; }
+        // The centre card that it copies.
+        const Ref<SceneObject>& Source() const { return m_source; }
         Ref<Transform> AddMarker(Vector3 position);
         // Destroys the copy and the markers.
         void Land();
@@ -46,6 +48,7 @@ protected:
         friend class ScollRectBender3DEffect_Base;
 
         Ref<ScrollRectBender3D> m_ring;
+        Ref<SceneObject> m_source;
         Ref<SceneObject> m_card;
         std::vector<Ref<SceneObject>> m_markers;
     };
