@@ -9,10 +9,12 @@ namespace {
 class Spinning {
 public:
     explicit Spinning(int cards) {
-        const Ref<ScrollRectBender3DDataSource> source = m_object->AddComponent<ScrollRectBender3DDataSource>();
+        const Ref<ScrollRectBender3DDataSource> source =
+            m_object->AddComponent<ScrollRectBender3DDataSource>();
         source->dataCountFunction = [cards] { return cards; };
         source->slotRefreshFunction = [](Ref<ScrollRectBender3DSlot> slot) {
-            if (!slot->contentObject) slot->contentObject = SceneObject::Create("card", slot->GetSceneObject());
+            if (!slot->contentObject)
+                slot->contentObject = SceneObject::Create("card", slot->GetSceneObject());
             slot->contentObject->SetActive(slot->needShow);
         };
         m_ring = m_object->AddComponent<ScrollRectBender3D>();
