@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+#include "content/resources.h"
 #include "graphics/renderer.h"
+#include "scene/cloning.h"
 #include "scene/layers.h"
 #include "scene/scene_manager.h"
+#include "support/packed_source.h"
+#include "support/project_files.h"
 #include "support/script_world.h"
 #include "support/test_input.h"
 #include "support/test_quads.h"
@@ -408,6 +413,24 @@ TEST_F(DraggingCards, AHeldCardFollowsOnThePlaneInFront) {
     DraggingCard::usingCamera = nullptr;
     Press({400, 400});
     EXPECT_EQ(dragged->GetTransform().Position(), held) << "no camera";
+}
+
+TEST(RingTemplate, BringsItsTopCameraAndTheCurvesOfItsFlights) {
+    ScriptWorld world;
+    Install({{"Resources/CardRing.prefab", ReadFile(ProjectFile("sample/Assets/UI/Cards/CardRing.prefab"))}});
+    const Ref<SceneObject> object = Instantiate(*Resources::Load<SceneObject>("CardRing"));
+    const Ref<ScrollRectBender3D> ring = object->GetComponent<ScrollRectBender3D>();
+    ring->Init(4, 8, 40);
+    ASSERT_TRUE(ring->topCamera);
+    EXPECT_FALSE(ring->topCamera->GetSceneObject().ActiveFlag());
+    EXPECT_TRUE(ring->topCamera->Sees(DraggingCard::TopLayer()));
+    EXPECT_FALSE(ring->topCamera->Sees(0));
+    const Ref<ScollRectBender3DEffect_AddCenterCountNotChange> flyIn =
+        object->GetComponent<ScollRectBender3DEffect_AddCenterCountNotChange>();
+    EXPECT_EQ(flyIn->gotoOutSideDummy, Ref(object->FindChild("Outside")->GetTransform()));
+    EXPECT_EQ(flyIn->scroller, ring);
+    EXPECT_THAT(flyIn->gotoOutSizeCurve_Position->Evaluate(0.35f), FloatNear(1, 1e-5f));
+    EXPECT_THAT(world.log.Errors(), IsEmpty());
 }
 
 }  // namespace
