@@ -145,6 +145,16 @@ TEST_F(DragAndDrop, EachFingerHasADragObjectAndEveryOneEndsWhateverChangedMeanwh
     EXPECT_EQ(TakeCalls(), "enter card, enter card");
 }
 
+TEST_F(DragAndDrop, ADragThatLeavesTheWindowFliesBack) {
+    Press(kInHand);
+    Slide(kInHand, {200, 50});
+    Input::Send(PointerInput{kFinger, PointerPhase::Cancel, {200, 50}});
+    Step();
+    EXPECT_EQ(TakeCalls(), "begin DragObject, end DragObject");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(DragObject());
+}
+
 TEST_F(DragAndDrop, ComingBackToTheApplicationEndsADrag) {
     Press(kInHand);
     Slide(kInHand, {200, 50});

@@ -220,6 +220,32 @@ TEST_F(Ring, ASlotThatGoesMidSpinLetsTheRingSnapAgain) {
     EXPECT_THAT(ring->TargetEulerY(), FloatNear(27, 1e-3f)) << "70 pixels, 2.5 cards";
 }
 
+TEST_F(Ring, AnEmptyRingAndADragThatLeavesTheWindowAreHarmless) {
+    Eval("count = 0");
+    Build();
+    EXPECT_EQ(ring->MaxEulerY(), 0);
+    const Vector2 start = OnScreen(Slot(0));
+    Drag(start, start - Vector2{200, 0}, 10);
+    Tap(start);
+    StepSeconds(1);
+    EXPECT_EQ(ring->TargetEulerY(), 0);
+    EXPECT_EQ(TakeCalls(), "centre 0 click 0") << "the scripts leave a slot outside the data empty";
+
+    Eval("count = 12");
+    ring->ReCalculateRotationRange(4);
+    for (const float up : {0.0f, 20.0f}) {
+        Press(start);
+        for (int step = 1; step <= 4; ++step) MoveTo(start + Vector2{-20.0f * step, up * step});
+        Input::Send(PointerInput{kFinger, PointerPhase::Cancel, start});
+        Step();
+        EXPECT_FALSE(ring->topCamera->GetSceneObject().ActiveFlag());
+        EXPECT_EQ(ring->dragState, 0);
+        StepSeconds(1);
+        EXPECT_THAT(ring->TargetEulerY(), FloatNear(18, 1e-3f)) << "snapped after the spin";
+    }
+    EXPECT_EQ(TakeCalls(), "centre 1 centre 2 pull 2 release 2 true");
+}
+
 TEST_F(Ring, AFrameMidSpinShowsTheCardsTurning) {
     const TestScreen screen(640, 360);
     camera->GetTransform().SetPosition({0, 3, -6});
@@ -300,6 +326,8 @@ TEST_F(RingEffects, AFlyInFreezesTheRingMovesACopyAndReportsRemove) {
                 FloatNear(0, 1e-4f));
     Drag(OnScreen(Slot(0)), OnScreen(Slot(0)) - Vector2{200, 0}, 10);
     EXPECT_EQ(ring->TargetEulerY(), 0) << "frozen";
+    Tap(OnScreen(Slot(0)));
+    EXPECT_EQ(TakeCalls(), "click 0") << "a tap passes";
     StepSeconds(0.6f);
     const Vector3 near = card->GetTransform().Position() + Vector3{0, 0, -1};
     EXPECT_LT(Distance(copy->GetTransform().Position(), near), 0.5f);
