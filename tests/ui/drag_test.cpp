@@ -146,13 +146,20 @@ TEST_F(DragAndDrop, EachFingerHasADragObjectAndEveryOneEndsWhateverChangedMeanwh
 }
 
 TEST_F(DragAndDrop, ADragThatLeavesTheWindowFliesBack) {
-    Press(kInHand);
-    Slide(kInHand, {200, 50});
-    Input::Send(PointerInput{kFinger, PointerPhase::Cancel, {200, 50}});
-    Step();
-    EXPECT_EQ(TakeCalls(), "begin DragObject, end DragObject");
-    StepSeconds(0.5f);
-    EXPECT_FALSE(DragObject());
+    // The finger is lost at the edge, or the mouse is let go beyond it.
+    for (const bool released : {false, true}) {
+        Press(kInHand);
+        Slide(kInHand, {-40, 50});
+        if (released) {
+            Release({-40, 50});
+        } else {
+            Input::Send(PointerInput{kFinger, PointerPhase::Cancel, {-40, 50}});
+            Step();
+        }
+        EXPECT_EQ(TakeCalls(), "begin DragObject, end DragObject") << "released " << released;
+        StepSeconds(0.5f);
+        EXPECT_FALSE(DragObject());
+    }
 }
 
 TEST_F(DragAndDrop, ComingBackToTheApplicationEndsADrag) {

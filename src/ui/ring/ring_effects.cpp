@@ -27,8 +27,6 @@ void ScollRectBender3DEffect_Base::CopyCentreCard(Flight& flight) const {
     if (!copy) return;
     flight.m_source = source;
     flight.m_card = copy;
-    // It flies at the root of the scene.
-    copy->SetParent(nullptr);
     if (dataSource && dataSource->initEffectCardCloneFunction) dataSource->initEffectCardCloneFunction(copy);
 }
 
@@ -69,6 +67,7 @@ Routine ScollRectBender3DEffect_AddCenterCountNotChange::_Play() {
         const Vector3 front = place.Position() + Vector3{0, 0, -1};
         const Ref<Transform> near = flight.AddMarker(front);
         const Ref<Transform> nearer = flight.AddMarker(place.Position() + Vector3{0, 0, -1} * outShowOffSet);
+        card->SetParent(nullptr);
         place.SetPosition(gotoOutSideDummy->Position());
         place.SetRotation(gotoOutSideDummy->Rotation());
         ActionOneByOne steps(WaitInstruction::List{
@@ -92,6 +91,7 @@ Routine ScollRectBender3DEffect_RemoveCenterCountNotChange::_Play() {
     if (const Ref<SceneObject> card = flight.Card(); card && gotoOutSideDummy) {
         Transform& place = card->GetTransform();
         const Ref<Transform> marker = flight.AddMarker(place.Position());
+        card->SetParent(nullptr);
         // Half a unit out of the ring, towards the viewer.
         const Transform& from = flight.Source()->GetTransform();
         place.SetPosition(from.Position() - from.Forward() * 0.5f);

@@ -36,7 +36,7 @@ protected:
         Flight& operator=(const Flight&) = delete;
         ~Flight();
 
-        // The copy of the centre card, at the root of the scene; none for an empty centre slot.
+        // The copy of the centre card, which flies at the root of the scene; none for an empty centre slot.
         const Ref<SceneObject>& Card() const { return m_card; }
         // The centre card that it copies.
         const Ref<SceneObject>& Source() const { return m_source; }
