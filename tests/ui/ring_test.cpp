@@ -112,6 +112,10 @@ TEST_F(Ring, ASidewaysDragSpinsTheRingWhichThenSnapsToTheNearestCard) {
     EXPECT_THAT(ring->TargetEulerY(), FloatNear(110 * 10 / kPi / ring->RingRadius(), 1e-3f));
     EXPECT_THAT(CentreAngle(), FloatNear(ring->TargetEulerY(), 1e-3f)) << "held where the finger is";
     Release(start - Vector2{120, 0});
+    // A frame of 1/30 s goes a third of the way to the nearest card.
+    const float released = ring->TargetEulerY();
+    Step();
+    EXPECT_THAT(ring->TargetEulerY(), FloatNear(released + (36 - released) / 3, 1e-3f));
     StepSeconds(1);
     EXPECT_THAT(ring->TargetEulerY(), FloatNear(36, 1e-3f));
     EXPECT_EQ(ring->selected->dataIndex, 4);
