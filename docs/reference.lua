@@ -420,6 +420,24 @@ DistanceText.TextMesh = {}
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
 
+---Hands the three drag events to the scripts.
+---@class DragListener : Engine.Behaviour
+---@field OnBeginDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field enterListener DragListener.Callback
+---@field exitListener DragListener.Callback
+---@field dragListener DragListener.Callback
+DragListener = {}
+
+---Makes a card that a pull-out drag took from the ring follow the pointer, on the plane z = -1 in front of the ring, seen through the ring's top camera.
+---@class DraggingCard : Engine.Behaviour
+---@field AddToObject fun(given: Engine.SceneObject|nil): DraggingCard
+---@field Update fun(self: DraggingCard)
+---@field usingCamera Engine.Camera
+---@field fake Engine.Plane
+DraggingCard = {}
+
 ---The framework's dropdown.
 ---@class DropdownEx : Engine.UI.Selectable
 ---@field RefreshShownValue fun(self: DropdownEx)
@@ -1970,6 +1988,16 @@ Engine.Physics = {}
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
 
+---The points p where Dot(normal, p) + distance is 0.
+---@class Engine.Plane
+---@field New fun(normal: Engine.Vector3, distance: number): Engine.Plane
+---@field normal Engine.Vector3
+---@field distance number
+---@field Raycast fun(self: Engine.Plane, ray: Engine.Ray): number|nil
+---@field GetDistanceToPoint fun(self: Engine.Plane, point: Engine.Vector3): number
+---@overload fun(normal: Engine.Vector3, distance: number): Engine.Plane
+Engine.Plane = {}
+
 Engine.Playables = {}
 
 ---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
@@ -2117,7 +2145,7 @@ Engine.QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 Engine.Quaternion = {}
 
----Rectangles, boxes and rays.
+---Rectangles, boxes, rays and planes.
 ---@class Engine.Ray
 ---@field New fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 ---@field origin Engine.Vector3
@@ -4686,6 +4714,27 @@ ScheduledEvent = {}
 ---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
 SchedulerManager = {}
 
+---A card flies in from the marker to just in front of the centre card; the scripts hear "remove".
+---@class ScollRectBender3DEffect_AddCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_AddCenterCountNotChange = {}
+
+---Short flights of a copy of the ring's centre card between the ring and a marker outside it, with the ring frozen meanwhile; at the end the scripts are told to refresh their data.
+---@class ScollRectBender3DEffect_Base : Engine.Behaviour
+---@field PlayChangeState fun(self: ScollRectBender3DEffect_Base, cloneAction: Base.Func_Engine_SceneObject_Engine_SceneObject|nil)
+---@field middleDelay number
+---@field outShowOffSet number
+---@field stayCurve_Position Engine.AnimationCurve
+---@field stayCurve_Rotation Engine.AnimationCurve
+---@field gotoOutSideDummy Engine.Transform
+---@field gotoOutSizeCurve_Position Engine.AnimationCurve
+---@field gotoOutSizeCurve_Rotation Engine.AnimationCurve
+---@field processGarbageCards Base.Action_Engine_SceneObject
+ScollRectBender3DEffect_Base = {}
+
+---The centre card flies out to the marker; the scripts hear "add".
+---@class ScollRectBender3DEffect_RemoveCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_RemoveCenterCountNotChange = {}
+
 Script = {}
 
 ---Where Lua's scripts come from.
@@ -4728,6 +4777,91 @@ Script.ObjectTranslator = {}
 ---@field scaleCurve Engine.AnimationCurve
 ---@field alwaysRefresh boolean
 ScrollRectBender = {}
+
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3D : Engine.Behaviour
+---@field Init fun(self: ScrollRectBender3D, headTileBlankCount: integer, showCardsNum: integer, fullRingCount: integer)
+---@field ReCalculateRotationRange fun(self: ScrollRectBender3D, headTileBlankCount: integer)
+---@field GetSlotIndexDegree fun(self: ScrollRectBender3D, slotIndex: integer): number
+---@field DoSlotCenterOn fun(self: ScrollRectBender3D, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotCenterOnImmediate fun(self: ScrollRectBender3D, slotIndex: integer)
+---@field DoSyncToDataSource fun(self: ScrollRectBender3D, force: boolean)
+---@field CollectCurrentShowing fun(self: ScrollRectBender3D): Base.Collections.List_ScrollRectBender3DSlot
+---@field OnCardDrag fun(self: ScrollRectBender3D, delta: Engine.Vector2)
+---@field OnCardStartDrag fun(self: ScrollRectBender3D)
+---@field Clear fun(self: ScrollRectBender3D)
+---@field ReloadData fun(self: ScrollRectBender3D, keepPosition: boolean)
+---@field ClearAndResetToFirstOne fun(self: ScrollRectBender3D)
+---@field headTileBlankCount integer
+---@field showCardsNum integer
+---@field fullRingCount integer
+---@field cardWidth number
+---@field cardHeight number
+---@field rotDeltaStrength number
+---@field allSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field showingSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field preSelectedSlot ScrollRectBender3DSlot
+---@field selected ScrollRectBender3DSlot
+---@field dataSource ScrollRectBender3DDataSource
+---@field allowUpdate boolean
+---@field onStartDrag Base.Action
+---@field frezDragAndClick boolean
+---@field isPlayingEffect boolean
+---@field dragState integer
+---@field topCamera Engine.Camera
+---@field centerObjectTransform Engine.Transform read-only
+---@field ringRadius number read-only
+---@field minEulerY number read-only
+---@field maxEulerY number read-only
+---@field targetEulerY number read-only
+---@field degreeStep number read-only
+ScrollRectBender3D = {}
+
+---The scripts' side of a ring: the callbacks that fill its slots and hear what happens to them.
+---@class ScrollRectBender3DDataSource : Engine.Behaviour
+---@field RefreshSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field GetDataCount fun(self: ScrollRectBender3DDataSource): integer
+---@field CenterSlotChange fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field SlotCountChangeRefreshData fun(self: ScrollRectBender3DDataSource, operation: string)
+---@field ChangeStateWithEffect fun(self: ScrollRectBender3DDataSource, key: string)
+---@field ProcessEffectGarbage fun(self: ScrollRectBender3DDataSource, garbage: Engine.SceneObject|nil)
+---@field DoSlotBeginDrag fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotEndDragging fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil, trueIsUp: boolean)
+---@field DoClickSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field centerSlotChangeFunction Base.Action_ScrollRectBender3DSlot
+---@field slotRefreshFunction Base.Action_ScrollRectBender3DSlot
+---@field changeStateWithEffectFunction Base.Action_string
+---@field slotCountChangeRefreshData Base.Action_string
+---@field processEffectGarbageFunction Base.Action_Engine_SceneObject
+---@field initEffectCardCloneFunction Base.Action_Engine_SceneObject
+---@field dataCountFunction Base.Func_int
+---@field slotBeginDragFunction Base.Action_ScrollRectBender3DSlot
+---@field slotEndDragFunction Base.Action_ScrollRectBender3DSlot_bool
+---@field slotClickFunction Base.Action_ScrollRectBender3DSlot
+ScrollRectBender3DDataSource = {}
+
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3DSlot : Engine.Behaviour
+---@field DoSelected fun(self: ScrollRectBender3DSlot)
+---@field DoDeSelected fun(self: ScrollRectBender3DSlot)
+---@field OnDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field Refresh fun(self: ScrollRectBender3DSlot, force: boolean)
+---@field degree number
+---@field slotIndex integer
+---@field dataIndex integer
+---@field owner ScrollRectBender3D
+---@field targetScale Engine.Vector3
+---@field needShow boolean
+---@field contentObject Engine.SceneObject
+---@field isShown boolean
+---@field pauseUpdate boolean
+---@field collder Engine.BoxCollider
+---@field dragState integer
+---@field beginDragPosition Engine.Vector2
+ScrollRectBender3DSlot = {}
 
 ---One foldable section of a scrolling list: a header that owns a content area of rows.
 ---@class ScrollRectExpander : Engine.Behaviour
@@ -4966,6 +5100,45 @@ VornButton.ButtonClickedEvent = {}
 ---@field OnSlide Base.Action_int
 VornDirectSlideHandler = {}
 
+---Drag and drop between elements of the interface.
+---@class VornDrag : Engine.Behaviour
+---@field SetData fun(self: VornDrag, d: string, t: string)
+---@field SetDragEnable fun(self: VornDrag, a: boolean)
+---@field OnBeginDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field DeleteDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEnterDrop fun(self: VornDrag, type: string)
+---@field OnExitDrop fun(self: VornDrag, type: string)
+---@field OnBeginAction Base.Action_Engine_SceneObject
+---@field OnEndAction Base.Action_Engine_SceneObject
+---@field OnEnterAction Base.Action_string
+---@field OnExitAction Base.Action_string
+---@field Data string
+---@field Type string
+---@field dragable boolean
+---@field dragOnSurfaces boolean
+---@field dragType VornDrag.DragType
+VornDrag = {}
+
+---Drag and drop between elements of the interface.
+---@class VornDrag.DragType
+---@field All VornDrag.DragType
+---@field Horizontal VornDrag.DragType
+---@field Vertical VornDrag.DragType
+---@field ToInt fun(self: VornDrag.DragType): integer
+---@field IntToEnum fun(value: number): VornDrag.DragType
+VornDrag.DragType = {}
+
+---A drop target: a drag of its type that ends on it is taken, and reported with the drag's data.
+---@class VornDrop : Engine.Behaviour
+---@field OnDrop fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDropAction Base.Action_string_string
+---@field Type string
+VornDrop = {}
+
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
 ---@field SetString fun(val: string)
@@ -5090,6 +5263,10 @@ WorldTextAdapter = {}
 
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
+---@alias Base.Action_ScrollRectBender3DSlot fun(a1: ScrollRectBender3DSlot)
+
+---@alias Base.Action_ScrollRectBender3DSlot_bool fun(a1: ScrollRectBender3DSlot, a2: boolean)
+
 ---@alias Base.Action_bool fun(a1: boolean)
 
 ---@alias Base.Action_float fun(a1: number)
@@ -5099,6 +5276,8 @@ WorldTextAdapter = {}
 ---@alias Base.Action_int_Engine_SceneObject fun(a1: integer, a2: Engine.SceneObject)
 
 ---@alias Base.Action_int_Engine_UI_Toggle fun(a1: integer, a2: Engine.UI.Toggle)
+
+---@alias Base.Action_int_ScrollRectBender3DSlot fun(a1: integer, a2: ScrollRectBender3DSlot)
 
 ---@alias Base.Action_int_bool fun(a1: integer, a2: boolean)
 
@@ -5141,6 +5320,8 @@ WorldTextAdapter = {}
 ---@alias Base.Predicate_Engine_Renderer fun(a1: Engine.Renderer): boolean
 
 ---@alias Base.Predicate_int fun(a1: integer): boolean
+
+---@alias DragListener.Callback fun(a1: Engine.UIEvents.PointerEvent)
 
 ---@alias Engine.Audio.SoundCallback fun(a1: Engine.Audio.SoundNotice, a2: Engine.Audio.SoundInstance, a3: lightuserdata): Engine.Audio.SoundResult
 
@@ -5362,6 +5543,8 @@ WorldTextAdapter = {}
 ---@field [integer] Haldric.Component.VarData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
+---@class Base.Collections.List_ScrollRectBender3DSlot : Base.Collections.List
+---@field [integer] ScrollRectBender3DSlot
 ---@class Base.Collections.List_ToggleEx : Base.Collections.List
 ---@field [integer] ToggleEx
 ---@class Base.Collections.List_string : Base.Collections.List
