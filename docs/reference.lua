@@ -1469,6 +1469,10 @@ Engine.LogType = {}
 ---@field GetColor fun(self: Engine.Material, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.Material, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.Material, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.Material, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.Material, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.Material, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.Material, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.Material, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.Material, keyword: any)
 ---@field DisableKeyword fun(self: Engine.Material, keyword: any)
@@ -1905,6 +1909,10 @@ Engine.ProfileNumber = {}
 ---@field GetColor fun(self: Engine.PropertyBlock, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.PropertyBlock, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.PropertyBlock, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.PropertyBlock, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.PropertyBlock, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.PropertyBlock, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.PropertyBlock, keyword: any)
 ---@field DisableKeyword fun(self: Engine.PropertyBlock, keyword: any)
@@ -4634,6 +4642,8 @@ WemboSDK = {}
 ---@field [integer] GameApp.DataBinder.LuaPath
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_float : Base.Array
+---@field [integer] number
 ---@class Base.Array_int : Base.Array
 ---@field [integer] integer
 ---@class Base.Array_object : Base.Array
