@@ -313,6 +313,17 @@ Base.Object = {}
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
 
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class BaseUIShaderPropertyController : Engine.Behaviour
+---@field Reset fun(self: BaseUIShaderPropertyController)
+---@field ResetController fun(self: BaseUIShaderPropertyController)
+---@field SetFloat fun(self: BaseUIShaderPropertyController, propertyName: string, value: number)
+---@field SetColor fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Vector4)
+---@field ChangeVornImage fun(self: BaseUIShaderPropertyController): boolean
+---@field thisUIGraphic Engine.UI.Graphic
+BaseUIShaderPropertyController = {}
+
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsg : Base.Object
 ---@field New (fun(): CChatMsg)|(fun(timeStamp: integer, senderID: integer, receiverID: integer, content: string|nil): CChatMsg)
@@ -4019,6 +4030,45 @@ LuaTimer = {}
 ---@class Manager : Engine.Behaviour
 Manager = {}
 
+---The base of the components that put a model's own shader values on its renderers.
+---@class ModelRenderComponent : Engine.Behaviour
+---@field Init fun(self: ModelRenderComponent)
+---@field UpdateMaterialPropertyBlock fun(self: ModelRenderComponent, block: Engine.PropertyBlock)
+---@field WriteToByte fun(self: ModelRenderComponent, writer: RecordWriter)
+---@field ReadByByte fun(self: ModelRenderComponent, reader: RecordReader)
+---@field index integer
+---@field VERYSMALL number
+ModelRenderComponent = {}
+
+---Gives each copy of a model its own shader values over materials that every copy shares.
+---@class ModelRenderDriver : Engine.Behaviour
+---@field AddModelRenderComponent fun(self: ModelRenderDriver, component: ModelRenderComponent|nil)
+---@field SetRenderersEnable fun(self: ModelRenderDriver, isEnable: boolean)
+---@field GetRenderers fun(self: ModelRenderDriver): Base.Array_Engine_Renderer
+---@field UseMaterialHelper boolean
+---@field allRenderers Base.Array_Engine_Renderer
+---@field modelRenderComponents Base.Array_ModelRenderComponent
+---@field lockPairs Base.Array_ModelRenderDriver_LockPair
+ModelRenderDriver = {}
+
+---Two children of the driver's object, by paths of names with "/" between them: the follower is moved to where the target is.
+---@class ModelRenderDriver.LockPair : Base.Object
+---@field New fun(): ModelRenderDriver.LockPair
+---@field CanUse fun(self: ModelRenderDriver.LockPair, root: Engine.Transform): boolean
+---@field targetTransformPath string
+---@field followTransformPath string
+---@field targetTransform Engine.Transform
+---@field followTransform Engine.Transform
+---@overload fun(): ModelRenderDriver.LockPair
+ModelRenderDriver.LockPair = {}
+
+---Named numbers and vectors that scripts set, written every frame in the order their names were first set.
+---@class ModelShaderPropertyComposer : ModelRenderComponent
+---@field UpdateMaterialPropertyBlock fun(self: ModelShaderPropertyComposer, block: Engine.PropertyBlock)
+---@field SetVector4 fun(self: ModelShaderPropertyComposer, keyName: any, value: Engine.Vector4)
+---@field SetFloat fun(self: ModelShaderPropertyComposer, keyName: any, value: number)
+ModelShaderPropertyComposer = {}
+
 ---Customer service for the scripts.
 ---@class MyHelvSDK : Engine.Behaviour
 ---@field Init fun(self: MyHelvSDK)
@@ -4086,6 +4136,34 @@ Purchaser = {}
 ---@field _isSupport boolean
 PushMessagingSDK = {}
 
+---Each read throws, naming what it reads, where the record ends first; what it has read stays read.
+---@class RecordReader : Base.Object
+---@field New fun(bytes: string): RecordReader
+---@field ReadInt fun(self: RecordReader): integer
+---@field ReadFloat fun(self: RecordReader): number
+---@field ReadBool fun(self: RecordReader): boolean
+---@field ReadString fun(self: RecordReader): string
+---@field ReadVector3 fun(self: RecordReader): Engine.Vector3
+---@field ReadVector4 fun(self: RecordReader): Engine.Vector4
+---@field ReadColor fun(self: RecordReader): Engine.Color
+---@field remaining integer read-only
+---@overload fun(bytes: string): RecordReader
+RecordReader = {}
+
+---The byte records in which a model's render components are saved: 32-bit little-endian integers and floats, a bool as one byte, and a text as its UTF-8 length in groups of seven bits, the lowest first, with the top bit set on every byte but the last, followed by its bytes.
+---@class RecordWriter : Base.Object
+---@field New fun(): RecordWriter
+---@field WriteInt fun(self: RecordWriter, value: integer)
+---@field WriteFloat fun(self: RecordWriter, value: number)
+---@field WriteBool fun(self: RecordWriter, value: boolean)
+---@field WriteString fun(self: RecordWriter, text: string)
+---@field WriteVector3 fun(self: RecordWriter, value: Engine.Vector3)
+---@field WriteVector4 fun(self: RecordWriter, value: Engine.Vector4)
+---@field WriteColor fun(self: RecordWriter, value: Engine.Color)
+---@field bytes string read-only
+---@overload fun(): RecordWriter
+RecordWriter = {}
+
 ---Completes the content folder while the game runs, after a first update that fetched only the minimal set.
 ---@class ResBackgroundUpdater : VornBundleUpdater
 ---@field Begin fun(self: ResBackgroundUpdater, callback: Base.Action_bool|nil)
@@ -4134,6 +4212,24 @@ ResManager = {}
 ---@field showRewardAD fun(self: RewardedAdsSDK)
 ---@field Debug_RewardedVideoAdRewardedEvent fun(self: RewardedAdsSDK)
 RewardedAdsSDK = {}
+
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class SPC_UIEffect_MultiplyBlendGrayscale : BaseUIShaderPropertyController
+---@field SetFloat fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: number)
+---@field SetColor fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Vector4)
+---@field _Alpha number
+---@field _Intensity number
+---@field _lod number
+---@field _GrayScale number
+---@field _Progress number
+---@field _GradientEdgeRange number
+---@field _EdgeColor Engine.Color
+---@field _MainTex_ST Engine.Vector4
+---@field _uvRect Engine.Vector4
+---@field _Mask_ST Engine.Vector4
+---@field _GradientTex_ST Engine.Vector4
+SPC_UIEffect_MultiplyBlendGrayscale = {}
 
 ---The part of the screen that the interface may use: all of it, whatever cut-outs the display has.
 ---@class SafeAreaHelper : Base.Object
@@ -4197,6 +4293,16 @@ Script.LuaTable = {}
 ---Moves values between C++ and the Lua stack, and keeps the table of what Lua holds.
 ---@class Script.ObjectTranslator : Base.Object
 Script.ObjectTranslator = {}
+
+ShaderEnums = {}
+
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class ShaderEnums.MirrorType
+---@field Stay ShaderEnums.MirrorType
+---@field YHand ShaderEnums.MirrorType
+---@field ToInt fun(self: ShaderEnums.MirrorType): integer
+---@field IntToEnum fun(value: number): ShaderEnums.MirrorType
+ShaderEnums.MirrorType = {}
 
 ---Logging in with a social account.
 ---@class SocialLoginSDK : Base.Object
@@ -4642,6 +4748,10 @@ WemboSDK = {}
 ---@field [integer] GameApp.DataBinder.LuaPath
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_ModelRenderComponent : Base.Array
+---@field [integer] ModelRenderComponent
+---@class Base.Array_ModelRenderDriver_LockPair : Base.Array
+---@field [integer] ModelRenderDriver.LockPair
 ---@class Base.Array_float : Base.Array
 ---@field [integer] number
 ---@class Base.Array_int : Base.Array

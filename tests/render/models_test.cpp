@@ -1,0 +1,409 @@
+#include "base/files.h"
+#include "graphics/camera.h"
+#include "render/models/model_render_components.h"
+#include "render/models/model_shader_property_controllers.h"
+#include "render/models/ui_shader_property_controllers.h"
+#include "support/project_files.h"
+#include "support/script_world.h"
+#include "support/test_quads.h"
+#include "support/test_screen.h"
+#include "support/widgets.h"
+#include "uikit/canvas/canvas.h"
+#include "uikit/drawing/image.h"
+#include "uikit/drawing/masks.h"
+
+namespace vorn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+MATCHER_P(Shows, color, "") {
+    return IsNear(arg, Color32::From(color));
+}
+
+// The camera sees x and y from 0 to 100, one unit to a pixel.
+class ModelDriving : public testing::Test {
+protected:
+    ModelDriving() {
+        camera->orthographic = true;
+        camera->orthographicSize = 50;
+        camera->GetTransform().SetPosition({50, 50, -10});
+    }
+
+    // A root with a driver over one quad child, drawn with the material.
+    static Ref<ModelRenderDriver> AddModel(Rect area, const Ref<Material>& material) {
+        const Ref<MeshRenderer> quad = AddQuad(area, kWhite);
+        quad->SetSharedMaterial(material);
+        const Ref<SceneObject> root = SceneObject::Create("Model");
+        quad->GetSceneObject().SetParent(root);
+        const Ref<ModelRenderDriver> driver = root->AddComponent<ModelRenderDriver>();
+        driver->FatchAllRenderers();
+        return driver;
+    }
+
+    static Ref<PropertyBlock> BlockOf(const Renderer& renderer) {
+        const Ref<PropertyBlock> block = New<PropertyBlock>();
+        renderer.GetPropertyBlock(*block);
+        return block;
+    }
+
+    Color32 NextFrameAt(int x, int y) {
+        world.Step();
+        return screen.Pixel(x, y);
+    }
+
+    ScriptWorld world;
+    TestScreen screen{100, 100};
+    Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    Ref<Material> shared = New<Material>(Shader::Require("Unlit/Texture"));
+};
+
+TEST_F(ModelDriving, CopiesSharingAMaterialShowTheirOwnValuesFromTheirFirstFrame) {
+    for (const auto& [x, color] : {std::pair(0.0f, kRed), std::pair(50.0f, kGreen)}) {
+        const Ref<ModelRenderDriver> driver = AddModel({x, 0, 50, 100}, shared);
+        const Ref<ModelShaderPropertyComposer> composer =
+            driver->GetSceneObject().AddComponent<ModelShaderPropertyComposer>();
+        composer->SetVector4("_Color", {color.r, color.g, color.b, color.a});
+        composer->SetFloat("_A", 1);
+        composer->SetFloat("_B", 2);
+        composer->SetFloat("_A", 3);
+        driver->AddModelRenderComponent(composer);
+    }
+    EXPECT_THAT(NextFrameAt(25, 50), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kGreen));
+    EXPECT_EQ(shared->GetColor(kMainColor), kWhite);
+
+    // Written in the order the names were first set.
+    const Ref<Renderer> first = AddModel({}, shared)->GetRenderers().front();
+    const Ref<ModelShaderPropertyComposer> composer =
+        first->GetSceneObject().AddComponent<ModelShaderPropertyComposer>();
+    composer->SetFloat("_A", 1);
+    composer->SetFloat("_B", 2);
+    composer->SetFloat("_A", 3);
+    world.Step();
+    const Ref<PropertyBlock> block = BlockOf(*first);
+    ASSERT_EQ(block->Entries().size(), 2u);
+    EXPECT_EQ(block->Entries()[0].first.Name(), "_A");
+    EXPECT_EQ(block->GetFloat("_A"), 3);
+    EXPECT_EQ(block->GetFloat("_B"), 2);
+}
+
+TEST_F(ModelDriving, RegisteredComponentsAreNumberedAmongTheLiveOnesAndWhatIsGoneIsPassedOver) {
+    const Ref<ModelRenderDriver> driver = AddModel({0, 0, 100, 100}, shared);
+    const Ref<Renderer> renderer = driver->GetRenderers().front();
+    std::vector<Ref<ModelMatixSend>> senders;
+    for (int made = 0; made < 4; ++made) {
+        const Ref<SceneObject> holder = SceneObject::Create("Sender");
+        holder->SetParent(&driver->GetSceneObject());
+        senders.push_back(holder->AddComponent<ModelMatixSend>());
+        driver->AddModelRenderComponent(senders.back());
+    }
+    senders[1]->GetSceneObject().SetActive(false);
+    senders[2]->GetTransform().SetPosition({7, 0, 0});
+    driver->AddModelRenderComponent(nullptr);
+    world.Step();
+    EXPECT_EQ(senders[0]->index, 0);
+    EXPECT_EQ(senders[1]->index, 0);
+    EXPECT_EQ(senders[2]->index, 1);
+    EXPECT_EQ(senders[3]->index, 2);
+    // The last registered writes last.
+    EXPECT_EQ(BlockOf(*renderer)->GetMatrix("_worldToOject"), senders[3]->GetTransform().WorldToLocal());
+
+    // A component on the renderer's object is found on its first frame and kept; one destroyed later is
+    // passed over, and one added later is not seen.
+    const Ref<ModelShaderPropertyComposer> own =
+        renderer->GetSceneObject().AddComponent<ModelShaderPropertyComposer>();
+    own->SetVector4("_Color", {0, 0, 1, 1});
+    const Ref<SceneObject> model = &driver->GetSceneObject();
+    const Ref<ModelRenderDriver> fresh = model->AddComponent<ModelRenderDriver>();
+    fresh->allRenderers = {renderer, nullptr};
+    driver->SetEnabled(false);
+    EXPECT_THAT(NextFrameAt(50, 50), Shows(kBlue));
+    own->DestroyNow();
+    renderer->GetSceneObject().AddComponent<ModelShaderPropertyComposer>()->SetVector4("_Color",
+                                                                                       {1, 0, 0, 1});
+    EXPECT_THAT(NextFrameAt(50, 50), Shows(kWhite));
+
+    fresh->SetRenderersEnable(false);
+    EXPECT_THAT(NextFrameAt(50, 50), Shows(kBlack));
+    EXPECT_FALSE(renderer->Enabled());
+}
+
+TEST_F(ModelDriving, TheLightRootFollowsItsBoneUntilEitherIsGone) {
+    const Ref<SceneObject> model = SceneObject::Create("Model");
+    const Ref<SceneObject> bone = SceneObject::Create("RootBone"), light = SceneObject::Create("lightroot");
+    bone->SetParent(model);
+    light->SetParent(model);
+    light->GetTransform().SetLocalEulerAngles({0, 30, 0});
+    const Ref<ModelRenderDriver> driver = model->AddComponent<ModelRenderDriver>();
+    ASSERT_EQ(driver->lockPairs.size(), 1u);
+
+    bone->GetTransform().SetPosition({1, 2, 3});
+    world.Step();
+    EXPECT_EQ(light->GetTransform().Position(), (Vector3{1, 2, 3}));
+    EXPECT_NEAR(light->GetTransform().EulerAngles().y, 30, 1e-3f);
+
+    bone->DestroyNow();
+    world.Step();
+    EXPECT_EQ(light->GetTransform().Position(), (Vector3{1, 2, 3}));
+
+    // A model without the pair's children never moves anything.
+    const Ref<SceneObject> bare = SceneObject::Create("Bare");
+    const Ref<SceneObject> lone = SceneObject::Create("lightroot");
+    lone->SetParent(bare);
+    lone->GetTransform().SetPosition({5, 5, 5});
+    bare->AddComponent<ModelRenderDriver>();
+    SceneObject::Create("RootBone")->SetParent(bare);
+    world.Step();
+    EXPECT_EQ(lone->GetTransform().Position(), (Vector3{5, 5, 5}));
+}
+
+// The dissolve's field rises up the quad from 0.2 to 1, so a progress of 0.5 keeps its lowest three eighths.
+TEST_F(ModelDriving, ADissolveOnOneCopyLeavesTheOtherWhole) {
+    const Ref<Material> dissolve = New<Material>(Shader::Require("Effect/Gradient Dissolve"));
+    const Ref<ModelRenderDriver> left = AddModel({0, 0, 50, 100}, dissolve);
+    AddModel({50, 0, 50, 100}, dissolve);
+    const Ref<SPC_Effect_Gradient_Dissolve> controller =
+        left->GetRenderers().front()->GetSceneObject().AddComponent<SPC_Effect_Gradient_Dissolve>();
+    controller->SetFloat("_Progress", 0.5f);
+    controller->SetColor("_Progress", kRed);
+    controller->SetColor("_BaseTexColor", kRed);
+
+    EXPECT_THAT(NextFrameAt(25, 10), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(25, 90), Shows(kBlack));
+    EXPECT_THAT(screen.Pixel(75, 90), Shows(kWhite));
+    EXPECT_EQ(controller->Values().Value(1).x, 0.5f);
+
+    // Back to the values of its first frame, and written on the next.
+    controller->SetFloat("_Progress", 1);
+    EXPECT_THAT(NextFrameAt(25, 90), Shows(kRed));
+    controller->RuntimeReset();
+    EXPECT_THAT(NextFrameAt(25, 90), Shows(kBlack));
+}
+
+TEST_F(ModelDriving, ASwitchedOffPropertyIsLeftToTheMaterialAndAnotherKindIsIgnored) {
+    const Ref<ModelRenderDriver> driver = AddModel({0, 0, 100, 100}, shared);
+    const Ref<Renderer> renderer = driver->GetRenderers().front();
+    const Ref<SPC_Vexlar_Character_Dissolve> controller =
+        renderer->GetSceneObject().AddComponent<SPC_Vexlar_Character_Dissolve>();
+    controller->SetVector("_EdgeTex_ST", {2, 2, 0, 0});
+    controller->SetFloat("_EdgeTexColor", 0);
+    controller->SetFloat("_Missing", 0);
+    world.Step();
+    const Ref<PropertyBlock> block = BlockOf(*renderer);
+    EXPECT_FALSE(block->Find("_EdgeTex_ST"));
+    EXPECT_FALSE(block->Find("_EmissionIntensity"));
+    EXPECT_EQ(block->GetColor("_EdgeTexColor"), kWhite);
+    EXPECT_EQ(block->GetFloat("_EdgeTexBrightness"), 3.4f);
+    EXPECT_EQ(block->GetVector("_DissolveMask_ST"), Vector4{});
+    // Sixteen properties, four of them switched off.
+    EXPECT_EQ(block->Entries().size(), 12u);
+
+    const ShaderPropertyValues& values = controller->Values();
+    const auto row = values.Family().FindSwitch("use__EdgeTex_ST");
+    ASSERT_TRUE(row);
+    controller->Values().SetUse(*row, true);
+    world.Step();
+    EXPECT_EQ(BlockOf(*renderer)->GetVector("_EdgeTex_ST"), (Vector4{2, 2, 0, 0}));
+}
+
+TEST_F(ModelDriving, AControllerRecordRoundTripsAndBadRecordsChangeNothing) {
+    const Ref<MeshRenderer> quad = AddQuad({}, kWhite);
+    const Ref<SPC_Vexlar_Card> card = quad->GetSceneObject().AddComponent<SPC_Vexlar_Card>();
+    card->SetFloat("_ClonedProgress", 0.25f);
+    card->SetFloat("_Progress", 0.5f);
+    card->index = 3;
+    RecordWriter writer;
+    card->WriteToByte(writer);
+
+    RecordWriter expected;
+    expected.WriteInt(2);
+    expected.WriteString("_ClonedProgress");
+    expected.WriteString("float");
+    expected.WriteFloat(0.25f);
+    expected.WriteString("index");
+    expected.WriteString("int");
+    expected.WriteInt(3);
+    EXPECT_EQ(writer.Bytes(), expected.Bytes());
+    EXPECT_EQ(writer.Bytes().substr(4, 16), std::string("\x0F_ClonedProgress"));
+
+    const Ref<SPC_Vexlar_Card> copy = quad->GetSceneObject().AddComponent<SPC_Vexlar_Card>();
+    RecordReader reader(writer.Bytes());
+    copy->ReadByByte(reader);
+    EXPECT_EQ(copy->Values().Value(0).x, 0.25f);
+    EXPECT_EQ(copy->index, 3);
+    EXPECT_THAT(world.log.Lines(), testing::IsSupersetOf({"_ClonedProgress", "index"}));
+
+    // A field that the class lacks is passed over; an unknown type or a short record is an error.
+    RecordWriter stranger;
+    stranger.WriteInt(2);
+    stranger.WriteString("_Elsewhere");
+    stranger.WriteString("Vector3");
+    stranger.WriteVector3({1, 2, 3});
+    stranger.WriteString("_ClonedProgress");
+    stranger.WriteString("float");
+    stranger.WriteFloat(0.75f);
+    RecordReader strange(stranger.Bytes());
+    copy->ReadByByte(strange);
+    EXPECT_EQ(copy->Values().Value(0).x, 0.75f);
+
+    for (const std::string& bad : {writer.Bytes().substr(0, writer.Bytes().size() - 1),
+                                   std::string("\x01\0\0\0\x01x\x06double", 13), std::string("\x02\0", 2)}) {
+        RecordReader broken(bad);
+        EXPECT_THROW(copy->ReadByByte(broken), Error);
+        EXPECT_EQ(copy->Values().Value(0).x, 0.75f);
+    }
+
+    // Lengths of 128 bytes and more take two bytes.
+    RecordWriter longer;
+    longer.WriteString(std::string(200, 'a'));
+    EXPECT_EQ(longer.Bytes().substr(0, 2), "\xC8\x01");
+    RecordReader back(longer.Bytes());
+    EXPECT_EQ(back.ReadString(), std::string(200, 'a'));
+}
+
+TEST_F(ModelDriving, LocalLightsFillTheirSlotsAndCountOnceAFrame) {
+    const Ref<ModelRenderDriver> driver = AddModel({0, 0, 100, 100}, shared);
+    driver->UseMaterialHelper = true;
+    const Ref<Renderer> renderer = driver->GetRenderers().front();
+    std::vector<Ref<ModelLocalLight>> lights;
+    for (int made = 0; made < 6; ++made) {
+        const Ref<SceneObject> holder = SceneObject::Create("Light");
+        holder->SetParent(&driver->GetSceneObject());
+        lights.push_back(holder->AddComponent<ModelLocalLight>());
+    }
+    lights[0]->GetTransform().SetPosition({1, 2, 3});
+    lights[0]->LightColor = {0.5f, 0.5f, 0.5f, 0.3f};
+    lights[1]->LightType = LocalLightType::Point;
+    lights[1]->LightAngle = 90;
+    driver->AddModelRenderComponent(lights[0]);
+    driver->AddModelRenderComponent(lights[1]);
+
+    for (int frame = 0; frame < 100; ++frame) world.Step();
+    Ref<PropertyBlock> block = BlockOf(*renderer);
+    EXPECT_EQ(block->GetInt("_NumLocalLights"), 2);
+    std::vector<Vector4> positions, colors;
+    std::vector<float> angles;
+    block->GetVectorArray("_LocalLightPositions", positions);
+    block->GetVectorArray("_LocalLightColors", colors);
+    block->GetFloatArray("_LocalLightAngle", angles);
+    ASSERT_EQ(positions.size(), 4u);
+    EXPECT_NEAR(positions[0].w, 4.75f, 1e-5f);
+    EXPECT_EQ(positions[0].x, 1);
+    EXPECT_EQ(positions[2], Vector4{});
+    EXPECT_NEAR(colors[0].x, 0.2176f, 1e-4f);
+    EXPECT_EQ(colors[0].w, 1);
+    EXPECT_NEAR(angles[0], std::cos(22.5f * 0.017453292f), 1e-6f);
+    EXPECT_NEAR(angles[1], -1, 1e-6f);
+
+    // A fifth and sixth registered light have no slot: they write and count nothing.
+    for (int more = 2; more < 6; ++more) driver->AddModelRenderComponent(lights[more]);
+    lights[5]->LightIntensity = 9;
+    world.Step();
+    block = BlockOf(*renderer);
+    EXPECT_EQ(block->GetInt("_NumLocalLights"), 4);
+    std::vector<float> intensities;
+    block->GetFloatArray("_LocalLightIntensitys", intensities);
+    EXPECT_THAT(intensities, ElementsAre(50, 50, 50, 50));
+}
+
+TEST_F(ModelDriving, ALightRecordIsFiftySixBytesAndReadsBack) {
+    const Ref<ModelLocalLight> light = SceneObject::Create("Light")->AddComponent<ModelLocalLight>();
+    light->GetTransform().SetLocalPosition({1, 2, 3});
+    RecordWriter writer;
+    light->WriteToByte(writer);
+    RecordWriter expected;
+    for (const float value : {1, 2, 3, 0, 0, 0}) expected.WriteFloat(value);
+    expected.WriteInt(0);
+    for (const float value : {1, 1, 1, 1, 50, 2, 45}) expected.WriteFloat(value);
+    EXPECT_EQ(writer.Bytes().size(), 56u);
+    EXPECT_EQ(writer.Bytes(), expected.Bytes());
+
+    const Ref<ModelLocalLight> copy = SceneObject::Create("Copy")->AddComponent<ModelLocalLight>();
+    RecordReader shortRecord(writer.Bytes().substr(0, 52));
+    EXPECT_THROW(copy->ReadByByte(shortRecord), Error);
+    EXPECT_EQ(copy->GetTransform().LocalPosition(), Vector3{});
+    RecordReader reader(writer.Bytes());
+    copy->ReadByByte(reader);
+    EXPECT_EQ(copy->GetTransform().LocalPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(copy->LightAngle, 45);
+}
+
+// A script greys an image that a mask cuts, through the base class; the values go into the material itself.
+TEST(UIControllers, AScriptGreysAMaskedImageThroughTheBaseClass) {
+    ScriptWorld world;
+    TestScreen screen{100, 100};
+    const Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    const Ref<Image> mask = AddWidget<Image>(*canvas, {0, 0, 50, 100});
+    mask->GetSceneObject().AddComponent<Mask>()->SetShowMaskGraphic(false);
+    const Ref<Image> image = AddWidget<Image>(*mask, {0, 0, 100, 100});
+    image->SetColor(kRed);
+    const Ref<Material> material = New<Material>(Shader::Require("UIEffect/MultiplyBlendGrayscale"));
+    image->SetMaterial(material);
+    const Ref<SPC_UIEffect_MultiplyBlendGrayscale> controller =
+        image->GetSceneObject().AddComponent<SPC_UIEffect_MultiplyBlendGrayscale>();
+    world.SetGlobal("controller", Ref<BaseUIShaderPropertyController>(controller));
+    world.Step();
+    EXPECT_TRUE(IsNear(screen.Pixel(25, 50), Color32{255, 0, 0, 255}));
+
+    world.Eval("controller:SetFloat('_GrayScale', 1); controller:SetFloat('_Nothing', 1)");
+    world.Step();
+    EXPECT_TRUE(IsNear(screen.Pixel(25, 50), Color32{76, 76, 76, 255}));
+    EXPECT_EQ(screen.Pixel(75, 50), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(material->GetFloat("_GrayScale"), 1);
+    EXPECT_FALSE(world.Eval("return controller:ChangeVornImage()").As<bool>());
+
+    // Those that scripts see by name.
+    world.SetGlobal("grey", controller);
+    EXPECT_EQ(world.Eval("grey._Intensity = 2; return grey._Intensity + grey._MainTex_ST.x").As<float>(), 3);
+
+    // Before any record the defaults are zeros.
+    controller->ApplyDefaultValue();
+    EXPECT_EQ(controller->Values().Value(7), Vector4{});
+    controller->GetSceneObject().DestroyNow();
+    EXPECT_THAT(world.log.Lines(), testing::Contains("@@OnDestroy"));
+}
+
+TEST(UIControllers, ASwitchedOffOpacityLeavesTheMaterialsOwnAndTheLastWriterWins) {
+    ScriptWorld world;
+    TestScreen screen{100, 100};
+    const Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    const Ref<Material> material = New<Material>(Shader::Require("UIEffect/GradientDissolve"));
+    material->SetFloat("_Opacity", 0.5f);
+    std::vector<Ref<SPC_UIEffect_GradientDissolve>> controllers;
+    for (const float x : {0.0f, 50.0f}) {
+        const Ref<Image> image = AddWidget<Image>(*canvas, {x, 0, 50, 100});
+        image->SetMaterial(material);
+        controllers.push_back(image->GetSceneObject().AddComponent<SPC_UIEffect_GradientDissolve>());
+    }
+    controllers[0]->SetFloat("_GrayScale", 0.25f);
+    controllers[1]->SetFloat("_GrayScale", 0.75f);
+    world.Step();
+    EXPECT_EQ(material->GetFloat("_GrayScale"), 0.75f);
+    EXPECT_EQ(material->GetFloat("_Opacity"), 0.5f);
+}
+
+// Every shader of the model and UI families compiles and draws.
+TEST_F(ModelDriving, EveryFamilysShaderDraws) {
+    const std::filesystem::path folder = ProjectFile("app/resources/Shaders");
+    int drawn = 0;
+    for (const char* family : {"GUI", "Vexlar", "Effect", "Dastra/Effect", "UIEffect"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / family)) {
+            if (entry.path().extension() != ".shader") continue;
+            const std::string name = entry.path().lexically_relative(folder).replace_extension().string();
+            AddQuad({0, 0, 100, 100}, kWhite, static_cast<float>(drawn))
+                ->SetSharedMaterial(New<Material>(Shader::Require(name)));
+            ++drawn;
+        }
+    }
+    Shader::WarmUpAll();
+    world.Step();
+    EXPECT_GE(drawn, 19);
+    EXPECT_THAT(world.log.Errors(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace vorn
