@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "graphics/camera.h"
+#include "host/screen.h"
 #include "render/models/model_render_components.h"
 #include "render/models/model_shader_property_controllers.h"
 #include "render/models/ui_shader_property_controllers.h"
@@ -173,6 +174,7 @@ TEST_F(ModelDriving, ADissolveOnOneCopyLeavesTheOtherWhole) {
     controller->SetColor("_BaseTexColor", kRed);
 
     EXPECT_THAT(NextFrameAt(25, 10), Shows(kRed));
+    TestScreen::Keep("dissolve_one_copy.png");
     EXPECT_THAT(screen.Pixel(25, 90), Shows(kBlack));
     EXPECT_THAT(screen.Pixel(75, 90), Shows(kWhite));
     EXPECT_EQ(controller->Values().Value(1).x, 0.5f);
@@ -351,6 +353,7 @@ TEST(UIControllers, AScriptGreysAMaskedImageThroughTheBaseClass) {
 
     world.Eval("controller:SetFloat('_GrayScale', 1); controller:SetFloat('_Nothing', 1)");
     world.Step();
+    TestScreen::Keep("ui_grayscale.png");
     EXPECT_TRUE(IsNear(screen.Pixel(25, 50), Color32{76, 76, 76, 255}));
     EXPECT_EQ(screen.Pixel(75, 50), (Color32{0, 0, 0, 255}));
     EXPECT_EQ(material->GetFloat("_GrayScale"), 1);
@@ -384,6 +387,128 @@ TEST(UIControllers, ASwitchedOffOpacityLeavesTheMaterialsOwnAndTheLastWriterWins
     world.Step();
     EXPECT_EQ(material->GetFloat("_GrayScale"), 0.75f);
     EXPECT_EQ(material->GetFloat("_Opacity"), 0.5f);
+}
+
+// A ball of the radius about the origin, its v running from the bottom up.
+Ref<Mesh> Ball(float radius) {
+    constexpr int kRings = 24, kSegments = 32;
+    const Ref<Mesh> mesh = New<Mesh>();
+    std::vector<Vertex>& vertices = mesh->EditVertices();
+    std::vector<int>& indices = mesh->EditIndices();
+    for (int ring = 0; ring <= kRings; ++ring) {
+        const float v = static_cast<float>(ring) / kRings, latitude = (v - 0.5f) * 3.14159265f;
+        for (int segment = 0; segment <= kSegments; ++segment) {
+            const float u = static_cast<float>(segment) / kSegments, longitude = u * 6.2831853f;
+            const Vector3 normal{std::cos(latitude) * std::sin(longitude), std::sin(latitude),
+                                 -std::cos(latitude) * std::cos(longitude)};
+            Vertex vertex;
+            vertex.position = normal * radius;
+            vertex.normal = normal;
+            vertex.uv0 = {u, v};
+            vertices.push_back(vertex);
+        }
+    }
+    for (int ring = 0; ring < kRings; ++ring) {
+        for (int segment = 0; segment < kSegments; ++segment) {
+            const int a = ring * (kSegments + 1) + segment, b = a + kSegments + 1;
+            for (const int index : {a, b, a + 1, a + 1, b, b + 1}) indices.push_back(index);
+        }
+    }
+    return mesh;
+}
+
+// Each family's shader on a ball, driven through a driver: a red local light on the left, a dissolve part way
+// with a glowing edge, the same in pieces, one blown upwards, a card half cloned; then the effects.
+TEST_F(ModelDriving, AFrameOfEachFamily) {
+    Screen::SetSize(500, 200);
+    TestScreen wide{500, 200};
+    camera->orthographicSize = 100;
+    camera->GetTransform().SetPosition({250, 100, -100});
+    const Ref<Texture2D> stripes = New<Texture2D>(8, 8);
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y)
+            stripes->SetPixel32(x, y,
+                                (x + y) % 4 < 2 ? Color32{240, 200, 120, 255} : Color32{90, 140, 220, 255});
+    }
+    stripes->Apply();
+    const Ref<Mesh> ball = Ball(40);
+    int place = 0;
+    const auto add = [&](const char* shader) {
+        const Ref<Material> material = New<Material>(Shader::Require(shader));
+        material->SetTexture("_MainTex", stripes);
+        material->SetTexture("_BaseTex", stripes);
+        material->SetVector("_AmbientSky", {0.35f, 0.35f, 0.35f, 1});
+        material->SetVector("_MainLightDirection", {0.3f, 0.6f, -0.7f, 0});
+        material->SetVector("_MainLightColor", {0.7f, 0.7f, 0.7f, 1});
+        const Ref<MeshRenderer> renderer = SceneObject::Create(shader)->AddComponent<MeshRenderer>();
+        renderer->mesh = ball;
+        renderer->SetSharedMaterial(material);
+        renderer->GetTransform().SetPosition(
+            {50.0f + 100.0f * static_cast<float>(place % 5), place < 5 ? 150.0f : 50.0f, 0});
+        ++place;
+        const Ref<SceneObject> root = SceneObject::Create("Model");
+        renderer->GetSceneObject().SetParent(root);
+        const Ref<ModelRenderDriver> driver = root->AddComponent<ModelRenderDriver>();
+        driver->FatchAllRenderers();
+        return driver;
+    };
+    const auto controller = [](const Ref<ModelRenderDriver>& driver, auto* kind) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        const Ref<T> added = driver->GetRenderers().front()->GetSceneObject().template AddComponent<T>();
+        return added;
+    };
+
+    const Ref<ModelRenderDriver> lit = add("Vexlar/Character/Dissolve");
+    const Ref<ModelLocalLight> light = SceneObject::Create("Light")->AddComponent<ModelLocalLight>();
+    light->GetTransform().SetPosition({-10, 150, -30});
+    light->LightType = LocalLightType::Point;
+    light->LightColor = {1, 0.2f, 0.1f, 1};
+    light->LightRange = 80;
+    lit->AddModelRenderComponent(light);
+    const auto edge = controller(add("Vexlar/Character/Skin Dissolve"),
+                                 static_cast<SPC_Vexlar_Character_Skin_Dissolve*>(nullptr));
+    edge->SetFloat("_Progress", 0.6f);
+    edge->SetFloat("_Range", 0.15f);
+    edge->SetColor("_EdgeTexColor", {1, 0.5f, 0, 1});
+    const auto pieces = controller(add("Vexlar/Character/Hair Dissolve"),
+                                   static_cast<SPC_Vexlar_Character_Hair_Dissolve*>(nullptr));
+    pieces->SetFloat("_Progress", 0.6f);
+    pieces->SetFloat("_PieceSize", 1);
+    const auto blown = controller(add("Vexlar/Character/Cloth Dissolve"),
+                                  static_cast<SPC_Vexlar_Character_Cloth_Dissolve*>(nullptr));
+    blown->SetFloat("_Progress", 0.7f);
+    blown->SetFloat("_BlowStrength", 1);
+    blown->SetVector("_TargetPostion", {0, 20, 0, 0});
+    controller(add("Vexlar/Card"), static_cast<SPC_Vexlar_Card*>(nullptr))->SetFloat("_ClonedProgress", 0.5f);
+    const auto dissolve =
+        controller(add("Effect/Gradient Dissolve"), static_cast<SPC_Effect_Gradient_Dissolve*>(nullptr));
+    dissolve->SetFloat("_Progress", 0.6f);
+    dissolve->SetFloat("_Range", 0.2f);
+    dissolve->SetColor("_EdgeTexColor", {1, 0, 0, 1});
+    controller(add("GUI/Text Shader"), static_cast<SPC_GUI_Text_Shader*>(nullptr))
+        ->SetColor("_Color", {0.3f, 0.6f, 1, 1});
+    controller(add("Dastra/Effect/Displacement Falloff"),
+               static_cast<SPC_Dastra_Effect_DisplacementFalloff*>(nullptr))
+        ->SetColor("_TintColor", {0.2f, 1, 0.6f, 1});
+    add("UIEffect/MultiplyBlendGrayscale")
+        ->GetRenderers()
+        .front()
+        ->SharedMaterial()
+        ->SetFloat("_GrayScale", 1);
+    add("UIEffect/UVDistort")->GetRenderers().front()->SharedMaterial()->SetFloat("_OffsetX", 0.2f);
+    world.Step();
+    TestScreen::Keep("model_shaders.png");
+
+    // The local light reddens the lit ball's left; the edge glows orange below the cut, which leaves the top
+    // of the ball behind it black; the blown ball has moved up.
+    EXPECT_EQ(TestScreen::Pixel(150, 185), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(TestScreen::Pixel(350, 115), (Color32{0, 0, 0, 255}));
+    EXPECT_NE(TestScreen::Pixel(350, 125), (Color32{0, 0, 0, 255}));
+    const Color32 reddened = TestScreen::Pixel(20, 150);
+    light->LightIntensity = 0;
+    world.Step();
+    EXPECT_GT(reddened.r, TestScreen::Pixel(20, 150).r + 40);
+    EXPECT_EQ(reddened.b, TestScreen::Pixel(20, 150).b);
 }
 
 // Every shader of the model and UI families compiles and draws.
