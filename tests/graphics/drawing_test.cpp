@@ -203,12 +203,14 @@ TEST_F(Drawing, ADepthOnlyPassIsDrawnByThePrepassAlone) {
     const Ref<MeshRenderer> lit = AddQuad({0, 0, 50, 100}, kWhite);
     lit->SetSharedMaterial(New<Material>(*New<Shader>(kWithDepthPass)));
     AddQuad({50, 0, 50, 100}, kBlue);
+    AddQuad({50, 0, 50, 100}, kWhite, 1)->SetSharedMaterial(New<Material>(Shader::Require("Model/Lit")));
     world.Step();
 
     const std::int64_t before = Graphics::DrawCount();
     EXPECT_THAT(NextFrameAt(25, 50), Shows(kRed));
     EXPECT_THAT(screen.Pixel(75, 50), Shows(kBlue));
-    EXPECT_EQ(Graphics::DrawCount() - before, 2);
+    // One pass each, the lit model's included.
+    EXPECT_EQ(Graphics::DrawCount() - before, 3);
 
     const auto& model = Shader::Require("Model/Lit").Source();
     EXPECT_FALSE(model.DrawsInColour(model.TaggedPass("DepthOnly")));

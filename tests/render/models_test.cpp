@@ -1,9 +1,12 @@
 #include "base/files.h"
+#include "content/resources.h"
 #include "graphics/camera.h"
 #include "host/screen.h"
 #include "render/models/model_render_components.h"
 #include "render/models/model_shader_property_controllers.h"
 #include "render/models/ui_shader_property_controllers.h"
+#include "scene/cloning.h"
+#include "support/packed_source.h"
 #include "support/project_files.h"
 #include "support/script_world.h"
 #include "support/test_quads.h"
@@ -203,6 +206,14 @@ TEST_F(ModelDriving, ASwitchedOffPropertyIsLeftToTheMaterialAndAnotherKindIsIgno
     EXPECT_EQ(block->GetVector("_DissolveMask_ST"), Vector4{});
     // Sixteen properties, four of them switched off.
     EXPECT_EQ(block->Entries().size(), 12u);
+
+    // Reset takes what the renderer's material has of the family's properties.
+    shared->SetFloat("_Progress", 0.25f);
+    shared->SetColor("_EdgeTexColor", kGreen);
+    controller->Reset();
+    EXPECT_EQ(controller->Values().Value(3).x, 0.25f);
+    EXPECT_EQ(controller->Values().Value(7), (Vector4{0, 1, 0, 1}));
+    EXPECT_EQ(controller->Values().Value(0).x, 3.4f);
 
     const ShaderPropertyValues& values = controller->Values();
     const auto row = values.Family().FindSwitch("use__EdgeTex_ST");
@@ -509,6 +520,34 @@ TEST_F(ModelDriving, AFrameOfEachFamily) {
     world.Step();
     EXPECT_GT(reddened.r, TestScreen::Pixel(20, 150).r + 40);
     EXPECT_EQ(reddened.b, TestScreen::Pixel(20, 150).b);
+}
+
+// A model as a template: the driver's renderers and pairs, the controllers' values and switches.
+TEST(DrivenModelTemplates, CarryTheDriverAndTheControllersValues) {
+    ScriptWorld world;
+    Install({{"Resources/Hero.prefab", R"({"components": {"ModelRenderDriver": {
+                  "allRenderers": ["./Body"], "UseMaterialHelper": true,
+                  "lockPairs": [{"targetTransformPath": "Body", "followTransformPath": "Glow"}]}},
+              "children": [
+                  {"name": "Body", "components": {
+                      "MeshRenderer": {},
+                      "SPC_Effect_Gradient_Dissolve": {"_Progress": 0.5, "_BaseTexColor": [1, 0, 0, 1]},
+                      "SPC_Vexlar_Character_Dissolve": {"use__EdgeTex_ST": true, "_EdgeTex_ST": [2, 3, 0, 0]}}},
+                  {"name": "Glow"}]})"}});
+    const Ref<SceneObject> hero = Instantiate(*Resources::Load<SceneObject>("Hero"));
+    const Ref<ModelRenderDriver> driver = hero->GetComponent<ModelRenderDriver>();
+    ASSERT_TRUE(driver);
+    ASSERT_EQ(driver->GetRenderers().size(), 1u);
+    EXPECT_TRUE(driver->UseMaterialHelper);
+    hero->FindChild("Body")->GetTransform().SetPosition({4, 5, 6});
+    world.Step();
+    EXPECT_EQ(hero->FindChild("Glow")->GetTransform().Position(), (Vector3{4, 5, 6}));
+    const Ref<PropertyBlock> block = New<PropertyBlock>();
+    driver->GetRenderers().front()->GetPropertyBlock(*block);
+    // The later component on the object writes its own progress over the first's.
+    EXPECT_EQ(block->GetFloat("_Progress"), 1);
+    EXPECT_EQ(block->GetVector("_EdgeTex_ST"), (Vector4{2, 3, 0, 0}));
+    EXPECT_EQ(block->GetColor("_BaseTexColor"), kRed);
 }
 
 // Every shader of the model and UI families compiles and draws.
