@@ -50,6 +50,17 @@ const Suite kDriver("render/model render driver", [] {
     for (const Ref<ModelRenderDriver>& driver : drivers) driver->SetEnabled(true);
     world.Step();
     Report("allocations in such a frame", AllocationsOf([&] { world.Step(); }), 0);
+
+    // Lights write arrays, whose memory the shared block keeps from one renderer to the next.
+    for (const Ref<ModelRenderDriver>& driver : drivers) {
+        for (int light = 0; light < 2; ++light) {
+            const Ref<SceneObject> holder = SceneObject::Create("Light");
+            holder->SetParent(&driver->GetSceneObject(), false);
+            driver->AddModelRenderComponent(holder->AddComponent<ModelLocalLight>());
+        }
+    }
+    world.Step();
+    Report("allocations in a frame with two local lights a model too", AllocationsOf([&] { world.Step(); }), 0);
 });
 
 // A bent column of 2,000 vertices over a chain of 30 bones, each vertex between two of them.

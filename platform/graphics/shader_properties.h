@@ -75,7 +75,7 @@ public:
     const Setting* Find(PropertyId id) const;
     const std::vector<Entry>& Entries() const { return m_entries; }
     const std::vector<PropertyId>& Keywords() const { return m_keywords; }
-    // Keeps its memory.
+    // Keeps its memory, that of its arrays too.
     void Clear();
 
     bool operator==(const ShaderProperties&) const = default;
@@ -84,15 +84,46 @@ protected:
     virtual const Setting* FindDefault(PropertyId) const { return nullptr; }
 
 private:
+    // The memory of the arrays that Clear let go of, for the next ones. It is nobody's value, so it is not
+    // copied or compared.
+    struct SpareArrays {
+        SpareArrays() = default;
+        SpareArrays(const SpareArrays&) {}
+        SpareArrays& operator=(const SpareArrays&) { return *this; }
+        bool operator==(const SpareArrays&) const { return true; }
+
+        template <class T>
+        std::vector<std::vector<T>>& Of() {
+            if constexpr (std::is_same_v<T, float>) {
+                return floats;
+            } else {
+                return vectors;
+            }
+        }
+
+        std::vector<std::vector<float>> floats;
+        std::vector<std::vector<Vector4>> vectors;
+    };
+
+    template <class T>
+    std::vector<T> NewArray(std::span<const T> values) {
+        std::vector<std::vector<T>>& spare = m_spare.Of<T>();
+        if (spare.empty()) return std::vector<T>(values.begin(), values.end());
+        std::vector<T> array = std::move(spare.back());
+        spare.pop_back();
+        array.assign(values.begin(), values.end());
+        return array;
+    }
+
     template <class T>
     void SetArray(PropertyId id, std::span<const T> values) {
         const auto entry = std::ranges::find(m_entries, id, &Entry::first);
         if (entry == m_entries.end()) {
-            m_entries.emplace_back(id, std::vector<T>(values.begin(), values.end()));
+            m_entries.emplace_back(id, NewArray(values));
         } else if (auto* held = std::get_if<std::vector<T>>(&entry->second)) {
             held->assign(values.begin(), values.end());
         } else {
-            entry->second = std::vector<T>(values.begin(), values.end());
+            entry->second = NewArray(values);
         }
     }
 
@@ -116,6 +147,7 @@ private:
 
     std::vector<Entry> m_entries;
     std::vector<PropertyId> m_keywords;
+    SpareArrays m_spare;
 };
 
 // Properties that a script can hold: a renderer's overrides, or the globals.
