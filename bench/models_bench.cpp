@@ -60,7 +60,8 @@ const Suite kDriver("render/model render driver", [] {
         }
     }
     world.Step();
-    Report("allocations in a frame with two local lights a model too", AllocationsOf([&] { world.Step(); }), 0);
+    Report("allocations in a frame with two local lights a model too", AllocationsOf([&] { world.Step(); }),
+           0);
 });
 
 // A bent column of 2,000 vertices over a chain of 30 bones, each vertex between two of them.

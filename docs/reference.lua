@@ -321,7 +321,6 @@ Base.Type = {}
 ---@field SetColor fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Color)
 ---@field SetVector fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Vector4)
 ---@field ChangeVornImage fun(self: BaseUIShaderPropertyController): boolean
----@field thisUIGraphic Engine.UI.Graphic
 BaseUIShaderPropertyController = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.

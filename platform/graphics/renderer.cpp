@@ -42,6 +42,11 @@ void Renderer::SetOwnProperty(PropertyId id, ShaderProperties::Setting value) {
 }
 
 void Renderer::MergeOverrides() {
+    // Assigned whole, the block's entries reuse the memory of last time's, arrays above all.
+    if (m_own.Entries().empty() && m_own.Keywords().empty()) {
+        m_overrides = m_block;
+        return;
+    }
     m_overrides = m_own;
     for (const auto& [id, setting] : m_block.Entries()) m_overrides.Set(id, setting);
     for (const PropertyId keyword : m_block.Keywords()) m_overrides.EnableKeyword(keyword);

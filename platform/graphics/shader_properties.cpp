@@ -65,8 +65,10 @@ const ShaderProperties::Setting* ShaderProperties::Find(PropertyId id) const {
 
 void ShaderProperties::Clear() {
     for (auto& [id, setting] : m_entries) {
-        if (auto* numbers = std::get_if<std::vector<float>>(&setting)) m_spare.floats.push_back(std::move(*numbers));
-        if (auto* vectors = std::get_if<std::vector<Vector4>>(&setting)) m_spare.vectors.push_back(std::move(*vectors));
+        if (auto* numbers = std::get_if<std::vector<float>>(&setting))
+            m_spare.floats.push_back(std::move(*numbers));
+        if (auto* vectors = std::get_if<std::vector<Vector4>>(&setting))
+            m_spare.vectors.push_back(std::move(*vectors));
     }
     m_entries.clear();
     m_keywords.clear();

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "base/files.h"
+#include "base/game_time.h"
 #include "content/resources.h"
 #include "graphics/camera.h"
 #include "host/screen.h"
@@ -442,6 +445,8 @@ TEST_F(ModelDriving, AFrameOfEachFamily) {
                                 (x + y) % 4 < 2 ? Color32{240, 200, 120, 255} : Color32{90, 140, 220, 255});
     }
     stripes->Apply();
+    // What lies behind, for the haze.
+    Shader::Globals().SetTexture("_GrabTexture", stripes);
     const Ref<Mesh> ball = Ball(40);
     int place = 0;
     const auto add = [&](const char* shader) {
@@ -533,7 +538,10 @@ TEST(DrivenModelTemplates, CarryTheDriverAndTheControllersValues) {
                       "MeshRenderer": {},
                       "SPC_Effect_Gradient_Dissolve": {"_Progress": 0.5, "_BaseTexColor": [1, 0, 0, 1]},
                       "SPC_Vexlar_Character_Dissolve": {"use__EdgeTex_ST": true, "_EdgeTex_ST": [2, 3, 0, 0]}}},
-                  {"name": "Glow"}]})"}});
+                  {"name": "Glow"}]})"},
+             {"Resources/Lights.mat", R"({"shader": "Resources/Shaders/Vexlar/Card",
+                  "floatArrays": {"_LocalLightIntensitys": [50, 25]},
+                  "vectorArrays": {"_LocalLightColors": [[1, 0, 0, 1], [0, 1, 0, 1]]}})"}});
     const Ref<SceneObject> hero = Instantiate(*Resources::Load<SceneObject>("Hero"));
     const Ref<ModelRenderDriver> driver = hero->GetComponent<ModelRenderDriver>();
     ASSERT_TRUE(driver);
@@ -548,6 +556,16 @@ TEST(DrivenModelTemplates, CarryTheDriverAndTheControllersValues) {
     EXPECT_EQ(block->GetFloat("_Progress"), 1);
     EXPECT_EQ(block->GetVector("_EdgeTex_ST"), (Vector4{2, 3, 0, 0}));
     EXPECT_EQ(block->GetColor("_BaseTexColor"), kRed);
+
+    // A material file holds arrays too.
+    const Ref<Material> lights = Resources::Load<Material>("Lights");
+    ASSERT_TRUE(lights);
+    std::vector<float> intensities;
+    std::vector<Vector4> colors;
+    lights->GetFloatArray("_LocalLightIntensitys", intensities);
+    lights->GetVectorArray("_LocalLightColors", colors);
+    EXPECT_THAT(intensities, ElementsAre(50, 25));
+    EXPECT_THAT(colors, ElementsAre(Vector4{1, 0, 0, 1}, Vector4{0, 1, 0, 1}));
 }
 
 // Every shader of the model and UI families compiles and draws.
@@ -567,6 +585,150 @@ TEST_F(ModelDriving, EveryFamilysShaderDraws) {
     world.Step();
     EXPECT_GE(drawn, 19);
     EXPECT_THAT(world.log.Errors(), ElementsAre());
+}
+
+// What a family's shader is shown with: the property values that make the others visible (a dissolve part
+// way, a haze with some strength) and, for some properties, what else must hold for them to show.
+struct FamilyShader {
+    const ControllerFamily& family;
+    const char* shader;
+    std::vector<std::pair<std::string_view, Vector4>> base = {};
+};
+
+// The value a property is changed to: a number well away from where it stands, on the far side of one half
+// for the switches of the depth test; another colour; another place in the texture or direction.
+Vector4 Changed(std::string_view name, PropertyKind kind, Vector4 value) {
+    static const std::map<std::string_view, Vector4, std::less<>> kChosen{
+        {"_lod", Vector4{3}},
+        {"_uvRect", {0.1f, 0.2f, 0.6f, 0.6f}},
+        {"_TargetPostion", {0, 30, 0, 0}},
+        {"_ClipDissolveDirection", {1, 1, 0, 0}},
+        {"_ObjectSpaceDissolveDirection", {1, 1, 0, 0}},
+        {"_ClipDissolveOffset", {0, 40, 0, 0}},
+        {"_ObjectSpaceDissolveOffset", {0, 40, 0, 0}},
+        {"_SpeedGroup1", {0.5f, 0.25f, -0.5f, 0.25f}}};
+    if (const auto chosen = kChosen.find(name); chosen != kChosen.end()) return chosen->second;
+    switch (kind) {
+        case PropertyKind::Float: return Vector4{value.x >= 1 ? value.x * 0.2f : value.x + 0.6f};
+        case PropertyKind::Color: return {0.2f, 0.5f, 0.9f, 0.6f};
+        default: return name.ends_with("_ST") ? Vector4{2, 1.5f, 0.25f, 0.1f} : Vector4{0.3f, 0.6f, 0.2f, 0};
+    }
+}
+
+// What else a property needs to show: an offset moves the dissolve only along a direction, and only where the
+// height it gives lies between 0 and 1, within a unit of the offset.
+const std::map<std::string_view, std::vector<std::pair<std::string_view, Vector4>>, std::less<>> kNeeds{
+    {"_ClipDissolveOffset",
+     {{"_ClipDissolveDirection", {0, 1, 0, 0}}, {"_ClipDissolveOffset", {0, 50, 0, 0}}}},
+    {"_ObjectSpaceDissolveOffset",
+     {{"_ObjectSpaceDissolveDirection", {0, 1, 0, 0}}, {"_ObjectSpaceDissolveOffset", {0, 50, 0, 0}}}}};
+
+// Each property of each family, set on a ball over the family's shader, changes what it shows. Game time
+// stands still, so what moves with it stands too.
+TEST(FamilyShaders, EveryPropertyChangesThePicture) {
+    ScriptWorld world;
+    TestScreen screen{100, 100};
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 50;
+    camera->GetTransform().SetPosition({50, 50, -100});
+    const Ref<Texture2D> picture = New<Texture2D>(8, 8);
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            picture->SetPixel32(
+                x, y,
+                {static_cast<std::uint8_t>(30 + 28 * x), static_cast<std::uint8_t>(230 - 25 * y),
+                 static_cast<std::uint8_t>((x + y) % 2 ? 200 : 60), static_cast<std::uint8_t>(255 - 20 * x)});
+        }
+    }
+    picture->Apply();
+    // What lies behind, for the haze.
+    Shader::Globals().SetTexture("_GrabTexture", picture);
+    const std::vector<std::pair<std::string_view, Vector4>> dissolving{
+        {"_Progress", Vector4{0.5f}}, {"_Range", Vector4{0.15f}}, {"_EdgeTexColor", {1, 0.3f, 0.1f, 1}}};
+    auto character = dissolving;
+    character.emplace_back("_BlowStrength", Vector4{0.5f});
+    character.emplace_back("_TargetPostion", Vector4{0, 20, 0, 0});
+    const std::vector<FamilyShader> shaders{
+        {model_families::kBuildinGuiText, "GUI/Text Shader Builtin"},
+        {model_families::kGuiText, "GUI/Text Shader"},
+        {model_families::kVexlarCard, "Vexlar/Card"},
+        {model_families::kGradientDissolve, "Effect/Gradient Dissolve", dissolving},
+        {model_families::kDisplacementFalloff,
+         "Dastra/Effect/Displacement Falloff",
+         {{"_ForceX", Vector4{2}}, {"_ForceY", Vector4{2}}, {"_HeatTime", Vector4{0.3f}}}},
+        {model_families::kCharacterDissolve, "Vexlar/Character/Dissolve", character},
+        {model_families::kClothDissolve, "Vexlar/Character/Cloth Dissolve", character},
+        {model_families::kHairDissolve, "Vexlar/Character/Hair Dissolve", character},
+        {model_families::kHairMatcapDissolve, "Vexlar/Character/Hair Matcap Dissolve", character},
+        {model_families::kIdMatcapDissolve, "Vexlar/Character/IDMatcap Dissolve", character},
+        {model_families::kSkin4SDissolve, "Vexlar/Character/Skin4S Dissolve", character},
+        {model_families::kSkinDissolve, "Vexlar/Character/Skin Dissolve", character},
+        {model_families::kTransparentDissolve, "Vexlar/Character/Transparent Dissolve", character},
+        {ui_families::kDastraBlendAdd, "Dastra/Effect/BlendAdd", {{"_RGBIntensity", Vector4{0.6f}}}},
+        {ui_families::kBlendAdd, "UIEffect/BlendAdd", {{"_RGBIntensity", Vector4{0.6f}}}},
+        {ui_families::kDisplacementMapAdd, "UIEffect/Displacement Map Add", {{"_HeatTime", Vector4{0.3f}}}},
+        {ui_families::kGradientDissolve, "UIEffect/GradientDissolve", dissolving},
+        {ui_families::kMultiplyBlendGrayscale,
+         "UIEffect/MultiplyBlendGrayscale",
+         {{"_Progress", Vector4{0.6f}}, {"_GradientEdgeRange", Vector4{0.2f}}, {"_Alpha", Vector4{0.5f}}}},
+        {ui_families::kUVDistort, "UIEffect/UVDistort"}};
+
+    // A backdrop, the ball and, in front of its lower left, a grey square that the depth test keeps.
+    AddQuad({0, 0, 100, 100}, {0.1f, 0.1f, 0.3f, 1}, 50);
+    AddQuad({20, 20, 20, 20}, {0.5f, 0.5f, 0.5f, 1}, -60);
+    const Ref<MeshRenderer> ball = SceneObject::Create("Ball")->AddComponent<MeshRenderer>();
+    ball->mesh = Ball(36);
+    ball->GetTransform().SetPosition({50, 50, 0});
+    world.Step(15);
+    Time::SetTimeScale(0);
+
+    std::vector<Color32> before(100 * 100);
+    const auto keep = [&] {
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x)
+                before[static_cast<std::size_t>(y * 100 + x)] = TestScreen::Pixel(x, y);
+        }
+    };
+    const auto changed = [&] {
+        int count = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x)
+                count += !IsNear(TestScreen::Pixel(x, y), before[static_cast<std::size_t>(y * 100 + x)], 6);
+        }
+        return count;
+    };
+    std::vector<std::string> unseen;
+    for (const FamilyShader& entry : shaders) {
+        const Ref<Material> material = New<Material>(Shader::Require(entry.shader));
+        for (const char* texture :
+             {"_MainTex", "_BaseTex", "_DissolveTex", "_EdgeTex", "_DissolveMask", "_MultiplyTex", "_Mask",
+              "_GradientTex", "_MainTex1", "_MainTex2", "_Noise1", "_Noise2", "_DisplacementTex"})
+            material->SetTexture(texture, picture);
+        for (const auto& [name, value] : entry.base) material->SetVector(PropertyId(name), value);
+        ball->SetSharedMaterial(material);
+        const std::span<const ControllerProperty> properties = entry.family.Properties();
+        for (std::size_t row = 0; row < properties.size(); ++row) {
+            const ControllerProperty& property = properties[row];
+            const PropertyId id(property.name);
+            const Ref<PropertyBlock> block = New<PropertyBlock>();
+            if (const auto needs = kNeeds.find(property.name); needs != kNeeds.end()) {
+                for (const auto& [name, value] : needs->second) block->SetVector(PropertyId(name), value);
+            }
+            ball->SetPropertyBlock(block.Get());
+            world.Step();
+            keep();
+            const Vector4 now = block->Find(id)             ? block->GetVector(id)
+                                : material->HasProperty(id) ? material->GetVector(id)
+                                                            : entry.family.Default(row);
+            block->SetVector(id, Changed(property.name, property.kind, now));
+            ball->SetPropertyBlock(block.Get());
+            world.Step();
+            if (changed() < 20) unseen.push_back(fmt::format("{} {}", entry.shader, property.name));
+        }
+    }
+    Time::SetTimeScale(1);
+    EXPECT_THAT(unseen, ElementsAre());
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void BaseUIShaderPropertyController::Describe(Class<BaseUIShaderPropertyControll
         .Method("SetColor", &BaseUIShaderPropertyController::SetColor, Names("propertyName", "value"))
         .Method("SetVector", &BaseUIShaderPropertyController::SetVector, Names("propertyName", "value"))
         .Method("ChangeVornImage", &BaseUIShaderPropertyController::ChangeVornImage)
-        .Field("thisUIGraphic", &BaseUIShaderPropertyController::thisUIGraphic, Stored);
+        .Stored("thisUIGraphic", &BaseUIShaderPropertyController::thisUIGraphic);
 }
 
 const Described<BaseUIShaderPropertyController> kBaseController("BaseUIShaderPropertyController");
