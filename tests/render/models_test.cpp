@@ -71,13 +71,15 @@ protected:
 TEST_F(ModelDriving, CopiesSharingAMaterialShowTheirOwnValuesFromTheirFirstFrame) {
     for (const auto& [x, color] : {std::pair(0.0f, kRed), std::pair(50.0f, kGreen)}) {
         const Ref<ModelRenderDriver> driver = AddModel({x, 0, 50, 100}, shared);
-        const Ref<ModelShaderPropertyComposer> composer =
-            driver->GetSceneObject().AddComponent<ModelShaderPropertyComposer>();
-        composer->SetVector4("_Color", {color.r, color.g, color.b, color.a});
-        composer->SetFloat("_A", 1);
-        composer->SetFloat("_B", 2);
-        composer->SetFloat("_A", 3);
-        driver->AddModelRenderComponent(composer);
+        // As a script does it.
+        world.SetGlobal("driver", driver);
+        world.SetGlobal("composer", driver->GetSceneObject().AddComponent<ModelShaderPropertyComposer>());
+        world.Eval(
+            fmt::format("composer:SetVector4('_Color', Engine.Vector4({}, {}, 0, 1)); "
+                        "composer:SetFloat('_Glow', 2); driver:AddModelRenderComponent(composer); "
+                        "assert(driver.modelRenderComponents.Length == 1 and "
+                        "driver:GetRenderers()[0] == driver.allRenderers[0])",
+                        color.r, color.g));
     }
     EXPECT_THAT(NextFrameAt(25, 50), Shows(kRed));
     EXPECT_THAT(screen.Pixel(75, 50), Shows(kGreen));
