@@ -120,6 +120,11 @@ TEST_F(ModelDriving, RegisteredComponentsAreNumberedAmongTheLiveOnesAndWhatIsGon
     EXPECT_EQ(senders[3]->index, 2);
     // The last registered writes last.
     EXPECT_EQ(BlockOf(*renderer)->GetMatrix("_worldToOject"), senders[3]->GetTransform().WorldToLocal());
+    // One registered twice writes twice, under the next number too.
+    driver->AddModelRenderComponent(senders[2]);
+    world.Step();
+    EXPECT_EQ(senders[2]->index, 3);
+    EXPECT_EQ(BlockOf(*renderer)->GetMatrix("_worldToOject"), senders[2]->GetTransform().WorldToLocal());
 
     // A component on the renderer's object is found on its first frame and kept; one destroyed later is
     // passed over, and one added later is not seen.
