@@ -62,6 +62,10 @@ const Suite kDriver("render/model render driver", [] {
     world.Step();
     Report("allocations in a frame with two local lights a model too", AllocationsOf([&] { world.Step(); }),
            0);
+    for (const Ref<ModelRenderDriver>& driver : drivers) driver->UseMaterialHelper = true;
+    world.Step();
+    Report("allocations in such a frame that starts from each renderer's last block",
+           AllocationsOf([&] { world.Step(); }), 0);
 });
 
 // A bent column of 2,000 vertices over a chain of 30 bones, each vertex between two of them.

@@ -75,10 +75,12 @@ void ModelRenderDriver::MoveLockPairs() {
 }
 
 void ModelRenderDriver::Write(Renderer& renderer, PropertyBlock& block) {
-    block.Clear();
     if (UseMaterialHelper) {
+        // The copy replaces all that the block held, in place.
         renderer.GetPropertyBlock(block);
         if (block.Find(kNumLocalLights)) block.SetInt(kNumLocalLights, 0);
+    } else {
+        block.Clear();
     }
     for (const Ref<ModelRenderComponent>& component : GetOnRenderer(renderer)) {
         // The list is kept for the renderer's life, and a component in it may have been destroyed since.
