@@ -468,6 +468,17 @@ std::vector<Registered> Classes() {
         // The battle's presentation.
         "Tamsel.Battle.ParticleController",
 
+        // Models' own shader values.
+        "ModelRenderDriver",
+        "ModelRenderDriver.LockPair",
+        "ModelRenderComponent",
+        "ModelShaderPropertyComposer",
+        "RecordWriter",
+        "RecordReader",
+        "BaseUIShaderPropertyController",
+        "SPC_UIEffect_MultiplyBlendGrayscale",
+        "ShaderEnums.MirrorType",
+
         // Camera shake.
         "Engine.CameraShake.CameraShaker",
         "Engine.CameraShake.ShakeInstance",
