@@ -101,6 +101,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Scene, LoadSceneMode>>(),
         &TypeOf<Listener<Scene>>(),
         &TypeOf<Listener<Scene, Scene>>(),
+        // The battle's effect flight hands back the object that landed.
+        &TypeOf<Delegate<void(Ref<SceneObject>), "EffectFly.FinishCallback">>(),
     };
 }
 
