@@ -316,6 +316,34 @@ Base.Object = {}
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
 
+---The battle camera rig, on the grandparent of the scene's main camera.
+---@class BattleCameraController : Engine.Behaviour
+---@field SwitchBattleView fun(self: BattleCameraController)
+---@field SetCameraView fun(self: BattleCameraController, i: integer)
+---@field BeginBulletTime fun(self: BattleCameraController, target: Engine.SceneObject|nil, scaleFactor: number)
+---@field EndBulletTime fun(self: BattleCameraController)
+---@field BeginFocusTarget fun(self: BattleCameraController, targetPos: Engine.Vector3)
+---@field EndFocusTarget fun(self: BattleCameraController)
+---@field baseCamera Engine.Camera
+---@field middleCamera Engine.Camera
+---@field frontCamera Engine.Camera
+---@field cameraTrans Engine.Transform
+---@field concentrateVfxPrefab Engine.SceneObject
+---@field isBattleScene boolean
+---@field fadeInTime number
+---@field fadeOutTime number
+---@field zoomInTime number
+---@field zoomOutTime number
+---@field startFov number
+---@field targetFov number
+---@field animTime number
+---@field cameraViewSizeRange Engine.Vector2
+---@field cameraHeightRange Engine.Vector2
+---@field screenHeightRange Engine.Vector2
+---@field setupPos Engine.Vector3
+---@field battlePos Engine.Vector3
+BattleCameraController = {}
+
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsg : Base.Object
 ---@field New (fun(): CChatMsg)|(fun(timeStamp: integer, senderID: integer, receiverID: integer, content: string|nil): CChatMsg)
@@ -434,6 +462,25 @@ Drux = {}
 ---@field viewDelegate Engine.IndexedList.ListView
 ---@field cellCount integer
 Drux.DruxTableView = {}
+
+---One effect play: its template, where it goes, after how long and for how long.
+---@class EffectData
+---@field New fun(): EffectData
+---@field vfxPrefab Engine.SceneObject
+---@field vfxTransform Engine.Transform
+---@field vfxDelay number
+---@field vfxLast number
+---@field attachType integer
+---@overload fun(): EffectData
+EffectData = {}
+
+---Flies its object along a bowed curve and hands it to a callback when it lands.
+---@class EffectFly : Engine.Behaviour
+---@field StartMove fun(self: EffectFly, point1: Engine.Vector3, point2: Engine.Vector3, time: number, callback: EffectFly.FinishCallback|nil)
+---@field FinshMove fun(self: EffectFly)
+---@field CenterPercent number
+---@field CenterOffset Engine.Vector3
+EffectFly = {}
 
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
@@ -3681,6 +3728,20 @@ Engine.WrapMode = {}
 ---@field Profile fun(index: integer, text: string) index: 0 the Lua profile, 1 the asset bundles' one, 2 the other one
 EngineLog = {}
 
+---A simpler hero model's effect and projectile records, data only.
+---@class Entity : Engine.Behaviour
+---@field buffVfxList Base.Collections.List_EffectData
+---@field attackVfxList Base.Collections.List_EffectData
+---@field skill01VfxList Base.Collections.List_EffectData
+---@field skill02VfxList Base.Collections.List_EffectData
+---@field skill03VfxList Base.Collections.List_EffectData
+---@field skill04VfxList Base.Collections.List_EffectData
+---@field skill05VfxList Base.Collections.List_EffectData
+---@field projectileDataList Base.Collections.List_ProjectileData
+---@field effectDataList Base.Collections.List_EffectData
+---@field enchantBtn Engine.SceneObject
+Entity = {}
+
 ---The blur and bloom switches that scripts call.
 ---@class EnvironmentManager : Manager
 ---@field SetBlur fun(self: EnvironmentManager, active: boolean)
@@ -4000,6 +4061,18 @@ GameApp.Util.UIUtils = {}
 ---@field New fun(): GameConst
 ---@overload fun(): GameConst
 GameConst = {}
+
+---The names of the scripts' battle events.
+---@class GameEvents
+---@field SoloAttackEvent string
+---@field SoloSelfEffectEvent string
+---@field SoloSelfAction string
+---@field SoloEnemyEffectEvent string
+---@field SoloAudioEffectEvent string
+---@field SoloHitPointEvent string
+---@field SoloTimeScaleEvent string
+---@field SoloCameraShakeEvent string
+GameEvents = {}
 
 ---Finishes start-up, and then links the application's events to the scripts' global functions.
 ---@class GameManager : Manager
@@ -4348,6 +4421,15 @@ PostProcessHanding = {}
 ---@class PostProcessLayer : ImageEffect
 PostProcessLayer = {}
 
+---One projectile: its template, its launch anchor, its delays and how it flies.
+---@class ProjectileData
+---@field New fun(): ProjectileData
+---@field prefab Engine.SceneObject
+---@field transforms Base.Array_Engine_Transform
+---@field delayTimes Base.Array_float
+---@overload fun(): ProjectileData
+ProjectileData = {}
+
 ---Sells the store's products for the scripts.
 ---@class Purchaser : Engine.Behaviour
 ---@field setIapServer fun(self: Purchaser, url: string)
@@ -4546,9 +4628,143 @@ ScrollRectHelper = {}
 ---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
 
+---The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
+---@class SoloEvent
+---@field PreAttack SoloEvent
+---@field HitPoint SoloEvent
+---@field PostAttack SoloEvent
+---@field EndAttack SoloEvent
+---@field StartRun SoloEvent
+---@field ToInt fun(self: SoloEvent): integer
+---@field IntToEnum fun(value: number): SoloEvent
+SoloEvent = {}
+
 Tamsel = {}
 
 Tamsel.Battle = {}
+
+---A boss's entrance: which hero, how large, how fast it walks in and the camera's animation.
+---@class Tamsel.Battle.BattleBossData : Base.Object
+---@field New fun(): Tamsel.Battle.BattleBossData
+---@field heroName string
+---@field scale number
+---@field walkSpeed number
+---@field cameraAnimName string
+---@field reservedString string
+---@overload fun(): Tamsel.Battle.BattleBossData
+Tamsel.Battle.BattleBossData = {}
+
+---The boss entrance's walk, camera, banner and light, for the scripts.
+---@class Tamsel.Battle.BattleBossManager : Engine.Behaviour
+---@field startPos Engine.Transform
+---@field targetPos Engine.Transform
+---@field bossCamera Engine.Camera
+---@field bossImage Engine.UI.Image
+---@field bossText Engine.UI.Text
+---@field bossDataList Base.Collections.List_Tamsel_Battle_BattleBossData
+---@field mainLight Engine.Light
+Tamsel.Battle.BattleBossManager = {}
+
+---The buffs' looks, for the scripts.
+---@class Tamsel.Battle.BattleBuffViewConfig : Engine.Behaviour
+---@field buffViewDataList Base.Collections.List_Tamsel_Battle_BuffViewData
+Tamsel.Battle.BattleBuffViewConfig = {}
+
+---A hero model's battle look: its footprint and attach heights, its skills' and standing effects' records, and the values that the battle scripts read for it.
+---@class Tamsel.Battle.BattleHeroViewConfig : Engine.Behaviour
+---@field CreateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, name: string): Engine.SceneObject
+---@field UpdateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, obj: Engine.SceneObject|nil, type: Tamsel.Battle.BattleTargetType, radius: number, angle: number, width: number, angleOffset: number, isRotateByHero: boolean)
+---@field cid integer
+---@field level integer
+---@field star integer
+---@field exclusiveLevel integer
+---@field attackDistance number
+---@field attackCD number
+---@field speed number
+---@field radius number
+---@field floatHeight number
+---@field heightList Base.Collections.List_float
+---@field heroCenterTransform Engine.Transform
+---@field skillBulletTime number
+---@field skillVFXDelayTime number
+---@field skillVFXTransform Engine.Transform
+---@field testDisableDamage boolean
+---@field testDisableSkill boolean
+---@field testDisableWalk boolean
+---@field testTargetType Tamsel.Battle.BattleTargetType
+---@field testTargetRadius number
+---@field testTargetAngle number
+---@field testTargetWidth number
+---@field testScaleX number
+---@field skillObjs Base.Collections.List_Engine_SceneObject
+---@field skillViewDataList Base.Collections.List_Tamsel_Battle_SkillViewData
+---@field heroVFXDataList Base.Collections.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.List_string
+Tamsel.Battle.BattleHeroViewConfig = {}
+
+---The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
+---@class Tamsel.Battle.BattleTargetType
+---@field none Tamsel.Battle.BattleTargetType
+---@field sector Tamsel.Battle.BattleTargetType
+---@field rectangle Tamsel.Battle.BattleTargetType
+---@field ToInt fun(self: Tamsel.Battle.BattleTargetType): integer
+---@field IntToEnum fun(value: number): Tamsel.Battle.BattleTargetType
+Tamsel.Battle.BattleTargetType = {}
+
+---One buff's look: its effects as it starts, ends, goes and is cast.
+---@class Tamsel.Battle.BuffViewData : Base.Object
+---@field New fun(): Tamsel.Battle.BuffViewData
+---@field buffName string
+---@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.BuffViewData
+Tamsel.Battle.BuffViewData = {}
+
+---One effect play: its template, where it goes, after how long and for how long.
+---@class Tamsel.Battle.EffectData : Base.Object
+---@field New fun(): Tamsel.Battle.EffectData
+---@field prefab Engine.SceneObject
+---@field transform Engine.Transform
+---@field delay number
+---@field last number
+---@field attachType integer
+---@field directionType integer
+---@field audio string
+---@field screenShakeArgStr string
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.EffectData
+Tamsel.Battle.EffectData = {}
+
+---Hides and shows a hero's weapon, and ramps the glow of either of its two weapons.
+---@class Tamsel.Battle.HeroViewController : Engine.Behaviour
+---@field HideWeapon fun(self: Tamsel.Battle.HeroViewController)
+---@field ShowWeapon fun(self: Tamsel.Battle.HeroViewController)
+---@field BeginWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
+---@field EndWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
+---@field BeginWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
+---@field EndWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
+---@field weapon1 Engine.SceneObject
+---@field weapon2 Engine.SceneObject
+---@field glowUpTime number
+---@field glowDownTime number
+Tamsel.Battle.HeroViewController = {}
+
+---Rings of buff icons above a hero, one ring per kind of buff, spread over the height and turning.
+---@class Tamsel.Battle.OverlayBuffController : Engine.Behaviour
+---@field AddBuffPrefab fun(self: Tamsel.Battle.OverlayBuffController, prefab: Engine.SceneObject|nil)
+---@field AddBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
+---@field SetBuffNum fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer, num: integer)
+---@field RemoveBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
+---@field RemoveAllBuff fun(self: Tamsel.Battle.OverlayBuffController)
+---@field buffContainerPrefab Engine.SceneObject
+---@field buffPrefabList Base.Collections.List_Engine_SceneObject
+---@field radius number
+---@field heightRange number
+---@field rotateSpeed number
+Tamsel.Battle.OverlayBuffController = {}
 
 ---Components on effect instances that steer their particle systems: run one in unscaled time, change its speed, turn it to face the camera, destroy it when it is spent, call a script at a chosen time, rescale it, lengthen a death burst, and feed a dissolving material.
 ---@class Tamsel.Battle.ParticleController : Engine.Behaviour
@@ -4560,6 +4776,44 @@ Tamsel.Battle = {}
 ---@field autoDestroy boolean
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
+
+---One projectile: its template, its launch anchor, its delays and how it flies.
+---@class Tamsel.Battle.ProjectileData : Base.Object
+---@field New fun(): Tamsel.Battle.ProjectileData
+---@field prefab Engine.SceneObject
+---@field transform Engine.Transform
+---@field beginDelay number
+---@field endDelay number
+---@field speed number
+---@field flyType integer
+---@field maxHeight number
+---@field randomHeight number
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.ProjectileData
+Tamsel.Battle.ProjectileData = {}
+
+---One stage of a skill: when it starts, its periods, its effects and its projectile.
+---@class Tamsel.Battle.SkillBehaviorViewData : Base.Object
+---@field New fun(): Tamsel.Battle.SkillBehaviorViewData
+---@field startUpTime number
+---@field periodTimeList Base.Collections.List_float
+---@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field hitVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field projectileData Tamsel.Battle.ProjectileData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.SkillBehaviorViewData
+Tamsel.Battle.SkillBehaviorViewData = {}
+
+---One skill, as its stages.
+---@class Tamsel.Battle.SkillViewData : Base.Object
+---@field New fun(): Tamsel.Battle.SkillViewData
+---@field behaviorViewDataList Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.SkillViewData
+Tamsel.Battle.SkillViewData = {}
 
 ---Layers, look-ups by name and the renderers and materials of a hierarchy, for the scripts.
 ---@class TransformUtility
@@ -4820,6 +5074,8 @@ WemboSDK = {}
 
 ---@alias Base.Predicate_int fun(a1: integer): boolean
 
+---@alias EffectFly.FinishCallback fun(a1: Engine.SceneObject)
+
 ---@alias Engine.Audio.SoundCallback fun(a1: Engine.Audio.SoundNotice, a2: Engine.Audio.SoundInstance, a3: lightuserdata): Engine.Audio.SoundResult
 
 ---@alias Engine.Canvas.RenderCallback fun()
@@ -5006,6 +5262,8 @@ WemboSDK = {}
 ---@field [string] string
 ---@class Base.Collections.List_CChatMsg : Base.Collections.List
 ---@field [integer] CChatMsg
+---@class Base.Collections.List_EffectData : Base.Collections.List
+---@field [integer] EffectData
 ---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
 ---@field [integer] Engine.AnimationCurve
 ---@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
@@ -5020,8 +5278,22 @@ WemboSDK = {}
 ---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
 ---@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
 ---@field [integer] Haldric.Component.VarData
+---@class Base.Collections.List_ProjectileData : Base.Collections.List
+---@field [integer] ProjectileData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
+---@class Base.Collections.List_Tamsel_Battle_BattleBossData : Base.Collections.List
+---@field [integer] Tamsel.Battle.BattleBossData
+---@class Base.Collections.List_Tamsel_Battle_BuffViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.BuffViewData
+---@class Base.Collections.List_Tamsel_Battle_EffectData : Base.Collections.List
+---@field [integer] Tamsel.Battle.EffectData
+---@class Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.SkillBehaviorViewData
+---@class Base.Collections.List_Tamsel_Battle_SkillViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.SkillViewData
+---@class Base.Collections.List_float : Base.Collections.List
+---@field [integer] number
 ---@class Base.Collections.List_string : Base.Collections.List
 ---@field [integer] string
 ---@class LuaBehaviour.MethodType

@@ -1,9 +1,9 @@
 #include "battle/battle_camera_controller.h"
 
-#include "base/types/class.h"
 #include "base/game_time.h"
 #include "base/log.h"
 #include "base/maths/describe_components.h"
+#include "base/types/class.h"
 #include "graphics/renderer.h"
 #include "host/screen.h"
 

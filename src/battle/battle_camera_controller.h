@@ -1,6 +1,6 @@
 // The battle camera rig, on the grandparent of the scene's main camera. Three cameras draw the battle in
-// layers; the rig sizes them for the screen's proportions, moves their holder between the starting, set-up and
-// battle views, darkens the frame and pulses one object's scale for bullet time, and works out where a
+// layers; the rig sizes them for the screen's proportions, moves their holder between the starting, set-up
+// and battle views, darkens the frame and pulses one object's scale for bullet time, and works out where a
 // close-up would put the rig. The battle scripts drive it; it never calls them.
 #pragma once
 

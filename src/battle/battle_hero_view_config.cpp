@@ -1,7 +1,7 @@
 #include "battle/battle_hero_view_config.h"
 
-#include "base/types/class.h"
 #include "base/log.h"
+#include "base/types/class.h"
 #include "battle/hero_show.h"
 
 namespace vorn {

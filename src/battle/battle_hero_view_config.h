@@ -1,6 +1,6 @@
-// A hero model's battle look: its footprint and attach heights, its skills' and standing effects' records, and
-// the values that the battle scripts read for it. When the model starts it spawns its standing effects, and it
-// draws the ground area that a skill will reach.
+// A hero model's battle look: its footprint and attach heights, its skills' and standing effects' records,
+// and the values that the battle scripts read for it. When the model starts it spawns its standing effects,
+// and it draws the ground area that a skill will reach.
 #pragma once
 
 #include "battle/battle_view_records.h"
@@ -15,10 +15,10 @@ class BattleHeroViewConfig final : public Behaviour {
 public:
     // A scene object with an empty mesh renderer, for UpdateSkillArea; the caller gives it a material.
     Ref<SceneObject> CreateSkillArea(std::string name) const;
-    // A sector or a rectangle on the ground, in the object's mesh in place of the one it had. A negative angle
-    // faces the area backwards.
-    void UpdateSkillArea(const Ref<SceneObject>& obj, battle::BattleTargetType type, float radius, float angle,
-                         float width, float angleOffset, bool isRotateByHero);
+    // A sector or a rectangle on the ground, in the object's mesh in place of the one it had. A negative
+    // angle faces the area backwards.
+    void UpdateSkillArea(const Ref<SceneObject>& obj, battle::BattleTargetType type, float radius,
+                         float angle, float width, float angleOffset, bool isRotateByHero);
 
     // Outer radius, inner radius, opening and offset in degrees; x is divided by testScaleX.
     void BuildSector(Mesh& mesh, float outer, float inner, float opening, int segments, float offset) const;
@@ -59,8 +59,8 @@ private:
 
     void SpawnStandingEffects();
     void SpawnVFX(const battle::EffectData& record);
-    // The designer's preview of the test target area, on the child "testObject", made from the values that the
-    // component woke with.
+    // The designer's preview of the test target area, on the child "testObject", made from the values that
+    // the component woke with.
     void ShowTestArea();
 };
 

@@ -1,7 +1,7 @@
 #include "battle/battle_view_records.h"
 
-#include "base/types/class.h"
 #include "base/log.h"
+#include "base/types/class.h"
 #include "battle/battle_hero_view_config.h"
 #include "scene/cloning.h"
 
@@ -45,7 +45,8 @@ Ref<SceneObject> AttachType::Spawn(const EffectData& record, const Ref<Transform
         if (mode == 3) {
             const Quaternion facing =
                 caster ? Quaternion::LookRotation(caster->Forward()) : target->GetTransform().Rotation();
-            effect = InstantiateAt(*record.prefab, target->Position() + Vector3{0, height * scale, 0}, facing);
+            effect =
+                InstantiateAt(*record.prefab, target->Position() + Vector3{0, height * scale, 0}, facing);
             MoveAlongView(effect->GetTransform(), push);
         } else {
             effect = Instantiate(*record.prefab, target);
@@ -181,9 +182,9 @@ void Entity::Describe(Class<Entity, Behaviour>& type) {
 }
 
 void GameEvents::Describe(Class<GameEvents>& type) {
-    for (const char* name : {"SoloAttackEvent", "SoloSelfEffectEvent", "SoloSelfAction", "SoloEnemyEffectEvent",
-                             "SoloAudioEffectEvent", "SoloHitPointEvent", "SoloTimeScaleEvent",
-                             "SoloCameraShakeEvent"}) {
+    for (const char* name :
+         {"SoloAttackEvent", "SoloSelfEffectEvent", "SoloSelfAction", "SoloEnemyEffectEvent",
+          "SoloAudioEffectEvent", "SoloHitPointEvent", "SoloTimeScaleEvent", "SoloCameraShakeEvent"}) {
         type.Constant(name, std::string(name));
     }
 }

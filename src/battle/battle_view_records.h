@@ -1,6 +1,6 @@
 // The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles
-// fly, what a boss entrance uses. The battle scripts read these records and drive the effects; the records are
-// shared between the scripts and the components that hold them.
+// fly, what a boss entrance uses. The battle scripts read these records and drive the effects; the records
+// are shared between the scripts and the components that hold them.
 //
 // Every effect record places its instance by one code, attachType = mode x 100 + slot. Slot 0 is the record's
 // own anchor; slots 1 to 99 are heights on the target hero, looked up in its view configuration.
@@ -18,8 +18,10 @@ class BattleHeroViewConfig;
 
 namespace battle {
 
+// The shape of a skill's area on the ground.
 enum class BattleTargetType { none = 0, sector = 1, rectangle = 212 };
 
+// One effect play: its template, where it goes, after how long and for how long.
 class EffectData final : public Object {
 public:
     static void Describe(Class<EffectData>& type);
@@ -37,6 +39,7 @@ public:
 
 using EffectDataList = List<Ref<EffectData>>;
 
+// One projectile: its template, its launch anchor, its delays and how it flies.
 class ProjectileData final : public Object {
 public:
     static void Describe(Class<ProjectileData>& type);
@@ -52,6 +55,7 @@ public:
     List<std::string> reservedList;
 };
 
+// One stage of a skill: when it starts, its periods, its effects and its projectile.
 class SkillBehaviorViewData final : public Object {
 public:
     static void Describe(Class<SkillBehaviorViewData>& type);
@@ -67,6 +71,7 @@ public:
     List<std::string> reservedList;
 };
 
+// One skill, as its stages.
 class SkillViewData final : public Object {
 public:
     static void Describe(Class<SkillViewData>& type);
@@ -75,6 +80,7 @@ public:
     List<std::string> reservedList;
 };
 
+// One buff's look: its effects as it starts, ends, goes and is cast.
 class BuffViewData final : public Object {
 public:
     static void Describe(Class<BuffViewData>& type);
@@ -87,6 +93,7 @@ public:
     List<std::string> reservedList;
 };
 
+// The buffs' looks, for the scripts.
 class BattleBuffViewConfig final : public Behaviour {
 public:
     static void Describe(Class<BattleBuffViewConfig, Behaviour>& type);
@@ -94,6 +101,7 @@ public:
     List<Ref<BuffViewData>> buffViewDataList;
 };
 
+// A boss's entrance: which hero, how large, how fast it walks in and the camera's animation.
 class BattleBossData final : public Object {
 public:
     static void Describe(Class<BattleBossData>& type);
@@ -105,6 +113,7 @@ public:
     std::string reservedString;
 };
 
+// The boss entrance's walk, camera, banner and light, for the scripts.
 class BattleBossManager final : public Behaviour {
 public:
     static void Describe(Class<BattleBossManager, Behaviour>& type);
@@ -118,8 +127,8 @@ public:
     Ref<Light> mainLight;
 };
 
-// Where an effect goes by its attach type. Slot 0 is under the record's anchor; a target slot needs the target,
-// whose view configuration gives the height and the radius, and, for mode 3, the caster's facing.
+// Where an effect goes by its attach type. Slot 0 is under the record's anchor; a target slot needs the
+// target, whose view configuration gives the height and the radius, and, for mode 3, the caster's facing.
 struct AttachType {
     static constexpr int Slot(int attachType) { return attachType % 100; }
     static constexpr int Mode(int attachType) { return attachType / 100; }
@@ -135,6 +144,7 @@ struct AttachType {
 }  // namespace battle
 
 // A simpler hero model's records, data only. Its two records are values: each copy is a record of its own.
+// A simpler hero model's effect play, as a value.
 struct EffectData {
     static void Describe(Class<EffectData>& type);
 
@@ -145,6 +155,7 @@ struct EffectData {
     int attachType = 0;
 };
 
+// A simpler hero model's projectile, as a value: its template, launch transforms and delays.
 struct ProjectileData {
     static void Describe(Class<ProjectileData>& type);
 
@@ -153,6 +164,7 @@ struct ProjectileData {
     std::vector<float> delayTimes;
 };
 
+// A simpler hero model's effect and projectile records, data only.
 class Entity final : public Behaviour {
 public:
     static void Describe(Class<Entity, Behaviour>& type);
@@ -174,6 +186,7 @@ struct GameEvents {
     static void Describe(Class<GameEvents>& type);
 };
 
+// The moments of an attack.
 enum class SoloEvent { PreAttack = 1, HitPoint = 2, PostAttack = 3, EndAttack = 4, StartRun = 5 };
 
 }  // namespace vorn

@@ -1,9 +1,9 @@
 #include "battle/buff_overlay.h"
 
-#include "base/types/class.h"
 #include "base/game_time.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "base/types/class.h"
 #include "graphics/renderer.h"
 #include "scene/cloning.h"
 
@@ -57,7 +57,8 @@ void OverlayBuffController::SetBuffNum(int buffId, int num) {
     const Ref<SceneObject> prefab = buffPrefabList[buffId];
     const Ref<Transform> container = buffContainerList[buffId];
     for (int i = 0; i < num && prefab && container; ++i) {
-        const float angle = (start + 360.0f / static_cast<float>(num) * static_cast<float>(i)) * kRadiansPerDegree;
+        const float angle =
+            (start + 360.0f / static_cast<float>(num) * static_cast<float>(i)) * kRadiansPerDegree;
         const Ref<SceneObject> icon = Instantiate(*prefab, container);
         icon->GetTransform().SetLocalPosition({radius * std::cos(angle), 0, radius * std::sin(angle)});
         icon->SetActive(true);
@@ -104,10 +105,12 @@ void OverlayBuffController::SpreadHeights() {
     const int count = activeBuffCount;
     if (count <= 0) return;
     int k = 0;
-    for (std::size_t buffId = 0; buffId < buffLevelList.size() && buffId < buffContainerList.size(); ++buffId) {
+    for (std::size_t buffId = 0; buffId < buffLevelList.size() && buffId < buffContainerList.size();
+         ++buffId) {
         if (buffLevelList[buffId].empty() || !buffContainerList[buffId]) continue;
         ++k;
-        const float height = heightRange / 2 - heightRange / static_cast<float>(count + 1) * static_cast<float>(k);
+        const float height =
+            heightRange / 2 - heightRange / static_cast<float>(count + 1) * static_cast<float>(k);
         buffContainerList[buffId]->SetLocalPosition({0, height, 0});
     }
 }
@@ -135,7 +138,8 @@ void HeroViewController::Awake() {
     deltaIntensityUp = maxIntensity / (glowUpTime * animFPS);
     deltaIntensityDown = maxIntensity / (glowDownTime * animFPS);
     const auto own = [](const Ref<SceneObject>& weapon) -> Ref<Material> {
-        const Ref<Renderer> renderer = weapon ? weapon->GetComponentInChildren<Renderer>(Include::Inactive) : nullptr;
+        const Ref<Renderer> renderer =
+            weapon ? weapon->GetComponentInChildren<Renderer>(Include::Inactive) : nullptr;
         if (!renderer) return nullptr;
         const Ref<Material> material = renderer->GetMaterial();
         if (material) material->SetFloat(GlowId, 0);

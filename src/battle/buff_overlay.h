@@ -9,6 +9,7 @@
 
 namespace vorn {
 
+// Rings of buff icons above a hero, one ring per kind of buff, spread over the height and turning.
 class OverlayBuffController final : public Behaviour {
 public:
     // A further buff kind, whose id is the next index.
@@ -42,6 +43,7 @@ private:
     void SpreadHeights();
 };
 
+// Hides and shows a hero's weapon, and ramps the glow of either of its two weapons.
 class HeroViewController final : public Behaviour {
 public:
     // Hides the first weapon for ten seconds.

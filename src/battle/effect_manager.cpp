@@ -29,8 +29,8 @@ EffectManager& EffectManager::Instance() {
     return *instance;
 }
 
-void EffectManager::PlayEffect(const std::string& path, float duration, const Action<Ref<SceneObject>>& callback,
-                               const Ref<Transform>& parent) {
+void EffectManager::PlayEffect(const std::string& path, float duration,
+                               const Action<Ref<SceneObject>>& callback, const Ref<Transform>& parent) {
     Ref<SceneObject> effect;
     if (!m_cache->TryPop(path, &effect) || !effect) return;
     effect->SetActive(true);

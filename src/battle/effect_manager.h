@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "base/immortal.h"
 #include "base/delegate.h"
+#include "base/immortal.h"
 #include "scene/scene_object.h"
 
 namespace vorn {

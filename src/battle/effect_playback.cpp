@@ -1,9 +1,9 @@
 #include "battle/effect_playback.h"
 
 #include "animation/animation.h"
-#include "base/types/class.h"
 #include "base/game_time.h"
 #include "base/immortal.h"
+#include "base/types/class.h"
 #include "particles/particle_system.h"
 #include "particles/trail_renderer.h"
 #include "scene/cloning.h"
@@ -103,7 +103,8 @@ void PlayEffectOnEnter::OnStateEntered(Animator& /*animator*/, const PlayingStat
     for (const Ref<Animation>& animation : effect.GetComponentsInChildren<Animation>(Include::Inactive)) {
         animation->Play();
     }
-    for (const Ref<ParticleSystem>& system : effect.GetComponentsInChildren<ParticleSystem>(Include::Inactive)) {
+    for (const Ref<ParticleSystem>& system :
+         effect.GetComponentsInChildren<ParticleSystem>(Include::Inactive)) {
         system->Play(false);
     }
 }

@@ -13,6 +13,7 @@
 
 namespace vorn {
 
+// Flies its object along a bowed curve and hands it to a callback when it lands.
 class EffectFly final : public Behaviour {
 public:
     // Given the flying object itself when it lands.

@@ -1,8 +1,7 @@
-#include "battle/battle_camera_controller.h"
-
 #include <gmock/gmock.h>
 
 #include "base/game_time.h"
+#include "battle/battle_camera_controller.h"
 #include "graphics/renderer.h"
 #include "host/screen.h"
 #include "support/test_screen.h"
@@ -129,7 +128,8 @@ TEST_F(BattleCamera, BulletTimeDarkensTheFrameAndPulsesTheTargetInRealTime) {
     const Ref<SceneObject> hero = Square("hero", nullptr, 8, kWhite);
     // Over the grey ground, and under the mask, which darkens both.
     const auto heroWidth = [](int threshold) {
-        return TestScreen::BoundsOf({0, 0, 108, 216}, [&](Color32 pixel) { return pixel.r > threshold; }).width;
+        return TestScreen::BoundsOf({0, 0, 108, 216}, [&](Color32 pixel) { return pixel.r > threshold; })
+            .width;
     };
     Step();
     const int grey = TestScreen::Pixel(5, 5).r;
@@ -223,9 +223,10 @@ TEST_F(BattleCamera, TheFocusPointPutsTheTargetOnTheLineOfSight) {
     rig->EndFocusTarget();
     EXPECT_FALSE(rig->beginFocus);
     EXPECT_EQ(rig->timer, 0);
-    EXPECT_THAT(log.Lines(), testing::ElementsAre("@@BeginFocusTarget() (2.3, 1.5, -3.0)", "@@targetPos (2.3, 0.0, -3.0)",
-                                                  "@@fov 20@@pos (1.0, 2.0, 3.0)", "@@EndFocusTarget()",
-                                                  "@@fov 20@@pos (1.0, 2.0, 3.0)"));
+    EXPECT_THAT(log.Lines(),
+                testing::ElementsAre("@@BeginFocusTarget() (2.3, 1.5, -3.0)", "@@targetPos (2.3, 0.0, -3.0)",
+                                     "@@fov 20@@pos (1.0, 2.0, 3.0)", "@@EndFocusTarget()",
+                                     "@@fov 20@@pos (1.0, 2.0, 3.0)"));
     EXPECT_FLOAT_EQ(rig->startFov, 14);
 }
 

@@ -20,7 +20,8 @@ Files SampleBattle() {
     Files source;
     const auto add = [&](const std::string& path) {
         std::string bytes = ReadFile(ProjectFile("sample/" + path));
-        for (std::size_t at; (at = bytes.find("Assets/")) != std::string::npos;) bytes.replace(at, 6, "Resources");
+        for (std::size_t at; (at = bytes.find("Assets/")) != std::string::npos;)
+            bytes.replace(at, 6, "Resources");
         source["Resources" + path.substr(6)] = bytes;
     };
     add("Assets/Models/Figure.gltf");
@@ -40,8 +41,8 @@ bool Greenish(Color32 pixel) {
     return pixel.g > 200 && pixel.r < 110 && pixel.b < 110;
 }
 
-// The rig and a hero of the sample mid-skill: three kinds of buff ringing above it, its sword glowing, its aura
-// on the ground and its skill's area before it, and then bullet time.
+// The rig and a hero of the sample mid-skill: three kinds of buff ringing above it, its sword glowing, its
+// aura on the ground and its skill's area before it, and then bullet time.
 TEST(BattleSample, TheRigShowsAHeroMidSkillAndDarkensForBulletTime) {
     ScriptWorld world;
     Install(SampleBattle());

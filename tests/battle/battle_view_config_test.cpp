@@ -1,7 +1,6 @@
-#include "battle/battle_hero_view_config.h"
-
 #include <gmock/gmock.h>
 
+#include "battle/battle_hero_view_config.h"
 #include "battle/hero_show.h"
 #include "content/resources.h"
 #include "scene/cloning.h"
@@ -69,7 +68,8 @@ TEST_F(BattleView, ASectorFansFromItsOpeningAndARectangleFacesAwayUnlessItsAngle
 
     config->GetTransform().SetLocalEulerAngles({0, 30, 0});
     config->UpdateSkillArea(area, BattleTargetType::sector, 3, 60, 0, 10, true);
-    EXPECT_NEAR(AngleOf(mesh()->Vertices()[0].position), 80, 1e-3f) << "turned by the offset and the hero's yaw";
+    EXPECT_NEAR(AngleOf(mesh()->Vertices()[0].position), 80, 1e-3f)
+        << "turned by the offset and the hero's yaw";
 
     const auto extent = [&] {
         float nearest = 1e9f, farthest = -1e9f;
@@ -134,7 +134,8 @@ TEST_F(BattleView, StandingEffectsSpawnOnTheirAnchorsAndAThreeHundredStaysBehind
     const Ref<EffectData> noTemplate = Record(0, &second->GetTransform());
     noTemplate->prefab = nullptr;
     const Ref<EffectData> following = Record(0, &second->GetTransform());
-    config->heroVFXDataList = {{staying, target, noAnchor, noTemplate, following, Record(0, &full->GetTransform())}};
+    config->heroVFXDataList = {
+        {staying, target, noAnchor, noTemplate, following, Record(0, &full->GetTransform())}};
     config->GetSceneObject().SetActive(true);
     Step();
 
@@ -151,7 +152,8 @@ TEST_F(BattleView, StandingEffectsSpawnOnTheirAnchorsAndAThreeHundredStaysBehind
 
     config->GetTransform().SetPosition({5, 0, 0});
     EXPECT_EQ(left->GetTransform().Position(), (Vector3{0, 1, 0})) << "it stays where it was spawned";
-    EXPECT_EQ(second->GetTransform().GetChild(0).Position(), (Vector3{5, 0, 0})) << "slot 0 goes with the hero";
+    EXPECT_EQ(second->GetTransform().GetChild(0).Position(), (Vector3{5, 0, 0}))
+        << "slot 0 goes with the hero";
     StepSeconds(10);
     EXPECT_TRUE(left) << "it lasts 10000 s";
 
@@ -231,10 +233,11 @@ TEST_F(BattleView, ScriptsShareTheRecordsAndCopyTheSimplerOnes) {
     EXPECT_EQ(Eval("return config.heightList[2]"), Box(0.9f));
 }
 
-// A hero model as a designer writes it, with its standing effect on an anchor and a preview of its skill's area.
+// A hero model as a designer writes it, with its standing effect on an anchor and a preview of its skill's
+// area.
 TEST_F(BattleView, ATemplateCarriesTheRecordsAndItsPreview) {
-    Install({{"Resources/Spark.prefab", R"({"components": {"Transform": {}}})"},
-             {"Resources/Hero.prefab", R"({
+    Install(
+        {{"Resources/Spark.prefab", R"({"components": {"Transform": {}}})"}, {"Resources/Hero.prefab", R"({
                 "components": {"Tamsel.Battle.BattleHeroViewConfig": {
                     "radius": 0.5, "heightList": [2.5, 0, 1.2], "testTargetType": "sector", "testTargetRadius": 2,
                     "testTargetAngle": 90,

@@ -19,8 +19,8 @@ protected:
         buffs = overlay->AddComponent<OverlayBuffController>();
         buffs->buffContainerPrefab = SceneObject::CreateTemplate("Ring");
         buffs->buffPrefabList = {std::vector<Ref<SceneObject>>{SceneObject::CreateTemplate("Burn"),
-                                                                SceneObject::CreateTemplate("Shield"),
-                                                                SceneObject::CreateTemplate("Haste")}};
+                                                               SceneObject::CreateTemplate("Shield"),
+                                                               SceneObject::CreateTemplate("Haste")}};
         overlay->SetActive(true);
     }
 
@@ -129,7 +129,9 @@ protected:
         return weapon;
     }
 
-    float Glow(int weapon) const { return (weapon == 1 ? view->weaponMat1 : view->weaponMat2)->GetFloat("_GlowIntensity"); }
+    float Glow(int weapon) const {
+        return (weapon == 1 ? view->weaponMat1 : view->weaponMat2)->GetFloat("_GlowIntensity");
+    }
 
     const Ref<SceneObject> hero = SceneObject::Create("Hero");
     Ref<HeroViewController> view;

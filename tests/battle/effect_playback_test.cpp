@@ -72,13 +72,14 @@ TEST_F(EffectPlayback, APlayerPlaysItsRecordsOnTheirAnchorsAfterTheirDelays) {
         return made;
     };
     const Ref<VFXPlayer> player = host->AddComponent<VFXPlayer>();
-    player->effectDataList = {{record(0.5f, 101, anchor, 0), record(0, 0, nullptr, 0), record(0.5f, 300, anchor, 4),
-                               record(1, 0, anchor, 0)}};
+    player->effectDataList = {{record(0.5f, 101, anchor, 0), record(0, 0, nullptr, 0),
+                               record(0.5f, 300, anchor, 4), record(1, 0, anchor, 0)}};
     host->SetActive(true);
     StepSeconds(0.4f);
     EXPECT_EQ(anchor->GetTransform().ChildCount(), 0);
     StepSeconds(0.2f);
-    ASSERT_EQ(anchor->GetTransform().ChildCount(), 1) << "the mode is not applied, and a target slot plays nothing";
+    ASSERT_EQ(anchor->GetTransform().ChildCount(), 1)
+        << "the mode is not applied, and a target slot plays nothing";
     EXPECT_EQ(anchor->GetTransform().GetChild(0).LocalPosition(), Vector3{});
     StepSeconds(0.5f);
     EXPECT_EQ(anchor->GetTransform().ChildCount(), 2);
@@ -90,8 +91,9 @@ TEST_F(EffectPlayback, APlayerPlaysItsRecordsOnTheirAnchorsAfterTheirDelays) {
 
 // The state effect's instances, with two animators that share the effect's template.
 TEST_F(EffectPlayback, AStateShowsAPooledInstanceThatNoOtherStateShares) {
-    Install({{"Resources/Fx.prefab", R"({"components": {"Transform": {"localPosition": [1, 2, 3]}}})"},
-             {"Resources/Caster.controller", R"({"layers": [{"name": "Base", "defaultState": "Idle", "states": [
+    Install(
+        {{"Resources/Fx.prefab", R"({"components": {"Transform": {"localPosition": [1, 2, 3]}}})"},
+         {"Resources/Caster.controller", R"({"layers": [{"name": "Base", "defaultState": "Idle", "states": [
                 {"name": "Idle"},
                 {"name": "Cast", "behaviours": [{"$type": "PlayEffectOnEnter", "root": "Resources/Fx"}]},
                 {"name": "Stay", "behaviours": [{"$type": "PlayEffectOnEnter", "root": "Resources/Fx", "NotReturn": true}]}]}]})"}});
@@ -101,7 +103,8 @@ TEST_F(EffectPlayback, AStateShowsAPooledInstanceThatNoOtherStateShares) {
         return animator;
     };
     const Ref<Animator> first = caster("first"), second = caster("second");
-    const auto& idle = PlayEffectOnEnter::IdleInstances()[Resources::Load<SceneObject>("Fx")->GetTransform().InstanceId()];
+    const auto& idle =
+        PlayEffectOnEnter::IdleInstances()[Resources::Load<SceneObject>("Fx")->GetTransform().InstanceId()];
     const auto play = [this](const Ref<Animator>& animator, const char* state) {
         animator->Play(state);
         Step();
