@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/random.h"
 #include "graphics/camera.h"
 #include "graphics/renderer.h"
 #include "support/script_world.h"
@@ -58,6 +59,17 @@ TEST_F(BuffIcons, RingsStackByHowManyKindsShowAndSpin) {
     ASSERT_EQ(angles.size(), 3U);
     EXPECT_NEAR(Repeat(angles[1] - angles[0], 360), 120, 1e-3f);
     EXPECT_NEAR(Repeat(angles[2] - angles[1], 360), 120, 1e-3f);
+
+    // The ring starts anywhere, the same place again for the same seed.
+    const auto start = [&] {
+        buffs->SetBuffNum(1, 3);
+        return buffs->buffLevelList[1][0]->GetTransform().LocalPosition();
+    };
+    Random::InitState(7);
+    const Vector3 seeded = start();
+    Random::InitState(7);
+    EXPECT_EQ(start(), seeded);
+    EXPECT_NE(start(), seeded);
 
     buffs->SetBuffNum(2, 0);
     EXPECT_EQ(buffs->activeBuffCount, 2);
