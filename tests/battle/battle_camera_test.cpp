@@ -228,6 +228,18 @@ TEST_F(BattleCamera, TheFocusPointPutsTheTargetOnTheLineOfSight) {
                                      "@@fov 20@@pos (1.0, 2.0, 3.0)", "@@EndFocusTarget()",
                                      "@@fov 20@@pos (1.0, 2.0, 3.0)"));
     EXPECT_FLOAT_EQ(rig->startFov, 14);
+
+    // The close-up's steps, for a script or a timeline to drive.
+    rig->BeginFocusTarget({2, 1.5f, -3});
+    rig->ZoomIn(0.25f);
+    EXPECT_FLOAT_EQ(rig->baseCamera->fieldOfView, 16);
+    rig->ZoomIn(0.5f);
+    EXPECT_FLOAT_EQ(rig->baseCamera->fieldOfView, 12);
+    EXPECT_EQ(rig->GetTransform().LocalPosition(), rig->targetPos);
+    rig->EndFocusTarget();
+    rig->ZoomOut(0.5f);
+    EXPECT_FLOAT_EQ(rig->baseCamera->fieldOfView, 14);
+    EXPECT_EQ(rig->GetTransform().LocalPosition(), Vector3{});
 }
 
 }  // namespace
