@@ -448,6 +448,63 @@ DistanceText.TextMesh = {}
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
 
+---The framework's dropdown.
+---@class DropdownEx : Engine.UI.Selectable
+---@field RefreshShownValue fun(self: DropdownEx)
+---@field AddOptions (fun(self: DropdownEx, options: Base.Array_DropdownEx_OptionData))|(fun(self: DropdownEx, options: Base.Array_string))|(fun(self: DropdownEx, options: Base.Array_Engine_Sprite))
+---@field ClearOptions fun(self: DropdownEx)
+---@field OnPointerClick fun(self: DropdownEx, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: DropdownEx, eventData: Engine.UIEvents.EventData)
+---@field OnCancel fun(self: DropdownEx, eventData: Engine.UIEvents.EventData)
+---@field Show fun(self: DropdownEx)
+---@field Hide fun(self: DropdownEx)
+---@field DeselectAll fun(self: DropdownEx)
+---@field selectedColor Engine.Color
+---@field deSelectedColor Engine.Color
+---@field allGrahicWitchReciveSelectAndDeselectColorChange Base.Collections.List_Engine_UI_Graphic
+---@field selectedChangeEffect boolean
+---@field selectedAppearImage Engine.UI.Image
+---@field m_Value integer
+---@field useBlocker boolean
+---@field MultipleSelectedText string
+---@field NothingSelectedText string
+---@field useClickSound boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field onClickBlank Base.Action
+---@field template Engine.RectTransform
+---@field captionText Engine.UI.Text
+---@field captionImage Engine.UI.Image
+---@field itemText Engine.UI.Text
+---@field itemImage Engine.UI.Image
+---@field AllowMultiSelect boolean
+---@field options Base.Collections.List_DropdownEx_OptionData
+---@field onValueChanged DropdownEx.DropdownEvent
+---@field onItemSelected DropdownEx.DropdownEvent
+---@field onItemDeselected DropdownEx.DropdownEvent
+---@field value integer
+---@field SelectedOptions Base.Collections.List_DropdownEx_OptionData read-only
+---@field SelectedCount integer read-only
+DropdownEx = {}
+
+---The framework's dropdown.
+---@class DropdownEx.DropdownEvent : Engine.Events.Event_uint
+---@field New fun(): DropdownEx.DropdownEvent
+---@overload fun(): DropdownEx.DropdownEvent
+DropdownEx.DropdownEvent = {}
+
+---One option: its text, its image, and whether it is selected now.
+---@class DropdownEx.OptionData : Base.Object
+---@field New (fun(): DropdownEx.OptionData)|(fun(text: string): DropdownEx.OptionData)|(fun(image: Engine.Sprite|nil): DropdownEx.OptionData)|(fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData)|(fun(text: string, selected: boolean): DropdownEx.OptionData)
+---@field text string read-only
+---@field image Engine.Sprite read-only
+---@field selected boolean
+---@overload fun(): DropdownEx.OptionData
+---@overload fun(text: string): DropdownEx.OptionData
+---@overload fun(image: Engine.Sprite|nil): DropdownEx.OptionData
+---@overload fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData
+---@overload fun(text: string, selected: boolean): DropdownEx.OptionData
+DropdownEx.OptionData = {}
+
 Drux = {}
 
 ---The scripts' handle of an indexed list: a scroll view that forwards the list operations to the list view on its object, keeping its own count of items.
@@ -462,6 +519,12 @@ Drux = {}
 ---@field viewDelegate Engine.IndexedList.ListView
 ---@field cellCount integer
 Drux.DruxTableView = {}
+
+---A text that draws emoji from one atlas inside its own mesh.
+---@class Drux.EmojiText : Engine.UI.Text
+---@field preferredWidth number read-only
+---@field preferredHeight number read-only
+Drux.EmojiText = {}
 
 ---One effect play: its template, where it goes, after how long and for how long.
 ---@class EffectData
@@ -1182,6 +1245,15 @@ Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 Engine.Events.Event_Engine_Vector2 = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_ToggleEx_bool : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_ToggleEx_bool
+---@field AddListener fun(self: Engine.Events.Event_ToggleEx_bool, listener: Engine.Events.Listener_ToggleEx_bool|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_ToggleEx_bool, listener: Engine.Events.Listener_ToggleEx_bool|nil)
+---@field Invoke fun(self: Engine.Events.Event_ToggleEx_bool, toggle: ToggleEx|nil, value: boolean)
+---@overload fun(): Engine.Events.Event_ToggleEx_bool
+Engine.Events.Event_ToggleEx_bool = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_bool : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_bool
 ---@field AddListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool|nil)
@@ -1216,6 +1288,15 @@ Engine.Events.Event_int = {}
 ---@field Invoke fun(self: Engine.Events.Event_string, value: string)
 ---@overload fun(): Engine.Events.Event_string
 Engine.Events.Event_string = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_uint : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_uint
+---@field AddListener fun(self: Engine.Events.Event_uint, listener: Engine.Events.Listener_uint|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_uint, listener: Engine.Events.Listener_uint|nil)
+---@field Invoke fun(self: Engine.Events.Event_uint, value: integer)
+---@overload fun(): Engine.Events.Event_uint
+Engine.Events.Event_uint = {}
 
 ---A reference that content makes by name, so that one timeline can serve several scenes: the director's reference table gives the object for the name, else the fallback counts.
 ---@class Engine.ExposedReference
@@ -2711,6 +2792,31 @@ Engine.Touch = {}
 ---@field IntToEnum fun(value: number): Engine.TouchPhase
 Engine.TouchPhase = {}
 
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard : Base.Object
+---@field onDevice boolean
+---@field text string
+---@field visible boolean read-only
+---@field wasCanceled boolean read-only
+---@field kind Engine.TouchScreenKeyboard.Kind read-only
+---@field hidesTextLine boolean
+---@field Close fun(self: Engine.TouchScreenKeyboard)
+Engine.TouchScreenKeyboard = {}
+
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard.Kind
+---@field Default Engine.TouchScreenKeyboard.Kind
+---@field Ascii Engine.TouchScreenKeyboard.Kind
+---@field Digits Engine.TouchScreenKeyboard.Kind
+---@field Decimal Engine.TouchScreenKeyboard.Kind
+---@field Phone Engine.TouchScreenKeyboard.Kind
+---@field Email Engine.TouchScreenKeyboard.Kind
+---@field Address Engine.TouchScreenKeyboard.Kind
+---@field Search Engine.TouchScreenKeyboard.Kind
+---@field ToInt fun(self: Engine.TouchScreenKeyboard.Kind): integer
+---@field IntToEnum fun(value: number): Engine.TouchScreenKeyboard.Kind
+Engine.TouchScreenKeyboard.Kind = {}
+
 ---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
 ---@class Engine.TrailRenderer : Engine.Renderer
 ---@field Clear fun(self: Engine.TrailRenderer)
@@ -2997,6 +3103,15 @@ Engine.UI.Dropdown.DropdownEvent = {}
 ---@overload fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
 
+---A text box that keeps rich-text tags.
+---@class Engine.UI.EmojiInputField : Engine.UI.InputField
+---@field realText string
+---@field text string read-only
+---@field isMobileInputOpen boolean read-only
+---@field onValidateInput Engine.UI.EmojiInputField.OnValidateInput
+---@field onInputFieldSelectedChange Engine.UI.EmojiInputField.OnInputFieldSelectedChange
+Engine.UI.EmojiInputField = {}
+
 ---A widget that its canvas draws and that pointers can hit.
 ---@class Engine.UI.Graphic : Engine.UI.Widget
 ---@field color Engine.Color
@@ -3100,6 +3215,7 @@ Engine.UI.Image.ImageType = {}
 
 ---A box to type in.
 ---@class Engine.UI.InputField : Engine.UI.Selectable
+---@field GetLength fun(self: Engine.UI.InputField): integer
 ---@field ActivateInputField fun(self: Engine.UI.InputField)
 ---@field DeactivateInputField fun(self: Engine.UI.InputField)
 ---@field SelectRange fun(self: Engine.UI.InputField, anchor: integer, caret: integer)
@@ -3122,7 +3238,36 @@ Engine.UI.Image.ImageType = {}
 ---@field onEndEdit Engine.UI.InputField.SubmitEvent
 ---@field onValidateInput Engine.UI.InputField.OnValidateInput
 ---@field caretPosition integer
----@field selectionAnchorPosition integer read-only
+---@field selectionAnchorPosition integer
+---@field selectionFocusPosition integer
+---@field MoveTextStart fun(self: Engine.UI.InputField, shift: boolean)
+---@field MoveTextEnd fun(self: Engine.UI.InputField, shift: boolean)
+---@field ForceLabelUpdate fun(self: Engine.UI.InputField)
+---@field ProcessEvent fun(self: Engine.UI.InputField, keyCode: integer, shift?: boolean, control?: boolean, alt?: boolean) shift = false; control = false; alt = false
+---@field OnBeginDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnUpdateSelected fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSelect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnDeselect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSubmit fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field Rebuild fun(self: Engine.UI.InputField)
+---@field LayoutComplete fun(self: Engine.UI.InputField)
+---@field GraphicUpdateComplete fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputHorizontal fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputVertical fun(self: Engine.UI.InputField)
+---@field minWidth number read-only
+---@field preferredWidth number read-only
+---@field flexibleWidth number read-only
+---@field minHeight number read-only
+---@field preferredHeight number read-only
+---@field flexibleHeight number read-only
+---@field layoutPriority integer read-only
+---@field touchScreenKeyboard Engine.TouchScreenKeyboard read-only
+---@field keyboardType Engine.TouchScreenKeyboard.Kind
+---@field shouldHideMobileInput boolean
 ---@field multiLine boolean read-only
 ---@field isFocused boolean read-only
 ---@field wasCanceled boolean read-only
@@ -3938,6 +4083,89 @@ GameApp.DataBinder.ValueType = {}
 ---@field value any
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
+
+GameApp.EmojiText = {}
+
+---A text whose tags become objects that the scripts fill: "<t=icon,...>", "<t=emoji,...>" and "<t=button,...>" leave a blank placeholder in the line, "<t=link,text=...>" a coloured run.
+---@class GameApp.EmojiText.EmojiText : Engine.UI.Text
+---@field GetMeshedTextLength fun(input: string|nil): integer
+---@field GetParsedText fun(sourceString: string|nil, tagsCall: Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData|nil): string|nil
+---@field CreateEmoji fun(self: GameApp.EmojiText.EmojiText, tagData: GameApp.EmojiText.TagData|nil)
+---@field onCreateIcon Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateButton Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateEmoji Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateLink Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field text string
+GameApp.EmojiText.EmojiText = {}
+
+---The records of the rich-text tag language.
+---@class GameApp.EmojiText.TagData : Base.Object
+---@field SetStartPosition fun(self: GameApp.EmojiText.TagData, pos: Engine.Vector3)
+---@field AddBound fun(self: GameApp.EmojiText.TagData, bound: Engine.Vector4)
+---@field ClearBound fun(self: GameApp.EmojiText.TagData)
+---@field New fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+---@field ICON_SCALE number
+---@field EMOJI_SCALE number
+---@field BUTTON_SCALE number
+---@field TYPE_UNDERLINE string
+---@field TYPE_ICON string
+---@field TYPE_EMOJI string
+---@field TYPE_BUTTON string
+---@field TYPE_LINK string
+---@field KEY_TYPE string
+---@field KEY_T string
+---@field KEY_ID string
+---@field KEY_TEXT string
+---@field KEY_COLOR string
+---@field KEY_CONTENT string
+---@field KEY_UNDERLINE string
+---@field KEY_UNDERLINE_COLOR string
+---@field KEY_UNDERLINE_HEIGHT string
+---@field PopulateText string|nil read-only
+---@field StartPosition Engine.Vector3
+---@field Size Engine.Vector2 read-only
+---@field FontSize integer read-only
+---@field PropDict Base.Collections.Dictionary_string_string read-only
+---@field T string read-only
+---@field Id integer read-only
+---@field Type string|nil read-only
+---@field Color string|nil read-only
+---@field Text string|nil read-only
+---@field Content string|nil read-only
+---@field HasUnderline boolean read-only
+---@field UnderlineHeight number read-only
+---@field UnderlineColor string|nil read-only
+---@field UseQuad boolean read-only
+---@field EndIndex integer read-only
+---@field Valid boolean
+---@field HostLength integer read-only
+---@field BoundList Base.Collections.List_Engine_Vector4 read-only
+---@field StartIndex integer
+---@field MatchText string
+---@overload fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+GameApp.EmojiText.TagData = {}
+
+GameApp.Input = {}
+
+---While it is enabled, a finger that goes down picks what it touches, and one that is held keeps it picked.
+---@class GameApp.Input.Select : Engine.Behaviour
+---@field SelectCheck fun(self: GameApp.Input.Select, finger: Engine.Gestures.Finger|nil)
+---@field Check fun(self: GameApp.Input.Select, finger: Engine.Gestures.Finger|nil)
+---@field Deselect fun(self: GameApp.Input.Select)
+---@field customCamera Engine.Camera
+---@field SelectedCollider Engine.Collider read-only
+---@field Selected Engine.Component read-only
+GameApp.Input.Select = {}
+
+---Hands its selection to scripts, with the seconds for which it has been held, and to a control of the UI if it has one.
+---@class GameApp.Input.Selectable : Engine.Behaviour
+---@field Select fun(self: GameApp.Input.Selectable)
+---@field Continue fun(self: GameApp.Input.Selectable)
+---@field Deselect fun(self: GameApp.Input.Selectable)
+---@field onSelect Base.Action_float
+---@field onDeselect Base.Action
+---@field uiSelectable Engine.UI.Selectable
+GameApp.Input.Selectable = {}
 
 GameApp.Pool = {}
 
@@ -4815,6 +5043,71 @@ Tamsel.Battle.SkillBehaviorViewData = {}
 ---@overload fun(): Tamsel.Battle.SkillViewData
 Tamsel.Battle.SkillViewData = {}
 
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class ToggleEx : Engine.UI.Selectable
+---@field Rebuild fun(self: ToggleEx, executing: Engine.UI.RebuildStep)
+---@field LayoutComplete fun(self: ToggleEx)
+---@field GraphicUpdateComplete fun(self: ToggleEx)
+---@field Set fun(self: ToggleEx, value: boolean, sendCallback: boolean)
+---@field OnPointerClick fun(self: ToggleEx, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: ToggleEx, eventData: Engine.UIEvents.EventData)
+---@field index integer
+---@field carrayDataIndex integer
+---@field toggleTransition ToggleEx.ToggleTransition
+---@field graphic Engine.UI.Graphic
+---@field onValueChanged ToggleEx.ToggleExEvent
+---@field selectedFontColor Engine.Color
+---@field deSelectedFontColor Engine.Color
+---@field changeColortextLabel Engine.UI.Text
+---@field useClickSound boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field group Engine.UI.ToggleGroup
+---@field isOn boolean
+ToggleEx = {}
+
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class ToggleEx.ToggleExEvent : Engine.Events.Event_ToggleEx_bool
+---@field New fun(): ToggleEx.ToggleExEvent
+---@overload fun(): ToggleEx.ToggleExEvent
+ToggleEx.ToggleExEvent = {}
+
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class ToggleEx.ToggleTransition
+---@field None ToggleEx.ToggleTransition
+---@field Fade ToggleEx.ToggleTransition
+---@field ToInt fun(self: ToggleEx.ToggleTransition): integer
+---@field IntToEnum fun(value: number): ToggleEx.ToggleTransition
+ToggleEx.ToggleTransition = {}
+
+---Makes the ToggleEx controls on its object and below it a choice of one, which may also end with none, and reports the data index of each that is chosen or let go.
+---@class ToggleExGroupHandler : Engine.Behaviour
+---@field CollectToggles fun(self: ToggleExGroupHandler)
+---@field OnToggleValueChange fun(self: ToggleExGroupHandler, toggle: ToggleEx|nil, newToggleValue: boolean)
+---@field onValueChange Base.Action_int_bool
+---@field childToggles Base.Collections.List_ToggleEx
+---@field onIndex integer
+ToggleExGroupHandler = {}
+
+---Puts the toggles of the content's children into the toggle group on its object, and reports the place of each that is chosen.
+---@class ToggleGroupHelper : Engine.Behaviour
+---@field Init fun(self: ToggleGroupHelper)
+---@field SetToggleOn fun(self: ToggleGroupHelper, index: integer)
+---@field AddToggle fun(self: ToggleGroupHelper, toggle: Engine.UI.Toggle|nil)
+---@field RemoveToggle fun(self: ToggleGroupHelper, toggle: Engine.UI.Toggle|nil, removeFromList: boolean)
+---@field Reset fun(self: ToggleGroupHelper)
+---@field content Engine.Transform
+---@field defaultActiveIndex integer
+---@field onToggleGroupSelected ToggleGroupHelper.ToggleGroupSelectedEvent
+---@field onToggleGroupSelectedAction Base.Action_int_Engine_UI_Toggle
+---@field onNonSelectedAction Base.Action
+ToggleGroupHelper = {}
+
+---Helpers beside the toolkit's toggles.
+---@class ToggleGroupHelper.ToggleGroupSelectedEvent : Engine.Events.Event_int
+---@field New fun(): ToggleGroupHelper.ToggleGroupSelectedEvent
+---@overload fun(): ToggleGroupHelper.ToggleGroupSelectedEvent
+ToggleGroupHelper.ToggleGroupSelectedEvent = {}
+
 ---Layers, look-ups by name and the renderers and materials of a hierarchy, for the scripts.
 ---@class TransformUtility
 ---@field SetLayerRecursive fun(go: Engine.SceneObject|nil, layer: integer)
@@ -4827,6 +5120,14 @@ Tamsel.Battle.SkillViewData = {}
 ---@field GetAllRenderers fun(root: Engine.SceneObject|nil): Base.Collections.List_Engine_Renderer
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
+
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class UITypewriter : Engine.Behaviour
+---@field StartWriter fun(self: UITypewriter, totalString: string|nil)
+---@field FinishWriter fun(self: UITypewriter)
+---@field RegisterOnFinish fun(self: UITypewriter, onFinish: Base.Action|nil)
+---@field charsPerSecond number
+UITypewriter = {}
 
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
@@ -4911,6 +5212,13 @@ VornButton = {}
 ---@field New fun(): VornButton.ButtonClickedEvent
 ---@overload fun(): VornButton.ButtonClickedEvent
 VornButton.ButtonClickedEvent = {}
+
+---Reports the direction of a slide that is quick enough and long enough, as a DirectType.
+---@class VornDirectSlideHandler : Engine.Behaviour
+---@field OnPointerDown fun(self: VornDirectSlideHandler, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: VornDirectSlideHandler, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSlide Base.Action_int
+VornDirectSlideHandler = {}
 
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
@@ -4998,6 +5306,16 @@ VornToggleGroup.ActiveView = {}
 ---@overload fun(): WemboSDK
 WemboSDK = {}
 
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class WorldTextAdapter : Engine.Behaviour
+---@field SetOutline fun(self: WorldTextAdapter, c: Engine.Color)
+---@field preferFontSize integer
+---@field minFontSize integer
+---@field maxLen integer
+---@field m_Outline Engine.Color
+---@field text string
+WorldTextAdapter = {}
+
 ---@alias AsyncLoadCallback fun(a1: AsyncLoadResult, a2: string)
 
 ---@alias Base.Action fun()
@@ -5022,6 +5340,8 @@ WemboSDK = {}
 
 ---@alias Base.Action_Engine_SceneObject fun(a1: Engine.SceneObject)
 
+---@alias Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData fun(a1: Engine.SceneObject, a2: GameApp.EmojiText.TagData)
+
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
 ---@alias Base.Action_bool fun(a1: boolean)
@@ -5031,6 +5351,8 @@ WemboSDK = {}
 ---@alias Base.Action_int fun(a1: integer)
 
 ---@alias Base.Action_int_Engine_SceneObject fun(a1: integer, a2: Engine.SceneObject)
+
+---@alias Base.Action_int_Engine_UI_Toggle fun(a1: integer, a2: Engine.UI.Toggle)
 
 ---@alias Base.Action_int_bool fun(a1: integer, a2: boolean)
 
@@ -5096,6 +5418,8 @@ WemboSDK = {}
 
 ---@alias Engine.Events.Listener fun()
 
+---@alias Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData fun(a1: Base.Collections.List_GameApp_EmojiText_TagData)
+
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene fun(a1: Engine.SceneManagement.Scene)
 
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode fun(a1: Engine.SceneManagement.Scene, a2: Engine.SceneManagement.LoadSceneMode)
@@ -5105,6 +5429,8 @@ WemboSDK = {}
 ---@alias Engine.Events.Listener_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
 ---@alias Engine.Events.Listener_Engine_Vector2 fun(a1: Engine.Vector2)
+
+---@alias Engine.Events.Listener_ToggleEx_bool fun(a1: ToggleEx, a2: boolean)
 
 ---@alias Engine.Events.Listener_bool fun(a1: boolean)
 
@@ -5132,6 +5458,10 @@ WemboSDK = {}
 
 ---@alias Engine.Tweening.TweenCallback_int fun(a1: integer)
 
+---@alias Engine.UI.EmojiInputField.OnInputFieldSelectedChange fun(a1: boolean)
+
+---@alias Engine.UI.EmojiInputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
+
 ---@alias Engine.UI.InputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
 ---@alias Engine.Video.VideoPlayer.ErrorHandler fun(a1: Engine.Video.VideoPlayer, a2: string)
@@ -5157,6 +5487,8 @@ WemboSDK = {}
 ---@field [integer] AsyncLoadResult
 ---@class Base.Array_Base_Type : Base.Array
 ---@field [integer] Base.Type
+---@class Base.Array_DropdownEx_OptionData : Base.Array
+---@field [integer] DropdownEx.OptionData
 ---@class Base.Array_Engine_AnimationClip : Base.Array
 ---@field [integer] Engine.AnimationClip
 ---@class Base.Array_Engine_AnimationEvent : Base.Array
@@ -5262,6 +5594,8 @@ WemboSDK = {}
 ---@field [string] string
 ---@class Base.Collections.List_CChatMsg : Base.Collections.List
 ---@field [integer] CChatMsg
+---@class Base.Collections.List_DropdownEx_OptionData : Base.Collections.List
+---@field [integer] DropdownEx.OptionData
 ---@class Base.Collections.List_EffectData : Base.Collections.List
 ---@field [integer] EffectData
 ---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
@@ -5272,8 +5606,14 @@ WemboSDK = {}
 ---@field [integer] Engine.Tweening.Tween
 ---@class Base.Collections.List_Engine_UI_Dropdown_Option : Base.Collections.List
 ---@field [integer] Engine.UI.Dropdown.Option
+---@class Base.Collections.List_Engine_UI_Graphic : Base.Collections.List
+---@field [integer] Engine.UI.Graphic
+---@class Base.Collections.List_Engine_Vector4 : Base.Collections.List
+---@field [integer] Engine.Vector4
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
+---@class Base.Collections.List_GameApp_EmojiText_TagData : Base.Collections.List
+---@field [integer] GameApp.EmojiText.TagData
 ---@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
 ---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
 ---@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
@@ -5292,6 +5632,8 @@ WemboSDK = {}
 ---@field [integer] Tamsel.Battle.SkillBehaviorViewData
 ---@class Base.Collections.List_Tamsel_Battle_SkillViewData : Base.Collections.List
 ---@field [integer] Tamsel.Battle.SkillViewData
+---@class Base.Collections.List_ToggleEx : Base.Collections.List
+---@field [integer] ToggleEx
 ---@class Base.Collections.List_float : Base.Collections.List
 ---@field [integer] number
 ---@class Base.Collections.List_string : Base.Collections.List

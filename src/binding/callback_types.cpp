@@ -15,12 +15,29 @@
 #include "skeleton/ui_skeleton.h"
 #include "tween/tween.h"
 #include "ui/lists/scroll_rect_data_source.h"
+#include "ui/richtext/emoji_input_field.h"
+#include "ui/richtext/emoji_text.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
+#include "uikit/controls/toggle.h"
 #include "uikit/text/font.h"
 #include "video/video_player.h"
 
 namespace vorn {
+
+// A widget's own, which the widget describes: its class stands above this folder.
+class ToggleEx;
+
+namespace {
+
+template <class Callback>
+const Type& DescribedElsewhere() {
+    const Type* type = Type::Find(typeid(Callback));
+    if (!type) throw Error("a callback type is used before its class is described");
+    return *type;
+}
+
+}  // namespace
 
 std::vector<const Type*> CallbackTypes() {
     using std::string;
@@ -86,6 +103,10 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<lists::TweeningChangedDelegate>(),
         &TypeOf<Action<int, Ref<SceneObject>>>(),
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
+        &TypeOf<EmojiText::CreateCallback>(),
+        &TypeOf<EmojiText::TagsCallback>(),
+        &TypeOf<EmojiInputField::OnValidateInput>(),
+        &TypeOf<EmojiInputField::OnInputFieldSelectedChange>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),
         &TypeOf<Action<gestures::FingerList>>(),
         &TypeOf<Action<Ref<gestures::Finger>>>(),
@@ -101,6 +122,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Scene, LoadSceneMode>>(),
         &TypeOf<Listener<Scene>>(),
         &TypeOf<Listener<Scene, Scene>>(),
+        &TypeOf<Action<int, Ref<Toggle>>>(),
+        &DescribedElsewhere<Listener<Ref<ToggleEx>, bool>>(),
         // The battle's effect flight hands back the object that landed.
         &TypeOf<Delegate<void(Ref<SceneObject>), "EffectFly.FinishCallback">>(),
     };

@@ -46,6 +46,13 @@ std::vector<Registered> Classes() {
         "VornButton",
         "VornToggle",
         "VornToggleGroup",
+        "ToggleEx",
+        "ToggleExGroupHandler",
+        "ToggleGroupHelper",
+        "DropdownEx",
+        "VornDirectSlideHandler",
+        "WorldTextAdapter",
+        "UITypewriter",
         "LuaBehaviour",
         "LuaManager",
         "AnimationClipEventManager",
@@ -288,6 +295,8 @@ std::vector<Registered> Classes() {
         "Engine.UI.Scrollbar",
         "Engine.UI.ScrollView",
         "Engine.UI.InputField",
+        "Engine.UI.EmojiInputField",
+        "Engine.TouchScreenKeyboard",
         "Engine.UI.Dropdown",
         "Engine.UI.ButtonHelper",
         "Engine.UI.UIEventCleaner",
@@ -299,6 +308,7 @@ std::vector<Registered> Classes() {
         "Engine.UI.InputField.InputType",
         "Engine.UI.InputField.CharacterValidation",
         "Engine.UI.InputField.LineType",
+        "Engine.TouchScreenKeyboard.Kind",
         "Engine.UI.Toggle.ToggleEvent",
         "Engine.UI.TrackControl.ValueEvent",
         "Engine.UI.ScrollView.ScrollEvent",
@@ -332,6 +342,7 @@ std::vector<Registered> Classes() {
         EventType<Event<std::string>>(),
         EventType<Event<Vector2>>(),
         EventType<Event<Ref<PointerEvent>>>(),
+        EventType<Event<unsigned>>(),
 
         // Video.
         "Engine.Video.VideoPlayer",
@@ -375,6 +386,9 @@ std::vector<Registered> Classes() {
         "GameApp.Timeline.AnimatorPlayableBehaviour",
         "GameApp.Timeline.AnimatorPlayableCommand",
         "GameApp.Timeline.AnimatorPlayableCommand.CommandType",
+        "GameApp.EmojiText.EmojiText",
+        "GameApp.EmojiText.TagData",
+        "Drux.EmojiText",
 
         // Hypertext.
         "Engine.Hypertext.HypertextLabel",
@@ -388,6 +402,13 @@ std::vector<Registered> Classes() {
         // The framework's nested types, again.
         "InputEventListener.InputEvent",
         "LongPressEventListener.InputEvent",
+        "ToggleEx.ToggleExEvent",
+        "ToggleEx.ToggleTransition",
+        "ToggleGroupHelper.ToggleGroupSelectedEvent",
+        "DropdownEx.OptionData",
+        "DropdownEx.DropdownEvent",
+        "GameApp.Input.Select",
+        "GameApp.Input.Selectable",
 
         // The base library.
         "Base.Type",
