@@ -130,6 +130,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Scene, Scene>>(),
         &TypeOf<Action<int, Ref<Toggle>>>(),
         &DescribedElsewhere<Listener<Ref<ToggleEx>, bool>>(),
+        // The battle's effect flight hands back the object that landed.
+        &TypeOf<Delegate<void(Ref<SceneObject>), "EffectFly.FinishCallback">>(),
     };
 }
 

@@ -467,6 +467,25 @@ std::vector<Registered> Classes() {
 
         // The battle's presentation.
         "Tamsel.Battle.ParticleController",
+        "BattleCameraController",
+        "Tamsel.Battle.BattleHeroViewConfig",
+        "Tamsel.Battle.BattleTargetType",
+        "Tamsel.Battle.EffectData",
+        "Tamsel.Battle.ProjectileData",
+        "Tamsel.Battle.SkillBehaviorViewData",
+        "Tamsel.Battle.SkillViewData",
+        "Tamsel.Battle.BuffViewData",
+        "Tamsel.Battle.BattleBuffViewConfig",
+        "Tamsel.Battle.BattleBossData",
+        "Tamsel.Battle.BattleBossManager",
+        "Entity",
+        "EffectData",
+        "ProjectileData",
+        "GameEvents",
+        "SoloEvent",
+        "Tamsel.Battle.OverlayBuffController",
+        "Tamsel.Battle.HeroViewController",
+        "EffectFly",
 
         // Models' own shader values.
         "ModelRenderDriver",

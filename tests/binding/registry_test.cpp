@@ -245,6 +245,8 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "ParticleScaler",
     "ParticleSizeScaler",
     "Partucke",
+    "PlayEffectOnEnter",
+    "VFXPlayer",
     // What a skeleton file holds.
     "Engine.Skeleton.AngleKey",
     "Engine.Skeleton.AnimationData",
