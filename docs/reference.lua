@@ -316,6 +316,16 @@ Base.Object = {}
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
 
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class BaseUIShaderPropertyController : Engine.Behaviour
+---@field Reset fun(self: BaseUIShaderPropertyController)
+---@field ResetController fun(self: BaseUIShaderPropertyController)
+---@field SetFloat fun(self: BaseUIShaderPropertyController, propertyName: string, value: number)
+---@field SetColor fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Vector4)
+---@field ChangeVornImage fun(self: BaseUIShaderPropertyController): boolean
+BaseUIShaderPropertyController = {}
+
 ---The battle camera rig, on the grandparent of the scene's main camera.
 ---@class BattleCameraController : Engine.Behaviour
 ---@field SwitchBattleView fun(self: BattleCameraController)
@@ -447,6 +457,24 @@ DistanceText.TextMesh = {}
 ---@field fallbackFonts Base.Array_Engine_Font
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
+
+---Hands the three drag events to the scripts.
+---@class DragListener : Engine.Behaviour
+---@field OnBeginDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field enterListener DragListener.Callback
+---@field exitListener DragListener.Callback
+---@field dragListener DragListener.Callback
+DragListener = {}
+
+---Makes a card that a pull-out drag took from the ring follow the pointer, on the plane z = -1 in front of the ring, seen through the ring's top camera.
+---@class DraggingCard : Engine.Behaviour
+---@field AddToObject fun(given: Engine.SceneObject|nil): DraggingCard
+---@field Update fun(self: DraggingCard)
+---@field usingCamera Engine.Camera
+---@field fake Engine.Plane
+DraggingCard = {}
 
 ---The framework's dropdown.
 ---@class DropdownEx : Engine.UI.Selectable
@@ -1633,6 +1661,10 @@ Engine.LogType = {}
 ---@field GetColor fun(self: Engine.Material, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.Material, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.Material, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.Material, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.Material, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.Material, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.Material, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.Material, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.Material, keyword: any)
 ---@field DisableKeyword fun(self: Engine.Material, keyword: any)
@@ -2017,6 +2049,16 @@ Engine.Physics = {}
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
 
+---The points p where Dot(normal, p) + distance is 0.
+---@class Engine.Plane
+---@field New fun(normal: Engine.Vector3, distance: number): Engine.Plane
+---@field normal Engine.Vector3
+---@field distance number
+---@field Raycast fun(self: Engine.Plane, ray: Engine.Ray): number|nil
+---@field GetDistanceToPoint fun(self: Engine.Plane, point: Engine.Vector3): number
+---@overload fun(normal: Engine.Vector3, distance: number): Engine.Plane
+Engine.Plane = {}
+
 Engine.Playables = {}
 
 ---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
@@ -2126,6 +2168,10 @@ Engine.ProfileNumber = {}
 ---@field GetColor fun(self: Engine.PropertyBlock, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.PropertyBlock, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.PropertyBlock, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.PropertyBlock, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.PropertyBlock, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.PropertyBlock, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.PropertyBlock, keyword: any)
 ---@field DisableKeyword fun(self: Engine.PropertyBlock, keyword: any)
@@ -2164,7 +2210,7 @@ Engine.QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 Engine.Quaternion = {}
 
----Rectangles, boxes and rays.
+---Rectangles, boxes, rays and planes.
 ---@class Engine.Ray
 ---@field New fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 ---@field origin Engine.Vector3
@@ -4589,6 +4635,45 @@ LuaTimer = {}
 ---@class Manager : Engine.Behaviour
 Manager = {}
 
+---The base of the components that put a model's own shader values on its renderers.
+---@class ModelRenderComponent : Engine.Behaviour
+---@field Init fun(self: ModelRenderComponent)
+---@field UpdateMaterialPropertyBlock fun(self: ModelRenderComponent, block: Engine.PropertyBlock)
+---@field WriteToByte fun(self: ModelRenderComponent, writer: RecordWriter)
+---@field ReadByByte fun(self: ModelRenderComponent, reader: RecordReader)
+---@field index integer
+---@field VERYSMALL number
+ModelRenderComponent = {}
+
+---Gives each copy of a model its own shader values over materials that every copy shares.
+---@class ModelRenderDriver : Engine.Behaviour
+---@field AddModelRenderComponent fun(self: ModelRenderDriver, component: ModelRenderComponent|nil)
+---@field SetRenderersEnable fun(self: ModelRenderDriver, isEnable: boolean)
+---@field GetRenderers fun(self: ModelRenderDriver): Base.Array_Engine_Renderer
+---@field UseMaterialHelper boolean
+---@field allRenderers Base.Array_Engine_Renderer
+---@field modelRenderComponents Base.Array_ModelRenderComponent
+---@field lockPairs Base.Array_ModelRenderDriver_LockPair
+ModelRenderDriver = {}
+
+---Two children of the driver's object, by paths of names with "/" between them: the follower is moved to where the target is.
+---@class ModelRenderDriver.LockPair : Base.Object
+---@field New fun(): ModelRenderDriver.LockPair
+---@field CanUse fun(self: ModelRenderDriver.LockPair, root: Engine.Transform): boolean
+---@field targetTransformPath string
+---@field followTransformPath string
+---@field targetTransform Engine.Transform
+---@field followTransform Engine.Transform
+---@overload fun(): ModelRenderDriver.LockPair
+ModelRenderDriver.LockPair = {}
+
+---Named numbers and vectors that scripts set, written every frame in the order their names were first set.
+---@class ModelShaderPropertyComposer : ModelRenderComponent
+---@field UpdateMaterialPropertyBlock fun(self: ModelShaderPropertyComposer, block: Engine.PropertyBlock)
+---@field SetVector4 fun(self: ModelShaderPropertyComposer, keyName: any, value: Engine.Vector4)
+---@field SetFloat fun(self: ModelShaderPropertyComposer, keyName: any, value: number)
+ModelShaderPropertyComposer = {}
+
 ---Customer service for the scripts.
 ---@class MyHelvSDK : Engine.Behaviour
 ---@field Init fun(self: MyHelvSDK)
@@ -4687,6 +4772,34 @@ Purchaser = {}
 ---@field _isSupport boolean
 PushMessagingSDK = {}
 
+---Each read throws, naming what it reads, where the record ends first; what it has read stays read.
+---@class RecordReader : Base.Object
+---@field New fun(bytes: string): RecordReader
+---@field ReadInt fun(self: RecordReader): integer
+---@field ReadFloat fun(self: RecordReader): number
+---@field ReadBool fun(self: RecordReader): boolean
+---@field ReadString fun(self: RecordReader): string
+---@field ReadVector3 fun(self: RecordReader): Engine.Vector3
+---@field ReadVector4 fun(self: RecordReader): Engine.Vector4
+---@field ReadColor fun(self: RecordReader): Engine.Color
+---@field remaining integer read-only
+---@overload fun(bytes: string): RecordReader
+RecordReader = {}
+
+---The byte records in which a model's render components are saved: 32-bit little-endian integers and floats, a bool as one byte, and a text as its UTF-8 length in groups of seven bits, the lowest first, with the top bit set on every byte but the last, followed by its bytes.
+---@class RecordWriter : Base.Object
+---@field New fun(): RecordWriter
+---@field WriteInt fun(self: RecordWriter, value: integer)
+---@field WriteFloat fun(self: RecordWriter, value: number)
+---@field WriteBool fun(self: RecordWriter, value: boolean)
+---@field WriteString fun(self: RecordWriter, text: string)
+---@field WriteVector3 fun(self: RecordWriter, value: Engine.Vector3)
+---@field WriteVector4 fun(self: RecordWriter, value: Engine.Vector4)
+---@field WriteColor fun(self: RecordWriter, value: Engine.Color)
+---@field bytes string read-only
+---@overload fun(): RecordWriter
+RecordWriter = {}
+
 ---Completes the content folder while the game runs, after a first update that fetched only the minimal set.
 ---@class ResBackgroundUpdater : VornBundleUpdater
 ---@field Begin fun(self: ResBackgroundUpdater, callback: Base.Action_bool|nil)
@@ -4736,6 +4849,24 @@ ResManager = {}
 ---@field Debug_RewardedVideoAdRewardedEvent fun(self: RewardedAdsSDK)
 RewardedAdsSDK = {}
 
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class SPC_UIEffect_MultiplyBlendGrayscale : BaseUIShaderPropertyController
+---@field SetFloat fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: number)
+---@field SetColor fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Vector4)
+---@field _Alpha number
+---@field _Intensity number
+---@field _lod number
+---@field _GrayScale number
+---@field _Progress number
+---@field _GradientEdgeRange number
+---@field _EdgeColor Engine.Color
+---@field _MainTex_ST Engine.Vector4
+---@field _uvRect Engine.Vector4
+---@field _Mask_ST Engine.Vector4
+---@field _GradientTex_ST Engine.Vector4
+SPC_UIEffect_MultiplyBlendGrayscale = {}
+
 ---The part of the screen that the interface may use: all of it, whatever cut-outs the display has.
 ---@class SafeAreaHelper : Base.Object
 ---@field GetSafeArea fun(): Engine.Rect
@@ -4767,6 +4898,27 @@ ScheduledEvent = {}
 ---@field Instance SchedulerManager read-only
 ---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
 SchedulerManager = {}
+
+---A card flies in from the marker to just in front of the centre card; the scripts hear "remove".
+---@class ScollRectBender3DEffect_AddCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_AddCenterCountNotChange = {}
+
+---Short flights of a copy of the ring's centre card between the ring and a marker outside it, with the ring frozen meanwhile; at the end the scripts are told to refresh their data.
+---@class ScollRectBender3DEffect_Base : Engine.Behaviour
+---@field PlayChangeState fun(self: ScollRectBender3DEffect_Base, cloneAction: Base.Func_Engine_SceneObject_Engine_SceneObject|nil)
+---@field middleDelay number
+---@field outShowOffSet number
+---@field stayCurve_Position Engine.AnimationCurve
+---@field stayCurve_Rotation Engine.AnimationCurve
+---@field gotoOutSideDummy Engine.Transform
+---@field gotoOutSizeCurve_Position Engine.AnimationCurve
+---@field gotoOutSizeCurve_Rotation Engine.AnimationCurve
+---@field processGarbageCards Base.Action_Engine_SceneObject
+ScollRectBender3DEffect_Base = {}
+
+---The centre card flies out to the marker; the scripts hear "add".
+---@class ScollRectBender3DEffect_RemoveCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_RemoveCenterCountNotChange = {}
 
 Script = {}
 
@@ -4811,6 +4963,91 @@ Script.ObjectTranslator = {}
 ---@field alwaysRefresh boolean
 ScrollRectBender = {}
 
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3D : Engine.Behaviour
+---@field Init fun(self: ScrollRectBender3D, headTileBlankCount: integer, showCardsNum: integer, fullRingCount: integer)
+---@field ReCalculateRotationRange fun(self: ScrollRectBender3D, headTileBlankCount: integer)
+---@field GetSlotIndexDegree fun(self: ScrollRectBender3D, slotIndex: integer): number
+---@field DoSlotCenterOn fun(self: ScrollRectBender3D, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotCenterOnImmediate fun(self: ScrollRectBender3D, slotIndex: integer)
+---@field DoSyncToDataSource fun(self: ScrollRectBender3D, force: boolean)
+---@field CollectCurrentShowing fun(self: ScrollRectBender3D): Base.Collections.List_ScrollRectBender3DSlot
+---@field OnCardDrag fun(self: ScrollRectBender3D, delta: Engine.Vector2)
+---@field OnCardStartDrag fun(self: ScrollRectBender3D)
+---@field Clear fun(self: ScrollRectBender3D)
+---@field ReloadData fun(self: ScrollRectBender3D, keepPosition: boolean)
+---@field ClearAndResetToFirstOne fun(self: ScrollRectBender3D)
+---@field headTileBlankCount integer
+---@field showCardsNum integer
+---@field fullRingCount integer
+---@field cardWidth number
+---@field cardHeight number
+---@field rotDeltaStrength number
+---@field allSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field showingSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field preSelectedSlot ScrollRectBender3DSlot
+---@field selected ScrollRectBender3DSlot
+---@field dataSource ScrollRectBender3DDataSource
+---@field allowUpdate boolean
+---@field onStartDrag Base.Action
+---@field frezDragAndClick boolean
+---@field isPlayingEffect boolean
+---@field dragState integer
+---@field topCamera Engine.Camera
+---@field centerObjectTransform Engine.Transform read-only
+---@field ringRadius number read-only
+---@field minEulerY number read-only
+---@field maxEulerY number read-only
+---@field targetEulerY number read-only
+---@field degreeStep number read-only
+ScrollRectBender3D = {}
+
+---The scripts' side of a ring: the callbacks that fill its slots and hear what happens to them.
+---@class ScrollRectBender3DDataSource : Engine.Behaviour
+---@field RefreshSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field GetDataCount fun(self: ScrollRectBender3DDataSource): integer
+---@field CenterSlotChange fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field SlotCountChangeRefreshData fun(self: ScrollRectBender3DDataSource, operation: string)
+---@field ChangeStateWithEffect fun(self: ScrollRectBender3DDataSource, key: string)
+---@field ProcessEffectGarbage fun(self: ScrollRectBender3DDataSource, garbage: Engine.SceneObject|nil)
+---@field DoSlotBeginDrag fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotEndDragging fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil, trueIsUp: boolean)
+---@field DoClickSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field centerSlotChangeFunction Base.Action_ScrollRectBender3DSlot
+---@field slotRefreshFunction Base.Action_ScrollRectBender3DSlot
+---@field changeStateWithEffectFunction Base.Action_string
+---@field slotCountChangeRefreshData Base.Action_string
+---@field processEffectGarbageFunction Base.Action_Engine_SceneObject
+---@field initEffectCardCloneFunction Base.Action_Engine_SceneObject
+---@field dataCountFunction Base.Func_int
+---@field slotBeginDragFunction Base.Action_ScrollRectBender3DSlot
+---@field slotEndDragFunction Base.Action_ScrollRectBender3DSlot_bool
+---@field slotClickFunction Base.Action_ScrollRectBender3DSlot
+ScrollRectBender3DDataSource = {}
+
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3DSlot : Engine.Behaviour
+---@field DoSelected fun(self: ScrollRectBender3DSlot)
+---@field DoDeSelected fun(self: ScrollRectBender3DSlot)
+---@field OnDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field Refresh fun(self: ScrollRectBender3DSlot, force: boolean)
+---@field degree number
+---@field slotIndex integer
+---@field dataIndex integer
+---@field owner ScrollRectBender3D
+---@field targetScale Engine.Vector3
+---@field needShow boolean
+---@field contentObject Engine.SceneObject
+---@field isShown boolean
+---@field pauseUpdate boolean
+---@field collder Engine.BoxCollider
+---@field dragState integer
+---@field beginDragPosition Engine.Vector2
+ScrollRectBender3DSlot = {}
+
 ---One foldable section of a scrolling list: a header that owns a content area of rows.
 ---@class ScrollRectExpander : Engine.Behaviour
 ---@field Toggle fun(self: ScrollRectExpander)
@@ -4842,6 +5079,16 @@ ScrollRectExpander = {}
 ---@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
 ---@field indicatorBottom Engine.SceneObject
 ScrollRectHelper = {}
+
+ShaderEnums = {}
+
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class ShaderEnums.MirrorType
+---@field Stay ShaderEnums.MirrorType
+---@field YHand ShaderEnums.MirrorType
+---@field ToInt fun(self: ShaderEnums.MirrorType): integer
+---@field IntToEnum fun(value: number): ShaderEnums.MirrorType
+ShaderEnums.MirrorType = {}
 
 ---Logging in with a social account.
 ---@class SocialLoginSDK : Base.Object
@@ -5220,6 +5467,45 @@ VornButton.ButtonClickedEvent = {}
 ---@field OnSlide Base.Action_int
 VornDirectSlideHandler = {}
 
+---Drag and drop between elements of the interface.
+---@class VornDrag : Engine.Behaviour
+---@field SetData fun(self: VornDrag, d: string, t: string)
+---@field SetDragEnable fun(self: VornDrag, a: boolean)
+---@field OnBeginDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field DeleteDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEnterDrop fun(self: VornDrag, type: string)
+---@field OnExitDrop fun(self: VornDrag, type: string)
+---@field OnBeginAction Base.Action_Engine_SceneObject
+---@field OnEndAction Base.Action_Engine_SceneObject
+---@field OnEnterAction Base.Action_string
+---@field OnExitAction Base.Action_string
+---@field Data string
+---@field Type string
+---@field dragable boolean
+---@field dragOnSurfaces boolean
+---@field dragType VornDrag.DragType
+VornDrag = {}
+
+---Drag and drop between elements of the interface.
+---@class VornDrag.DragType
+---@field All VornDrag.DragType
+---@field Horizontal VornDrag.DragType
+---@field Vertical VornDrag.DragType
+---@field ToInt fun(self: VornDrag.DragType): integer
+---@field IntToEnum fun(value: number): VornDrag.DragType
+VornDrag.DragType = {}
+
+---A drop target: a drag of its type that ends on it is taken, and reported with the drag's data.
+---@class VornDrop : Engine.Behaviour
+---@field OnDrop fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDropAction Base.Action_string_string
+---@field Type string
+VornDrop = {}
+
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
 ---@field SetString fun(val: string)
@@ -5344,6 +5630,10 @@ WorldTextAdapter = {}
 
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
+---@alias Base.Action_ScrollRectBender3DSlot fun(a1: ScrollRectBender3DSlot)
+
+---@alias Base.Action_ScrollRectBender3DSlot_bool fun(a1: ScrollRectBender3DSlot, a2: boolean)
+
 ---@alias Base.Action_bool fun(a1: boolean)
 
 ---@alias Base.Action_float fun(a1: number)
@@ -5353,6 +5643,8 @@ WorldTextAdapter = {}
 ---@alias Base.Action_int_Engine_SceneObject fun(a1: integer, a2: Engine.SceneObject)
 
 ---@alias Base.Action_int_Engine_UI_Toggle fun(a1: integer, a2: Engine.UI.Toggle)
+
+---@alias Base.Action_int_ScrollRectBender3DSlot fun(a1: integer, a2: ScrollRectBender3DSlot)
 
 ---@alias Base.Action_int_bool fun(a1: integer, a2: boolean)
 
@@ -5395,6 +5687,8 @@ WorldTextAdapter = {}
 ---@alias Base.Predicate_Engine_Renderer fun(a1: Engine.Renderer): boolean
 
 ---@alias Base.Predicate_int fun(a1: integer): boolean
+
+---@alias DragListener.Callback fun(a1: Engine.UIEvents.PointerEvent)
 
 ---@alias EffectFly.FinishCallback fun(a1: Engine.SceneObject)
 
@@ -5577,6 +5871,10 @@ WorldTextAdapter = {}
 ---@field [integer] Haldric.Component.VarData
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_ModelRenderComponent : Base.Array
+---@field [integer] ModelRenderComponent
+---@class Base.Array_ModelRenderDriver_LockPair : Base.Array
+---@field [integer] ModelRenderDriver.LockPair
 ---@class Base.Array_float : Base.Array
 ---@field [integer] number
 ---@class Base.Array_int : Base.Array
@@ -5622,6 +5920,8 @@ WorldTextAdapter = {}
 ---@field [integer] ProjectileData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
+---@class Base.Collections.List_ScrollRectBender3DSlot : Base.Collections.List
+---@field [integer] ScrollRectBender3DSlot
 ---@class Base.Collections.List_Tamsel_Battle_BattleBossData : Base.Collections.List
 ---@field [integer] Tamsel.Battle.BattleBossData
 ---@class Base.Collections.List_Tamsel_Battle_BuffViewData : Base.Collections.List
