@@ -36,6 +36,9 @@ std::vector<Registered> Classes() {
         // The root.
         "AppConst",
         "VornText",
+        "VornImage",
+        "VornImage.FlipDirection",
+        "VornImage.ImageGradientMode",
         "VornButton",
         "VornToggle",
         "VornToggleGroup",
