@@ -366,6 +366,7 @@ TEST_F(StudioImage, TheOverlayAndTheEffectTexturesChangeThePicture) {
     mask->SetPixel32(1, 0, {255, 255, 255, 255});
     mask->Apply();
     material->SetTexture("_MaskTex", mask);
+    material->EnableKeyword("ORMEL_EFFECTS");
     const auto image = Add({0, 0, 200, 100});
     image->SetMaterial(material);
     world.Step();
