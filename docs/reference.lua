@@ -4315,6 +4315,57 @@ VornButton = {}
 ---@overload fun(): VornButton.ButtonClickedEvent
 VornButton.ButtonClickedEvent = {}
 
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage : Engine.UI.Image
+---@field SetColor fun(self: VornImage, colors: Base.Array_Engine_Color)
+---@field SetColorA fun(self: VornImage, color: Engine.Color)
+---@field SetColorB fun(self: VornImage, color: Engine.Color)
+---@field SetColorC fun(self: VornImage, color: Engine.Color)
+---@field GetMaterialProps fun(self: VornImage)
+---@field UpdateMaterialProps fun(self: VornImage)
+---@field SetNativeSize fun(self: VornImage)
+---@field Update fun(self: VornImage)
+---@field ResetColorGradientParams fun(self: VornImage)
+---@field alphaRaycast boolean
+---@field selectedEffectIdx number
+---@field enableOverlayTexture boolean
+---@field _Color Engine.Color
+---@field enableAnimation boolean
+---@field clip boolean
+---@field antiAliasing boolean
+---@field antiAliasingSize number
+---@field blurInside boolean
+---@field flipDirection VornImage.FlipDirection
+---@field gradientMode VornImage.ImageGradientMode
+VornImage = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.FlipDirection
+---@field None VornImage.FlipDirection
+---@field Horziontal VornImage.FlipDirection
+---@field Vertical VornImage.FlipDirection
+---@field FourCorner VornImage.FlipDirection
+---@field HorizontalNotCopy VornImage.FlipDirection
+---@field VerticalNotCopy VornImage.FlipDirection
+---@field DiagonalNotCopy VornImage.FlipDirection
+---@field ToInt fun(self: VornImage.FlipDirection): integer
+---@field IntToEnum fun(value: number): VornImage.FlipDirection
+VornImage.FlipDirection = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.ImageGradientMode
+---@field None VornImage.ImageGradientMode
+---@field HorziontalHalf VornImage.ImageGradientMode
+---@field VerticalHalf VornImage.ImageGradientMode
+---@field HorziontalFull VornImage.ImageGradientMode
+---@field VerticalFull VornImage.ImageGradientMode
+---@field HorziontalThreeSegement VornImage.ImageGradientMode
+---@field VerticalThreeSegement VornImage.ImageGradientMode
+---@field OnlyFlipPart VornImage.ImageGradientMode
+---@field ToInt fun(self: VornImage.ImageGradientMode): integer
+---@field IntToEnum fun(value: number): VornImage.ImageGradientMode
+VornImage.ImageGradientMode = {}
+
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
 ---@field SetString fun(val: string)
