@@ -20,7 +20,7 @@ std::vector<Ref<T>> FillCanvas() {
     std::vector<Ref<T>> images;
     for (int index = 0; index < kColumns * kRows; ++index) {
         images.push_back(AddWidget<T>(*canvas, {static_cast<float>(index % kColumns * kIcon),
-                                                 static_cast<float>(index / kColumns * kIcon), kIcon, kIcon}));
+                                                static_cast<float>(index / kColumns * kIcon), kIcon, kIcon}));
     }
     return images;
 }

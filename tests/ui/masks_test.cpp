@@ -180,6 +180,42 @@ TEST_F(WorldMask, TheQuadFacesAwayFromTheAxis) {
     EXPECT_NEAR(turned.y, 1, 1e-6);
 }
 
+TEST(ScreenMask, OnAnOverlayTheMaskLiesOverTheGraphicsWhereItIsOnTheScreen) {
+    const ScriptWorld world;
+    const TestScreen screen(200, 200);
+    const Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    const Ref<RectTransform> group = RectTransform::Create("Group", canvas->GetSceneObject());
+    group->SetAnchors({0, 0}, {1, 1});
+    group->SetOffsets({}, {});
+    const auto place = [&](const char* name, Rect area) {
+        const Ref<RectTransform> rect = RectTransform::Create(name, group->GetSceneObject());
+        rect->SetAnchors({}, {});
+        rect->SetOffsets(area.Min(), area.Max());
+        return rect;
+    };
+    const Ref<Image> image = place("Image", {0, 0, 200, 200})->GetSceneObject().AddComponent<Image>();
+    const auto material = New<Material>(Shader::Require("Masked/SpriteWorld"));
+    material->SetTexture("_AlphaTex", Texture2D::White());
+    image->SetMaterial(material);
+    image->SetColor({1, 0, 0, 1});
+    const Ref<SceneObject> maskObject = place("Mask", {40, 120, 40, 40})->GetSceneObject();
+    maskObject->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        New<Material>(Shader::Require("Unlit/Texture")));
+    const Ref<UIMask> mask = maskObject->AddComponent<UIMask>();
+    world.Step();
+    mask->SetClampAlphaHorizontally(true);
+    mask->SetClampAlphaVertically(true);
+    world.Step();
+    TestScreen::Keep("ui_mask_overlay.png");
+    EXPECT_TRUE(material->IsKeywordEnabled("_SCREEN_SPACE_UI"));
+    EXPECT_EQ(TestScreen::BoundsOf({0, 0, 200, 200}, IsRed), (Rect{40, 120, 40, 40}));
+
+    maskObject->GetTransform().SetLocalPosition(maskObject->GetTransform().LocalPosition() +
+                                                Vector3{60, -80, 0});
+    world.Step();
+    EXPECT_EQ(TestScreen::BoundsOf({0, 0, 200, 200}, IsRed), (Rect{100, 40, 40, 40}));
+}
+
 // A canvas drawn by the camera, with a stencil mask over its middle.
 class StencilMask : public WorldMask {
 protected:

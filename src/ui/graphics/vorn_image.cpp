@@ -31,12 +31,13 @@ float Remap(float value, float from, float to, float onto, float ontoEnd) {
     return from == to ? onto : onto + (value - from) * (ontoEnd - onto) / (to - from);
 }
 
-// Where a point is in a stretch of that origin and size, 0 for a stretch of none.
+// How far along a stretch a value is, 0 for a stretch of no length.
+float Along(float value, float from, float length) {
+    return length == 0 ? 0.0f : (value - from) / length;
+}
+
 Vector2 PlaceIn(Vector3 position, Vector2 origin, Vector2 size) {
-    const auto along = [](float value, float from, float length) {
-        return length == 0 ? 0.0f : (value - from) / length;
-    };
-    return {along(position.x, origin.x, size.x), along(position.y, origin.y, size.y)};
+    return {Along(position.x, origin.x, size.x), Along(position.y, origin.y, size.y)};
 }
 
 // Gives each quad from `first` on the corners (0, 0), (0, 1), (1, 1) and (1, 0) in uv1.
@@ -298,8 +299,8 @@ Color32 VornImage::GradientColorAt(Vector3 position, FlipPart part) const {
     const auto grade = [this](Color from, float t) {
         return Lerp32(Color32::From(from), Color32::From(colorB), t);
     };
-    const float across = (position.x - draw.x) / draw.width;
-    const float up = (position.y - draw.y) / draw.height;
+    const float across = Along(position.x, draw.x, draw.width);
+    const float up = Along(position.y, draw.y, draw.height);
     switch (m_gradientMode) {
         case GradientMode::HorziontalHalf:
         case GradientMode::HorziontalThreeSegement:
@@ -315,7 +316,7 @@ Color32 VornImage::GradientColorAt(Vector3 position, FlipPart part) const {
             if (position.y > center.y) return grade(colorA, 2 - 2 * up);
             return grade(m_gradientMode == GradientMode::VerticalThreeSegement ? colorC : colorA, 2 * up);
         case GradientMode::HorziontalFull: return grade(colorA, across);
-        case GradientMode::VerticalFull: return grade(colorA, (draw.YMax() - position.y) / draw.height);
+        case GradientMode::VerticalFull: return grade(colorA, Along(draw.YMax(), position.y, draw.height));
         case GradientMode::OnlyFlipPart:
             if (part != FlipPart::Part2) break;
             if (m_FlipDirection == FlipDirection::Horziontal && position.x >= center.x) {
@@ -520,9 +521,5 @@ const DescribedEnum<VornImage::ImageGradientMode> kImageGradientMode(
                                     {"HorziontalThreeSegement", GradientMode::HorziontalThreeSegement},
                                     {"VerticalThreeSegement", GradientMode::VerticalThreeSegement},
                                     {"OnlyFlipPart", GradientMode::OnlyFlipPart}});
-const DescribedEnum<VornImage::FlipPart> kFlipPart("VornImage.FlipPart", {{"Part1", FlipPart::Part1},
-                                                                          {"Part2", FlipPart::Part2},
-                                                                          {"Part3", FlipPart::Part3},
-                                                                          {"Part4", FlipPart::Part4}});
 
 }  // namespace vorn
