@@ -120,8 +120,10 @@ TEST_F(WorldMask, OnlyTheTurnAboutTheMappingAxisIsFree) {
     mask->SetInvertAxis(true);
     ExpectAngles(mask->GetTransform(), {0, -180, 30});
     mask->GetTransform().SetEulerAngles({10, -180, 30});
-    world.Step();
+    world.log.Clear();
+    world.Step(3);
     ExpectAngles(mask->GetTransform(), {0, -180, 30});
+    EXPECT_THAT(world.log.Lines(), ElementsAre(HasSubstr("You cannot edit X and Y values")));
 }
 
 TEST_F(WorldMask, ANewAxisKeepsTheTurnAboutTheOldOneAndTellsTheMaskedMaterials) {
@@ -130,8 +132,16 @@ TEST_F(WorldMask, ANewAxisKeepsTheTurnAboutTheOldOneAndTellsTheMaskedMaterials) 
     plain->GetTransform().SetParent(Ref<Transform>(&group->GetTransform()));
     const Ref<UIMask> mask = AddMask({50, 50, 0}, 40);
     world.Step();
+    mask->SetMaskMappingWorldAxis(Axis::X);
+    mask->GetTransform().SetEulerAngles({0, 90, 40});
+    world.Step(2);
+    ExpectAngles(mask->GetTransform(), {0, 90, 40});
     mask->SetMaskMappingWorldAxis(Axis::Y);
     mask->GetTransform().SetEulerAngles({90, 25, 0});
+    world.Step(2);
+    // Each axis keeps its own locked rotation.
+    ExpectAngles(mask->GetTransform(), {90, 25, 0});
+    EXPECT_THAT(world.log.Lines(), IsEmpty());
     EXPECT_EQ(masked->GetFloat("_Axis"), 1);
     EXPECT_TRUE(masked->IsKeywordEnabled("_AXIS_Y"));
 
