@@ -48,7 +48,23 @@ Ref<Material> Material::Copy() const {
     static_cast<ShaderProperties&>(*copy) = *this;
     copy->m_shader = m_shader;
     copy->m_queue = m_queue;
+    copy->m_tags = m_tags;
     return copy;
+}
+
+void Material::SetOverrideTag(std::string_view tag, std::string_view value) {
+    std::erase_if(m_tags, [&](const auto& entry) { return entry.first == tag; });
+    if (!value.empty()) m_tags.emplace_back(tag, value);
+}
+
+std::string Material::GetTag(std::string_view tag, std::string_view fallback) const {
+    for (const auto& [name, value] : m_tags) {
+        if (name == tag) return value;
+    }
+    if (m_shader) {
+        if (const std::optional<std::string> value = m_shader->Source().Tag(tag)) return *value;
+    }
+    return std::string(fallback);
 }
 
 int Material::FindPass(std::string_view name) const {
@@ -73,6 +89,9 @@ void Material::Describe(Class<Material, Asset>& type) {
         .Function(
             "New", [](const Material& original) { return original.Copy(); }, Names("original"))
         .Method("FindPass", &Material::FindPass, Names("name"))
+        .Method("SetOverrideTag", &Material::SetOverrideTag,
+                Names("tag", "value: empty takes the shader's back"))
+        .Method("GetTag", &Material::GetTag, Names("tag", "fallback"), Defaults(std::string_view()))
         .Property("shader", &Material::GetShader, &Material::SetShader, Stored)
         .Property("passCount", &Material::PassCount)
         .Property("renderQueue", &Material::RenderQueue, &Material::SetRenderQueue)
@@ -85,6 +104,17 @@ void Material::Describe(Class<Material, Asset>& type) {
                 material.SetTexture(kMainTexture, texture);
             })
         .Stored("queue", &Material::m_queue)
+        .Stored(
+            "tags",
+            [](const Material& material) {
+                const Map<std::string, std::string> tags;
+                for (const auto& [tag, value] : material.m_tags) tags.Set(tag, value);
+                return tags;
+            },
+            [](Material& material, const Map<std::string, std::string>& tags) {
+                if (!tags) return;
+                for (const auto& [tag, value] : tags.Entries()) material.SetOverrideTag(tag, value);
+            })
         .Stored("keywords", &KeywordsOf, &EnableKeywords);
     DescribeTable<float, &Material::SetFloat>(type, "floats");
     DescribeTable<Color, &Material::SetColor>(type, "colors");

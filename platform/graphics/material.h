@@ -24,6 +24,11 @@ public:
     int RenderQueue() const;
     void SetRenderQueue(int queue) { m_queue = queue; }
 
+    // The material's own value of a tag comes before its shader's; an empty value takes its own back.
+    void SetOverrideTag(std::string_view tag, std::string_view value);
+    // The fallback when neither has the tag.
+    std::string GetTag(std::string_view tag, std::string_view fallback = {}) const;
+
     static void Describe(Class<Material, Asset>& type);
 
 private:
@@ -31,6 +36,7 @@ private:
 
     Ref<Shader> m_shader;
     int m_queue = -1;
+    ShaderSource::Tags m_tags;
 };
 
 }  // namespace vorn

@@ -27,7 +27,7 @@ public:
     bool AnyPressed() const { return m_pressed.any(); }
 
 private:
-    static constexpr int kCount = static_cast<int>(KeyCode::F12) + 1;
+    static constexpr int kCount = static_cast<int>(KeyCode::Keypad9) + 1;
 
     static bool Exists(int index) { return index >= 0 && index < kCount; }
 
@@ -138,6 +138,9 @@ void DescribeKeyCodes() {
     for (char key = '0'; key <= '9'; ++key) values.push_back({fmt::format("Digit{}", key), key});
     for (int row = 0; row < 12; ++row) {
         values.push_back({fmt::format("F{}", row + 1), static_cast<int>(F1) + row});
+    }
+    for (int digit = 0; digit < 10; ++digit) {
+        values.push_back({fmt::format("Keypad{}", digit), static_cast<int>(Keypad0) + digit});
     }
 
     TypeBuilder builder(TypeOf<KeyCode>());

@@ -34,6 +34,9 @@ enum class KeyCode {
     Alt,
     F1,
     F12 = F1 + 11,
+    // The numeric keypad's digits, apart from the digit row's.
+    Keypad0,
+    Keypad9 = Keypad0 + 9,
 };
 
 // A key that is held goes down again and again.

@@ -33,7 +33,10 @@ SDL_Window* CreateWindow(const std::string& title) {
 
 KeyCode KeyOf(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) return KeyCode{static_cast<int>(KeyCode::F1) + key - SDLK_F1};
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return KeyCode{static_cast<int>(KeyCode::Keypad0) + 1 + key - SDLK_KP_1};
     switch (key) {
+        case SDLK_KP_0: return KeyCode::Keypad0;
         case SDLK_KP_ENTER: return KeyCode::Return;
         case SDLK_AC_BACK: return KeyCode::Escape;
         case SDLK_UP: return KeyCode::UpArrow;

@@ -746,6 +746,7 @@ private:
             material.SetInt(RenderState::kSourceBlend, BlendFactor::SrcAlpha);
             material.SetInt(RenderState::kDestinationBlend, BlendFactor::OneMinusSrcAlpha);
             material.SetInt(RenderState::kDepthWrite, 0);
+            material.SetFloat(PropertyId("_Surface"), 1);
             material.SetRenderQueue(ShaderSource::kTransparentQueue);
         }
         if (source.doubleSided) material.SetInt(RenderState::kCull, CullMode::Off);

@@ -20,11 +20,28 @@ Routine CallAfter(Behaviour& owner, const Member& method, float seconds) {
     method.Call(Ref(owner), {});
 }
 
+Routine CallRepeatedly(Behaviour& owner, const Member& method, float first, float interval) {
+    co_await WaitSeconds(first);
+    while (true) {
+        method.Call(Ref(owner), {});
+        if (interval > 0) {
+            co_await WaitSeconds(interval);
+        } else {
+            co_await NextFrame();
+        }
+    }
+}
+
 }  // namespace
 
 void DelayedCalls::Add(Behaviour& owner, std::string method, float seconds) {
     std::erase_if(m_pending, [](const Ref<RunningRoutine>& call) { return !call || call->IsDone(); });
     m_pending.push_back(owner.StartRoutine(CallAfter(owner, MethodOf(owner, method), seconds)));
+}
+
+void DelayedCalls::AddRepeating(Behaviour& owner, std::string method, float first, float interval) {
+    std::erase_if(m_pending, [](const Ref<RunningRoutine>& call) { return !call || call->IsDone(); });
+    m_pending.push_back(owner.StartRoutine(CallRepeatedly(owner, MethodOf(owner, method), first, interval)));
 }
 
 void DelayedCalls::CancelAll() {

@@ -6,6 +6,7 @@
 
 #include "base/game_time.h"
 #include "base/immortal.h"
+#include "base/profiler_markers.h"
 #include "scene/scene_manager.h"
 #include "scene/tick_lists.h"
 
@@ -48,6 +49,7 @@ std::vector<std::function<void()>> TakePosted() {
 
 void FrameLoop::Step() {
     TickLists& behaviours = TickLists::Instance();
+    ProfilerFrames::EndFrame();
     Time::BeginFrame();
     behaviours.BeginFrame();
 

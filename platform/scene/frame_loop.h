@@ -41,7 +41,7 @@ enum class Slot : std::uint16_t {
 
     PhysicsWorld = FirstSlot(Stage::Physics),  // the colliders' places, for the queries that follow
 
-    Timelines = FirstSlot(Stage::Animation),  // next: before what they drive
+    Timelines = FirstSlot(Stage::Animation),  // before what they drive
     Animator,
     Animations,
     Tweens,

@@ -14,6 +14,7 @@
 #include "skeleton/skeleton_renderer.h"
 #include "skeleton/ui_skeleton.h"
 #include "tween/tween.h"
+#include "ui/lists/scroll_rect_data_source.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
 #include "uikit/text/font.h"
@@ -68,6 +69,9 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<skeleton::MeshGeneratorDelegate>(),
         &TypeOf<skeleton::SkeletonRenderer::SkeletonRendererDelegate>(),
         &TypeOf<skeleton::SkeletonRenderer::InstructionDelegate>(),
+        &TypeOf<ScrollRectDataSource::GetCellViewDelegate>(),
+        &TypeOf<ScrollRectDataSource::GetCellViewSizeDelegate>(),
+        &TypeOf<ScrollRectDataSource::GetNumberOfCellsDelegate>(),
         &TypeOf<lists::CellCountFunction>(),
         &TypeOf<lists::CellSizeFunction>(),
         &TypeOf<lists::CellViewFunction>(),

@@ -24,6 +24,13 @@ struct Registered {
     const Type* type;
 };
 
+// A list of a class that the folders below this one do not show.
+const Type& ListOfNamed(std::string_view element) {
+    const Type* type = Type::Find(element);
+    if (!type) throw Error("the class {} is not described", element);
+    return Type::ListOf(*type);
+}
+
 // An event class is described in the programs that construct it.
 template <class T>
 const Type& EventType() {
@@ -139,6 +146,7 @@ std::vector<Registered> Classes() {
         "Engine.AnimatorControllerParameterType",
         "Engine.PlayingState",
         "Engine.StateBehaviour",
+        "Engine.ExposedReference",
         "Engine.RectTransform",
         "Engine.Canvas",
         "Engine.RenderMode",
@@ -332,6 +340,16 @@ std::vector<Registered> Classes() {
         "Engine.Video.VideoPlayer",
 
         // Scenes.
+        "Engine.Playables.Director",
+        "Engine.Playables.DirectorState",
+        "Engine.Playables.Graph",
+        "Engine.Playables.Node",
+        "Engine.Playables.FrameInfo",
+        "Engine.Timeline.Timeline",
+        "Engine.Timeline.Track",
+        "Engine.Timeline.Clip",
+        "Engine.Timeline.ClipAsset",
+        "Engine.Timeline.ClipBehaviour",
         "Engine.SceneManagement.Scene",
         "Engine.SceneManagement.SceneManager",
         "Engine.SceneManagement.LoadSceneMode",
@@ -356,6 +374,10 @@ std::vector<Registered> Classes() {
         "GameApp.DataBinder.ValueWrap",
         "GameApp.DataBinder.MethodType",
         "GameApp.DataBinder.StateBinder",
+        "GameApp.Timeline.AnimatorPlayableAsset",
+        "GameApp.Timeline.AnimatorPlayableBehaviour",
+        "GameApp.Timeline.AnimatorPlayableCommand",
+        "GameApp.Timeline.AnimatorPlayableCommand.CommandType",
 
         // Hypertext.
         "Engine.Hypertext.HypertextLabel",
@@ -373,8 +395,12 @@ std::vector<Registered> Classes() {
         // The base library.
         "Base.Type",
         TypeOf<Map<std::string, Variant>>(),
+        ListOfNamed("GameApp.Timeline.AnimatorPlayableCommand"),
         TypeOf<gestures::FingerList>(),
         TypeOf<List<Ref<Renderer>>>(),
+
+        // Scene playables.
+        "Framework.Manager.ScenePlayableManager",
 
         // Skeletons.
         "Engine.Skeleton.SkeletonRenderer",
@@ -417,6 +443,18 @@ std::vector<Registered> Classes() {
         "Engine.CameraShake.CameraShaker",
         "Engine.CameraShake.ShakeInstance",
         "Engine.CameraShake.ShakePresets",
+
+        // Lists, scrolling and charts.
+        "Nedrin.GUIs.ScrollRectDataSource",
+        "Drux.DruxTableView",
+        "Haldric.Component.CTemplateVar",
+        "Haldric.Component.VarData",
+        "Haldric.Component.VarType",
+        "ScrollRectBender",
+        "ScrollRectExpander",
+        "ScrollRectHelper",
+        "GameApp.UI.RadarChart",
+        "GameApp.UI.RadarChart.RadarType",
 
         // The binding runtime.
         "Script.FileLoader",

@@ -151,7 +151,7 @@ TEST_F(GltfImport, KeysThatGltfDoesNotDefineArePassedOverWithOneWarning) {
                               "alphaMode": "MASK"{}}}])",
             odd, node, positions, triangles, material));
     };
-    // A square whose alpha is above its cut-off.
+    // A square whose alpha is above its cut-off; an opaque surface writes an alpha of 1.
     const std::string plain = model("", "", ", \"alphaCutoff\": 0.2");
     const std::string odd = model(R"("wobble": {"rate": 3},)", R"(, "spin": 90)",
                                   R"(, "alphaCutoff": 0.2, "alphaMode2": "BLEND")");
@@ -162,7 +162,7 @@ TEST_F(GltfImport, KeysThatGltfDoesNotDefineArePassedOverWithOneWarning) {
     Ref<SceneObject> placed = Place("Plain");
     Step();
     const std::vector<Color32> expected = Frame();
-    EXPECT_PRED3(IsNear, expected[20 * kSide + 20], (Color32{255, 128, 0, 64}), 2);
+    EXPECT_PRED3(IsNear, expected[20 * kSide + 20], (Color32{255, 128, 0, 255}), 2);
     EXPECT_THAT(log.Warnings(), testing::IsEmpty());
 
     placed->SetActive(false);

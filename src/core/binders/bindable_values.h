@@ -7,6 +7,7 @@
 #include "base/maths/shapes.h"
 #include "base/maths/vector.h"
 #include "base/types/collections.h"
+#include "playables/graph.h"
 #include "scene/engine_object.h"
 
 namespace vorn {
@@ -117,11 +118,12 @@ private:
     bool _initDone = false;
 };
 
+// A key and a reference that a timeline resolves through its director's table.
 struct BindableExpose {
     static void Describe(Class<BindableExpose>& type);
 
     std::string key;
-    Ref<EngineObject> value;
+    ExposedReference value;
 };
 
 class BindableExposes final : public Object {

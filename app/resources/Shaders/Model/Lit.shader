@@ -1,11 +1,17 @@
 // The models' surface: a base colour from the material, its texture and the vertices' colours, lit by the
 // ambient light, a main light and up to four other lights, with fog. Diffuse light is Lambert's, highlights
 // are Blinn-Phong's with a sharpness from the glossiness, metals tint their highlights with the base colour,
-// and a normal map bends the normal along the vertices' tangents.
+// and a normal map bends the normal along the vertices' tangents. `_BaseColor` tints as `_Color` does;
+// `_ALPHATEST`, or `_CLIPPING` with `_Clipping` above 0.5, cuts away what is under `_Cutoff`; an opaque
+// `_Surface` (0) writes an alpha of 1, a transparent one (1) its own, multiplied into the colour with
+// `_ALPHAPREMULTIPLY_ON`.
 #shader Model/Lit
-#keywords _NORMALMAP _ALPHATEST _EMISSION
+#keywords _NORMALMAP _ALPHATEST _EMISSION _CLIPPING _ALPHAPREMULTIPLY_ON
 #default _MainTex white
 #default _Color 1 1 1 1
+#default _BaseColor 1 1 1 1
+#default _Surface 0
+#default _Clipping 0
 #default _BumpMap white
 #default _BumpScale 1
 #default _OcclusionMap white
@@ -38,7 +44,7 @@ VARYING vec3 v_seen;  // in the view, for the fog's distance, which is not linea
 #pass Forward
 #vertex
 uniform vec4 _MainTex_ST;
-uniform vec4 _Color;
+uniform vec4 _Color, _BaseColor;
 
 void main() {
     vec4 world = _Model * vec4(a_position, 1.0);
@@ -46,7 +52,7 @@ void main() {
     v_world = world.xyz;
     v_normal = normalize(transpose(inverse(toWorld)) * a_normal);
     v_tangent = vec4(normalize(toWorld * a_tangent.xyz), a_tangent.w);
-    v_color = a_color * _Color;
+    v_color = a_color * _Color * _BaseColor;
     v_uv0 = a_uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
     v_uv1 = a_uv1;
     vec4 seen = _View * world;
@@ -56,7 +62,7 @@ void main() {
 
 #fragment
 uniform sampler2D _MainTex, _BumpMap, _OcclusionMap, _EmissionMap;
-uniform float _BumpScale, _OcclusionStrength, _OcclusionUV, _Metallic, _Glossiness, _Cutoff;
+uniform float _BumpScale, _OcclusionStrength, _OcclusionUV, _Metallic, _Glossiness, _Cutoff, _Surface, _Clipping;
 uniform vec4 _EmissionColor;
 uniform vec4 _MainLightDirection, _MainLightColor;
 uniform vec4 _LightPosition0, _LightPosition1, _LightPosition2, _LightPosition3;
@@ -112,6 +118,9 @@ void main() {
 #ifdef _ALPHATEST
     if (base.a < _Cutoff) discard;
 #endif
+#ifdef _CLIPPING
+    if (_Clipping > 0.5 && base.a < _Cutoff) discard;
+#endif
     vec3 normal = normalize(v_normal);
 #ifdef _NORMALMAP
     vec3 tangent = normalize(v_tangent.xyz - normal * dot(normal, v_tangent.xyz));
@@ -137,7 +146,12 @@ void main() {
 #ifdef _EMISSION
     lit += texture(_EmissionMap, v_uv0).rgb * _EmissionColor.rgb;
 #endif
-    o_color = vec4(mix(_FogColor.rgb, lit, Fog()), base.a);
+    vec3 shown = mix(_FogColor.rgb, lit, Fog());
+    float alpha = _Surface > 0.5 ? base.a : 1.0;
+#ifdef _ALPHAPREMULTIPLY_ON
+    shown *= alpha;
+#endif
+    o_color = vec4(shown, alpha);
 }
 
 #pass DepthOnly
@@ -150,12 +164,16 @@ void main() {
 
 #fragment
 uniform sampler2D _MainTex;
-uniform vec4 _Color;
-uniform float _Cutoff;
+uniform vec4 _Color, _BaseColor;
+uniform float _Cutoff, _Clipping;
 
 void main() {
+    float alpha = texture(_MainTex, v_uv0).a * _Color.a * _BaseColor.a;
 #ifdef _ALPHATEST
-    if (texture(_MainTex, v_uv0).a * _Color.a < _Cutoff) discard;
+    if (alpha < _Cutoff) discard;
+#endif
+#ifdef _CLIPPING
+    if (_Clipping > 0.5 && alpha < _Cutoff) discard;
 #endif
     o_color = vec4(0.0);
 }
