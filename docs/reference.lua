@@ -286,9 +286,6 @@ Base.Collections.List_Engine_Gestures_Finger = {}
 ---@class Base.Collections.List_Engine_Renderer : Base.Collections.List
 Base.Collections.List_Engine_Renderer = {}
 
----@class Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand : Base.Collections.List
-Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand = {}
-
 ---An array or a list.
 ---@class Base.Collections.Sequence : Base.Object
 ---@field get_Item fun(self: Base.Collections.Sequence, index: integer): any
@@ -420,20 +417,62 @@ DistanceText.TextMesh = {}
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
 
-Drux = {}
+---The framework's dropdown.
+---@class DropdownEx : Engine.UI.Selectable
+---@field RefreshShownValue fun(self: DropdownEx)
+---@field AddOptions (fun(self: DropdownEx, options: Base.Array_DropdownEx_OptionData))|(fun(self: DropdownEx, options: Base.Array_string))|(fun(self: DropdownEx, options: Base.Array_Engine_Sprite))
+---@field ClearOptions fun(self: DropdownEx)
+---@field OnPointerClick fun(self: DropdownEx, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: DropdownEx, eventData: Engine.UIEvents.EventData)
+---@field OnCancel fun(self: DropdownEx, eventData: Engine.UIEvents.EventData)
+---@field Show fun(self: DropdownEx)
+---@field Hide fun(self: DropdownEx)
+---@field DeselectAll fun(self: DropdownEx)
+---@field selectedColor Engine.Color
+---@field deSelectedColor Engine.Color
+---@field allGrahicWitchReciveSelectAndDeselectColorChange Base.Collections.List_Engine_UI_Graphic
+---@field selectedChangeEffect boolean
+---@field selectedAppearImage Engine.UI.Image
+---@field m_Value integer
+---@field useBlocker boolean
+---@field MultipleSelectedText string
+---@field NothingSelectedText string
+---@field useClickSound boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field onClickBlank Base.Action
+---@field template Engine.RectTransform
+---@field captionText Engine.UI.Text
+---@field captionImage Engine.UI.Image
+---@field itemText Engine.UI.Text
+---@field itemImage Engine.UI.Image
+---@field AllowMultiSelect boolean
+---@field options Base.Collections.List_DropdownEx_OptionData
+---@field onValueChanged DropdownEx.DropdownEvent
+---@field onItemSelected DropdownEx.DropdownEvent
+---@field onItemDeselected DropdownEx.DropdownEvent
+---@field value integer
+---@field SelectedOptions Base.Collections.List_DropdownEx_OptionData read-only
+---@field SelectedCount integer read-only
+DropdownEx = {}
 
----The scripts' handle of an indexed list: a scroll view that forwards the list operations to the list view on its object, keeping its own count of items.
----@class Drux.DruxTableView : Engine.UI.ScrollView
----@field InitListView fun(self: Drux.DruxTableView, count: integer, onGetItemByIndex: Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem|nil, initParam?: Engine.IndexedList.ListView.InitParam|nil) initParam = nil
----@field CreateCellItem fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
----@field AddCellItemToLast fun(self: Drux.DruxTableView, isMoveToNewItem: boolean)
----@field RemoveOneItem fun(self: Drux.DruxTableView)
----@field MoveToItemByIndex fun(self: Drux.DruxTableView, index: integer, offset: number)
----@field GetItemByIndex fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
----@field ReloadListView fun(self: Drux.DruxTableView, count: integer)
----@field viewDelegate Engine.IndexedList.ListView
----@field cellCount integer
-Drux.DruxTableView = {}
+---The framework's dropdown.
+---@class DropdownEx.DropdownEvent : Engine.Events.Event_uint
+---@field New fun(): DropdownEx.DropdownEvent
+---@overload fun(): DropdownEx.DropdownEvent
+DropdownEx.DropdownEvent = {}
+
+---One option: its text, its image, and whether it is selected now.
+---@class DropdownEx.OptionData : Base.Object
+---@field New (fun(): DropdownEx.OptionData)|(fun(text: string): DropdownEx.OptionData)|(fun(image: Engine.Sprite|nil): DropdownEx.OptionData)|(fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData)|(fun(text: string, selected: boolean): DropdownEx.OptionData)
+---@field text string read-only
+---@field image Engine.Sprite read-only
+---@field selected boolean
+---@overload fun(): DropdownEx.OptionData
+---@overload fun(text: string): DropdownEx.OptionData
+---@overload fun(image: Engine.Sprite|nil): DropdownEx.OptionData
+---@overload fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData
+---@overload fun(text: string, selected: boolean): DropdownEx.OptionData
+DropdownEx.OptionData = {}
 
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
@@ -1135,6 +1174,15 @@ Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 Engine.Events.Event_Engine_Vector2 = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_ToggleEx_bool : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_ToggleEx_bool
+---@field AddListener fun(self: Engine.Events.Event_ToggleEx_bool, listener: Engine.Events.Listener_ToggleEx_bool|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_ToggleEx_bool, listener: Engine.Events.Listener_ToggleEx_bool|nil)
+---@field Invoke fun(self: Engine.Events.Event_ToggleEx_bool, toggle: ToggleEx|nil, value: boolean)
+---@overload fun(): Engine.Events.Event_ToggleEx_bool
+Engine.Events.Event_ToggleEx_bool = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_bool : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_bool
 ---@field AddListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool|nil)
@@ -1170,13 +1218,14 @@ Engine.Events.Event_int = {}
 ---@overload fun(): Engine.Events.Event_string
 Engine.Events.Event_string = {}
 
----A reference that content makes by name, so that one timeline can serve several scenes: the director's reference table gives the object for the name, else the fallback counts.
----@class Engine.ExposedReference
----@field New fun(): Engine.ExposedReference
----@field exposedName string
----@field defaultValue Engine.Object
----@overload fun(): Engine.ExposedReference
-Engine.ExposedReference = {}
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_uint : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_uint
+---@field AddListener fun(self: Engine.Events.Event_uint, listener: Engine.Events.Listener_uint|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_uint, listener: Engine.Events.Listener_uint|nil)
+---@field Invoke fun(self: Engine.Events.Event_uint, value: integer)
+---@overload fun(): Engine.Events.Event_uint
+Engine.Events.Event_uint = {}
 
 ---Anything that a shader can sample.
 ---@class Engine.FilterMode
@@ -1422,16 +1471,6 @@ Engine.Input = {}
 ---@field F10 Engine.KeyCode
 ---@field F11 Engine.KeyCode
 ---@field F12 Engine.KeyCode
----@field Keypad0 Engine.KeyCode
----@field Keypad1 Engine.KeyCode
----@field Keypad2 Engine.KeyCode
----@field Keypad3 Engine.KeyCode
----@field Keypad4 Engine.KeyCode
----@field Keypad5 Engine.KeyCode
----@field Keypad6 Engine.KeyCode
----@field Keypad7 Engine.KeyCode
----@field Keypad8 Engine.KeyCode
----@field Keypad9 Engine.KeyCode
 ---@field ToInt fun(self: Engine.KeyCode): integer
 ---@field IntToEnum fun(value: number): Engine.KeyCode
 Engine.KeyCode = {}
@@ -1511,8 +1550,6 @@ Engine.LogType = {}
 ---@field IsKeywordEnabled fun(self: Engine.Material, keyword: any): boolean
 ---@field New (fun(shader: Engine.Shader): Engine.Material)|(fun(original: Engine.Material): Engine.Material)
 ---@field FindPass fun(self: Engine.Material, name: string): integer
----@field SetOverrideTag fun(self: Engine.Material, tag: string, value: string) value: empty takes the shader's back
----@field GetTag fun(self: Engine.Material, tag: string, fallback?: string): string fallback = ""
 ---@field shader Engine.Shader
 ---@field passCount integer read-only
 ---@field renderQueue integer
@@ -1888,61 +1925,6 @@ Engine.Physics = {}
 ---@field renderScale number
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
-
-Engine.Playables = {}
-
----Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
----@class Engine.Playables.Director : Engine.Behaviour
----@field timeline Engine.Timeline.Timeline
----@field playOnStart boolean
----@field state Engine.Playables.DirectorState read-only
----@field time number
----@field duration number read-only
----@field graph Engine.Playables.Graph read-only
----@field Play fun(self: Engine.Playables.Director)
----@field Pause fun(self: Engine.Playables.Director)
----@field Stop fun(self: Engine.Playables.Director)
----@field GetBinding fun(self: Engine.Playables.Director, track: Engine.Timeline.Track): Engine.Object
----@field SetBinding fun(self: Engine.Playables.Director, track: Engine.Timeline.Track, value: Engine.Object|nil)
----@field GetReference fun(self: Engine.Playables.Director, name: string): Engine.Object
----@field SetReference fun(self: Engine.Playables.Director, name: string, value: Engine.Object|nil)
----@field ClearReference fun(self: Engine.Playables.Director, name: string)
-Engine.Playables.Director = {}
-
----Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
----@class Engine.Playables.DirectorState
----@field Stopped Engine.Playables.DirectorState
----@field Playing Engine.Playables.DirectorState
----@field Paused Engine.Playables.DirectorState
----@field ToInt fun(self: Engine.Playables.DirectorState): integer
----@field IntToEnum fun(value: number): Engine.Playables.DirectorState
-Engine.Playables.DirectorState = {}
-
----What a node hears of the frame that reaches it.
----@class Engine.Playables.FrameInfo
----@field deltaTime number
----@field weight number
-Engine.Playables.FrameInfo = {}
-
----One build of a timeline for its director.
----@class Engine.Playables.Graph : Base.Object
----@field director Engine.Playables.Director read-only
----@field owner Engine.SceneObject read-only
----@field isDestroyed boolean read-only
----@field Resolve fun(self: Engine.Playables.Graph, reference: Engine.ExposedReference): Engine.Object
-Engine.Playables.Graph = {}
-
----One build of a timeline for its director.
----@class Engine.Playables.Node : Base.Object
----@field graph Engine.Playables.Graph read-only
----@field behaviour Engine.Timeline.ClipBehaviour read-only
----@field time number read-only
----@field duration number read-only
----@field weight number read-only
----@field isPlaying boolean read-only
----@field inputCount integer read-only
----@field GetInput fun(self: Engine.Playables.Node, index: integer): Engine.Playables.Node
-Engine.Playables.Node = {}
 
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.PlayingState
@@ -2603,47 +2585,6 @@ Engine.TextureFormat = {}
 ---@field timeScale number
 ---@field frameCount integer read-only
 Engine.Time = {}
-
-Engine.Timeline = {}
-
----A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
----@class Engine.Timeline.Clip
----@field New fun(): Engine.Timeline.Clip
----@field start number
----@field duration number
----@field displayName string
----@field asset Engine.Timeline.ClipAsset
----@field end number read-only
----@overload fun(): Engine.Timeline.Clip
-Engine.Timeline.Clip = {}
-
----What content puts into a clip.
----@class Engine.Timeline.ClipAsset : Base.Object
----@field New fun(): Engine.Timeline.ClipAsset
----@field Build fun(self: Engine.Timeline.ClipAsset, graph: Engine.Playables.Graph, owner: Engine.SceneObject): Engine.Playables.Node
----@overload fun(): Engine.Timeline.ClipAsset
-Engine.Timeline.ClipAsset = {}
-
----What a clip or a track's mixer does while its timeline plays.
----@class Engine.Timeline.ClipBehaviour : Base.Object
----@field OnPlay fun(self: Engine.Timeline.ClipBehaviour, node: Engine.Playables.Node, info: Engine.Playables.FrameInfo)
----@field OnPause fun(self: Engine.Timeline.ClipBehaviour, node: Engine.Playables.Node, info: Engine.Playables.FrameInfo)
-Engine.Timeline.ClipBehaviour = {}
-
----A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
----@class Engine.Timeline.Timeline : Engine.Asset
----@field New fun(): Engine.Timeline.Timeline
----@field tracks Base.Array_Engine_Timeline_Track
----@field duration number read-only
----@overload fun(): Engine.Timeline.Timeline
-Engine.Timeline.Timeline = {}
-
----A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
----@class Engine.Timeline.Track : Base.Object
----@field name string
----@field clips Base.Array_Engine_Timeline_Clip
----@field CreateMixer fun(self: Engine.Timeline.Track, graph: Engine.Playables.Graph, owner: Engine.SceneObject, inputCount: integer): Engine.Playables.Node
-Engine.Timeline.Track = {}
 
 ---Keys, the mouse, fingers and typed text.
 ---@class Engine.Touch
@@ -3748,24 +3689,6 @@ EventSystemInputSource = {}
 ---@overload fun(): FileUtils
 FileUtils = {}
 
-Framework = {}
-
-Framework.Manager = {}
-
----Scene playables: objects of a scene that play something, here a timeline, when the game fires their event by name, or near them.
----@class Framework.Manager.ScenePlayableManager : Base.Object
----@field New fun(): Framework.Manager.ScenePlayableManager
----@field Instance Framework.Manager.ScenePlayableManager read-only
----@field PlayableDict Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject read-only
----@field RegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
----@field DeRegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
----@field GetPlayableObject fun(self: Framework.Manager.ScenePlayableManager, name: string): GameApp.ScenePlayable.ScenePlayableObject
----@field GetPlayableObjectList fun(self: Framework.Manager.ScenePlayableManager, name: string): Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
----@field OnReceiveEventPlayable fun(self: Framework.Manager.ScenePlayableManager, name: string, operation?: string) operation = "play"; operation: play, pause or stop
----@field TriggerEventNearby (fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, radius: number, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, position: Engine.Vector3, name: string, radius: number, all: boolean)) all = false; all = false
----@overload fun(): Framework.Manager.ScenePlayableManager
-Framework.Manager.ScenePlayableManager = {}
-
 GameApp = {}
 
 GameApp.DataBinder = {}
@@ -3878,6 +3801,28 @@ GameApp.DataBinder.ValueType = {}
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
 
+GameApp.Input = {}
+
+---While it is enabled, a finger that goes down picks what it touches, and one that is held keeps it picked.
+---@class GameApp.Input.Select : Engine.Behaviour
+---@field SelectCheck fun(self: GameApp.Input.Select, finger: Engine.Gestures.Finger|nil)
+---@field Check fun(self: GameApp.Input.Select, finger: Engine.Gestures.Finger|nil)
+---@field Deselect fun(self: GameApp.Input.Select)
+---@field customCamera Engine.Camera
+---@field SelectedCollider Engine.Collider read-only
+---@field Selected Engine.Component read-only
+GameApp.Input.Select = {}
+
+---Hands its selection to scripts, with the seconds for which it has been held, and to a control of the UI if it has one.
+---@class GameApp.Input.Selectable : Engine.Behaviour
+---@field Select fun(self: GameApp.Input.Selectable)
+---@field Continue fun(self: GameApp.Input.Selectable)
+---@field Deselect fun(self: GameApp.Input.Selectable)
+---@field onSelect Base.Action_float
+---@field onDeselect Base.Action
+---@field uiSelectable Engine.UI.Selectable
+GameApp.Input.Selectable = {}
+
 GameApp.Pool = {}
 
 ---Named pools of a template's instances, under one root that is kept across scene loads and lies far out of sight.
@@ -3901,78 +3846,6 @@ GameApp.Pool.ObjectPool = {}
 ---@field Remove fun(poolName: string)
 ---@field host Engine.Transform
 GameApp.Pool.Pool = {}
-
-GameApp.ScenePlayable = {}
-
----Plays, pauses or stops when its event reaches it.
----@class GameApp.ScenePlayable.ScenePlayableObject : Engine.Behaviour
----@field eventName string
----@field isTrigger boolean
-GameApp.ScenePlayable.ScenePlayableObject = {}
-
-GameApp.Timeline = {}
-
----The game's own kinds of timeline track.
----@class GameApp.Timeline.AnimatorPlayableAsset : Engine.Timeline.ClipAsset
----@field New fun(): GameApp.Timeline.AnimatorPlayableAsset
----@field template GameApp.Timeline.AnimatorPlayableBehaviour
----@field Target Engine.SceneObject
----@overload fun(): GameApp.Timeline.AnimatorPlayableAsset
-GameApp.Timeline.AnimatorPlayableAsset = {}
-
----The game's own kinds of timeline track.
----@class GameApp.Timeline.AnimatorPlayableBehaviour : Engine.Timeline.ClipBehaviour
----@field New fun(): GameApp.Timeline.AnimatorPlayableBehaviour
----@field Target Engine.SceneObject
----@field animatorPath string
----@field IsGetAnimatorFromChild boolean
----@field commandList Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand
----@overload fun(): GameApp.Timeline.AnimatorPlayableBehaviour
-GameApp.Timeline.AnimatorPlayableBehaviour = {}
-
----One animator instruction, which timeline clips and animator states run, and the process-wide sender through which a timeline hands commands to the animator states that listen for them.
----@class GameApp.Timeline.AnimatorPlayableCommand : Base.Object
----@field New fun(): GameApp.Timeline.AnimatorPlayableCommand
----@field DoCommand fun(self: GameApp.Timeline.AnimatorPlayableCommand, animator: Engine.Animator|nil)
----@field paramName string
----@field type GameApp.Timeline.AnimatorPlayableCommand.CommandType
----@field valueInt1 integer
----@field valueFloat1 number
----@field valueBool1 boolean
----@overload fun(): GameApp.Timeline.AnimatorPlayableCommand
-GameApp.Timeline.AnimatorPlayableCommand = {}
-
----One animator instruction, which timeline clips and animator states run, and the process-wide sender through which a timeline hands commands to the animator states that listen for them.
----@class GameApp.Timeline.AnimatorPlayableCommand.CommandType
----@field SetInteger GameApp.Timeline.AnimatorPlayableCommand.CommandType
----@field SetFloat GameApp.Timeline.AnimatorPlayableCommand.CommandType
----@field SetBool GameApp.Timeline.AnimatorPlayableCommand.CommandType
----@field SetTrigger GameApp.Timeline.AnimatorPlayableCommand.CommandType
----@field PlayState GameApp.Timeline.AnimatorPlayableCommand.CommandType
----@field ToInt fun(self: GameApp.Timeline.AnimatorPlayableCommand.CommandType): integer
----@field IntToEnum fun(value: number): GameApp.Timeline.AnimatorPlayableCommand.CommandType
-GameApp.Timeline.AnimatorPlayableCommand.CommandType = {}
-
-GameApp.UI = {}
-
----Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
----@class GameApp.UI.RadarChart : Engine.UI.MeshEffect
----@field DrawType GameApp.UI.RadarChart.RadarType
----@field Parameters Base.Array_float
----@field StartAngleDegree number
----@field LineWidth number
----@field OuterColor Engine.Color
----@field InnerColor Engine.Color
-GameApp.UI.RadarChart = {}
-
----Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
----@class GameApp.UI.RadarChart.RadarType
----@field Outline GameApp.UI.RadarChart.RadarType
----@field Skeleton GameApp.UI.RadarChart.RadarType
----@field Fill GameApp.UI.RadarChart.RadarType
----@field ToInt fun(self: GameApp.UI.RadarChart.RadarType): integer
----@field IntToEnum fun(value: number): GameApp.UI.RadarChart.RadarType
-GameApp.UI.RadarChart.RadarType = {}
 
 GameApp.Util = {}
 
@@ -4012,59 +3885,6 @@ GameConst = {}
 ---@field Instance GameManager
 ---@field locale string read-only
 GameManager = {}
-
-Haldric = {}
-
-Haldric.Component = {}
-
----Named references to the parts of a template, set when it was authored, so that a script that drives the template reads them from a list rather than finding them by path.
----@class Haldric.Component.CTemplateVar : Engine.Behaviour
----@field GetVarArray fun(self: Haldric.Component.CTemplateVar): Base.Array_Haldric_Component_VarData
----@field GetVarNameByType fun(self: Haldric.Component.CTemplateVar, type: Haldric.Component.VarType): string|nil
----@field varData Base.Collections.List_Haldric_Component_VarData
----@field varTypes Base.Collections.List_string read-only
-Haldric.Component.CTemplateVar = {}
-
----One variable.
----@class Haldric.Component.VarData
----@field New fun(): Haldric.Component.VarData
----@field name string
----@field type Haldric.Component.VarType
----@field lastType Haldric.Component.VarType
----@field objValue Engine.SceneObject
----@field tranValue Engine.Transform
----@field imgValue Engine.UI.Image
----@field txtValue Engine.UI.Text
----@field btnValue Engine.UI.Button
----@field scrollValue Engine.UI.ScrollView
----@field distanceTextValue DistanceText.UIText
----@field inputValue DistanceText.InputField
----@field skeletonValue Engine.Skeleton.UISkeleton
----@field listValue Drux.DruxTableView
----@field toggleValue Engine.UI.Toggle
----@field sliderValue Engine.UI.Slider
----@field hypertextValue Engine.Hypertext.HypertextLabel
----@overload fun(): Haldric.Component.VarData
-Haldric.Component.VarData = {}
-
----Named references to the parts of a template, set when it was authored, so that a script that drives the template reads them from a list rather than finding them by path.
----@class Haldric.Component.VarType
----@field SceneObject Haldric.Component.VarType
----@field Node Haldric.Component.VarType
----@field UIImage Haldric.Component.VarType
----@field UIText Haldric.Component.VarType
----@field UIButton Haldric.Component.VarType
----@field UIScrollView Haldric.Component.VarType
----@field DistanceText Haldric.Component.VarType
----@field DistanceTextInput Haldric.Component.VarType
----@field UISkeleton Haldric.Component.VarType
----@field DruxTableView Haldric.Component.VarType
----@field UIToggle Haldric.Component.VarType
----@field UISlider Haldric.Component.VarType
----@field HypertextLabel Haldric.Component.VarType
----@field ToInt fun(self: Haldric.Component.VarType): integer
----@field IntToEnum fun(value: number): Haldric.Component.VarType
-Haldric.Component.VarType = {}
 
 ---The main thread's proxy of one connection.
 ---@class IEngineNetwork : Base.Object
@@ -4295,28 +4115,6 @@ Manager = {}
 ---@field HaveNewMessage fun(self: MyHelvSDK)
 MyHelvSDK = {}
 
-Nedrin = {}
-
-Nedrin.GUIs = {}
-
----The scripts' data source for a cell scroller: it turns the scroller's three questions into script callbacks, recycles rows made from a template, and in grid mode shows each row as a line of grid cells.
----@class Nedrin.GUIs.ScrollRectDataSource : Engine.Behaviour
----@field Init fun(self: Nedrin.GUIs.ScrollRectDataSource)
----@field getCellView Nedrin.GUIs.ScrollRectDataSource.GetCellViewDelegate
----@field getCellViewSize Nedrin.GUIs.ScrollRectDataSource.GetCellViewSizeDelegate
----@field getNumberOfCells Nedrin.GUIs.ScrollRectDataSource.GetNumberOfCellsDelegate
----@field setCellView Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_CellView
----@field setGridCellView Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_GridCellView
----@field loadCellFromTemplate boolean
----@field cellPath string
----@field cellView Engine.CellViews.CellView
----@field useGridLayout boolean
----@field lineGridCellCount integer
----@field loadGridCellFromTemplate boolean
----@field gridCellPath string
----@field gridCellView Engine.CellViews.GridCellView
-Nedrin.GUIs.ScrollRectDataSource = {}
-
 ---The manager through which the scripts open, use and close connections to the game server.
 ---@class NetManager : Manager
 ---@field OnConnected fun(self: NetManager, stream: IEngineNetwork)
@@ -4489,50 +4287,6 @@ Script.LuaTable = {}
 ---@class Script.ObjectTranslator : Base.Object
 Script.ObjectTranslator = {}
 
----Two effects on the items of a scroll view, by where each stands in the view.
----@class ScrollRectBender : Engine.UI.Widget
----@field Refresh fun(self: ScrollRectBender)
----@field zBase number
----@field zCurve Engine.AnimationCurve
----@field rotateBase number
----@field rotateCurve Engine.AnimationCurve
----@field useScale boolean
----@field scaleCurve Engine.AnimationCurve
----@field alwaysRefresh boolean
-ScrollRectBender = {}
-
----One foldable section of a scrolling list: a header that owns a content area of rows.
----@class ScrollRectExpander : Engine.Behaviour
----@field Toggle fun(self: ScrollRectExpander)
----@field Expand fun(self: ScrollRectExpander, count: integer)
----@field Hide fun(self: ScrollRectExpander)
----@field content Engine.RectTransform
----@field child Engine.SceneObject
----@field onRefresh Base.Action_int_Engine_SceneObject
----@field onGet Base.Func_int_Engine_SceneObject
----@field onRecycle Base.Action_Engine_SceneObject
----@field onStatusChange Base.Action_bool
----@field childSize Engine.Vector2
----@field useDefaultSize boolean
----@field defaultSize Engine.Vector2
----@field offsetSize Engine.Vector2
----@field layoutElement Engine.UI.LayoutElement
----@field childCount integer
----@field resetPreferSize boolean
----@field useTween boolean
----@field tweenTime number
----@field ease Engine.Tweening.Ease
----@field hideOthers boolean
----@field indexOffset integer
----@field Expanded boolean read-only
-ScrollRectExpander = {}
-
----Three companions of a scroll view that decide where its content stands.
----@class ScrollRectHelper : Engine.UI.Widget
----@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
----@field indicatorBottom Engine.SceneObject
-ScrollRectHelper = {}
-
 ---Logging in with a social account.
 ---@class SocialLoginSDK : Base.Object
 ---@field init fun()
@@ -4560,6 +4314,71 @@ Tamsel.Battle = {}
 ---@field autoDestroy boolean
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
+
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class ToggleEx : Engine.UI.Selectable
+---@field Rebuild fun(self: ToggleEx, executing: Engine.UI.RebuildStep)
+---@field LayoutComplete fun(self: ToggleEx)
+---@field GraphicUpdateComplete fun(self: ToggleEx)
+---@field Set fun(self: ToggleEx, value: boolean, sendCallback: boolean)
+---@field OnPointerClick fun(self: ToggleEx, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: ToggleEx, eventData: Engine.UIEvents.EventData)
+---@field index integer
+---@field carrayDataIndex integer
+---@field toggleTransition ToggleEx.ToggleTransition
+---@field graphic Engine.UI.Graphic
+---@field onValueChanged ToggleEx.ToggleExEvent
+---@field selectedFontColor Engine.Color
+---@field deSelectedFontColor Engine.Color
+---@field changeColortextLabel Engine.UI.Text
+---@field useClickSound boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field group Engine.UI.ToggleGroup
+---@field isOn boolean
+ToggleEx = {}
+
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class ToggleEx.ToggleExEvent : Engine.Events.Event_ToggleEx_bool
+---@field New fun(): ToggleEx.ToggleExEvent
+---@overload fun(): ToggleEx.ToggleExEvent
+ToggleEx.ToggleExEvent = {}
+
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class ToggleEx.ToggleTransition
+---@field None ToggleEx.ToggleTransition
+---@field Fade ToggleEx.ToggleTransition
+---@field ToInt fun(self: ToggleEx.ToggleTransition): integer
+---@field IntToEnum fun(value: number): ToggleEx.ToggleTransition
+ToggleEx.ToggleTransition = {}
+
+---Makes the ToggleEx controls on its object and below it a choice of one, which may also end with none, and reports the data index of each that is chosen or let go.
+---@class ToggleExGroupHandler : Engine.Behaviour
+---@field CollectToggles fun(self: ToggleExGroupHandler)
+---@field OnToggleValueChange fun(self: ToggleExGroupHandler, toggle: ToggleEx|nil, newToggleValue: boolean)
+---@field onValueChange Base.Action_int_bool
+---@field childToggles Base.Collections.List_ToggleEx
+---@field onIndex integer
+ToggleExGroupHandler = {}
+
+---Puts the toggles of the content's children into the toggle group on its object, and reports the place of each that is chosen.
+---@class ToggleGroupHelper : Engine.Behaviour
+---@field Init fun(self: ToggleGroupHelper)
+---@field SetToggleOn fun(self: ToggleGroupHelper, index: integer)
+---@field AddToggle fun(self: ToggleGroupHelper, toggle: Engine.UI.Toggle|nil)
+---@field RemoveToggle fun(self: ToggleGroupHelper, toggle: Engine.UI.Toggle|nil, removeFromList: boolean)
+---@field Reset fun(self: ToggleGroupHelper)
+---@field content Engine.Transform
+---@field defaultActiveIndex integer
+---@field onToggleGroupSelected ToggleGroupHelper.ToggleGroupSelectedEvent
+---@field onToggleGroupSelectedAction Base.Action_int_Engine_UI_Toggle
+---@field onNonSelectedAction Base.Action
+ToggleGroupHelper = {}
+
+---Helpers beside the toolkit's toggles.
+---@class ToggleGroupHelper.ToggleGroupSelectedEvent : Engine.Events.Event_int
+---@field New fun(): ToggleGroupHelper.ToggleGroupSelectedEvent
+---@overload fun(): ToggleGroupHelper.ToggleGroupSelectedEvent
+ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 
 ---Layers, look-ups by name and the renderers and materials of a hierarchy, for the scripts.
 ---@class TransformUtility
@@ -4658,56 +4477,12 @@ VornButton = {}
 ---@overload fun(): VornButton.ButtonClickedEvent
 VornButton.ButtonClickedEvent = {}
 
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
----@class VornImage : Engine.UI.Image
----@field SetColor fun(self: VornImage, colors: Base.Array_Engine_Color)
----@field SetColorA fun(self: VornImage, color: Engine.Color)
----@field SetColorB fun(self: VornImage, color: Engine.Color)
----@field SetColorC fun(self: VornImage, color: Engine.Color)
----@field GetMaterialProps fun(self: VornImage)
----@field UpdateMaterialProps fun(self: VornImage)
----@field SetNativeSize fun(self: VornImage)
----@field Update fun(self: VornImage)
----@field ResetColorGradientParams fun(self: VornImage)
----@field alphaRaycast boolean
----@field selectedEffectIdx number
----@field enableOverlayTexture boolean
----@field _Color Engine.Color
----@field enableAnimation boolean
----@field clip boolean
----@field antiAliasing boolean
----@field antiAliasingSize number
----@field blurInside boolean
----@field flipDirection VornImage.FlipDirection
----@field gradientMode VornImage.ImageGradientMode
-VornImage = {}
-
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
----@class VornImage.FlipDirection
----@field None VornImage.FlipDirection
----@field Horziontal VornImage.FlipDirection
----@field Vertical VornImage.FlipDirection
----@field FourCorner VornImage.FlipDirection
----@field HorizontalNotCopy VornImage.FlipDirection
----@field VerticalNotCopy VornImage.FlipDirection
----@field DiagonalNotCopy VornImage.FlipDirection
----@field ToInt fun(self: VornImage.FlipDirection): integer
----@field IntToEnum fun(value: number): VornImage.FlipDirection
-VornImage.FlipDirection = {}
-
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
----@class VornImage.ImageGradientMode
----@field None VornImage.ImageGradientMode
----@field HorziontalHalf VornImage.ImageGradientMode
----@field VerticalHalf VornImage.ImageGradientMode
----@field HorziontalFull VornImage.ImageGradientMode
----@field VerticalFull VornImage.ImageGradientMode
----@field HorziontalThreeSegement VornImage.ImageGradientMode
----@field VerticalThreeSegement VornImage.ImageGradientMode
----@field OnlyFlipPart VornImage.ImageGradientMode
----@field ToInt fun(self: VornImage.ImageGradientMode): integer
----@field IntToEnum fun(value: number): VornImage.ImageGradientMode
-VornImage.ImageGradientMode = {}
+---Reports the direction of a slide that is quick enough and long enough, as a DirectType.
+---@class VornDirectSlideHandler : Engine.Behaviour
+---@field OnPointerDown fun(self: VornDirectSlideHandler, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerUp fun(self: VornDirectSlideHandler, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSlide Base.Action_int
+VornDirectSlideHandler = {}
 
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
@@ -4829,6 +4604,8 @@ WemboSDK = {}
 
 ---@alias Base.Action_int_Engine_SceneObject fun(a1: integer, a2: Engine.SceneObject)
 
+---@alias Base.Action_int_Engine_UI_Toggle fun(a1: integer, a2: Engine.UI.Toggle)
+
 ---@alias Base.Action_int_bool fun(a1: integer, a2: boolean)
 
 ---@alias Base.Action_object fun(a1: any)
@@ -4901,6 +4678,8 @@ WemboSDK = {}
 
 ---@alias Engine.Events.Listener_Engine_Vector2 fun(a1: Engine.Vector2)
 
+---@alias Engine.Events.Listener_ToggleEx_bool fun(a1: ToggleEx, a2: boolean)
+
 ---@alias Engine.Events.Listener_bool fun(a1: boolean)
 
 ---@alias Engine.Events.Listener_float fun(a1: number)
@@ -4939,12 +4718,6 @@ WemboSDK = {}
 
 ---@alias KepraSDKHelper.KepraSDKLoginResultDelegate fun(a1: integer)
 
----@alias Nedrin.GUIs.ScrollRectDataSource.GetCellViewDelegate fun(a1: Engine.CellViews.CellScroller, a2: integer, a3: integer): Engine.CellViews.CellView
-
----@alias Nedrin.GUIs.ScrollRectDataSource.GetCellViewSizeDelegate fun(a1: Engine.CellViews.CellScroller, a2: integer): number
-
----@alias Nedrin.GUIs.ScrollRectDataSource.GetNumberOfCellsDelegate fun(a1: Engine.CellViews.CellScroller): integer
-
 ---@alias SocialLoginSDK.LoginResultDelegate fun(a1: integer)
 
 -- Types that members take or give, which scripts do not find by name.
@@ -4952,6 +4725,8 @@ WemboSDK = {}
 ---@field [integer] AsyncLoadResult
 ---@class Base.Array_Base_Type : Base.Array
 ---@field [integer] Base.Type
+---@class Base.Array_DropdownEx_OptionData : Base.Array
+---@field [integer] DropdownEx.OptionData
 ---@class Base.Array_Engine_AnimationClip : Base.Array
 ---@field [integer] Engine.AnimationClip
 ---@class Base.Array_Engine_AnimationEvent : Base.Array
@@ -5016,10 +4791,6 @@ WemboSDK = {}
 ---@field [integer] Engine.TextCharacter
 ---@class Base.Array_Engine_TextLine : Base.Array
 ---@field [integer] Engine.TextLine
----@class Base.Array_Engine_Timeline_Clip : Base.Array
----@field [integer] Engine.Timeline.Clip
----@class Base.Array_Engine_Timeline_Track : Base.Array
----@field [integer] Engine.Timeline.Track
 ---@class Base.Array_Engine_Transform : Base.Array
 ---@field [integer] Engine.Transform
 ---@class Base.Array_Engine_UIEvents_PointerHit : Base.Array
@@ -5036,12 +4807,8 @@ WemboSDK = {}
 ---@field [integer] Engine.Vertex
 ---@class Base.Array_GameApp_DataBinder_LuaPath : Base.Array
 ---@field [integer] GameApp.DataBinder.LuaPath
----@class Base.Array_Haldric_Component_VarData : Base.Array
----@field [integer] Haldric.Component.VarData
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
----@class Base.Array_float : Base.Array
----@field [integer] number
 ---@class Base.Array_int : Base.Array
 ---@field [integer] integer
 ---@class Base.Array_object : Base.Array
@@ -5051,12 +4818,12 @@ WemboSDK = {}
 ---@class Base.Array_ulong : Base.Array
 ---@field [integer] integer
 ---@class Base.Callback
----@class Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.Dictionary
----@field [string] Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
 ---@class Base.Collections.Dictionary_string_string : Base.Collections.Dictionary
 ---@field [string] string
 ---@class Base.Collections.List_CChatMsg : Base.Collections.List
 ---@field [integer] CChatMsg
+---@class Base.Collections.List_DropdownEx_OptionData : Base.Collections.List
+---@field [integer] DropdownEx.OptionData
 ---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
 ---@field [integer] Engine.AnimationCurve
 ---@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
@@ -5065,14 +4832,14 @@ WemboSDK = {}
 ---@field [integer] Engine.Tweening.Tween
 ---@class Base.Collections.List_Engine_UI_Dropdown_Option : Base.Collections.List
 ---@field [integer] Engine.UI.Dropdown.Option
+---@class Base.Collections.List_Engine_UI_Graphic : Base.Collections.List
+---@field [integer] Engine.UI.Graphic
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
----@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
----@field [integer] GameApp.ScenePlayable.ScenePlayableObject
----@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
----@field [integer] Haldric.Component.VarData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
+---@class Base.Collections.List_ToggleEx : Base.Collections.List
+---@field [integer] ToggleEx
 ---@class Base.Collections.List_string : Base.Collections.List
 ---@field [integer] string
 ---@class LuaBehaviour.MethodType

@@ -17,10 +17,25 @@
 #include "ui/lists/scroll_rect_data_source.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
+#include "uikit/controls/toggle.h"
 #include "uikit/text/font.h"
 #include "video/video_player.h"
 
 namespace vorn {
+
+// A widget's own, which the widget describes: its class stands above this folder.
+class ToggleEx;
+
+namespace {
+
+template <class Callback>
+const Type& DescribedElsewhere() {
+    const Type* type = Type::Find(typeid(Callback));
+    if (!type) throw Error("a callback type is used before its class is described");
+    return *type;
+}
+
+}  // namespace
 
 std::vector<const Type*> CallbackTypes() {
     using std::string;
@@ -101,6 +116,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Scene, LoadSceneMode>>(),
         &TypeOf<Listener<Scene>>(),
         &TypeOf<Listener<Scene, Scene>>(),
+        &TypeOf<Action<int, Ref<Toggle>>>(),
+        &DescribedElsewhere<Listener<Ref<ToggleEx>, bool>>(),
     };
 }
 

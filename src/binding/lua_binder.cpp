@@ -49,6 +49,11 @@ std::vector<Registered> Classes() {
         "VornButton",
         "VornToggle",
         "VornToggleGroup",
+        "ToggleEx",
+        "ToggleExGroupHandler",
+        "ToggleGroupHelper",
+        "DropdownEx",
+        "VornDirectSlideHandler",
         "LuaBehaviour",
         "LuaManager",
         "AnimationClipEventManager",
@@ -335,6 +340,7 @@ std::vector<Registered> Classes() {
         EventType<Event<std::string>>(),
         EventType<Event<Vector2>>(),
         EventType<Event<Ref<PointerEvent>>>(),
+        EventType<Event<unsigned>>(),
 
         // Video.
         "Engine.Video.VideoPlayer",
@@ -391,6 +397,13 @@ std::vector<Registered> Classes() {
         // The framework's nested types, again.
         "InputEventListener.InputEvent",
         "LongPressEventListener.InputEvent",
+        "ToggleEx.ToggleExEvent",
+        "ToggleEx.ToggleTransition",
+        "ToggleGroupHelper.ToggleGroupSelectedEvent",
+        "DropdownEx.OptionData",
+        "DropdownEx.DropdownEvent",
+        "GameApp.Input.Select",
+        "GameApp.Input.Selectable",
 
         // The base library.
         "Base.Type",

@@ -106,8 +106,8 @@ TEST_F(Newcomer, WritesAScriptAndABehaviourAndServesTheEditOfThem) {
 // "The programs are in build/bin/, and each has --help."
 TEST(Programs, EachSaysWhatItIsForWhenAskedForHelp) {
     const std::set<std::string> programs = {
-        "vorn",       "vorn-pack",  "vorn-serve",         "vorn-reference",
-        "vorn-bench", "vorn-tests", "vorn-bench-triangle"};
+        "vorn",       "vorn-pack",  "vorn-serve",          "vorn-reference",
+        "vorn-bench", "vorn-tests", "vorn-bench-triangle", "vorn-skill"};
     const std::filesystem::path bin = std::filesystem::path(Program::Built("vorn")).parent_path();
     for (const auto& entry : std::filesystem::directory_iterator(bin)) {
         EXPECT_TRUE(programs.contains(entry.path().filename().string()))
