@@ -45,7 +45,7 @@ const Suite kStudioImages("widgets/studio images", [] {
         image->SetMaterial(material);
         image->SetColor({{1, 0, 0, 1}, {0, 0, 1, 1}});
         image->SetGradientMode(VornImage::ImageGradientMode::HorziontalFull);
-        image->SetAntiAliasing(!getenv("NOAA"));
+        image->SetAntiAliasing(true);
         image->verticesDirtied = [&rebuilds] { ++rebuilds; };
     }
     std::vector<Ref<Canvas>> canvases;

@@ -286,6 +286,9 @@ Base.Collections.List_Engine_Gestures_Finger = {}
 ---@class Base.Collections.List_Engine_Renderer : Base.Collections.List
 Base.Collections.List_Engine_Renderer = {}
 
+---@class Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand : Base.Collections.List
+Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand = {}
+
 ---An array or a list.
 ---@class Base.Collections.Sequence : Base.Object
 ---@field get_Item fun(self: Base.Collections.Sequence, index: integer): any
@@ -473,6 +476,21 @@ DropdownEx.DropdownEvent = {}
 ---@overload fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData
 ---@overload fun(text: string, selected: boolean): DropdownEx.OptionData
 DropdownEx.OptionData = {}
+
+Drux = {}
+
+---The scripts' handle of an indexed list: a scroll view that forwards the list operations to the list view on its object, keeping its own count of items.
+---@class Drux.DruxTableView : Engine.UI.ScrollView
+---@field InitListView fun(self: Drux.DruxTableView, count: integer, onGetItemByIndex: Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem|nil, initParam?: Engine.IndexedList.ListView.InitParam|nil) initParam = nil
+---@field CreateCellItem fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
+---@field AddCellItemToLast fun(self: Drux.DruxTableView, isMoveToNewItem: boolean)
+---@field RemoveOneItem fun(self: Drux.DruxTableView)
+---@field MoveToItemByIndex fun(self: Drux.DruxTableView, index: integer, offset: number)
+---@field GetItemByIndex fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
+---@field ReloadListView fun(self: Drux.DruxTableView, count: integer)
+---@field viewDelegate Engine.IndexedList.ListView
+---@field cellCount integer
+Drux.DruxTableView = {}
 
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
@@ -1227,6 +1245,14 @@ Engine.Events.Event_string = {}
 ---@overload fun(): Engine.Events.Event_uint
 Engine.Events.Event_uint = {}
 
+---A reference that content makes by name, so that one timeline can serve several scenes: the director's reference table gives the object for the name, else the fallback counts.
+---@class Engine.ExposedReference
+---@field New fun(): Engine.ExposedReference
+---@field exposedName string
+---@field defaultValue Engine.Object
+---@overload fun(): Engine.ExposedReference
+Engine.ExposedReference = {}
+
 ---Anything that a shader can sample.
 ---@class Engine.FilterMode
 ---@field Point Engine.FilterMode
@@ -1471,6 +1497,16 @@ Engine.Input = {}
 ---@field F10 Engine.KeyCode
 ---@field F11 Engine.KeyCode
 ---@field F12 Engine.KeyCode
+---@field Keypad0 Engine.KeyCode
+---@field Keypad1 Engine.KeyCode
+---@field Keypad2 Engine.KeyCode
+---@field Keypad3 Engine.KeyCode
+---@field Keypad4 Engine.KeyCode
+---@field Keypad5 Engine.KeyCode
+---@field Keypad6 Engine.KeyCode
+---@field Keypad7 Engine.KeyCode
+---@field Keypad8 Engine.KeyCode
+---@field Keypad9 Engine.KeyCode
 ---@field ToInt fun(self: Engine.KeyCode): integer
 ---@field IntToEnum fun(value: number): Engine.KeyCode
 Engine.KeyCode = {}
@@ -1550,6 +1586,8 @@ Engine.LogType = {}
 ---@field IsKeywordEnabled fun(self: Engine.Material, keyword: any): boolean
 ---@field New (fun(shader: Engine.Shader): Engine.Material)|(fun(original: Engine.Material): Engine.Material)
 ---@field FindPass fun(self: Engine.Material, name: string): integer
+---@field SetOverrideTag fun(self: Engine.Material, tag: string, value: string) value: empty takes the shader's back
+---@field GetTag fun(self: Engine.Material, tag: string, fallback?: string): string fallback = ""
 ---@field shader Engine.Shader
 ---@field passCount integer read-only
 ---@field renderQueue integer
@@ -1925,6 +1963,61 @@ Engine.Physics = {}
 ---@field renderScale number
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
+
+Engine.Playables = {}
+
+---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
+---@class Engine.Playables.Director : Engine.Behaviour
+---@field timeline Engine.Timeline.Timeline
+---@field playOnStart boolean
+---@field state Engine.Playables.DirectorState read-only
+---@field time number
+---@field duration number read-only
+---@field graph Engine.Playables.Graph read-only
+---@field Play fun(self: Engine.Playables.Director)
+---@field Pause fun(self: Engine.Playables.Director)
+---@field Stop fun(self: Engine.Playables.Director)
+---@field GetBinding fun(self: Engine.Playables.Director, track: Engine.Timeline.Track): Engine.Object
+---@field SetBinding fun(self: Engine.Playables.Director, track: Engine.Timeline.Track, value: Engine.Object|nil)
+---@field GetReference fun(self: Engine.Playables.Director, name: string): Engine.Object
+---@field SetReference fun(self: Engine.Playables.Director, name: string, value: Engine.Object|nil)
+---@field ClearReference fun(self: Engine.Playables.Director, name: string)
+Engine.Playables.Director = {}
+
+---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
+---@class Engine.Playables.DirectorState
+---@field Stopped Engine.Playables.DirectorState
+---@field Playing Engine.Playables.DirectorState
+---@field Paused Engine.Playables.DirectorState
+---@field ToInt fun(self: Engine.Playables.DirectorState): integer
+---@field IntToEnum fun(value: number): Engine.Playables.DirectorState
+Engine.Playables.DirectorState = {}
+
+---What a node hears of the frame that reaches it.
+---@class Engine.Playables.FrameInfo
+---@field deltaTime number
+---@field weight number
+Engine.Playables.FrameInfo = {}
+
+---One build of a timeline for its director.
+---@class Engine.Playables.Graph : Base.Object
+---@field director Engine.Playables.Director read-only
+---@field owner Engine.SceneObject read-only
+---@field isDestroyed boolean read-only
+---@field Resolve fun(self: Engine.Playables.Graph, reference: Engine.ExposedReference): Engine.Object
+Engine.Playables.Graph = {}
+
+---One build of a timeline for its director.
+---@class Engine.Playables.Node : Base.Object
+---@field graph Engine.Playables.Graph read-only
+---@field behaviour Engine.Timeline.ClipBehaviour read-only
+---@field time number read-only
+---@field duration number read-only
+---@field weight number read-only
+---@field isPlaying boolean read-only
+---@field inputCount integer read-only
+---@field GetInput fun(self: Engine.Playables.Node, index: integer): Engine.Playables.Node
+Engine.Playables.Node = {}
 
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.PlayingState
@@ -2585,6 +2678,47 @@ Engine.TextureFormat = {}
 ---@field timeScale number
 ---@field frameCount integer read-only
 Engine.Time = {}
+
+Engine.Timeline = {}
+
+---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
+---@class Engine.Timeline.Clip
+---@field New fun(): Engine.Timeline.Clip
+---@field start number
+---@field duration number
+---@field displayName string
+---@field asset Engine.Timeline.ClipAsset
+---@field end number read-only
+---@overload fun(): Engine.Timeline.Clip
+Engine.Timeline.Clip = {}
+
+---What content puts into a clip.
+---@class Engine.Timeline.ClipAsset : Base.Object
+---@field New fun(): Engine.Timeline.ClipAsset
+---@field Build fun(self: Engine.Timeline.ClipAsset, graph: Engine.Playables.Graph, owner: Engine.SceneObject): Engine.Playables.Node
+---@overload fun(): Engine.Timeline.ClipAsset
+Engine.Timeline.ClipAsset = {}
+
+---What a clip or a track's mixer does while its timeline plays.
+---@class Engine.Timeline.ClipBehaviour : Base.Object
+---@field OnPlay fun(self: Engine.Timeline.ClipBehaviour, node: Engine.Playables.Node, info: Engine.Playables.FrameInfo)
+---@field OnPause fun(self: Engine.Timeline.ClipBehaviour, node: Engine.Playables.Node, info: Engine.Playables.FrameInfo)
+Engine.Timeline.ClipBehaviour = {}
+
+---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
+---@class Engine.Timeline.Timeline : Engine.Asset
+---@field New fun(): Engine.Timeline.Timeline
+---@field tracks Base.Array_Engine_Timeline_Track
+---@field duration number read-only
+---@overload fun(): Engine.Timeline.Timeline
+Engine.Timeline.Timeline = {}
+
+---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
+---@class Engine.Timeline.Track : Base.Object
+---@field name string
+---@field clips Base.Array_Engine_Timeline_Clip
+---@field CreateMixer fun(self: Engine.Timeline.Track, graph: Engine.Playables.Graph, owner: Engine.SceneObject, inputCount: integer): Engine.Playables.Node
+Engine.Timeline.Track = {}
 
 ---Keys, the mouse, fingers and typed text.
 ---@class Engine.Touch
@@ -3689,6 +3823,24 @@ EventSystemInputSource = {}
 ---@overload fun(): FileUtils
 FileUtils = {}
 
+Framework = {}
+
+Framework.Manager = {}
+
+---Scene playables: objects of a scene that play something, here a timeline, when the game fires their event by name, or near them.
+---@class Framework.Manager.ScenePlayableManager : Base.Object
+---@field New fun(): Framework.Manager.ScenePlayableManager
+---@field Instance Framework.Manager.ScenePlayableManager read-only
+---@field PlayableDict Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject read-only
+---@field RegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
+---@field DeRegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
+---@field GetPlayableObject fun(self: Framework.Manager.ScenePlayableManager, name: string): GameApp.ScenePlayable.ScenePlayableObject
+---@field GetPlayableObjectList fun(self: Framework.Manager.ScenePlayableManager, name: string): Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
+---@field OnReceiveEventPlayable fun(self: Framework.Manager.ScenePlayableManager, name: string, operation?: string) operation = "play"; operation: play, pause or stop
+---@field TriggerEventNearby (fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, radius: number, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, position: Engine.Vector3, name: string, radius: number, all: boolean)) all = false; all = false
+---@overload fun(): Framework.Manager.ScenePlayableManager
+Framework.Manager.ScenePlayableManager = {}
+
 GameApp = {}
 
 GameApp.DataBinder = {}
@@ -3847,6 +3999,78 @@ GameApp.Pool.ObjectPool = {}
 ---@field host Engine.Transform
 GameApp.Pool.Pool = {}
 
+GameApp.ScenePlayable = {}
+
+---Plays, pauses or stops when its event reaches it.
+---@class GameApp.ScenePlayable.ScenePlayableObject : Engine.Behaviour
+---@field eventName string
+---@field isTrigger boolean
+GameApp.ScenePlayable.ScenePlayableObject = {}
+
+GameApp.Timeline = {}
+
+---The game's own kinds of timeline track.
+---@class GameApp.Timeline.AnimatorPlayableAsset : Engine.Timeline.ClipAsset
+---@field New fun(): GameApp.Timeline.AnimatorPlayableAsset
+---@field template GameApp.Timeline.AnimatorPlayableBehaviour
+---@field Target Engine.SceneObject
+---@overload fun(): GameApp.Timeline.AnimatorPlayableAsset
+GameApp.Timeline.AnimatorPlayableAsset = {}
+
+---The game's own kinds of timeline track.
+---@class GameApp.Timeline.AnimatorPlayableBehaviour : Engine.Timeline.ClipBehaviour
+---@field New fun(): GameApp.Timeline.AnimatorPlayableBehaviour
+---@field Target Engine.SceneObject
+---@field animatorPath string
+---@field IsGetAnimatorFromChild boolean
+---@field commandList Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand
+---@overload fun(): GameApp.Timeline.AnimatorPlayableBehaviour
+GameApp.Timeline.AnimatorPlayableBehaviour = {}
+
+---One animator instruction, which timeline clips and animator states run, and the process-wide sender through which a timeline hands commands to the animator states that listen for them.
+---@class GameApp.Timeline.AnimatorPlayableCommand : Base.Object
+---@field New fun(): GameApp.Timeline.AnimatorPlayableCommand
+---@field DoCommand fun(self: GameApp.Timeline.AnimatorPlayableCommand, animator: Engine.Animator|nil)
+---@field paramName string
+---@field type GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field valueInt1 integer
+---@field valueFloat1 number
+---@field valueBool1 boolean
+---@overload fun(): GameApp.Timeline.AnimatorPlayableCommand
+GameApp.Timeline.AnimatorPlayableCommand = {}
+
+---One animator instruction, which timeline clips and animator states run, and the process-wide sender through which a timeline hands commands to the animator states that listen for them.
+---@class GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetInteger GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetFloat GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetBool GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetTrigger GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field PlayState GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field ToInt fun(self: GameApp.Timeline.AnimatorPlayableCommand.CommandType): integer
+---@field IntToEnum fun(value: number): GameApp.Timeline.AnimatorPlayableCommand.CommandType
+GameApp.Timeline.AnimatorPlayableCommand.CommandType = {}
+
+GameApp.UI = {}
+
+---Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
+---@class GameApp.UI.RadarChart : Engine.UI.MeshEffect
+---@field DrawType GameApp.UI.RadarChart.RadarType
+---@field Parameters Base.Array_float
+---@field StartAngleDegree number
+---@field LineWidth number
+---@field OuterColor Engine.Color
+---@field InnerColor Engine.Color
+GameApp.UI.RadarChart = {}
+
+---Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
+---@class GameApp.UI.RadarChart.RadarType
+---@field Outline GameApp.UI.RadarChart.RadarType
+---@field Skeleton GameApp.UI.RadarChart.RadarType
+---@field Fill GameApp.UI.RadarChart.RadarType
+---@field ToInt fun(self: GameApp.UI.RadarChart.RadarType): integer
+---@field IntToEnum fun(value: number): GameApp.UI.RadarChart.RadarType
+GameApp.UI.RadarChart.RadarType = {}
+
 GameApp.Util = {}
 
 ---Hands the touch input's gestures and fingers to the callbacks that a script sets, while it is enabled.
@@ -3885,6 +4109,59 @@ GameConst = {}
 ---@field Instance GameManager
 ---@field locale string read-only
 GameManager = {}
+
+Haldric = {}
+
+Haldric.Component = {}
+
+---Named references to the parts of a template, set when it was authored, so that a script that drives the template reads them from a list rather than finding them by path.
+---@class Haldric.Component.CTemplateVar : Engine.Behaviour
+---@field GetVarArray fun(self: Haldric.Component.CTemplateVar): Base.Array_Haldric_Component_VarData
+---@field GetVarNameByType fun(self: Haldric.Component.CTemplateVar, type: Haldric.Component.VarType): string|nil
+---@field varData Base.Collections.List_Haldric_Component_VarData
+---@field varTypes Base.Collections.List_string read-only
+Haldric.Component.CTemplateVar = {}
+
+---One variable.
+---@class Haldric.Component.VarData
+---@field New fun(): Haldric.Component.VarData
+---@field name string
+---@field type Haldric.Component.VarType
+---@field lastType Haldric.Component.VarType
+---@field objValue Engine.SceneObject
+---@field tranValue Engine.Transform
+---@field imgValue Engine.UI.Image
+---@field txtValue Engine.UI.Text
+---@field btnValue Engine.UI.Button
+---@field scrollValue Engine.UI.ScrollView
+---@field distanceTextValue DistanceText.UIText
+---@field inputValue DistanceText.InputField
+---@field skeletonValue Engine.Skeleton.UISkeleton
+---@field listValue Drux.DruxTableView
+---@field toggleValue Engine.UI.Toggle
+---@field sliderValue Engine.UI.Slider
+---@field hypertextValue Engine.Hypertext.HypertextLabel
+---@overload fun(): Haldric.Component.VarData
+Haldric.Component.VarData = {}
+
+---Named references to the parts of a template, set when it was authored, so that a script that drives the template reads them from a list rather than finding them by path.
+---@class Haldric.Component.VarType
+---@field SceneObject Haldric.Component.VarType
+---@field Node Haldric.Component.VarType
+---@field UIImage Haldric.Component.VarType
+---@field UIText Haldric.Component.VarType
+---@field UIButton Haldric.Component.VarType
+---@field UIScrollView Haldric.Component.VarType
+---@field DistanceText Haldric.Component.VarType
+---@field DistanceTextInput Haldric.Component.VarType
+---@field UISkeleton Haldric.Component.VarType
+---@field DruxTableView Haldric.Component.VarType
+---@field UIToggle Haldric.Component.VarType
+---@field UISlider Haldric.Component.VarType
+---@field HypertextLabel Haldric.Component.VarType
+---@field ToInt fun(self: Haldric.Component.VarType): integer
+---@field IntToEnum fun(value: number): Haldric.Component.VarType
+Haldric.Component.VarType = {}
 
 ---The main thread's proxy of one connection.
 ---@class IEngineNetwork : Base.Object
@@ -4115,6 +4392,28 @@ Manager = {}
 ---@field HaveNewMessage fun(self: MyHelvSDK)
 MyHelvSDK = {}
 
+Nedrin = {}
+
+Nedrin.GUIs = {}
+
+---The scripts' data source for a cell scroller: it turns the scroller's three questions into script callbacks, recycles rows made from a template, and in grid mode shows each row as a line of grid cells.
+---@class Nedrin.GUIs.ScrollRectDataSource : Engine.Behaviour
+---@field Init fun(self: Nedrin.GUIs.ScrollRectDataSource)
+---@field getCellView Nedrin.GUIs.ScrollRectDataSource.GetCellViewDelegate
+---@field getCellViewSize Nedrin.GUIs.ScrollRectDataSource.GetCellViewSizeDelegate
+---@field getNumberOfCells Nedrin.GUIs.ScrollRectDataSource.GetNumberOfCellsDelegate
+---@field setCellView Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_CellView
+---@field setGridCellView Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_GridCellView
+---@field loadCellFromTemplate boolean
+---@field cellPath string
+---@field cellView Engine.CellViews.CellView
+---@field useGridLayout boolean
+---@field lineGridCellCount integer
+---@field loadGridCellFromTemplate boolean
+---@field gridCellPath string
+---@field gridCellView Engine.CellViews.GridCellView
+Nedrin.GUIs.ScrollRectDataSource = {}
+
 ---The manager through which the scripts open, use and close connections to the game server.
 ---@class NetManager : Manager
 ---@field OnConnected fun(self: NetManager, stream: IEngineNetwork)
@@ -4286,6 +4585,50 @@ Script.LuaTable = {}
 ---Moves values between C++ and the Lua stack, and keeps the table of what Lua holds.
 ---@class Script.ObjectTranslator : Base.Object
 Script.ObjectTranslator = {}
+
+---Two effects on the items of a scroll view, by where each stands in the view.
+---@class ScrollRectBender : Engine.UI.Widget
+---@field Refresh fun(self: ScrollRectBender)
+---@field zBase number
+---@field zCurve Engine.AnimationCurve
+---@field rotateBase number
+---@field rotateCurve Engine.AnimationCurve
+---@field useScale boolean
+---@field scaleCurve Engine.AnimationCurve
+---@field alwaysRefresh boolean
+ScrollRectBender = {}
+
+---One foldable section of a scrolling list: a header that owns a content area of rows.
+---@class ScrollRectExpander : Engine.Behaviour
+---@field Toggle fun(self: ScrollRectExpander)
+---@field Expand fun(self: ScrollRectExpander, count: integer)
+---@field Hide fun(self: ScrollRectExpander)
+---@field content Engine.RectTransform
+---@field child Engine.SceneObject
+---@field onRefresh Base.Action_int_Engine_SceneObject
+---@field onGet Base.Func_int_Engine_SceneObject
+---@field onRecycle Base.Action_Engine_SceneObject
+---@field onStatusChange Base.Action_bool
+---@field childSize Engine.Vector2
+---@field useDefaultSize boolean
+---@field defaultSize Engine.Vector2
+---@field offsetSize Engine.Vector2
+---@field layoutElement Engine.UI.LayoutElement
+---@field childCount integer
+---@field resetPreferSize boolean
+---@field useTween boolean
+---@field tweenTime number
+---@field ease Engine.Tweening.Ease
+---@field hideOthers boolean
+---@field indexOffset integer
+---@field Expanded boolean read-only
+ScrollRectExpander = {}
+
+---Three companions of a scroll view that decide where its content stands.
+---@class ScrollRectHelper : Engine.UI.Widget
+---@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
+---@field indicatorBottom Engine.SceneObject
+ScrollRectHelper = {}
 
 ---Logging in with a social account.
 ---@class SocialLoginSDK : Base.Object
@@ -4483,6 +4826,57 @@ VornButton.ButtonClickedEvent = {}
 ---@field OnPointerUp fun(self: VornDirectSlideHandler, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field OnSlide Base.Action_int
 VornDirectSlideHandler = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage : Engine.UI.Image
+---@field SetColor fun(self: VornImage, colors: Base.Array_Engine_Color)
+---@field SetColorA fun(self: VornImage, color: Engine.Color)
+---@field SetColorB fun(self: VornImage, color: Engine.Color)
+---@field SetColorC fun(self: VornImage, color: Engine.Color)
+---@field GetMaterialProps fun(self: VornImage)
+---@field UpdateMaterialProps fun(self: VornImage)
+---@field SetNativeSize fun(self: VornImage)
+---@field Update fun(self: VornImage)
+---@field ResetColorGradientParams fun(self: VornImage)
+---@field alphaRaycast boolean
+---@field selectedEffectIdx number
+---@field enableOverlayTexture boolean
+---@field _Color Engine.Color
+---@field enableAnimation boolean
+---@field clip boolean
+---@field antiAliasing boolean
+---@field antiAliasingSize number
+---@field blurInside boolean
+---@field flipDirection VornImage.FlipDirection
+---@field gradientMode VornImage.ImageGradientMode
+VornImage = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.FlipDirection
+---@field None VornImage.FlipDirection
+---@field Horziontal VornImage.FlipDirection
+---@field Vertical VornImage.FlipDirection
+---@field FourCorner VornImage.FlipDirection
+---@field HorizontalNotCopy VornImage.FlipDirection
+---@field VerticalNotCopy VornImage.FlipDirection
+---@field DiagonalNotCopy VornImage.FlipDirection
+---@field ToInt fun(self: VornImage.FlipDirection): integer
+---@field IntToEnum fun(value: number): VornImage.FlipDirection
+VornImage.FlipDirection = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.ImageGradientMode
+---@field None VornImage.ImageGradientMode
+---@field HorziontalHalf VornImage.ImageGradientMode
+---@field VerticalHalf VornImage.ImageGradientMode
+---@field HorziontalFull VornImage.ImageGradientMode
+---@field VerticalFull VornImage.ImageGradientMode
+---@field HorziontalThreeSegement VornImage.ImageGradientMode
+---@field VerticalThreeSegement VornImage.ImageGradientMode
+---@field OnlyFlipPart VornImage.ImageGradientMode
+---@field ToInt fun(self: VornImage.ImageGradientMode): integer
+---@field IntToEnum fun(value: number): VornImage.ImageGradientMode
+VornImage.ImageGradientMode = {}
 
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
@@ -4718,6 +5112,12 @@ WemboSDK = {}
 
 ---@alias KepraSDKHelper.KepraSDKLoginResultDelegate fun(a1: integer)
 
+---@alias Nedrin.GUIs.ScrollRectDataSource.GetCellViewDelegate fun(a1: Engine.CellViews.CellScroller, a2: integer, a3: integer): Engine.CellViews.CellView
+
+---@alias Nedrin.GUIs.ScrollRectDataSource.GetCellViewSizeDelegate fun(a1: Engine.CellViews.CellScroller, a2: integer): number
+
+---@alias Nedrin.GUIs.ScrollRectDataSource.GetNumberOfCellsDelegate fun(a1: Engine.CellViews.CellScroller): integer
+
 ---@alias SocialLoginSDK.LoginResultDelegate fun(a1: integer)
 
 -- Types that members take or give, which scripts do not find by name.
@@ -4791,6 +5191,10 @@ WemboSDK = {}
 ---@field [integer] Engine.TextCharacter
 ---@class Base.Array_Engine_TextLine : Base.Array
 ---@field [integer] Engine.TextLine
+---@class Base.Array_Engine_Timeline_Clip : Base.Array
+---@field [integer] Engine.Timeline.Clip
+---@class Base.Array_Engine_Timeline_Track : Base.Array
+---@field [integer] Engine.Timeline.Track
 ---@class Base.Array_Engine_Transform : Base.Array
 ---@field [integer] Engine.Transform
 ---@class Base.Array_Engine_UIEvents_PointerHit : Base.Array
@@ -4807,8 +5211,12 @@ WemboSDK = {}
 ---@field [integer] Engine.Vertex
 ---@class Base.Array_GameApp_DataBinder_LuaPath : Base.Array
 ---@field [integer] GameApp.DataBinder.LuaPath
+---@class Base.Array_Haldric_Component_VarData : Base.Array
+---@field [integer] Haldric.Component.VarData
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_float : Base.Array
+---@field [integer] number
 ---@class Base.Array_int : Base.Array
 ---@field [integer] integer
 ---@class Base.Array_object : Base.Array
@@ -4818,6 +5226,8 @@ WemboSDK = {}
 ---@class Base.Array_ulong : Base.Array
 ---@field [integer] integer
 ---@class Base.Callback
+---@class Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.Dictionary
+---@field [string] Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
 ---@class Base.Collections.Dictionary_string_string : Base.Collections.Dictionary
 ---@field [string] string
 ---@class Base.Collections.List_CChatMsg : Base.Collections.List
@@ -4836,6 +5246,10 @@ WemboSDK = {}
 ---@field [integer] Engine.UI.Graphic
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
+---@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
+---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
+---@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
+---@field [integer] Haldric.Component.VarData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
 ---@class Base.Collections.List_ToggleEx : Base.Collections.List

@@ -15,8 +15,11 @@ void UIMaskEx::Awake() {
 }
 
 void UIMaskEx::Start() {
-    const Ref<Image> image = GetSceneObject().GetComponent<Image>();
-    if (!image) return;
+    if (const Ref<Image> image = GetSceneObject().GetComponent<Image>()) GivePartMaskMaterial(*image);
+    Mask::Start();
+}
+
+void UIMaskEx::GivePartMaskMaterial(Image& image) const {
     const Ref<Shader> shader = Shader::Find("UI/PartMask");
     if (!shader) {
         Log::Warning("the UIMaskEx on {} keeps its image's material: there is no shader UI/PartMask",
@@ -25,7 +28,7 @@ void UIMaskEx::Start() {
     }
     const auto material = New<Material>(*shader);
     material->SetRenderQueue(3000);
-    image->SetMaterial(material);
+    image.SetMaterial(material);
 }
 
 void UIMaskEx::Describe(Class<UIMaskEx, Mask>& /*type*/) {}

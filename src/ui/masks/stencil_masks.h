@@ -11,6 +11,8 @@
 
 namespace vorn {
 
+class Image;
+
 class UIMaskEx final : public Mask {
 public:
     static void Describe(Class<UIMaskEx, Mask>& type);
@@ -18,6 +20,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    void GivePartMaskMaterial(Image& image) const;
 };
 
 class UIMaskCell final : public Behaviour, public IPoolItem {

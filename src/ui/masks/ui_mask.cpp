@@ -284,7 +284,9 @@ void UIMask::Describe(Class<UIMask, Behaviour>& type) {
         .Stored("_clampAlphaHorizontally", &UIMask::_clampAlphaHorizontally)
         .Stored("_clampAlphaVertically", &UIMask::_clampAlphaVertically)
         .Stored("_clampingBorder", &UIMask::_clampingBorder)
-        .Stored("_useMaskAlphaChannel", &UIMask::_useMaskAlphaChannel);
+        .Stored("_useMaskAlphaChannel", &UIMask::_useMaskAlphaChannel)
+        .Stored("_maskedSpriteWorldCoordsShader", &UIMask::_maskedSpriteWorldCoordsShader)
+        .Stored("_maskedUnlitWorldCoordsShader", &UIMask::_maskedUnlitWorldCoordsShader);
 }
 
 const Described<UIMask> kUIMask("UIMask");

@@ -1,9 +1,8 @@
 // A mask laid over the world: an alpha texture on a quad that is not itself drawn. Whenever the mask has
 // moved, it tells the materials of the renderers and the UI graphics beside and below its parent how its
 // texture lies over them, in the plane across its mapping axis: the offset and scale of "_AlphaTex" and the
-// turn
-// "_MaskRotation". The masked shaders "Masked/SpriteWorld" and "Masked/UnlitWorld" cut by it. Its rotation
-// stays locked to the mapping axis; only the turn about that axis is free.
+// turn "_MaskRotation". The masked shaders "Masked/SpriteWorld" and "Masked/UnlitWorld" cut by it. Its
+// rotation stays locked to the mapping axis; only the turn about that axis is free.
 #pragma once
 
 #include "scene/behaviour.h"
