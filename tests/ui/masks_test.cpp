@@ -162,7 +162,7 @@ TEST_F(WorldMask, ANewAxisKeepsTheTurnAboutTheOldOneAndTellsTheMaskedMaterials) 
     EXPECT_EQ(other->Find("_Axis"), nullptr);
 }
 
-TEST_F(WorldMask, AMaskWithoutAParentOrWithoutItsQuadChangesNoMaterial) {
+TEST_F(WorldMask, AMaskWithoutAParentItsQuadOrAnAreaChangesNoMaterial) {
     const Ref<Material> material = AddMaskedQuad();
     const Ref<UIMask> mask = AddMask({50, 50, 0}, 40);
     mask->GetSceneObject().SetParent(nullptr);
@@ -172,10 +172,23 @@ TEST_F(WorldMask, AMaskWithoutAParentOrWithoutItsQuadChangesNoMaterial) {
     EXPECT_EQ(material->GetFloat("_ClampBorder"), 0.01f);
 
     mask->GetSceneObject().SetParent(group);
-    mask->GetSceneObject().GetComponent<MeshRenderer>()->SetSharedMaterial(nullptr);
+    const Ref<MeshRenderer> quad = mask->GetSceneObject().GetComponent<MeshRenderer>();
+    const Ref<Material> own = quad->SharedMaterial();
+    quad->SetSharedMaterial(nullptr);
     world.Step(3);
     EXPECT_EQ(material->Find("_AlphaTex_ST"), nullptr);
     EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr("masks nothing")));
+
+    // Scaled to nothing, it keeps the last place it had.
+    quad->SetSharedMaterial(own);
+    world.Step();
+    const Vector4 placed = material->GetVector("_AlphaTex_ST");
+    EXPECT_TRUE(IsFinite(placed));
+    world.log.Clear();
+    mask->GetTransform().SetLocalScale({0, 40, 1});
+    world.Step(3);
+    EXPECT_EQ(material->GetVector("_AlphaTex_ST"), placed);
+    EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr("no area")));
 }
 
 TEST_F(WorldMask, TheQuadFacesAwayFromTheAxis) {

@@ -118,7 +118,12 @@ void UIMask::Update() {
         return;
     }
     LockRotation();
-    for (const Masked& masked : CollectMaterials()) MapOnto(masked, *own);
+    bool mapped = true;
+    for (const Masked& masked : CollectMaterials()) mapped = MapOnto(masked, *own) && mapped;
+    if (!mapped && !std::exchange(m_warnedOfArea, true)) {
+        Log::Warning("the UIMask on {} has no area, so it masks nothing until it has one",
+                     GetSceneObject().Name());
+    }
 }
 
 void UIMask::ChangeMappingAxis(MappingAxis axis, MappingAxis old, bool invert) {
@@ -209,7 +214,7 @@ void UIMask::LockRotation() {
 
 // Lays the mask texture over the material: its coordinates are the offset plus the scale times the place in
 // the plane across the axis, turned back by "_MaskRotation".
-void UIMask::MapOnto(const Masked& masked, const Material& own) {
+bool UIMask::MapOnto(const Masked& masked, const Material& own) {
     Material& material = *masked.material;
     material.DisableKeyword(kScreenSpaceUI);
     const Transform& transform = GetTransform();
@@ -266,9 +271,13 @@ void UIMask::MapOnto(const Masked& masked, const Material& own) {
     offset = Vector2{texture.x * 0.5f + tiling.x * (cosine * offset.x - sine * offset.y),
                      texture.y * 0.5f + tiling.y * (sine * offset.x + cosine * offset.y)} +
              Vector2{texture.z, texture.w};
+    // A mask of no width or height, or scaled to nothing, covers no texel; its materials keep their last
+    // values.
+    if (!IsFinite(tiling) || !IsFinite(offset)) return false;
     if (material.HasProperty(kAlphaTex))
         material.SetVector(kAlphaTexTiling, {tiling.x, tiling.y, offset.x, offset.y});
     material.SetFloat(kMaskRotation, angle * kRadiansPerDegree);
+    return true;
 }
 
 void UIMask::Describe(Class<UIMask, Behaviour>& type) {

@@ -66,10 +66,11 @@ private:
     void SetSwitch(Material& material, const char* property, bool on) const;
     void SetSwitchEverywhere(const char* property, bool on);
     void LockRotation();
-    void MapOnto(const Masked& masked, const Material& own);
+    // False where the mask has no area to lay out.
+    bool MapOnto(const Masked& masked, const Material& own);
 
     std::vector<Masked> m_masked;
-    bool m_warnedOfRenderer = false;
+    bool m_warnedOfRenderer = false, m_warnedOfArea = false;
 };
 
 }  // namespace vorn
