@@ -58,6 +58,12 @@ const Suite kStudioImages("widgets/studio images", [] {
     world.Step();
     Report("mesh rebuilds in an unchanged frame of 1,000 studio images", rebuilds, 0);
     Report("allocations in that frame", AllocationsOf([&] { world.Step(); }), 0);
+    const auto rebuildAll = [&studio] {
+        for (const Ref<VornImage>& image : studio) image->SetVerticesDirty();
+        Canvas::RebuildCanvases();
+    };
+    rebuildAll();
+    Report("allocations in rebuilding the meshes of 1,000 studio images", AllocationsOf(rebuildAll), 0);
     Report("a frame of 1,000 studio images with gradients and feathered edges, to 1,000 plain images",
            RatioOfPairs(studioFrame, plainFrame), 1.5);
 });
