@@ -43,6 +43,9 @@ std::vector<Registered> Classes() {
         // The root.
         "AppConst",
         "VornText",
+        "VornImage",
+        "VornImage.FlipDirection",
+        "VornImage.ImageGradientMode",
         "VornButton",
         "VornToggle",
         "VornToggleGroup",
