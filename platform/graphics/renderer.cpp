@@ -71,7 +71,8 @@ void Renderer::Enqueue(DrawQueue& queue) {
                    .material = material.Get(),
                    .model = GeometryToWorld(),
                    .overrides = &m_overrides,
-                   .lights = &lights});
+                   .lights = &lights,
+                   .marker = DrawMarker()});
     }
 }
 

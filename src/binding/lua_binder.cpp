@@ -92,6 +92,10 @@ std::vector<Registered> Classes() {
         "View",
         "Manager",
         "VornBundleUpdater",
+        "AutoQARuntimProfilerInitParam",
+        "AutoQARuntimeProfilerInterface",
+        "FileDialogUtil",
+        "SystemClipboard",
 
         // Tweens.
         "Engine.Tweening.Tweener",
@@ -218,6 +222,7 @@ std::vector<Registered> Classes() {
         "Engine.CapsuleCollider",
         "Engine.MeshCollider",
         "Engine.Physics",
+        "Engine.Physics2D",
         "Engine.RaycastHit",
         "Engine.ParticleSystem",
         "Engine.ParticleSystemRenderer",
