@@ -11,6 +11,7 @@
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
 #include "uikit/drawing/image.h"
+#include "uikit/events/raycaster.h"
 #include "uikit/text/text.h"
 
 namespace vorn {
@@ -88,6 +89,12 @@ std::vector<Variant> ArgumentsFor(const Member& member, std::span<const std::str
     return arguments;
 }
 
+// A float as short as it reads back, not as the double that holds it.
+std::string Shown(const Variant& value, const Type& type) {
+    if (type == TypeOf<float>()) return fmt::format("{}", value.As<float>());
+    return value.ToString();
+}
+
 std::string Escaped(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
@@ -163,6 +170,7 @@ void DebugConsole::BuildPanel() {
     m_panel = RectTransform::Create("Panel", GetSceneObject())->GetSceneObject();
     m_panel->AddComponent<Canvas>()->SetSortingOrder(std::numeric_limits<int>::max());
     m_panel->AddComponent<Image>()->SetColor(kBlack.WithAlpha(0.85f));
+    m_panel->AddComponent<GraphicRaycaster>();
 
     const Ref<RectTransform> area = RectTransform::Create("Lines", m_panel);
     area->Stretch();
@@ -244,11 +252,11 @@ void DebugConsole::Execute(std::string_view line) {
                 if (!member.setter) throw Error("{} cannot be set", command->name);
                 member.Set({}, ValueOf(rest.front(), member.ValueType()));
             }
-            return Log::Info("{} = {}", command->name, member.Get({}).ToString());
+            return Log::Info("{} = {}", command->name, Shown(member.Get({}), member.ValueType()));
         }
         const std::vector<Variant> arguments = ArgumentsFor(member, rest);
         const Variant result = member.Call({}, arguments);
-        if (!result.IsNil()) Log::Info("{}", result.ToString());
+        if (!result.IsNil()) Log::Info("{}", Shown(result, *member.overloads.front().result));
     });
 }
 

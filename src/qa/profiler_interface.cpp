@@ -7,9 +7,11 @@
 #include "base/types/class.h"
 #include "content/scene_loader.h"
 #include "graphics/renderer.h"
+#include "luahost/lua_helper.h"
 #include "models/skinned_mesh_renderer.h"
 #include "qa/runtime_profiler.h"
 #include "resources/loader/res_asset_cache.h"
+#include "resources/res_manager.h"
 
 namespace vorn {
 namespace {
@@ -47,7 +49,15 @@ void AutoQARuntimeProfilerInterface::EndSample() {
 }
 
 void AutoQARuntimeProfilerInterface::EnterResourceTestScene() {
-    SceneLoader::Load("AutoQAResourceTestScene");
+    constexpr std::string_view kScene = "AutoQAResourceTestScene";
+    if (SceneLoader::Exists(kScene)) {
+        SceneLoader::Load(kScene);
+        return;
+    }
+    // A scene of the downloaded content comes with its package.
+    const Ref<ResManager> resources = LuaHelper::GetResManager();
+    if (!resources) throw Error("there is no scene \"{}\" yet, and no resource manager to load it", kScene);
+    resources->AsyncLoadLevel(kScene);
 }
 
 std::string AutoQARuntimeProfilerInterface::GetRelativeTextureMemoryCost(const Ref<SceneObject>& obj) {
