@@ -21,7 +21,7 @@ constexpr std::size_t kBuilderCapacity = 2048;
 // A record and the folder that was current when it was pushed, so that a later run's folder never
 // receives an earlier run's records.
 struct Pushed {
-    std::string folder;
+    std::shared_ptr<const std::string> folder;
     RecordPointer record;
 };
 
@@ -74,7 +74,8 @@ struct Writer {
     std::shared_ptr<Run> run;
     std::thread thread;
     std::mutex folderLock;
-    std::string folder;
+    // Shared with the records pushed while it is current, so that a push copies no text.
+    std::shared_ptr<const std::string> folder = std::make_shared<const std::string>();
     std::atomic<int> idleMilliseconds = 2000;
 };
 
@@ -84,7 +85,7 @@ Writer& TheWriter() {
     return writer;
 }
 
-std::string CurrentFolder() {
+std::shared_ptr<const std::string> CurrentFolder() {
     Writer& writer = TheWriter();
     const std::lock_guard lock(writer.folderLock);
     return writer.folder;
@@ -93,8 +94,8 @@ std::string CurrentFolder() {
 void WriterThread::Loop() {
     while (!m_run->stop) {
         int wait = kNoFolderWaitMs;
-        if (const std::string folder = CurrentFolder(); !folder.empty()) {
-            Pass(folder);
+        if (const std::shared_ptr<const std::string> folder = CurrentFolder(); !folder->empty()) {
+            Pass(*folder);
             wait = TheWriter().idleMilliseconds;
         }
         Sleep(wait);
@@ -106,7 +107,7 @@ void WriterThread::Pass(const std::string& currentFolder) {
     m_run->records.Switch();
     while (!m_run->records.IsEmpty()) {
         Pushed pushed = m_run->records.Dequeue();
-        const std::string& folder = pushed.folder.empty() ? currentFolder : pushed.folder;
+        const std::string& folder = pushed.folder->empty() ? currentFolder : *pushed.folder;
         m_sheets[folder + "/" + pushed.record->targetSheet()].push_back(std::move(pushed.record));
     }
     for (const auto& [path, records] : m_sheets) {
@@ -162,12 +163,13 @@ void AutoQARuntimeProfilerWriter::SetUp() {
 void AutoQARuntimeProfilerWriter::SetOutPutFolder(const std::string& path) {
     std::filesystem::create_directories(path);
     Writer& writer = TheWriter();
+    auto folder = std::make_shared<const std::string>(path);
     const std::lock_guard lock(writer.folderLock);
-    writer.folder = path;
+    writer.folder = std::move(folder);
 }
 
-const std::string& AutoQARuntimeProfilerWriter::OutPutFolder() {
-    return TheWriter().folder;
+std::string AutoQARuntimeProfilerWriter::OutPutFolder() {
+    return *CurrentFolder();
 }
 
 void AutoQARuntimeProfilerWriter::SetIdleMillSeconds(int milliseconds) {

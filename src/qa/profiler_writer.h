@@ -53,7 +53,7 @@ public:
     static void SetUp();
     // Creates the folder when it is missing. Records pushed from now on go there.
     static void SetOutPutFolder(const std::string& path);
-    static const std::string& OutPutFolder();
+    static std::string OutPutFolder();
     // The wait between passes.
     static void SetIdleMillSeconds(int milliseconds);
     // Dropped when the writer is not set up.
