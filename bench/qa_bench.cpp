@@ -35,8 +35,8 @@ const Suite kSampling("qa/sampling", [] {
     AutoQARuntimeProfiler::Initialize();
     const Ref<AutoQARuntimProfilerInitParam> param = New<AutoQARuntimProfilerInitParam>();
     param->sampleResultsSaveFolderPath = world.folder / "samples";
-    param->memorySampleRate = param->meshSampleRate = param->textureSampleRate = param->functionCodeSampleRate =
-        kRate;
+    param->memorySampleRate = param->meshSampleRate = param->textureSampleRate =
+        param->functionCodeSampleRate = kRate;
     const Side sampling(Frames, [&] { AutoQARuntimeProfiler::StartSample(param); });
     const Side plain(Frames, [] { AutoQARuntimeProfiler::EndSample(); });
     Report("frames while sampling at rates of 30, to frames without", RatioOfPairs(sampling, plain), 1.05);
@@ -50,8 +50,8 @@ const Suite kSampling("qa/sampling", [] {
             TestWorld::Step();
         }
     });
-    Report("frames with 1,000 scopes of an unread marker, to frames without", RatioOfPairs(marked, Side(Frames)),
-           1.02);
+    Report("frames with 1,000 scopes of an unread marker, to frames without",
+           RatioOfPairs(marked, Side(Frames)), 1.02);
 
     // Every marker counting and written to a capture's log, against the log shut.
     const std::string capture = world.folder / "capture";

@@ -154,6 +154,8 @@ void DebugConsole::Update() {
         const std::vector<std::string> candidates = Complete(typed);
         if (candidates.size() == 1) {
             m_input->SetText(candidates.front());
+            const int end = Utf16Length(candidates.front());
+            m_input->SelectRange(end, end);
         } else if (!candidates.empty()) {
             Log::Info(fmt::format("{}", fmt::join(candidates, "    ")));
         }
