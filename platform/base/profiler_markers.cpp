@@ -72,7 +72,9 @@ void LogFrame(Markers& markers) {
     }
     for (std::size_t index = 0; index < 4; ++index)
         bytes[countAt + index] = static_cast<char>((ran >> (8 * index)) & 0xff);
+    // Each frame whole on disk, so that a run that ends while it logs keeps what it had logged.
     std::fwrite(bytes.data(), 1, bytes.size(), markers.log.get());
+    std::fflush(markers.log.get());
 }
 
 std::int64_t NowNanoseconds() {

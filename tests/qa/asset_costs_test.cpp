@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "audio/audio.h"
 #include "base/files.h"
 #include "base/game_time.h"
 #include "graphics/renderer.h"
@@ -8,6 +9,7 @@
 #include "qa/profiler_records.h"
 #include "resources/loader/res_asset_cache.h"
 #include "support/script_world.h"
+#include "support/test_sounds.h"
 
 namespace vorn {
 namespace {
@@ -133,6 +135,27 @@ TEST_F(AssetCosts, TheObserverListsWhatCameAndWhatWentBetweenTwoInventories) {
     RuntimeAssetObserver::DoDump(&added, &removed);
     EXPECT_EQ(ReadFile(added), "") << "nothing new";
     EXPECT_THAT(ListFolder(folder).files, SizeIs(2)) << "each comparison replaces the one before";
+}
+
+TEST_F(AssetCosts, TheSoundsThatBanksHaveReadAreAudioClipsOfTheirLength) {
+    Audio::LoadBank("Qa", true, [](const std::string& name) -> std::optional<std::string> {
+        if (name == "Qa.bank") return R"({"events": {"Tone": {"sound": "tone.wav"}}})";
+        return ToneWav(0.5f);
+    });
+    const RuntimeAssetRecord before = RuntimeAssetObserver::Dump();
+    const RuntimeAssetRecord::Items* sounds = before.typeofItems.Find("AudioClips");
+    ASSERT_TRUE(sounds);
+    ASSERT_EQ(sounds->Count(), 1);
+    const auto& [id, item] = *sounds->begin();
+    EXPECT_LT(id, 0) << "numbered apart from the objects";
+    EXPECT_EQ(item->name, "tone.wav");
+    EXPECT_EQ(item->memorySize, std::ssize(ToneWav(0.5f)));
+    EXPECT_NEAR(static_cast<const RuntimeAssetRecord::AudioClipItem&>(*item).length, 0.5f, 0.01f);
+
+    Audio::UnloadBank("Qa");
+    const RuntimeAssetRecord removed = before - RuntimeAssetObserver::Dump();
+    EXPECT_THAT(removed.ToString(), StartsWith("$$AudioClips\nid\tname\tmemorySize\tlength\n\n"))
+        << "a kind that vanished stands whole in the difference";
 }
 
 }  // namespace
