@@ -157,7 +157,7 @@ void DebugConsole::Update() {
             const int end = Utf16Length(candidates.front());
             m_input->SelectRange(end, end);
         } else if (!candidates.empty()) {
-            Log::Info(fmt::format("{}", fmt::join(candidates, "    ")));
+            ListCandidates(candidates);
         }
     }
 
@@ -210,6 +210,12 @@ void DebugConsole::OnSubmit(const std::string& line) {
     Execute(line);
     m_input->SetText("");
     m_input->ActivateInputField();
+}
+
+// Commands a line each, with what they do; the values of an argument all on one line.
+void DebugConsole::ListCandidates(const std::vector<std::string>& candidates) const {
+    if (!Find(candidates.front())) return Log::Info(fmt::format("{}", fmt::join(candidates, "    ")));
+    for (const std::string& name : candidates) Log::Info("{}    {}", name, Find(name)->description);
 }
 
 void DebugConsole::Record(std::string_view message, std::string_view stackTrace, LogType type) {

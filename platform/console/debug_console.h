@@ -78,6 +78,7 @@ private:
     void BuildCommandLine();
     void Record(std::string_view message, std::string_view stackTrace, LogType type);
     void OnSubmit(const std::string& line);
+    void ListCandidates(const std::vector<std::string>& candidates) const;
     const ConsoleCommand* Find(std::string_view name) const;
 
     Ref<SceneObject> m_panel;

@@ -49,7 +49,8 @@ bool FinishPart() {
     const std::string base = VornProfilerSDK::CurrentBase();
     try {
         ReplaceFile(base + ".frame", fmt::format("{}\n{}\n{}\n{}", state.startFrame, Time::FrameCount(),
-                                                 state.oprations, Time::RealTime() - state.startSampleTime));
+                                                 state.oprations,
+                                                 static_cast<float>(Time::RealTime() - state.startSampleTime)));
         const auto bytes = std::filesystem::file_size(base + ".raw");
         state.preSaveSize = fmt::format("{:.2f}MB", static_cast<double>(bytes) / (1 << 20));
         return true;

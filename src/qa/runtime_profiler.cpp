@@ -154,6 +154,7 @@ void AutoQATickerHost::BuildInstance() {
     TickerState& state = Ticker();
     if (state.instance) return;
     const Ref<SceneObject> host = SceneObject::Create("AutoQATickerHost");
+    host->SetHidden(true);
     host->KeepAcrossScenes();
     state.instance = host->AddComponent<AutoQATickerHost>();
 }

@@ -112,6 +112,12 @@ TEST_F(ConsoleTools, TheCommandLineRunsTypedCommandsAndCompletesWithTab) {
     Key(KeyCode::Return);
     EXPECT_THAT(world.log.Warnings(), Not(Contains(HasSubstr("command"))));
     EXPECT_THAT(world.log.Errors(), Contains(HasSubstr("LoadLevel"))) << "it takes a level name";
+
+    Type("D");
+    Key(KeyCode::Tab);
+    EXPECT_THAT(world.log.Lines(), testing::IsSupersetOf({"DoFunc    这里是无参调用",
+                                                          "DynamicParamsMethod1    这个是带自定义参数传递."}))
+        << "several commands are listed with what each does";
 }
 
 TEST(FileTools, BytesTextsAndFoldersRoundTripThroughTheScripts) {
