@@ -3619,7 +3619,7 @@ EventSystemInputSource = {}
 ---@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
 ---@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
 ---@field ReadFile fun(fileName: string): string
----@field WriteFile fun(fileName: string, data: string)
+---@field WriteFile fun(fileName: string|nil, data: string)
 ---@field GetDirectoryFilesStr fun(path: string): string|nil
 ---@field GetDirectoryFoldersStr fun(path: string): string|nil
 ---@field CreateFolder fun(path: string)

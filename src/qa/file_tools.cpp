@@ -42,9 +42,9 @@ std::string FileDialogUtil::ReadFile(const std::string& fileName) {
     return vorn::ReadFile(fileName);
 }
 
-void FileDialogUtil::WriteFile(const std::string& fileName, const std::string& data) {
-    if (fileName.empty()) return;
-    ReplaceFile(fileName, data);
+void FileDialogUtil::WriteFile(const std::optional<std::string>& fileName, const std::string& data) {
+    if (!fileName || fileName->empty()) return;
+    ReplaceFile(*fileName, data);
 }
 
 std::optional<std::string> FileDialogUtil::GetDirectoryFilesStr(const std::string& path) {

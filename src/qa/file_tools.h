@@ -20,8 +20,8 @@ public:
 
     // The bytes of the file, or none when there is no such file. An empty name is an error.
     static std::string ReadFile(const std::string& fileName);
-    // Creates or replaces the file. An empty name does nothing.
-    static void WriteFile(const std::string& fileName, const std::string& data);
+    // Creates or replaces the file. No name, or an empty one, does nothing.
+    static void WriteFile(const std::optional<std::string>& fileName, const std::string& data);
     // The names directly in the folder, each followed by a line feed; nil when there is no such folder.
     static std::optional<std::string> GetDirectoryFilesStr(const std::string& path);
     static std::optional<std::string> GetDirectoryFoldersStr(const std::string& path);

@@ -48,9 +48,9 @@ bool FinishPart() {
     state.isSampleing = false;
     const std::string base = VornProfilerSDK::CurrentBase();
     try {
-        ReplaceFile(base + ".frame", fmt::format("{}\n{}\n{}\n{}", state.startFrame, Time::FrameCount(),
-                                                 state.oprations,
-                                                 static_cast<float>(Time::RealTime() - state.startSampleTime)));
+        ReplaceFile(base + ".frame",
+                    fmt::format("{}\n{}\n{}\n{}", state.startFrame, Time::FrameCount(), state.oprations,
+                                static_cast<float>(Time::RealTime() - state.startSampleTime)));
         const auto bytes = std::filesystem::file_size(base + ".raw");
         state.preSaveSize = fmt::format("{:.2f}MB", static_cast<double>(bytes) / (1 << 20));
         return true;

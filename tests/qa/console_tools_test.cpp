@@ -132,7 +132,7 @@ TEST(FileTools, BytesTextsAndFoldersRoundTripThroughTheScripts) {
               true);
     EXPECT_EQ(world.Eval("return FileDialogUtil.ReadFile(folder .. '/missing')").As<std::string>(), "");
     EXPECT_NE(world.ErrorOf("FileDialogUtil.ReadFile('')"), "");
-    world.Eval("FileDialogUtil.WriteFile('', 'nothing')");
+    world.Eval("FileDialogUtil.WriteFile('', 'nothing') FileDialogUtil.WriteFile(nil, 'nothing')");
 
     world.Eval("FileDialogUtil.CreateFolder(folder .. '/list/deep/er')");
     world.folder.Write("list/a", "");
