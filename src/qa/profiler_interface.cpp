@@ -91,8 +91,9 @@ std::string AutoQARuntimeProfilerInterface::GetRelativeMeshVertexCount(const Ref
 float AutoQARuntimeProfilerInterface::GetRenderMs() {
     AutoQAFunctionCodeSampler* sampler = AutoQARuntimeProfiler::functionCodeSampler();
     if (!sampler) throw Error("the QA profiler has not started: call StartSample first");
+    const std::shared_ptr<AutoQAFunctionCodeRecord> sample = sampler->ExecuteSample(0);
     float milliseconds = 0;
-    for (const AutoQAFunctionCodeInfo& info : sampler->ExecuteSample(0)->infos) {
+    for (const AutoQAFunctionCodeInfo& info : sample->infos) {
         if (info.groupName == "渲染") milliseconds += info.costMs;
     }
     return milliseconds;

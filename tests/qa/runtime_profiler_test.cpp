@@ -192,7 +192,8 @@ TEST_F(RuntimeProfiler, PssIsReadAboveTheThresholdAndAMissingProbeFailsInitialis
     const std::vector<std::string> row = Split(LinesOf(folder + "/memory.csv").front(), ',');
     ASSERT_THAT(row, SizeIs(3));
     EXPECT_THAT(row[0], EndsWith("MB")) << "the process's own memory, which is megabytes";
-    EXPECT_GE(world.Eval("return AutoQARuntimeProfilerInterface.GetRenderMs()").As<float>(), 0);
+    EXPECT_GT(world.Eval("return AutoQARuntimeProfilerInterface.GetRenderMs()").As<float>(), 0)
+        << "the camera drew in the last frame";
     EXPECT_THAT(world.Eval("return tostring(AutoQARuntimProfilerInitParam.New())").As<std::string>(),
                 HasSubstr("-100000"));
 }
