@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "base/files.h"
@@ -157,8 +158,14 @@ TEST_F(RuntimeProfiler, ALaterRunStartsWithoutARateAndAFirstStartKeepsItsParamet
     EXPECT_THAT(rates[3], AllOf(StartsWith(fmt::format("{},-1.0,", later)), EndsWith(",UnRecoded")))
         << "the pause between the runs is no frame";
     EXPECT_THAT(rates[4], Not(EndsWith(",UnRecoded")));
-    EXPECT_EQ(world.Eval("return AutoQARuntimeProfilerInterface.GetSampleFPS()").As<float>(),
-              std::stof(Split(rates[4], ',')[1]));
+    // The sheet rounds to a tenth; a frame of no whole millisecond is infinitely fast.
+    const float reported = world.Eval("return AutoQARuntimeProfilerInterface.GetSampleFPS()").As<float>();
+    const std::string written = Split(rates[4], ',')[1];
+    if (std::isinf(reported)) {
+        EXPECT_EQ(written, "Infinity");
+    } else {
+        EXPECT_NEAR(reported, std::stof(written), 0.05f) << written;
+    }
 }
 
 TEST_F(RuntimeProfiler, AFolderThatCannotBeMadeIsAnErrorAndLeavesItIdle) {
