@@ -240,6 +240,35 @@ AttributionSDK = {}
 ---@field Instance AudioManager read-only
 AudioManager = {}
 
+---The parameters of one sampling run.
+---@class AutoQARuntimProfilerInitParam : Base.Object
+---@field New fun(): AutoQARuntimProfilerInitParam
+---@field EVERYFRAME integer
+---@field sampleResultsSaveFolderPath string
+---@field memorySampleRate integer
+---@field meshSampleRate integer
+---@field textureSampleRate integer
+---@field functionCodeSampleRate integer
+---@field fillPssMemoryCost integer
+---@overload fun(): AutoQARuntimProfilerInitParam
+AutoQARuntimProfilerInitParam = {}
+
+---What QA scripts call: sampling runs of the runtime profiler, what one object costs in textures, meshes and vertices, the last frame's rate and render time, and a few helpers for test scenes.
+---@class AutoQARuntimeProfilerInterface : Base.Object
+---@field New fun(): AutoQARuntimeProfilerInterface
+---@field StartSample fun(param: AutoQARuntimProfilerInitParam|nil)
+---@field EndSample fun()
+---@field EnterResourceTestScene fun()
+---@field GetRelativeTextureMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshVertexCount fun(obj: Engine.SceneObject|nil): string
+---@field GetRenderMs fun(): number
+---@field GetSampleFPS fun(): number
+---@field ClearAssetBundleCache fun()
+---@field WriteLog fun(path: string, content: string)
+---@overload fun(): AutoQARuntimeProfilerInterface
+AutoQARuntimeProfilerInterface = {}
+
 Base = {}
 
 ---Collections that C++ and scripts share: a change made by either is seen by both.
@@ -698,6 +727,7 @@ Engine.AnimatorUpdateMode = {}
 ---@class Engine.Application
 ---@field platform Engine.RuntimePlatform read-only
 ---@field isEditor boolean read-only
+---@field isDevelopmentBuild boolean read-only
 ---@field isFocused boolean read-only
 ---@field reachability Engine.NetworkReachability read-only
 ---@field dataPath string read-only
@@ -1956,6 +1986,11 @@ Engine.Phone.StoreProduct = {}
 ---@field AllLayers integer
 Engine.Physics = {}
 
+---The settings of 2D physics.
+---@class Engine.Physics2D
+---@field gravity Engine.Vector2
+Engine.Physics2D = {}
+
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
 ---@field hdr boolean
@@ -2348,6 +2383,7 @@ Engine.Screen = {}
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
+---@field textureProperties Base.Array_string read-only
 Engine.Shader = {}
 
 Engine.Skeleton = {}
@@ -3783,6 +3819,22 @@ EventDispatcher = {}
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
 
+---Files, folders and the system clipboard for tool scripts, and a component that counts the vertices and triangles of a test model.
+---@class FileDialogUtil : Base.Object
+---@field New fun(): FileDialogUtil
+---@field openReadMVGDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openWriteMVGDialog fun(finishCallBack: Base.Action_string|nil, formatEnum: integer)
+---@field openReadLuaFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field ReadFile fun(fileName: string): string
+---@field WriteFile fun(fileName: string|nil, data: string)
+---@field GetDirectoryFilesStr fun(path: string): string|nil
+---@field GetDirectoryFoldersStr fun(path: string): string|nil
+---@field CreateFolder fun(path: string)
+---@overload fun(): FileDialogUtil
+FileDialogUtil = {}
+
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
 ---@field IsFileExists fun(filePath: string): boolean
@@ -4642,6 +4694,14 @@ ScrollRectHelper = {}
 ---@field token string read-only
 ---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
+
+---The clipboard plug-in of the phone.
+---@class SystemClipboard : Base.Object
+---@field New fun(): SystemClipboard
+---@field SetText fun(text: string)
+---@field GetText fun(): string
+---@overload fun(): SystemClipboard
+SystemClipboard = {}
 
 Tamsel = {}
 

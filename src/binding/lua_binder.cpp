@@ -119,6 +119,10 @@ std::vector<Registered> Classes() {
         "Manager",
         "ScollRectBender3DEffect_Base",
         "VornBundleUpdater",
+        "AutoQARuntimProfilerInitParam",
+        "AutoQARuntimeProfilerInterface",
+        "FileDialogUtil",
+        "SystemClipboard",
 
         // Tweens.
         "Engine.Tweening.Tweener",
@@ -247,6 +251,7 @@ std::vector<Registered> Classes() {
         "Engine.CapsuleCollider",
         "Engine.MeshCollider",
         "Engine.Physics",
+        "Engine.Physics2D",
         "Engine.RaycastHit",
         "Engine.ParticleSystem",
         "Engine.ParticleSystemRenderer",

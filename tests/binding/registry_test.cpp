@@ -269,6 +269,14 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "Engine.Skeleton.SkinData",
     "Engine.Skeleton.SlotData",
     "Engine.Skeleton.SlotTimelines",
+    // The QA tools that test scenes place.
+    "AutoQA.RuntimeAssetObserver",
+    "AutoQAModlePlayer",
+    "ConsoleSimpleDemo",
+    "Example",
+    "MeshViewer",
+    "ShowConsole",
+    "VornProfilerSDK",
 };
 const std::set<std::string_view> kKeptFromScripts = {
     // The runtime's own bases, and the stems of generic types, whose instances go by their own names.
@@ -319,6 +327,8 @@ const std::set<std::string_view> kKeptFromScripts = {
     "OnButtonPressAction",
     "ResBehaviour",
     "WebHttpRequest.WebRequestHost",
+    "AutoQATickerHost",
+    "ConsoleCommandList",
     // Left out of the registry's list: scripts get them as values of members, or not at all.
     "AsyncLoadError",
     "EngineNetwork",
