@@ -90,6 +90,11 @@ Ref<Texture2D> FrameRenderer::Capture() {
     return picture;
 }
 
+void FrameRenderer::CaptureInto(RenderTexture& target) {
+    RenderTexture& screen = RenderTexture::OfScreen();
+    Graphics::BlitArea(&screen, {0, 1, 1, -1}, target, Rect::Between({}, target.Size()));
+}
+
 void FrameRenderer::Describe(Class<FrameRenderer>& type) {
     type.Function("Capture", &Capture).Variable("bufferScale", &BufferScale, &SetBufferScale);
 }
