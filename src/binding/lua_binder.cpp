@@ -92,6 +92,8 @@ std::vector<Registered> Classes() {
         "EventDispatcher",
         "VideoHelper",
         "PostProcessHanding",
+        "UIBackgroundBlur",
+        "ScreenFocusVFX",
         "EncryptHelper",
         "GameConst",
         "EventSystemInputSource",

@@ -124,7 +124,9 @@ void ScreenShotBlurEffect::ApplyGaussianBlur(Texture2D& picture) {
                     sum[3] += weight * pixel.a;
                 }
             }
-            const auto channel = [&](int index) { return static_cast<std::uint8_t>(sum[index] / kKernelSum); };
+            const auto channel = [&](int index) {
+                return static_cast<std::uint8_t>(sum[index] / kKernelSum);
+            };
             blurred[y * W + x] = {channel(0), channel(1), channel(2), channel(3)};
         }
     }

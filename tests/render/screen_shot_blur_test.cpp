@@ -85,8 +85,7 @@ TEST_F(ScreenShot, KeysRepeatTheStepsAndTwoBeforeAnyPictureOnlyLogs) {
     const std::size_t lines = world.log.Lines().size();
     TestInput::Key(static_cast<KeyCode>('2'));
     EXPECT_EQ(world.log.Lines().at(lines), "@@Alpha");
-    EXPECT_FALSE(std::filesystem::exists(ScreenShotBlurEffect::kFileName) &&
-                 Written()->Width() != 64);
+    EXPECT_FALSE(std::filesystem::exists(ScreenShotBlurEffect::kFileName) && Written()->Width() != 64);
     world.Step();
     ASSERT_TRUE(effect->screenShot);
     EXPECT_EQ(effect->screenShot->Width(), 64);
