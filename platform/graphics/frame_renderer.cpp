@@ -68,12 +68,19 @@ void DrawFrame() {
     } else {
         DrawCamerasScaled(screen, FrameRenderer::BufferScale());
     }
+    RenderTexture::SetActive(nullptr);
+}
+
+void FinishFrame() {
+    if (!Surface::IsOpen()) return;
+    RenderTexture& screen = RenderTexture::OfScreen();
     DrawOverlay(screen);
     Show(screen);
     RenderTexture::SetActive(nullptr);
 }
 
-const bool kHooked = (FrameLoop::At(Slot::Cameras) += &DrawFrame, true);
+const bool kHooked =
+    (FrameLoop::At(Slot::Cameras) += &DrawFrame, FrameLoop::At(Slot::Overlay) += &FinishFrame, true);
 
 }  // namespace
 
