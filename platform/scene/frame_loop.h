@@ -55,9 +55,9 @@ enum class Slot : std::uint16_t {
 
     PostProcessing = FirstSlot(Stage::Draw),  // next: the render pipeline's settings for this frame
     Cameras,                                  // the cameras draw the frame
-    DebugGui,  // the debug windows' hooks, after the cameras, so that nothing draws over what a hook renders
-    Overlay,   // the overlay, with the debug windows, then the frame is shown
-    ShakesOff,                          // the shakes come off again, before anything else sees them
+    DebugGui,   // the debug windows' hooks, after the cameras, so that nothing draws over what a hook renders
+    Overlay,    // the overlay, with the debug windows, then the frame is shown
+    ShakesOff,  // the shakes come off again, before anything else sees them
     TexturePool,
     AudioMix,
 
