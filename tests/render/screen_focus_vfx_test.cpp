@@ -2,6 +2,8 @@
 
 #include "base/game_time.h"
 #include "content/resources.h"
+#include "scene/cloning.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_screen.h"
 #include "support/widgets.h"
@@ -90,6 +92,22 @@ TEST_F(ScreenFocus, WithoutAMainCameraItWarnsAndStaysHidden) {
     lonely->ShowFocusEffect({0, 0, 5});
     EXPECT_THAT(world.log.Warnings(), Contains("cam == null || image == null || mat == null"));
     EXPECT_FALSE(lonely->showVFX);
+}
+
+TEST(ScreenFocusTemplate, ATemplateAsTheGuideWritesItWorks) {
+    ScriptWorld world;
+    InstallUnchecked({{"Resources/Test/Focus.prefab", R"({"components": {
+        "Image": {"material": "Resources/Materials/ScreenFocus.mat"},
+        "ScreenFocusVFX": {"effectTemplate": "Resources/Prefabs/ScreenFocusRing.prefab",
+                           "baseColor": "#000000c0", "radius": 0.15}}})"}});
+    const Ref<SceneObject> made = Instantiate(*Resources::Load<SceneObject>("Test/Focus"));
+    const Ref<ScreenFocusVFX> focus = made->GetComponent<ScreenFocusVFX>();
+    ASSERT_TRUE(focus);
+    EXPECT_TRUE(focus->effectTemplate);
+    EXPECT_FLOAT_EQ(focus->radius, 0.15f);
+    EXPECT_NEAR(focus->maxAlpha, 0.75f, 0.01f);
+    ASSERT_TRUE(focus->mat);
+    EXPECT_EQ(focus->mat->GetShader()->Name(), "UI/ScreenFocus");
 }
 
 }  // namespace
