@@ -38,7 +38,9 @@ void ScreenFocusVFX::Awake() {
     image = GetSceneObject().GetComponent<Image>();
     if (image) {
         image->SetEnabled(true);
-        mat = image->GetMaterial();
+        // Only a material of its own: the ring's values written into the default one would tint and hide
+        // every graphic that draws with it.
+        if (image->GetMaterial() != Graphic::DefaultMaterial()) mat = image->GetMaterial();
     }
     mainCam = Camera::Main();
     Push();

@@ -42,8 +42,9 @@ Ref<Texture2D> PictureOf(int width, int height, const std::vector<Color32>& pixe
 }  // namespace
 
 void ScreenShotBlurEffect::Awake() {
-    if (!rawImage) rawImage = GetSceneObject().GetComponent<RawImage>();
-    if (!rawImage) rawImage = GetSceneObject().GetComponentInChildren<RawImage>(Include::Inactive);
+    Ref<RawImage> found = GetSceneObject().GetComponent<RawImage>();
+    if (!found) found = GetSceneObject().GetComponentInChildren<RawImage>(Include::Inactive);
+    if (found) rawImage = found;
     SetShown(false);
 }
 

@@ -94,6 +94,16 @@ TEST_F(ScreenFocus, WithoutAMainCameraItWarnsAndStaysHidden) {
     EXPECT_FALSE(lonely->showVFX);
 }
 
+TEST_F(ScreenFocus, AnImageWithoutAMaterialOfItsOwnLeavesTheSharedOneAlone) {
+    const Color shared = Graphic::DefaultMaterial()->GetColor(PropertyId("_Color"));
+    const Ref<Image> bare = AddWidget<Image>(*canvas, {0, 0, 10, 10});
+    const Ref<ScreenFocusVFX> overlay = bare->GetSceneObject().AddComponent<ScreenFocusVFX>();
+    EXPECT_FALSE(overlay->mat);
+    overlay->ShowFocusEffect({0, 0, 5});
+    EXPECT_THAT(world.log.Warnings(), Contains("cam == null || image == null || mat == null"));
+    EXPECT_EQ(Graphic::DefaultMaterial()->GetColor(PropertyId("_Color")), shared);
+}
+
 TEST(ScreenFocusTemplate, ATemplateAsTheGuideWritesItWorks) {
     ScriptWorld world;
     InstallUnchecked({{"Resources/Test/Focus.prefab", R"({"components": {
