@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "graphics/camera.h"
+#include "host/application.h"
 #include "support/script_world.h"
 #include "support/temporary_folder.h"
 #include "support/test_input.h"
@@ -111,6 +112,37 @@ TEST_F(ScreenShot, AnUnwritableFolderIsLoggedAndTheImageStillShows) {
     EXPECT_THAT(world.log.Errors(), Contains(HasSubstr("screenshot.png was not written")));
     EXPECT_TRUE(effect->rawImage->Enabled());
     EXPECT_EQ(effect->rawImage->GetTexture(), effect->screenShot);
+}
+
+// The project folder is the one above the data folder.
+TEST(SceneShotSaving, TheSaveButtonWritesTheTargetIntoTheProjectsShots) {
+    ScriptWorld world;
+    TestScreen screen(200, 100);
+    const Ref<RenderTexture> target = New<RenderTexture>(4, 2);
+    target->Clear({0, 0, 4, 2}, Color{1, 0, 0, 1});
+    target->Clear({0, 1, 4, 1}, Color{0, 0, 1, 1});
+    const Ref<SceneShot> shot = SceneObject::Create("Shot")->AddComponent<SceneShot>();
+    shot->fileName = "stage";
+    shot->rt = target;
+    world.Step(2);
+    TestInput::Tap({100, 100 - 40});
+    world.Step();
+    const std::string path =
+        (std::filesystem::path(Application::DataPath()).parent_path() / "Assets/Art/SceneShots/stage.png")
+            .string();
+    EXPECT_THAT(world.log.Lines(), Contains("Save Path: " + path));
+    EXPECT_THAT(world.log.Lines(), Contains("Texture 'stage' Saved!"));
+    const Ref<Texture2D> saved = Texture2D::Decode(ReadFile(path));
+    EXPECT_EQ(saved->Width(), 4);
+    EXPECT_EQ(saved->GetPixel32(0, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(saved->GetPixel32(0, 1), (Color32{0, 0, 255, 255}));
+
+    // Without a target the press ends with the error, which the frame logs.
+    EXPECT_THAT(world.log.Errors(), IsEmpty());
+    shot->rt = nullptr;
+    TestInput::Tap({100, 100 - 40});
+    world.Step();
+    EXPECT_THAT(world.log.Errors(), Contains(HasSubstr("SceneShot has no render target to save")));
 }
 
 TEST(ScreenShotSteps, ReductionSamplesTheMiddleOfEachBlock) {
