@@ -213,12 +213,25 @@ TEST_F(UIBlur, TheBattleCameraAtItsPathWinsOverTheTaggedOne) {
 
 // Sizes that shift to nothing still blur, into a side of at least 1.
 TEST_F(UIBlur, IterationCountsAndTinySourcesFollowTheChain) {
-    const Ref<RenderTexture> source = New<RenderTexture>(32, 32);
-    Graphics::Blit(&Texture2D::White(), source);
-    for (const int iterations : {-1, 0, 1, 3, 4, 20}) {
-        PostProcessingUI::UIBlur(source, source, 0.025f, iterations, 2);
-        EXPECT_EQ(RenderTexture::TemporariesInUse(), 0) << iterations;
+    // A sharp edge, blurred anew from the same picture for each count.
+    const Ref<Texture2D> edge = New<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 32; x < 64; ++x) edge->SetPixel32(x, y, {255, 255, 255, 255});
     }
+    edge->Apply();
+    const auto blurred = [&](int iterations) {
+        const Ref<RenderTexture> picture = New<RenderTexture>(64, 64);
+        Graphics::Blit(edge, picture);
+        PostProcessingUI::UIBlur(picture, picture, 0.2f, iterations, 2);
+        EXPECT_EQ(RenderTexture::TemporariesInUse(), 0) << iterations;
+        return picture->Read({0, 0, 64, 64});
+    };
+    const std::vector<Color32> none = blurred(1);
+    EXPECT_EQ(blurred(0), none);
+    EXPECT_EQ(blurred(-3), none);
+    EXPECT_NE(blurred(3), none);
+    EXPECT_NE(blurred(4), blurred(3));
+    EXPECT_EQ(blurred(20), blurred(8));
     const Ref<RenderTexture> tiny = New<RenderTexture>(3, 5);
     Graphics::Blit(&Texture2D::White(), tiny);
     PostProcessingUI::UIBlur(tiny, tiny, 0.025f, 8, 4);
