@@ -240,35 +240,6 @@ AttributionSDK = {}
 ---@field Instance AudioManager read-only
 AudioManager = {}
 
----The parameters of one sampling run.
----@class AutoQARuntimProfilerInitParam : Base.Object
----@field New fun(): AutoQARuntimProfilerInitParam
----@field EVERYFRAME integer
----@field sampleResultsSaveFolderPath string
----@field memorySampleRate integer
----@field meshSampleRate integer
----@field textureSampleRate integer
----@field functionCodeSampleRate integer
----@field fillPssMemoryCost integer
----@overload fun(): AutoQARuntimProfilerInitParam
-AutoQARuntimProfilerInitParam = {}
-
----What QA scripts call: sampling runs of the runtime profiler, what one object costs in textures, meshes and vertices, the last frame's rate and render time, and a few helpers for test scenes.
----@class AutoQARuntimeProfilerInterface : Base.Object
----@field New fun(): AutoQARuntimeProfilerInterface
----@field StartSample fun(param: AutoQARuntimProfilerInitParam|nil)
----@field EndSample fun()
----@field EnterResourceTestScene fun()
----@field GetRelativeTextureMemoryCost fun(obj: Engine.SceneObject|nil): string
----@field GetRelativeMeshMemoryCost fun(obj: Engine.SceneObject|nil): string
----@field GetRelativeMeshVertexCount fun(obj: Engine.SceneObject|nil): string
----@field GetRenderMs fun(): number
----@field GetSampleFPS fun(): number
----@field ClearAssetBundleCache fun()
----@field WriteLog fun(path: string, content: string)
----@overload fun(): AutoQARuntimeProfilerInterface
-AutoQARuntimeProfilerInterface = {}
-
 Base = {}
 
 ---Collections that C++ and scripts share: a change made by either is seen by both.
@@ -521,6 +492,12 @@ Drux = {}
 ---@field cellCount integer
 Drux.DruxTableView = {}
 
+---A text that draws emoji from one atlas inside its own mesh.
+---@class Drux.EmojiText : Engine.UI.Text
+---@field preferredWidth number read-only
+---@field preferredHeight number read-only
+Drux.EmojiText = {}
+
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
 ---@field ArrayEncrypt fun(table: table): string
@@ -727,7 +704,6 @@ Engine.AnimatorUpdateMode = {}
 ---@class Engine.Application
 ---@field platform Engine.RuntimePlatform read-only
 ---@field isEditor boolean read-only
----@field isDevelopmentBuild boolean read-only
 ---@field isFocused boolean read-only
 ---@field reachability Engine.NetworkReachability read-only
 ---@field dataPath string read-only
@@ -1986,11 +1962,6 @@ Engine.Phone.StoreProduct = {}
 ---@field AllLayers integer
 Engine.Physics = {}
 
----The settings of 2D physics.
----@class Engine.Physics2D
----@field gravity Engine.Vector2
-Engine.Physics2D = {}
-
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
 ---@field hdr boolean
@@ -2383,7 +2354,6 @@ Engine.Screen = {}
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
----@field textureProperties Base.Array_string read-only
 Engine.Shader = {}
 
 Engine.Skeleton = {}
@@ -2775,6 +2745,31 @@ Engine.Touch = {}
 ---@field IntToEnum fun(value: number): Engine.TouchPhase
 Engine.TouchPhase = {}
 
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard : Base.Object
+---@field onDevice boolean
+---@field text string
+---@field visible boolean read-only
+---@field wasCanceled boolean read-only
+---@field kind Engine.TouchScreenKeyboard.Kind read-only
+---@field hidesTextLine boolean
+---@field Close fun(self: Engine.TouchScreenKeyboard)
+Engine.TouchScreenKeyboard = {}
+
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard.Kind
+---@field Default Engine.TouchScreenKeyboard.Kind
+---@field Ascii Engine.TouchScreenKeyboard.Kind
+---@field Digits Engine.TouchScreenKeyboard.Kind
+---@field Decimal Engine.TouchScreenKeyboard.Kind
+---@field Phone Engine.TouchScreenKeyboard.Kind
+---@field Email Engine.TouchScreenKeyboard.Kind
+---@field Address Engine.TouchScreenKeyboard.Kind
+---@field Search Engine.TouchScreenKeyboard.Kind
+---@field ToInt fun(self: Engine.TouchScreenKeyboard.Kind): integer
+---@field IntToEnum fun(value: number): Engine.TouchScreenKeyboard.Kind
+Engine.TouchScreenKeyboard.Kind = {}
+
 ---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
 ---@class Engine.TrailRenderer : Engine.Renderer
 ---@field Clear fun(self: Engine.TrailRenderer)
@@ -3061,6 +3056,15 @@ Engine.UI.Dropdown.DropdownEvent = {}
 ---@overload fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
 
+---A text box that keeps rich-text tags.
+---@class Engine.UI.EmojiInputField : Engine.UI.InputField
+---@field realText string
+---@field text string read-only
+---@field isMobileInputOpen boolean read-only
+---@field onValidateInput Engine.UI.EmojiInputField.OnValidateInput
+---@field onInputFieldSelectedChange Engine.UI.EmojiInputField.OnInputFieldSelectedChange
+Engine.UI.EmojiInputField = {}
+
 ---A widget that its canvas draws and that pointers can hit.
 ---@class Engine.UI.Graphic : Engine.UI.Widget
 ---@field color Engine.Color
@@ -3164,6 +3168,7 @@ Engine.UI.Image.ImageType = {}
 
 ---A box to type in.
 ---@class Engine.UI.InputField : Engine.UI.Selectable
+---@field GetLength fun(self: Engine.UI.InputField): integer
 ---@field ActivateInputField fun(self: Engine.UI.InputField)
 ---@field DeactivateInputField fun(self: Engine.UI.InputField)
 ---@field SelectRange fun(self: Engine.UI.InputField, anchor: integer, caret: integer)
@@ -3186,7 +3191,36 @@ Engine.UI.Image.ImageType = {}
 ---@field onEndEdit Engine.UI.InputField.SubmitEvent
 ---@field onValidateInput Engine.UI.InputField.OnValidateInput
 ---@field caretPosition integer
----@field selectionAnchorPosition integer read-only
+---@field selectionAnchorPosition integer
+---@field selectionFocusPosition integer
+---@field MoveTextStart fun(self: Engine.UI.InputField, shift: boolean)
+---@field MoveTextEnd fun(self: Engine.UI.InputField, shift: boolean)
+---@field ForceLabelUpdate fun(self: Engine.UI.InputField)
+---@field ProcessEvent fun(self: Engine.UI.InputField, keyCode: integer, shift?: boolean, control?: boolean, alt?: boolean) shift = false; control = false; alt = false
+---@field OnBeginDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnUpdateSelected fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSelect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnDeselect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSubmit fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field Rebuild fun(self: Engine.UI.InputField)
+---@field LayoutComplete fun(self: Engine.UI.InputField)
+---@field GraphicUpdateComplete fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputHorizontal fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputVertical fun(self: Engine.UI.InputField)
+---@field minWidth number read-only
+---@field preferredWidth number read-only
+---@field flexibleWidth number read-only
+---@field minHeight number read-only
+---@field preferredHeight number read-only
+---@field flexibleHeight number read-only
+---@field layoutPriority integer read-only
+---@field touchScreenKeyboard Engine.TouchScreenKeyboard read-only
+---@field keyboardType Engine.TouchScreenKeyboard.Kind
+---@field shouldHideMobileInput boolean
 ---@field multiLine boolean read-only
 ---@field isFocused boolean read-only
 ---@field wasCanceled boolean read-only
@@ -3819,22 +3853,6 @@ EventDispatcher = {}
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
 
----Files, folders and the system clipboard for tool scripts, and a component that counts the vertices and triangles of a test model.
----@class FileDialogUtil : Base.Object
----@field New fun(): FileDialogUtil
----@field openReadMVGDialog fun(finishCallBack: Base.Action_string|nil)
----@field openWriteMVGDialog fun(finishCallBack: Base.Action_string|nil, formatEnum: integer)
----@field openReadLuaFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field ReadFile fun(fileName: string): string
----@field WriteFile fun(fileName: string|nil, data: string)
----@field GetDirectoryFilesStr fun(path: string): string|nil
----@field GetDirectoryFoldersStr fun(path: string): string|nil
----@field CreateFolder fun(path: string)
----@overload fun(): FileDialogUtil
-FileDialogUtil = {}
-
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
 ---@field IsFileExists fun(filePath: string): boolean
@@ -4004,6 +4022,67 @@ GameApp.DataBinder.ValueType = {}
 ---@field value any
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
+
+GameApp.EmojiText = {}
+
+---A text whose tags become objects that the scripts fill: "<t=icon,...>", "<t=emoji,...>" and "<t=button,...>" leave a blank placeholder in the line, "<t=link,text=...>" a coloured run.
+---@class GameApp.EmojiText.EmojiText : Engine.UI.Text
+---@field GetMeshedTextLength fun(input: string|nil): integer
+---@field GetParsedText fun(sourceString: string|nil, tagsCall: Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData|nil): string|nil
+---@field CreateEmoji fun(self: GameApp.EmojiText.EmojiText, tagData: GameApp.EmojiText.TagData|nil)
+---@field onCreateIcon Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateButton Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateEmoji Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateLink Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field text string
+GameApp.EmojiText.EmojiText = {}
+
+---The records of the rich-text tag language.
+---@class GameApp.EmojiText.TagData : Base.Object
+---@field SetStartPosition fun(self: GameApp.EmojiText.TagData, pos: Engine.Vector3)
+---@field AddBound fun(self: GameApp.EmojiText.TagData, bound: Engine.Vector4)
+---@field ClearBound fun(self: GameApp.EmojiText.TagData)
+---@field New fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+---@field ICON_SCALE number
+---@field EMOJI_SCALE number
+---@field BUTTON_SCALE number
+---@field TYPE_UNDERLINE string
+---@field TYPE_ICON string
+---@field TYPE_EMOJI string
+---@field TYPE_BUTTON string
+---@field TYPE_LINK string
+---@field KEY_TYPE string
+---@field KEY_T string
+---@field KEY_ID string
+---@field KEY_TEXT string
+---@field KEY_COLOR string
+---@field KEY_CONTENT string
+---@field KEY_UNDERLINE string
+---@field KEY_UNDERLINE_COLOR string
+---@field KEY_UNDERLINE_HEIGHT string
+---@field PopulateText string|nil read-only
+---@field StartPosition Engine.Vector3
+---@field Size Engine.Vector2 read-only
+---@field FontSize integer read-only
+---@field PropDict Base.Collections.Dictionary_string_string read-only
+---@field T string read-only
+---@field Id integer read-only
+---@field Type string|nil read-only
+---@field Color string|nil read-only
+---@field Text string|nil read-only
+---@field Content string|nil read-only
+---@field HasUnderline boolean read-only
+---@field UnderlineHeight number read-only
+---@field UnderlineColor string|nil read-only
+---@field UseQuad boolean read-only
+---@field EndIndex integer read-only
+---@field Valid boolean
+---@field HostLength integer read-only
+---@field BoundList Base.Collections.List_Engine_Vector4 read-only
+---@field StartIndex integer
+---@field MatchText string
+---@overload fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+GameApp.EmojiText.TagData = {}
 
 GameApp.Input = {}
 
@@ -4607,6 +4686,14 @@ ScheduledEvent = {}
 ---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
 SchedulerManager = {}
 
+---Draws attention to one point of the scene: a full-screen UI image whose material draws a ring around the point's place on the screen, faded in and out in unscaled time, and a short-lived copy of an effect template at the same place.
+---@class ScreenFocusVFX : Engine.Behaviour
+---@field ShowFocusEffect fun(self: ScreenFocusVFX, targetPos: Engine.Vector3)
+---@field HideFocusEffect fun(self: ScreenFocusVFX)
+---@field fadeInTime number
+---@field fadeOutTime number
+ScreenFocusVFX = {}
+
 Script = {}
 
 ---Where Lua's scripts come from.
@@ -4694,14 +4781,6 @@ ScrollRectHelper = {}
 ---@field token string read-only
 ---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
-
----The clipboard plug-in of the phone.
----@class SystemClipboard : Base.Object
----@field New fun(): SystemClipboard
----@field SetText fun(text: string)
----@field GetText fun(): string
----@overload fun(): SystemClipboard
-SystemClipboard = {}
 
 Tamsel = {}
 
@@ -4796,6 +4875,26 @@ ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
 
+---Still pictures of what lies behind a screen, shown in the raw image of the screen's object: the main and UI cameras rendered once into the shared UI target and blurred (UIBackgroundBlur), up to four cameras into a target of its own, blurred if it likes and greyed (UIBackgroundBluFixed), or into the shared target plainly and greyed (UISnapShot).
+---@class UIBackgroundBlur : Engine.Behaviour
+---@field interpolation number
+---@field iterations integer
+---@field enableSceneUICamera boolean
+---@field enableCharacterCamera boolean
+---@field enableMainCamera boolean
+---@field enableUICamera boolean
+---@field UICamera Engine.Camera read-only
+---@field MainCamera Engine.Camera read-only
+UIBackgroundBlur = {}
+
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class UITypewriter : Engine.Behaviour
+---@field StartWriter fun(self: UITypewriter, totalString: string|nil)
+---@field FinishWriter fun(self: UITypewriter)
+---@field RegisterOnFinish fun(self: UITypewriter, onFinish: Base.Action|nil)
+---@field charsPerSecond number
+UITypewriter = {}
+
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
 ---@field Int fun(o: any|nil): integer
@@ -4887,57 +4986,6 @@ VornButton.ButtonClickedEvent = {}
 ---@field OnSlide Base.Action_int
 VornDirectSlideHandler = {}
 
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
----@class VornImage : Engine.UI.Image
----@field SetColor fun(self: VornImage, colors: Base.Array_Engine_Color)
----@field SetColorA fun(self: VornImage, color: Engine.Color)
----@field SetColorB fun(self: VornImage, color: Engine.Color)
----@field SetColorC fun(self: VornImage, color: Engine.Color)
----@field GetMaterialProps fun(self: VornImage)
----@field UpdateMaterialProps fun(self: VornImage)
----@field SetNativeSize fun(self: VornImage)
----@field Update fun(self: VornImage)
----@field ResetColorGradientParams fun(self: VornImage)
----@field alphaRaycast boolean
----@field selectedEffectIdx number
----@field enableOverlayTexture boolean
----@field _Color Engine.Color
----@field enableAnimation boolean
----@field clip boolean
----@field antiAliasing boolean
----@field antiAliasingSize number
----@field blurInside boolean
----@field flipDirection VornImage.FlipDirection
----@field gradientMode VornImage.ImageGradientMode
-VornImage = {}
-
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
----@class VornImage.FlipDirection
----@field None VornImage.FlipDirection
----@field Horziontal VornImage.FlipDirection
----@field Vertical VornImage.FlipDirection
----@field FourCorner VornImage.FlipDirection
----@field HorizontalNotCopy VornImage.FlipDirection
----@field VerticalNotCopy VornImage.FlipDirection
----@field DiagonalNotCopy VornImage.FlipDirection
----@field ToInt fun(self: VornImage.FlipDirection): integer
----@field IntToEnum fun(value: number): VornImage.FlipDirection
-VornImage.FlipDirection = {}
-
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
----@class VornImage.ImageGradientMode
----@field None VornImage.ImageGradientMode
----@field HorziontalHalf VornImage.ImageGradientMode
----@field VerticalHalf VornImage.ImageGradientMode
----@field HorziontalFull VornImage.ImageGradientMode
----@field VerticalFull VornImage.ImageGradientMode
----@field HorziontalThreeSegement VornImage.ImageGradientMode
----@field VerticalThreeSegement VornImage.ImageGradientMode
----@field OnlyFlipPart VornImage.ImageGradientMode
----@field ToInt fun(self: VornImage.ImageGradientMode): integer
----@field IntToEnum fun(value: number): VornImage.ImageGradientMode
-VornImage.ImageGradientMode = {}
-
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
 ---@field SetString fun(val: string)
@@ -5024,6 +5072,16 @@ VornToggleGroup.ActiveView = {}
 ---@overload fun(): WemboSDK
 WemboSDK = {}
 
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class WorldTextAdapter : Engine.Behaviour
+---@field SetOutline fun(self: WorldTextAdapter, c: Engine.Color)
+---@field preferFontSize integer
+---@field minFontSize integer
+---@field maxLen integer
+---@field m_Outline Engine.Color
+---@field text string
+WorldTextAdapter = {}
+
 ---@alias AsyncLoadCallback fun(a1: AsyncLoadResult, a2: string)
 
 ---@alias Base.Action fun()
@@ -5047,6 +5105,8 @@ WemboSDK = {}
 ---@alias Base.Action_Engine_Renderer fun(a1: Engine.Renderer)
 
 ---@alias Base.Action_Engine_SceneObject fun(a1: Engine.SceneObject)
+
+---@alias Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData fun(a1: Engine.SceneObject, a2: GameApp.EmojiText.TagData)
 
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
@@ -5122,6 +5182,8 @@ WemboSDK = {}
 
 ---@alias Engine.Events.Listener fun()
 
+---@alias Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData fun(a1: Base.Collections.List_GameApp_EmojiText_TagData)
+
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene fun(a1: Engine.SceneManagement.Scene)
 
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene_Engine_SceneManagement_LoadSceneMode fun(a1: Engine.SceneManagement.Scene, a2: Engine.SceneManagement.LoadSceneMode)
@@ -5159,6 +5221,10 @@ WemboSDK = {}
 ---@alias Engine.Tweening.TweenCallback fun()
 
 ---@alias Engine.Tweening.TweenCallback_int fun(a1: integer)
+
+---@alias Engine.UI.EmojiInputField.OnInputFieldSelectedChange fun(a1: boolean)
+
+---@alias Engine.UI.EmojiInputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
 ---@alias Engine.UI.InputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
@@ -5304,8 +5370,12 @@ WemboSDK = {}
 ---@field [integer] Engine.UI.Dropdown.Option
 ---@class Base.Collections.List_Engine_UI_Graphic : Base.Collections.List
 ---@field [integer] Engine.UI.Graphic
+---@class Base.Collections.List_Engine_Vector4 : Base.Collections.List
+---@field [integer] Engine.Vector4
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
+---@class Base.Collections.List_GameApp_EmojiText_TagData : Base.Collections.List
+---@field [integer] GameApp.EmojiText.TagData
 ---@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
 ---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
 ---@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List

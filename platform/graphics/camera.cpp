@@ -142,6 +142,7 @@ Ray Camera::RayFromScreenPoint(Vector2 point) const {
 }
 
 void Camera::Render() {
+    if (s_bringUpToDate) s_bringUpToDate();
     RenderInto(targetTexture ? *targetTexture : RenderTexture::OfScreen());
 }
 

@@ -77,12 +77,19 @@ void DrawFrame() {
     } else {
         DrawCamerasScaled(screen, FrameRenderer::BufferScale());
     }
+    RenderTexture::SetActive(nullptr);
+}
+
+void FinishFrame() {
+    if (!Surface::IsOpen()) return;
+    RenderTexture& screen = RenderTexture::OfScreen();
     DrawOverlay(screen);
     Show(screen);
     RenderTexture::SetActive(nullptr);
 }
 
-const bool kHooked = (FrameLoop::At(Slot::Cameras) += &DrawFrame, true);
+const bool kHooked =
+    (FrameLoop::At(Slot::Cameras) += &DrawFrame, FrameLoop::At(Slot::Overlay) += &FinishFrame, true);
 
 }  // namespace
 
@@ -97,6 +104,11 @@ Ref<Texture2D> FrameRenderer::Capture() {
     for (Color32& pixel : pixels) pixel.a = 255;
     std::memcpy(picture->Bytes().data(), pixels.data(), picture->Bytes().size());
     return picture;
+}
+
+void FrameRenderer::CaptureInto(RenderTexture& target) {
+    RenderTexture& screen = RenderTexture::OfScreen();
+    Graphics::BlitArea(&screen, {0, 1, 1, -1}, target, Rect::Between({}, target.Size()));
 }
 
 void FrameRenderer::Describe(Class<FrameRenderer>& type) {

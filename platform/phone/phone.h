@@ -7,13 +7,15 @@
 
 namespace vorn {
 
-// A class of the phone's, with static methods.
+// A class of the phone's, with static methods and fields.
 class PhoneClass {
 public:
     virtual ~PhoneClass() = default;
 
     // The arguments are texts, booleans, integers and nil. A method that has no text to give gives "".
     virtual std::string Call(std::string_view method, Arguments arguments) = 0;
+    // Throws for a field that the class lacks, or that holds no integer.
+    virtual int GetStaticInt(std::string_view field);
 };
 
 // An object of the phone's: one that a constructor made, or that a static field holds.

@@ -97,6 +97,8 @@ std::vector<Registered> Classes() {
         "EventDispatcher",
         "VideoHelper",
         "PostProcessHanding",
+        "UIBackgroundBlur",
+        "ScreenFocusVFX",
         "EncryptHelper",
         "GameConst",
         "EventSystemInputSource",

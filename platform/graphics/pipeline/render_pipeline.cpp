@@ -244,8 +244,9 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
         visible.Collect(&camera);
     }
     if (PixelArea::Nearest(viewport).width < 1 || PixelArea::Nearest(viewport).height < 1) return;
+    // A target without depth is drawn through a frame of its own, which has one.
     const bool direct = lists->renderer.Passes().empty() && lists->effects.empty() && !hdr && scale == 1 &&
-                        samples == 1 && !data.postProcessing;
+                        samples == 1 && !data.postProcessing && target.HasDepth();
     if (direct) {
         const RenderView view{&target, viewport, camera.WorldToView(), camera.Projection()};
         ClearAndDrawSky(camera, data, view);

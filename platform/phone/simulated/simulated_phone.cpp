@@ -2,6 +2,7 @@
 // "phone.*" pick what each of its parts answers.
 
 #include "base/immortal.h"
+#include "base/settings.h"
 #include "phone/simulated/simulated_libraries.h"
 #include "phone/simulated/simulated_objects.h"
 #include "phone/simulated/simulated_services.h"
@@ -10,9 +11,25 @@
 namespace vorn {
 namespace {
 
+// The system's version: its API level comes from the setting "phone.sdk_int".
+class SimulatedVersion final : public PhoneClass {
+public:
+    static constexpr std::string_view kName = "android.os.Build$VERSION";
+
+    std::string Call(std::string_view method, Arguments) override {
+        throw Error("{} has no method {}", kName, method);
+    }
+
+    int GetStaticInt(std::string_view field) override {
+        if (field != "SDK_INT") return PhoneClass::GetStaticInt(field);
+        return Settings::Integer("phone.sdk_int");
+    }
+};
+
 class SimulatedPhone final : public Phone {
 public:
     PhoneClass* Bind(std::string_view className) override {
+        if (className == SimulatedVersion::kName) return &m_version;
         for (SimulatedLibrary* library :
              std::array<SimulatedLibrary*, 3>{&m_account, &m_tracking, &m_support}) {
             if (library->Provides(className)) return library;
@@ -41,6 +58,7 @@ public:
     MailService& Mail() override { return m_mail; }
 
 private:
+    SimulatedVersion m_version;
     SimulatedAccount m_account;
     SimulatedTracking m_tracking;
     SimulatedSupport m_support;
@@ -55,6 +73,10 @@ private:
 };
 
 }  // namespace
+
+int PhoneClass::GetStaticInt(std::string_view field) {
+    throw Error("the phone's class has no integer field {}", field);
+}
 
 Phone& Phone::Instance() {
     return Global<SimulatedPhone>();
