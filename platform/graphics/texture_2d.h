@@ -26,7 +26,7 @@ public:
     TextureFormat Format() const { return m_format; }
     void SetMipmaps(bool mipmaps);
 
-    std::span<std::uint8_t> Bytes() { return m_bytes; }
+    std::span<std::uint8_t> Bytes();
     // Clears it.
     void Resize(int width, int height);
     // Has the changes to its pixels drawn.
@@ -55,6 +55,9 @@ public:
 private:
     void Upload() override;
     bool HasMipmaps() const override { return m_mipmaps; }
+    // Its size stays, and its pixels come back from its file.
+    bool ReleaseContents() override;
+    void TakeContents(Asset& fresh) override;
     int BytesPerPixel() const { return m_format == TextureFormat::Alpha8 ? 1 : 4; }
     std::size_t OffsetOf(int x, int y) const;
 
