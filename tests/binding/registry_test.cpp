@@ -105,6 +105,10 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "VornTabGroup.TabGroupEvent",
     "VornText.TextType",
     "VornUpdaterPanel",
+    "VirtualTexture3d",
+    "VirtualTextureDisplay",
+    "VirtualTextureScriptable",
+    "VirtualTextureUI",
     "WemboTrace.WemboTraceObject",
     // The packer's settings, which only the build side reads.
     "Packer.Work.AssetPackRule",
