@@ -3,6 +3,7 @@
 #include "content/resources.h"
 #include "core/facade.h"
 #include "graphics/camera.h"
+#include "graphics/graphics.h"
 #include "resources/res_manager.h"
 #include "support/packed_source.h"
 #include "support/test_screen.h"
@@ -68,6 +69,10 @@ Files Source() {
                 {"Assets/Map/Exact.asset", Grid(AllTiles(), kRows * kTile)},
                 {"Assets/Map/Zero.asset", Grid(AllTiles(), kRows * kTile, 0)},
                 {"Assets/Map/Short.asset", Grid({TilePath(0, 0)})}};
+    std::vector<std::string> holes = AllTiles();
+    holes[1] = "Assets/Map/Tiles/gone.png";
+    holes[2] = "Assets/Map/Grid.asset";
+    files["Assets/Map/Holes.asset"] = Grid(holes);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             files[TilePath(row, column)] = SolidPng(kTile, kTile, TileColor(row, column));
@@ -222,6 +227,28 @@ TEST_F(VirtualTextures, AReleasedTileIsUnloadedAndADestroyedDisplayGivesEverythi
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
     for (const Ref<Texture>& tile : held) EXPECT_TRUE(tile && tile->IsUnloaded());
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(VirtualTextures, ATileThatDoesNotLoadKeepsItsLowResolutionPart) {
+    const Ref<VirtualTexture3d> display = Display("Assets/Map/Holes.asset");
+    StepUntil([&] {
+        const VirtualTexture* texture = display->Texture();
+        return texture && texture->Tile(0, 0).IsLoadDone() && texture->Tile(1, 2).IsLoadDone();
+    });
+    Step(3);
+    EXPECT_TRUE(IsNear(Slot(*display, 0, 0), TileColor(0, 0), 3));
+    EXPECT_TRUE(IsNear(Slot(*display, 0, 1), LowColor(0, 1), 3));
+    EXPECT_TRUE(IsNear(Slot(*display, 0, 2), LowColor(0, 2), 3));
+    EXPECT_TRUE(IsNear(Slot(*display, 1, 1), TileColor(1, 1), 3));
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr("gone.png")));
+
+    // Those two are drawn again each frame, besides the quad, and nothing else is.
+    const std::int64_t before = Graphics::DrawCount();
+    Step();
+    display->GetSceneObject().SetActive(false);
+    const std::int64_t withHoles = Graphics::DrawCount() - before;
+    Step();
+    EXPECT_EQ(withHoles - (Graphics::DrawCount() - before - withHoles), 2 + 1);
 }
 
 TEST_F(VirtualTextures, AGridThatCannotBeShownIsReportedOnceAndShowsNothing) {
