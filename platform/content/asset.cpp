@@ -50,7 +50,7 @@ void Asset::EnsureLoaded() const {
     // Reading its contents back changes no more than what it shows.
     Asset& self = const_cast<Asset&>(*this);
     self.m_unloaded = false;
-    const Ref<Asset> fresh = m_origin();
+    const Ref<Asset> fresh = m_origin ? m_origin() : nullptr;
     if (!fresh || &fresh->GetType() != &GetType()) {
         throw Error("{} cannot be read again: its file is gone", ToString());
     }

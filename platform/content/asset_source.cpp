@@ -45,11 +45,14 @@ AssetSource::AssetSource() {
 }
 
 AssetSource::~AssetSource() {
-    // What it has unloaded can be read from nowhere else.
+    // What it has unloaded can be read from nowhere else, and from now on keeps its contents.
     for (const auto& file : m_files) {
         if (!file->imported) continue;
         for (const Ref<EngineObject>& object : file->imported->Objects()) {
-            if (const Ref<Asset> asset = object.As<Asset>()) Guarded([&] { asset->EnsureLoaded(); });
+            const Ref<Asset> asset = object.As<Asset>();
+            if (!asset) continue;
+            Guarded([&] { asset->EnsureLoaded(); });
+            asset->SetOrigin(nullptr);
         }
     }
     m_self.reset();

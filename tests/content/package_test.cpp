@@ -114,6 +114,8 @@ TEST_F(Packages, UnloadingKeepsOrDestroysWhatWasLoaded) {
         EXPECT_EQ(!text, loadedObjectsToo);
         if (text) {
             EXPECT_EQ(text->Text(), "a");
+            Resources::UnloadAsset(text);
+            EXPECT_FALSE(text->IsUnloaded());
         }
     }
 }
