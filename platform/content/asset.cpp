@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/immortal.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "base/types/class.h"
 #include "content/importer.h"
@@ -50,12 +51,15 @@ void Asset::EnsureLoaded() const {
     // Reading its contents back changes no more than what it shows.
     Asset& self = const_cast<Asset&>(*this);
     self.m_unloaded = false;
-    const Ref<Asset> fresh = m_origin ? m_origin() : nullptr;
-    if (!fresh || &fresh->GetType() != &GetType()) {
-        throw Error("{} cannot be read again: its file is gone", ToString());
+    try {
+        const Ref<Asset> fresh = m_origin ? m_origin() : nullptr;
+        if (!fresh || &fresh->GetType() != &GetType()) throw Error("its file is gone");
+        self.TakeContents(*fresh);
+        fresh->DestroyNow();
+    } catch (const std::exception& failure) {
+        Log::Error("{} cannot be read again: {}", ToString(), failure.what());
+        self.BlankContents();
     }
-    self.TakeContents(*fresh);
-    fresh->DestroyNow();
 }
 
 const std::string& TextAsset::Bytes() const {

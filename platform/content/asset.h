@@ -28,7 +28,8 @@ public:
     // For the import that made it: gives a fresh copy of it from its file, or nothing once the file is gone.
     using Origin = std::function<Ref<Asset>()>;
     void SetOrigin(Origin origin) { m_origin = std::move(origin); }
-    // Reads its contents again, if it has been unloaded. Every member that uses them calls it first.
+    // Reads its contents again, if it has been unloaded; a file that cannot be read is logged, and leaves it
+    // blank. Every member that uses them calls it first.
     void EnsureLoaded() const;
 
     static void Describe(Class<Asset, EngineObject>& type);
@@ -40,6 +41,8 @@ protected:
     virtual bool ReleaseContents() { return false; }
     // Takes those of a fresh copy of the same class, which is destroyed afterwards.
     virtual void TakeContents(Asset&) {}
+    // For a file that can no longer be read: empty contents that its members can still use.
+    virtual void BlankContents() {}
 
 private:
     Origin m_origin;

@@ -194,6 +194,10 @@ void Texture2D::TakeContents(Asset& fresh) {
     m_bytes.swap(copy.m_bytes);
 }
 
+void Texture2D::BlankContents() {
+    m_bytes.assign(OffsetOf(0, Height()), 0);
+}
+
 void Texture2D::Upload() {
     const bool alphaOnly = m_format == TextureFormat::Alpha8;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -58,6 +58,8 @@ private:
     // Its size stays, and its pixels come back from its file.
     bool ReleaseContents() override;
     void TakeContents(Asset& fresh) override;
+    // Transparent, at its size.
+    void BlankContents() override;
     int BytesPerPixel() const { return m_format == TextureFormat::Alpha8 ? 1 : 4; }
     std::size_t OffsetOf(int x, int y) const;
 

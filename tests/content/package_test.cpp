@@ -161,6 +161,18 @@ TEST_F(Packages, AnUnloadedAssetStaysValidForEveryHolderAndReadsItsFileAgain) {
     EXPECT_THROW(Resources::UnloadAsset(SceneObject::Create("Not an asset")), Error);
 }
 
+TEST_F(Packages, AnUnloadedAssetWhoseFileHasGoneBadIsLoggedAndLeftBlank) {
+    InstallUnchecked({{"Resources/Swatch.png", m_png}});
+    const Ref<Texture2D> swatch = Resources::Load<Texture2D>("Swatch");
+    ASSERT_TRUE(swatch);
+    Resources::UnloadAsset(swatch);
+    InstallUnchecked({{"Resources/Swatch.png", "no image at all"}});
+
+    EXPECT_EQ(swatch->GetPixel32(3, 1), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(swatch->Width(), 4);
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("Swatch"), HasSubstr("cannot be read again"))));
+}
+
 TEST_F(Packages, ACollectionFreesExactlyWhatNothingUses) {
     Install({{"Assets/Skin.png", m_png},
              {"Assets/Skin.mat", R"({"textures": {"_MainTex": "Assets/Skin.png"}})"},
