@@ -184,6 +184,11 @@ TEST_F(VirtualTextures, TheWindowShowsLowThenFullResolutionAndTheRightTilesAfter
     EXPECT_EQ(placement.x, 1);
     EXPECT_NEAR(placement.z, (0.3f * 64 - 16) / 48, 1e-5);
     EXPECT_NEAR(placement.w, -(0.25f * 48 - 0) / 32, 1e-5);
+    // So the quad shows the window from 4.8 pixels into its first column and 12 into its first row: where the
+    // tile of row 0 and column 1 was, that of row 1 and column 2 is.
+    AwaitTiles(*display, 0, 1);
+    EXPECT_TRUE(IsNear(TestScreen::Pixel(34, 40), TileColor(1, 2), 3))
+        << PrintToString(TestScreen::Pixel(34, 40));
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
@@ -277,7 +282,7 @@ TEST_F(VirtualTextures, TheUIDisplayShowsTheWindowInItsRawImage) {
     display->ProgressX = 0.3f;
     AwaitTiles(*display, 0, 1);
     TestScreen::Keep("virtual_texture_ui.png");
-    // Six by four tiles cover 96 x 64 and the grid's three rows; the offset is 3.2 of 80 pixels across.
+    // Six by four tiles cover 96 x 64 and the grid's three rows; the offset is 3.2 of 112 pixels across.
     EXPECT_EQ(display->Texture()->Rows(), 5);
     EXPECT_EQ(display->Texture()->Columns(), 7);
     EXPECT_EQ(image->GetTexture()->Width(), 7 * kTile);
