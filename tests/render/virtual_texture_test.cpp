@@ -245,7 +245,8 @@ TEST_F(VirtualTextures, ATileThatDoesNotLoadKeepsItsLowResolutionPart) {
     EXPECT_TRUE(IsNear(Slot(*display, 0, 1), LowColor(0, 1), 3));
     EXPECT_TRUE(IsNear(Slot(*display, 0, 2), LowColor(0, 2), 3));
     EXPECT_TRUE(IsNear(Slot(*display, 1, 1), TileColor(1, 1), 3));
-    EXPECT_THAT(log.Errors(), Contains(HasSubstr("gone.png")));
+    // Drawn again and again, it is asked for once.
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr("gone.png")).Times(1));
 
     // Those two are drawn again each frame, besides the quad, and nothing else is.
     const std::int64_t before = Graphics::DrawCount();
