@@ -3,6 +3,7 @@
 #include "base/game_time.h"
 #include "base/immortal.h"
 #include "base/log.h"
+#include "base/maths/scalar.h"
 #include "base/types/class.h"
 #include "physics/physics.h"
 #include "scene/scene_manager.h"
@@ -318,7 +319,7 @@ void ScenePlayableManager::Describe(Class<ScenePlayableManager>& type) {
 }
 
 int ScenePlayableUtil::GetCurvedInt(float factor, const Ref<AnimationCurve>& curve, float proc) {
-    return static_cast<int>(GetCurvedFloat(factor, curve, proc));
+    return ToInt(GetCurvedFloat(factor, curve, proc));
 }
 
 float ScenePlayableUtil::GetCurvedFloat(float factor, const Ref<AnimationCurve>& curve, float proc) {
