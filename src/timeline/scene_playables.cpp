@@ -270,8 +270,10 @@ void ScenePlayableManager::DeregisterUnReceived(const Ref<PlayableEvent>& event)
 void ScenePlayableManager::StoreUnReceived(const Ref<PlayableEvent>& event) {
     DropDelivered();
     std::vector<Ref<PlayableEvent>>& pending = _unReceivedDict[event->eventName];
+    // One that has reached a playable is spent, so it does not stand for a new one.
     const bool same = std::ranges::any_of(pending, [&](const Ref<PlayableEvent>& other) {
-        return other->triggerType == event->triggerType && other->triggerPosition == event->triggerPosition;
+        return other->deliveredFrame == 0 && other->triggerType == event->triggerType &&
+               other->triggerPosition == event->triggerPosition;
     });
     if (!same) pending.push_back(event);
 }

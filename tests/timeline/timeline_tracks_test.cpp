@@ -233,6 +233,19 @@ TEST_F(Timelines, EventsWaitForTheirPlayableAndNearbyEventsReachTheNearestTrigge
     Step();
     EXPECT_EQ(late->State(), DirectorState::Stopped);
 
+    // A play sent again, in the frame that spent the first, while no playable of the name is left, waits
+    // anew.
+    manager.OnReceiveEventPlayable("encore");
+    const Ref<Director> first = playable("first", "encore", {}, false);
+    Step();
+    ASSERT_EQ(first->State(), DirectorState::Playing);
+    first->GetSceneObject().DestroyNow();
+    manager.OnReceiveEventPlayable("encore");
+    Step();
+    const Ref<Director> second = playable("second", "encore", {}, false);
+    Step();
+    EXPECT_EQ(second->State(), DirectorState::Playing);
+
     const Ref<Director> near = playable("near", "boom", {2, 0, 0}, true);
     const Ref<Director> far = playable("far", "boom", {3, 0, 0}, true);
     Step(2);
