@@ -1,6 +1,6 @@
 // The battle test bench: a scene that artists drive from the keyboard to try hero models, skill effects and
-// projectiles without the game's scripts. Test heroes attack a target and cast their skills with the timings of
-// their view configuration, a boss walks in, a manager slows, freezes and re-textures the scene, and a
+// projectiles without the game's scripts. Test heroes attack a target and cast their skills with the timings
+// of their view configuration, a boss walks in, a manager slows, freezes and re-textures the scene, and a
 // placeholder steps through showcase models. The components are placed in that scene by hand.
 #pragma once
 
@@ -15,10 +15,19 @@ class BattleHeroViewConfig;
 class HeroShowController;
 
 // The value of the animator's integer parameter "State".
-enum class AnimState { Idle = 0, Walk = 1, Attack = 2, Skill01 = 3, Skill02 = 4, Victory = 5, Daze = 6, Hit = 7 };
+enum class AnimState {
+    Idle = 0,
+    Walk = 1,
+    Attack = 2,
+    Skill01 = 3,
+    Skill02 = 4,
+    Victory = 5,
+    Daze = 6,
+    Hit = 7
+};
 
-// What an effect or a projectile needs of the hero it lands on: its size, its attach heights and its footprint.
-// A target without a test hero controller stands in with the controller's defaults.
+// What an effect or a projectile needs of the hero it lands on: its size, its attach heights and its
+// footprint. A target without a test hero controller stands in with the controller's defaults.
 struct BenchTarget {
     float scale = 1;
     float radius = 1;
@@ -56,8 +65,9 @@ public:
     Ref<TestHeroController> targetHero;
     Ref<BattleHeroViewConfig> heroView;
     Ref<Animator> anim;
-    std::vector<std::string> triggerNameList = {"attack",  "idle_02",   "move_once", "skill_01", "skill_02",
-                                                "victory", "daze_once", "hit",       "attack_01", "attack_02"};
+    std::vector<std::string> triggerNameList = {"attack",    "idle_02",  "move_once", "skill_01",
+                                                "skill_02",  "victory",  "daze_once", "hit",
+                                                "attack_01", "attack_02"};
 
 private:
     void Awake() override;

@@ -82,20 +82,15 @@ void ProjectileMove::Move(float dt) {
         if (SqrMagnitude(heading) > 0) transform.SetRotation(Quaternion::LookRotation(heading));
     };
     switch (moveType) {
-        case kStraight:
-            fly(direction);
-            break;
-        case kSpread:
-            fly(direction + spreadDirection);
-            break;
+        case kStraight: fly(direction); break;
+        case kSpread: fly(direction + spreadDirection); break;
         case kParabola: {
             const float rise = totalTime > 0 ? parabolaSpeed * (1 - 2 * lapsedTime / totalTime) : 0;
             fly(direction + Vector3{0, rise, 0});
             lapsedTime += dt;
             break;
         }
-        case kTimed:
-            break;
+        case kTimed: break;
         default: {
             const Transform& goal = target->GetTransform();
             const Vector3 aim = goal.Position() + Vector3{0, goal.LocalScale().y / 3, 0};

@@ -12,8 +12,8 @@
 #include "battle/projectile_move.h"
 #include "content/resources.h"
 #include "content/scene_loader.h"
-#include "scene/cloning.h"
 #include "graphics/renderer.h"
+#include "scene/cloning.h"
 #include "scene/scene_manager.h"
 #include "support/packed_source.h"
 #include "support/project_files.h"
@@ -125,10 +125,11 @@ TEST_F(BenchScene, TheManagerRetexturesFreezesAndSetsTheClock) {
     EXPECT_EQ(manager->heroList.size(), 3u);
     EXPECT_EQ(manager->animList.size(), 3u);
     ASSERT_EQ(manager->matList.size(), 3u) << "each hero's body";
-    for (const Ref<Material>& material : manager->matList) EXPECT_EQ(material->GetShader()->Name(), "Model/Lit");
+    for (const Ref<Material>& material : manager->matList)
+        EXPECT_EQ(material->GetShader()->Name(), "Model/Lit");
 
     // Around the attacker's chest.
-    const Vector3 chest = 
+    const Vector3 chest =
         Camera::Main()->WorldToScreenPoint(attacker->GetTransform().Position() + Vector3{0, 1.4f, 0});
     const auto bodyColour = [&] {
         int r = 0, g = 0, b = 0, n = 0;
@@ -249,8 +250,8 @@ protected:
     Ref<SceneObject> goal;
 };
 
-// 302 stands at the target's height for slot 2 times its scale, and then moves toward the camera by its radius
-// times its scale; 102 stays on the target at the height of slot 2; 402 spawns nothing.
+// 302 stands at the target's height for slot 2 times its scale, and then moves toward the camera by its
+// radius times its scale; 102 stays on the target at the height of slot 2; 402 spawns nothing.
 TEST_F(Bench, EffectsStandOnTheTargetByTheirAttachType) {
     const Ref<TestHeroController> aim = goal->AddComponent<TestHeroController>();
     goal->GetTransform().SetLocalScale({2, 2, 2});
@@ -455,7 +456,8 @@ TEST_F(Bench, ThePlaceholderStepsThroughModelsWithoutDrift) {
     const Ref<SceneObject> left = SceneObject::Create("Left"), right = SceneObject::Create("Right");
     SceneObject::Create("Backdrop", holder);
     for (const char* name : {"A", "B", "C"}) {
-        const Ref<HeroShowController> show = SceneObject::Create(name, holder)->AddComponent<HeroShowController>();
+        const Ref<HeroShowController> show =
+            SceneObject::Create(name, holder)->AddComponent<HeroShowController>();
         show->storyPositionOffset = {0, 0, 4};
     }
     SceneObject::Create("Plain", holder);
