@@ -12,6 +12,8 @@
 #include "battle/projectile_move.h"
 #include "content/resources.h"
 #include "content/scene_loader.h"
+#include "graphics/light.h"
+#include "graphics/render_settings.h"
 #include "graphics/renderer.h"
 #include "scene/cloning.h"
 #include "scene/scene_manager.h"
@@ -489,6 +491,56 @@ TEST_F(Bench, ThePlaceholderStepsThroughModelsWithoutDrift) {
     TestInput::Key(KeyCode::DownArrow);
     EXPECT_EQ(placeholder->curHeroId, 1);
     EXPECT_EQ(placeholder->childList[1]->GetTransform().LocalPosition(), (Vector3{-1.5f, 0, 4}));
+}
+
+// The heroes' toon material in two flat bands: the face turned to the sun takes its colour, the one turned
+// away takes the shade colour, each with the sky's ambient colour, and the threshold moves the edge.
+TEST(ToonShader, ShadesInTwoBands) {
+    TestWorld world;
+    Install(SampleBench());
+    const TestScreen screen(64, 64);
+    const Ref<SceneObject> camera = SceneObject::Create("Camera");
+    camera->AddComponent<Camera>()->backgroundColor = kBlack;
+    camera->GetTransform().SetPosition({0, 0, -4});
+    const Ref<SceneObject> sun = SceneObject::Create("Sun");
+    sun->GetTransform().SetEulerAngles({0, -60, 0});  // shining along +x, a little into the view
+    RenderSettings::SetSun(sun->AddComponent<Light>());
+    const Ref<SceneObject> cube = Instantiate(*Resources::Load<SceneObject>("Battle/Hit"));
+    cube->GetTransform().SetEulerAngles({0, 45, 0});
+    cube->GetTransform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    const Ref<MeshRenderer> renderer = cube->GetComponent<MeshRenderer>();
+    const Ref<Material> toon = Resources::Load<Material>("Battle/Toon")->Copy();
+    toon->SetColor("_Color", kWhite);
+    toon->SetColor("_ShadeColor", Color{0.2f, 0.1f, 0.3f, 1});
+    toon->SetColor("_AmbientSky", Color{0.1f, 0.1f, 0.1f, 1});
+    renderer->SetSharedMaterial(toon);
+    ASSERT_TRUE(renderer->mesh);
+    TestWorld::Step();
+    TestScreen::Keep("bench-toon");
+    EXPECT_TRUE(world.log.Errors().empty()) << world.log.Errors().front();
+    // The left face looks toward -x, away from the sun; the right face toward -z, which the sun reaches.
+    const Color32 away = TestScreen::Pixel(26, 32), toward = TestScreen::Pixel(38, 32);
+    EXPECT_TRUE(IsNear(away, Color32::From({0.3f, 0.2f, 0.4f, 1}), 2)) << testing::PrintToString(away);
+    EXPECT_TRUE(IsNear(toward, Color32::From({1, 1, 1, 1}), 2)) << testing::PrintToString(toward);
+    EXPECT_EQ(TestScreen::Pixel(36, 30), toward) << "flat within a band";
+    toon->SetFloat("_ShadeThreshold", 0.98f);
+    TestWorld::Step();
+    EXPECT_TRUE(IsNear(TestScreen::Pixel(38, 32), away, 2)) << "the sun meets it at a cosine of 0.97";
+}
+
+// The pointer's ray, 10 units out, is where the object turns.
+TEST_F(Bench, RotateToMouseFacesThePointAlongThePointersRay) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<RotateToMouse> turner = SceneObject::Create("Turner")->AddComponent<RotateToMouse>();
+    turner->cam = camera;
+    turner->maxLength = 10;
+    turner->GetTransform().SetPosition({0, -3, 0});
+    Input::Send(PointerInput{PointerInput::kMouse, PointerPhase::Move, {10, 20}});
+    Step();
+    const Ray ray = camera->RayFromScreenPoint({10, 20});
+    const Vector3 aim = Normalized(ray.GetPoint(10) - Vector3{0, -3, 0});
+    EXPECT_NEAR(Dot(turner->GetTransform().Forward(), aim), 1, 1e-5f);
+    EXPECT_EQ(turner->GetRotation(), turner->GetTransform().Rotation());
 }
 
 }  // namespace
