@@ -240,6 +240,35 @@ AttributionSDK = {}
 ---@field Instance AudioManager read-only
 AudioManager = {}
 
+---The parameters of one sampling run.
+---@class AutoQARuntimProfilerInitParam : Base.Object
+---@field New fun(): AutoQARuntimProfilerInitParam
+---@field EVERYFRAME integer
+---@field sampleResultsSaveFolderPath string
+---@field memorySampleRate integer
+---@field meshSampleRate integer
+---@field textureSampleRate integer
+---@field functionCodeSampleRate integer
+---@field fillPssMemoryCost integer
+---@overload fun(): AutoQARuntimProfilerInitParam
+AutoQARuntimProfilerInitParam = {}
+
+---What QA scripts call: sampling runs of the runtime profiler, what one object costs in textures, meshes and vertices, the last frame's rate and render time, and a few helpers for test scenes.
+---@class AutoQARuntimeProfilerInterface : Base.Object
+---@field New fun(): AutoQARuntimeProfilerInterface
+---@field StartSample fun(param: AutoQARuntimProfilerInitParam|nil)
+---@field EndSample fun()
+---@field EnterResourceTestScene fun()
+---@field GetRelativeTextureMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshVertexCount fun(obj: Engine.SceneObject|nil): string
+---@field GetRenderMs fun(): number
+---@field GetSampleFPS fun(): number
+---@field ClearAssetBundleCache fun()
+---@field WriteLog fun(path: string, content: string)
+---@overload fun(): AutoQARuntimeProfilerInterface
+AutoQARuntimeProfilerInterface = {}
+
 Base = {}
 
 ---Collections that C++ and scripts share: a change made by either is seen by both.
@@ -315,34 +344,6 @@ Base.Object = {}
 ---@field GetElementType fun(self: Base.Type): Base.Type
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
-
----The battle camera rig, on the grandparent of the scene's main camera.
----@class BattleCameraController : Engine.Behaviour
----@field SwitchBattleView fun(self: BattleCameraController)
----@field SetCameraView fun(self: BattleCameraController, i: integer)
----@field BeginBulletTime fun(self: BattleCameraController, target: Engine.SceneObject|nil, scaleFactor: number)
----@field EndBulletTime fun(self: BattleCameraController)
----@field BeginFocusTarget fun(self: BattleCameraController, targetPos: Engine.Vector3)
----@field EndFocusTarget fun(self: BattleCameraController)
----@field baseCamera Engine.Camera
----@field middleCamera Engine.Camera
----@field frontCamera Engine.Camera
----@field cameraTrans Engine.Transform
----@field concentrateVfxPrefab Engine.SceneObject
----@field isBattleScene boolean
----@field fadeInTime number
----@field fadeOutTime number
----@field zoomInTime number
----@field zoomOutTime number
----@field startFov number
----@field targetFov number
----@field animTime number
----@field cameraViewSizeRange Engine.Vector2
----@field cameraHeightRange Engine.Vector2
----@field screenHeightRange Engine.Vector2
----@field setupPos Engine.Vector3
----@field battlePos Engine.Vector3
-BattleCameraController = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsg : Base.Object
@@ -519,31 +520,6 @@ Drux = {}
 ---@field viewDelegate Engine.IndexedList.ListView
 ---@field cellCount integer
 Drux.DruxTableView = {}
-
----A text that draws emoji from one atlas inside its own mesh.
----@class Drux.EmojiText : Engine.UI.Text
----@field preferredWidth number read-only
----@field preferredHeight number read-only
-Drux.EmojiText = {}
-
----One effect play: its template, where it goes, after how long and for how long.
----@class EffectData
----@field New fun(): EffectData
----@field vfxPrefab Engine.SceneObject
----@field vfxTransform Engine.Transform
----@field vfxDelay number
----@field vfxLast number
----@field attachType integer
----@overload fun(): EffectData
-EffectData = {}
-
----Flies its object along a bowed curve and hands it to a callback when it lands.
----@class EffectFly : Engine.Behaviour
----@field StartMove fun(self: EffectFly, point1: Engine.Vector3, point2: Engine.Vector3, time: number, callback: EffectFly.FinishCallback|nil)
----@field FinshMove fun(self: EffectFly)
----@field CenterPercent number
----@field CenterOffset Engine.Vector3
-EffectFly = {}
 
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
@@ -751,6 +727,7 @@ Engine.AnimatorUpdateMode = {}
 ---@class Engine.Application
 ---@field platform Engine.RuntimePlatform read-only
 ---@field isEditor boolean read-only
+---@field isDevelopmentBuild boolean read-only
 ---@field isFocused boolean read-only
 ---@field reachability Engine.NetworkReachability read-only
 ---@field dataPath string read-only
@@ -2009,6 +1986,11 @@ Engine.Phone.StoreProduct = {}
 ---@field AllLayers integer
 Engine.Physics = {}
 
+---The settings of 2D physics.
+---@class Engine.Physics2D
+---@field gravity Engine.Vector2
+Engine.Physics2D = {}
+
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
 ---@field hdr boolean
@@ -2401,6 +2383,7 @@ Engine.Screen = {}
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
+---@field textureProperties Base.Array_string read-only
 Engine.Shader = {}
 
 Engine.Skeleton = {}
@@ -2792,31 +2775,6 @@ Engine.Touch = {}
 ---@field IntToEnum fun(value: number): Engine.TouchPhase
 Engine.TouchPhase = {}
 
----The phone's on-screen keyboard, simulated.
----@class Engine.TouchScreenKeyboard : Base.Object
----@field onDevice boolean
----@field text string
----@field visible boolean read-only
----@field wasCanceled boolean read-only
----@field kind Engine.TouchScreenKeyboard.Kind read-only
----@field hidesTextLine boolean
----@field Close fun(self: Engine.TouchScreenKeyboard)
-Engine.TouchScreenKeyboard = {}
-
----The phone's on-screen keyboard, simulated.
----@class Engine.TouchScreenKeyboard.Kind
----@field Default Engine.TouchScreenKeyboard.Kind
----@field Ascii Engine.TouchScreenKeyboard.Kind
----@field Digits Engine.TouchScreenKeyboard.Kind
----@field Decimal Engine.TouchScreenKeyboard.Kind
----@field Phone Engine.TouchScreenKeyboard.Kind
----@field Email Engine.TouchScreenKeyboard.Kind
----@field Address Engine.TouchScreenKeyboard.Kind
----@field Search Engine.TouchScreenKeyboard.Kind
----@field ToInt fun(self: Engine.TouchScreenKeyboard.Kind): integer
----@field IntToEnum fun(value: number): Engine.TouchScreenKeyboard.Kind
-Engine.TouchScreenKeyboard.Kind = {}
-
 ---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
 ---@class Engine.TrailRenderer : Engine.Renderer
 ---@field Clear fun(self: Engine.TrailRenderer)
@@ -3103,15 +3061,6 @@ Engine.UI.Dropdown.DropdownEvent = {}
 ---@overload fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
 
----A text box that keeps rich-text tags.
----@class Engine.UI.EmojiInputField : Engine.UI.InputField
----@field realText string
----@field text string read-only
----@field isMobileInputOpen boolean read-only
----@field onValidateInput Engine.UI.EmojiInputField.OnValidateInput
----@field onInputFieldSelectedChange Engine.UI.EmojiInputField.OnInputFieldSelectedChange
-Engine.UI.EmojiInputField = {}
-
 ---A widget that its canvas draws and that pointers can hit.
 ---@class Engine.UI.Graphic : Engine.UI.Widget
 ---@field color Engine.Color
@@ -3215,7 +3164,6 @@ Engine.UI.Image.ImageType = {}
 
 ---A box to type in.
 ---@class Engine.UI.InputField : Engine.UI.Selectable
----@field GetLength fun(self: Engine.UI.InputField): integer
 ---@field ActivateInputField fun(self: Engine.UI.InputField)
 ---@field DeactivateInputField fun(self: Engine.UI.InputField)
 ---@field SelectRange fun(self: Engine.UI.InputField, anchor: integer, caret: integer)
@@ -3238,36 +3186,7 @@ Engine.UI.Image.ImageType = {}
 ---@field onEndEdit Engine.UI.InputField.SubmitEvent
 ---@field onValidateInput Engine.UI.InputField.OnValidateInput
 ---@field caretPosition integer
----@field selectionAnchorPosition integer
----@field selectionFocusPosition integer
----@field MoveTextStart fun(self: Engine.UI.InputField, shift: boolean)
----@field MoveTextEnd fun(self: Engine.UI.InputField, shift: boolean)
----@field ForceLabelUpdate fun(self: Engine.UI.InputField)
----@field ProcessEvent fun(self: Engine.UI.InputField, keyCode: integer, shift?: boolean, control?: boolean, alt?: boolean) shift = false; control = false; alt = false
----@field OnBeginDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
----@field OnDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
----@field OnEndDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
----@field OnPointerDown fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
----@field OnPointerClick fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
----@field OnUpdateSelected fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
----@field OnSelect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
----@field OnDeselect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
----@field OnSubmit fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
----@field Rebuild fun(self: Engine.UI.InputField)
----@field LayoutComplete fun(self: Engine.UI.InputField)
----@field GraphicUpdateComplete fun(self: Engine.UI.InputField)
----@field CalculateLayoutInputHorizontal fun(self: Engine.UI.InputField)
----@field CalculateLayoutInputVertical fun(self: Engine.UI.InputField)
----@field minWidth number read-only
----@field preferredWidth number read-only
----@field flexibleWidth number read-only
----@field minHeight number read-only
----@field preferredHeight number read-only
----@field flexibleHeight number read-only
----@field layoutPriority integer read-only
----@field touchScreenKeyboard Engine.TouchScreenKeyboard read-only
----@field keyboardType Engine.TouchScreenKeyboard.Kind
----@field shouldHideMobileInput boolean
+---@field selectionAnchorPosition integer read-only
 ---@field multiLine boolean read-only
 ---@field isFocused boolean read-only
 ---@field wasCanceled boolean read-only
@@ -3873,20 +3792,6 @@ Engine.WrapMode = {}
 ---@field Profile fun(index: integer, text: string) index: 0 the Lua profile, 1 the asset bundles' one, 2 the other one
 EngineLog = {}
 
----A simpler hero model's effect and projectile records, data only.
----@class Entity : Engine.Behaviour
----@field buffVfxList Base.Collections.List_EffectData
----@field attackVfxList Base.Collections.List_EffectData
----@field skill01VfxList Base.Collections.List_EffectData
----@field skill02VfxList Base.Collections.List_EffectData
----@field skill03VfxList Base.Collections.List_EffectData
----@field skill04VfxList Base.Collections.List_EffectData
----@field skill05VfxList Base.Collections.List_EffectData
----@field projectileDataList Base.Collections.List_ProjectileData
----@field effectDataList Base.Collections.List_EffectData
----@field enchantBtn Engine.SceneObject
-Entity = {}
-
 ---The blur and bloom switches that scripts call.
 ---@class EnvironmentManager : Manager
 ---@field SetBlur fun(self: EnvironmentManager, active: boolean)
@@ -3913,6 +3818,22 @@ EventDispatcher = {}
 ---@field RegisterOnPointerClick fun(self: EventSystemInputSource, handler: Base.Action_Engine_UIEvents_PointerEvent|nil)
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
+
+---Files, folders and the system clipboard for tool scripts, and a component that counts the vertices and triangles of a test model.
+---@class FileDialogUtil : Base.Object
+---@field New fun(): FileDialogUtil
+---@field openReadMVGDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openWriteMVGDialog fun(finishCallBack: Base.Action_string|nil, formatEnum: integer)
+---@field openReadLuaFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field ReadFile fun(fileName: string): string
+---@field WriteFile fun(fileName: string|nil, data: string)
+---@field GetDirectoryFilesStr fun(path: string): string|nil
+---@field GetDirectoryFoldersStr fun(path: string): string|nil
+---@field CreateFolder fun(path: string)
+---@overload fun(): FileDialogUtil
+FileDialogUtil = {}
 
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
@@ -4084,67 +4005,6 @@ GameApp.DataBinder.ValueType = {}
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
 
-GameApp.EmojiText = {}
-
----A text whose tags become objects that the scripts fill: "<t=icon,...>", "<t=emoji,...>" and "<t=button,...>" leave a blank placeholder in the line, "<t=link,text=...>" a coloured run.
----@class GameApp.EmojiText.EmojiText : Engine.UI.Text
----@field GetMeshedTextLength fun(input: string|nil): integer
----@field GetParsedText fun(sourceString: string|nil, tagsCall: Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData|nil): string|nil
----@field CreateEmoji fun(self: GameApp.EmojiText.EmojiText, tagData: GameApp.EmojiText.TagData|nil)
----@field onCreateIcon Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
----@field onCreateButton Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
----@field onCreateEmoji Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
----@field onCreateLink Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
----@field text string
-GameApp.EmojiText.EmojiText = {}
-
----The records of the rich-text tag language.
----@class GameApp.EmojiText.TagData : Base.Object
----@field SetStartPosition fun(self: GameApp.EmojiText.TagData, pos: Engine.Vector3)
----@field AddBound fun(self: GameApp.EmojiText.TagData, bound: Engine.Vector4)
----@field ClearBound fun(self: GameApp.EmojiText.TagData)
----@field New fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
----@field ICON_SCALE number
----@field EMOJI_SCALE number
----@field BUTTON_SCALE number
----@field TYPE_UNDERLINE string
----@field TYPE_ICON string
----@field TYPE_EMOJI string
----@field TYPE_BUTTON string
----@field TYPE_LINK string
----@field KEY_TYPE string
----@field KEY_T string
----@field KEY_ID string
----@field KEY_TEXT string
----@field KEY_COLOR string
----@field KEY_CONTENT string
----@field KEY_UNDERLINE string
----@field KEY_UNDERLINE_COLOR string
----@field KEY_UNDERLINE_HEIGHT string
----@field PopulateText string|nil read-only
----@field StartPosition Engine.Vector3
----@field Size Engine.Vector2 read-only
----@field FontSize integer read-only
----@field PropDict Base.Collections.Dictionary_string_string read-only
----@field T string read-only
----@field Id integer read-only
----@field Type string|nil read-only
----@field Color string|nil read-only
----@field Text string|nil read-only
----@field Content string|nil read-only
----@field HasUnderline boolean read-only
----@field UnderlineHeight number read-only
----@field UnderlineColor string|nil read-only
----@field UseQuad boolean read-only
----@field EndIndex integer read-only
----@field Valid boolean
----@field HostLength integer read-only
----@field BoundList Base.Collections.List_Engine_Vector4 read-only
----@field StartIndex integer
----@field MatchText string
----@overload fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
-GameApp.EmojiText.TagData = {}
-
 GameApp.Input = {}
 
 ---While it is enabled, a finger that goes down picks what it touches, and one that is held keeps it picked.
@@ -4289,18 +4149,6 @@ GameApp.Util.UIUtils = {}
 ---@field New fun(): GameConst
 ---@overload fun(): GameConst
 GameConst = {}
-
----The names of the scripts' battle events.
----@class GameEvents
----@field SoloAttackEvent string
----@field SoloSelfEffectEvent string
----@field SoloSelfAction string
----@field SoloEnemyEffectEvent string
----@field SoloAudioEffectEvent string
----@field SoloHitPointEvent string
----@field SoloTimeScaleEvent string
----@field SoloCameraShakeEvent string
-GameEvents = {}
 
 ---Finishes start-up, and then links the application's events to the scripts' global functions.
 ---@class GameManager : Manager
@@ -4649,15 +4497,6 @@ PostProcessHanding = {}
 ---@class PostProcessLayer : ImageEffect
 PostProcessLayer = {}
 
----One projectile: its template, its launch anchor, its delays and how it flies.
----@class ProjectileData
----@field New fun(): ProjectileData
----@field prefab Engine.SceneObject
----@field transforms Base.Array_Engine_Transform
----@field delayTimes Base.Array_float
----@overload fun(): ProjectileData
-ProjectileData = {}
-
 ---Sells the store's products for the scripts.
 ---@class Purchaser : Engine.Behaviour
 ---@field setIapServer fun(self: Purchaser, url: string)
@@ -4856,143 +4695,17 @@ ScrollRectHelper = {}
 ---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
 
----The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
----@class SoloEvent
----@field PreAttack SoloEvent
----@field HitPoint SoloEvent
----@field PostAttack SoloEvent
----@field EndAttack SoloEvent
----@field StartRun SoloEvent
----@field ToInt fun(self: SoloEvent): integer
----@field IntToEnum fun(value: number): SoloEvent
-SoloEvent = {}
+---The clipboard plug-in of the phone.
+---@class SystemClipboard : Base.Object
+---@field New fun(): SystemClipboard
+---@field SetText fun(text: string)
+---@field GetText fun(): string
+---@overload fun(): SystemClipboard
+SystemClipboard = {}
 
 Tamsel = {}
 
 Tamsel.Battle = {}
-
----A boss's entrance: which hero, how large, how fast it walks in and the camera's animation.
----@class Tamsel.Battle.BattleBossData : Base.Object
----@field New fun(): Tamsel.Battle.BattleBossData
----@field heroName string
----@field scale number
----@field walkSpeed number
----@field cameraAnimName string
----@field reservedString string
----@overload fun(): Tamsel.Battle.BattleBossData
-Tamsel.Battle.BattleBossData = {}
-
----The boss entrance's walk, camera, banner and light, for the scripts.
----@class Tamsel.Battle.BattleBossManager : Engine.Behaviour
----@field startPos Engine.Transform
----@field targetPos Engine.Transform
----@field bossCamera Engine.Camera
----@field bossImage Engine.UI.Image
----@field bossText Engine.UI.Text
----@field bossDataList Base.Collections.List_Tamsel_Battle_BattleBossData
----@field mainLight Engine.Light
-Tamsel.Battle.BattleBossManager = {}
-
----The buffs' looks, for the scripts.
----@class Tamsel.Battle.BattleBuffViewConfig : Engine.Behaviour
----@field buffViewDataList Base.Collections.List_Tamsel_Battle_BuffViewData
-Tamsel.Battle.BattleBuffViewConfig = {}
-
----A hero model's battle look: its footprint and attach heights, its skills' and standing effects' records, and the values that the battle scripts read for it.
----@class Tamsel.Battle.BattleHeroViewConfig : Engine.Behaviour
----@field CreateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, name: string): Engine.SceneObject
----@field UpdateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, obj: Engine.SceneObject|nil, type: Tamsel.Battle.BattleTargetType, radius: number, angle: number, width: number, angleOffset: number, isRotateByHero: boolean)
----@field cid integer
----@field level integer
----@field star integer
----@field exclusiveLevel integer
----@field attackDistance number
----@field attackCD number
----@field speed number
----@field radius number
----@field floatHeight number
----@field heightList Base.Collections.List_float
----@field heroCenterTransform Engine.Transform
----@field skillBulletTime number
----@field skillVFXDelayTime number
----@field skillVFXTransform Engine.Transform
----@field testDisableDamage boolean
----@field testDisableSkill boolean
----@field testDisableWalk boolean
----@field testTargetType Tamsel.Battle.BattleTargetType
----@field testTargetRadius number
----@field testTargetAngle number
----@field testTargetWidth number
----@field testScaleX number
----@field skillObjs Base.Collections.List_Engine_SceneObject
----@field skillViewDataList Base.Collections.List_Tamsel_Battle_SkillViewData
----@field heroVFXDataList Base.Collections.List_Tamsel_Battle_EffectData
----@field reservedList Base.Collections.List_string
-Tamsel.Battle.BattleHeroViewConfig = {}
-
----The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
----@class Tamsel.Battle.BattleTargetType
----@field none Tamsel.Battle.BattleTargetType
----@field sector Tamsel.Battle.BattleTargetType
----@field rectangle Tamsel.Battle.BattleTargetType
----@field ToInt fun(self: Tamsel.Battle.BattleTargetType): integer
----@field IntToEnum fun(value: number): Tamsel.Battle.BattleTargetType
-Tamsel.Battle.BattleTargetType = {}
-
----One buff's look: its effects as it starts, ends, goes and is cast.
----@class Tamsel.Battle.BuffViewData : Base.Object
----@field New fun(): Tamsel.Battle.BuffViewData
----@field buffName string
----@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field reservedList Base.Collections.List_string
----@overload fun(): Tamsel.Battle.BuffViewData
-Tamsel.Battle.BuffViewData = {}
-
----One effect play: its template, where it goes, after how long and for how long.
----@class Tamsel.Battle.EffectData : Base.Object
----@field New fun(): Tamsel.Battle.EffectData
----@field prefab Engine.SceneObject
----@field transform Engine.Transform
----@field delay number
----@field last number
----@field attachType integer
----@field directionType integer
----@field audio string
----@field screenShakeArgStr string
----@field reservedList Base.Collections.List_string
----@overload fun(): Tamsel.Battle.EffectData
-Tamsel.Battle.EffectData = {}
-
----Hides and shows a hero's weapon, and ramps the glow of either of its two weapons.
----@class Tamsel.Battle.HeroViewController : Engine.Behaviour
----@field HideWeapon fun(self: Tamsel.Battle.HeroViewController)
----@field ShowWeapon fun(self: Tamsel.Battle.HeroViewController)
----@field BeginWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
----@field EndWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
----@field BeginWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
----@field EndWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
----@field weapon1 Engine.SceneObject
----@field weapon2 Engine.SceneObject
----@field glowUpTime number
----@field glowDownTime number
-Tamsel.Battle.HeroViewController = {}
-
----Rings of buff icons above a hero, one ring per kind of buff, spread over the height and turning.
----@class Tamsel.Battle.OverlayBuffController : Engine.Behaviour
----@field AddBuffPrefab fun(self: Tamsel.Battle.OverlayBuffController, prefab: Engine.SceneObject|nil)
----@field AddBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
----@field SetBuffNum fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer, num: integer)
----@field RemoveBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
----@field RemoveAllBuff fun(self: Tamsel.Battle.OverlayBuffController)
----@field buffContainerPrefab Engine.SceneObject
----@field buffPrefabList Base.Collections.List_Engine_SceneObject
----@field radius number
----@field heightRange number
----@field rotateSpeed number
-Tamsel.Battle.OverlayBuffController = {}
 
 ---Components on effect instances that steer their particle systems: run one in unscaled time, change its speed, turn it to face the camera, destroy it when it is spent, call a script at a chosen time, rescale it, lengthen a death burst, and feed a dissolving material.
 ---@class Tamsel.Battle.ParticleController : Engine.Behaviour
@@ -5004,44 +4717,6 @@ Tamsel.Battle.OverlayBuffController = {}
 ---@field autoDestroy boolean
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
-
----One projectile: its template, its launch anchor, its delays and how it flies.
----@class Tamsel.Battle.ProjectileData : Base.Object
----@field New fun(): Tamsel.Battle.ProjectileData
----@field prefab Engine.SceneObject
----@field transform Engine.Transform
----@field beginDelay number
----@field endDelay number
----@field speed number
----@field flyType integer
----@field maxHeight number
----@field randomHeight number
----@field reservedList Base.Collections.List_string
----@overload fun(): Tamsel.Battle.ProjectileData
-Tamsel.Battle.ProjectileData = {}
-
----One stage of a skill: when it starts, its periods, its effects and its projectile.
----@class Tamsel.Battle.SkillBehaviorViewData : Base.Object
----@field New fun(): Tamsel.Battle.SkillBehaviorViewData
----@field startUpTime number
----@field periodTimeList Base.Collections.List_float
----@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field hitVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field projectileData Tamsel.Battle.ProjectileData
----@field reservedList Base.Collections.List_string
----@overload fun(): Tamsel.Battle.SkillBehaviorViewData
-Tamsel.Battle.SkillBehaviorViewData = {}
-
----One skill, as its stages.
----@class Tamsel.Battle.SkillViewData : Base.Object
----@field New fun(): Tamsel.Battle.SkillViewData
----@field behaviorViewDataList Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData
----@field reservedList Base.Collections.List_string
----@overload fun(): Tamsel.Battle.SkillViewData
-Tamsel.Battle.SkillViewData = {}
 
 ---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
 ---@class ToggleEx : Engine.UI.Selectable
@@ -5120,14 +4795,6 @@ ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field GetAllRenderers fun(root: Engine.SceneObject|nil): Base.Collections.List_Engine_Renderer
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
-
----Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
----@class UITypewriter : Engine.Behaviour
----@field StartWriter fun(self: UITypewriter, totalString: string|nil)
----@field FinishWriter fun(self: UITypewriter)
----@field RegisterOnFinish fun(self: UITypewriter, onFinish: Base.Action|nil)
----@field charsPerSecond number
-UITypewriter = {}
 
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
@@ -5220,6 +4887,57 @@ VornButton.ButtonClickedEvent = {}
 ---@field OnSlide Base.Action_int
 VornDirectSlideHandler = {}
 
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage : Engine.UI.Image
+---@field SetColor fun(self: VornImage, colors: Base.Array_Engine_Color)
+---@field SetColorA fun(self: VornImage, color: Engine.Color)
+---@field SetColorB fun(self: VornImage, color: Engine.Color)
+---@field SetColorC fun(self: VornImage, color: Engine.Color)
+---@field GetMaterialProps fun(self: VornImage)
+---@field UpdateMaterialProps fun(self: VornImage)
+---@field SetNativeSize fun(self: VornImage)
+---@field Update fun(self: VornImage)
+---@field ResetColorGradientParams fun(self: VornImage)
+---@field alphaRaycast boolean
+---@field selectedEffectIdx number
+---@field enableOverlayTexture boolean
+---@field _Color Engine.Color
+---@field enableAnimation boolean
+---@field clip boolean
+---@field antiAliasing boolean
+---@field antiAliasingSize number
+---@field blurInside boolean
+---@field flipDirection VornImage.FlipDirection
+---@field gradientMode VornImage.ImageGradientMode
+VornImage = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.FlipDirection
+---@field None VornImage.FlipDirection
+---@field Horziontal VornImage.FlipDirection
+---@field Vertical VornImage.FlipDirection
+---@field FourCorner VornImage.FlipDirection
+---@field HorizontalNotCopy VornImage.FlipDirection
+---@field VerticalNotCopy VornImage.FlipDirection
+---@field DiagonalNotCopy VornImage.FlipDirection
+---@field ToInt fun(self: VornImage.FlipDirection): integer
+---@field IntToEnum fun(value: number): VornImage.FlipDirection
+VornImage.FlipDirection = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.ImageGradientMode
+---@field None VornImage.ImageGradientMode
+---@field HorziontalHalf VornImage.ImageGradientMode
+---@field VerticalHalf VornImage.ImageGradientMode
+---@field HorziontalFull VornImage.ImageGradientMode
+---@field VerticalFull VornImage.ImageGradientMode
+---@field HorziontalThreeSegement VornImage.ImageGradientMode
+---@field VerticalThreeSegement VornImage.ImageGradientMode
+---@field OnlyFlipPart VornImage.ImageGradientMode
+---@field ToInt fun(self: VornImage.ImageGradientMode): integer
+---@field IntToEnum fun(value: number): VornImage.ImageGradientMode
+VornImage.ImageGradientMode = {}
+
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
 ---@field SetString fun(val: string)
@@ -5306,16 +5024,6 @@ VornToggleGroup.ActiveView = {}
 ---@overload fun(): WemboSDK
 WemboSDK = {}
 
----Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
----@class WorldTextAdapter : Engine.Behaviour
----@field SetOutline fun(self: WorldTextAdapter, c: Engine.Color)
----@field preferFontSize integer
----@field minFontSize integer
----@field maxLen integer
----@field m_Outline Engine.Color
----@field text string
-WorldTextAdapter = {}
-
 ---@alias AsyncLoadCallback fun(a1: AsyncLoadResult, a2: string)
 
 ---@alias Base.Action fun()
@@ -5339,8 +5047,6 @@ WorldTextAdapter = {}
 ---@alias Base.Action_Engine_Renderer fun(a1: Engine.Renderer)
 
 ---@alias Base.Action_Engine_SceneObject fun(a1: Engine.SceneObject)
-
----@alias Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData fun(a1: Engine.SceneObject, a2: GameApp.EmojiText.TagData)
 
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
@@ -5396,8 +5102,6 @@ WorldTextAdapter = {}
 
 ---@alias Base.Predicate_int fun(a1: integer): boolean
 
----@alias EffectFly.FinishCallback fun(a1: Engine.SceneObject)
-
 ---@alias Engine.Audio.SoundCallback fun(a1: Engine.Audio.SoundNotice, a2: Engine.Audio.SoundInstance, a3: lightuserdata): Engine.Audio.SoundResult
 
 ---@alias Engine.Canvas.RenderCallback fun()
@@ -5417,8 +5121,6 @@ WorldTextAdapter = {}
 ---@alias Engine.CellViews.TweeningChangedDelegate fun(a1: Engine.CellViews.CellScroller, a2: boolean)
 
 ---@alias Engine.Events.Listener fun()
-
----@alias Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData fun(a1: Base.Collections.List_GameApp_EmojiText_TagData)
 
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene fun(a1: Engine.SceneManagement.Scene)
 
@@ -5457,10 +5159,6 @@ WorldTextAdapter = {}
 ---@alias Engine.Tweening.TweenCallback fun()
 
 ---@alias Engine.Tweening.TweenCallback_int fun(a1: integer)
-
----@alias Engine.UI.EmojiInputField.OnInputFieldSelectedChange fun(a1: boolean)
-
----@alias Engine.UI.EmojiInputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
 ---@alias Engine.UI.InputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
@@ -5596,8 +5294,6 @@ WorldTextAdapter = {}
 ---@field [integer] CChatMsg
 ---@class Base.Collections.List_DropdownEx_OptionData : Base.Collections.List
 ---@field [integer] DropdownEx.OptionData
----@class Base.Collections.List_EffectData : Base.Collections.List
----@field [integer] EffectData
 ---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
 ---@field [integer] Engine.AnimationCurve
 ---@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
@@ -5608,34 +5304,16 @@ WorldTextAdapter = {}
 ---@field [integer] Engine.UI.Dropdown.Option
 ---@class Base.Collections.List_Engine_UI_Graphic : Base.Collections.List
 ---@field [integer] Engine.UI.Graphic
----@class Base.Collections.List_Engine_Vector4 : Base.Collections.List
----@field [integer] Engine.Vector4
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
----@class Base.Collections.List_GameApp_EmojiText_TagData : Base.Collections.List
----@field [integer] GameApp.EmojiText.TagData
 ---@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
 ---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
 ---@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
 ---@field [integer] Haldric.Component.VarData
----@class Base.Collections.List_ProjectileData : Base.Collections.List
----@field [integer] ProjectileData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
----@class Base.Collections.List_Tamsel_Battle_BattleBossData : Base.Collections.List
----@field [integer] Tamsel.Battle.BattleBossData
----@class Base.Collections.List_Tamsel_Battle_BuffViewData : Base.Collections.List
----@field [integer] Tamsel.Battle.BuffViewData
----@class Base.Collections.List_Tamsel_Battle_EffectData : Base.Collections.List
----@field [integer] Tamsel.Battle.EffectData
----@class Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData : Base.Collections.List
----@field [integer] Tamsel.Battle.SkillBehaviorViewData
----@class Base.Collections.List_Tamsel_Battle_SkillViewData : Base.Collections.List
----@field [integer] Tamsel.Battle.SkillViewData
 ---@class Base.Collections.List_ToggleEx : Base.Collections.List
 ---@field [integer] ToggleEx
----@class Base.Collections.List_float : Base.Collections.List
----@field [integer] number
 ---@class Base.Collections.List_string : Base.Collections.List
 ---@field [integer] string
 ---@class LuaBehaviour.MethodType

@@ -2,10 +2,14 @@
 
 #include "base/immortal.h"
 #include "base/log.h"
+#include "base/profiler_markers.h"
 #include "graphics/pipeline/command_buffer.h"
 
 namespace vorn {
 namespace {
+
+const ProfilerMarker kOpaqueMarker("Render.OpaqueGeometry");
+const ProfilerMarker kTransparentMarker("Render.TransparentGeometry");
 
 struct ShownDrawables {
     std::map<std::uint64_t, Drawable*> inOrder;
@@ -45,20 +49,23 @@ void DrawQueue::Draw(const RenderView& view, const DrawFilter& filter) const {
         const DrawCall& call = m_calls[place.index];
         if (place.order.queue < filter.lowestQueue || place.order.queue > filter.highestQueue) continue;
         const Shader* shader = call.material->GetShader().Get();
-        if (!filter.shaderTag.empty() && (!shader || shader->Source().TaggedPass(filter.shaderTag) < 0))
-            continue;
-        if (!filter.overrideMaterial) {
-            Guarded([&] { Graphics::Draw(view, call); });
-            continue;
-        }
+        const int tagged =
+            shader && !filter.shaderTag.empty() ? shader->Source().TaggedPass(filter.shaderTag) : -1;
+        if (!filter.shaderTag.empty() && tagged < 0) continue;
         DrawCall instead = call;
-        instead.material = filter.overrideMaterial.Get();
-        instead.pass = 0;
+        if (filter.overrideMaterial) {
+            instead.material = filter.overrideMaterial.Get();
+            instead.pass = 0;
+        } else if (tagged >= 0) {
+            // The pass that serves what the filter asks for, and not the others.
+            instead.pass = tagged;
+        }
         Guarded([&] { Graphics::Draw(view, instead); });
     }
 }
 
 void DrawQueue::DrawOpaque(const RenderView& view) const {
+    const auto measured = kOpaqueMarker.Measure();
     for (const Place& place : m_places) {
         if (place.order.queue > ShaderSource::kLastOpaqueQueue) break;
         Guarded([&] { Graphics::Draw(view, m_calls[place.index]); });
@@ -66,6 +73,7 @@ void DrawQueue::DrawOpaque(const RenderView& view) const {
 }
 
 void DrawQueue::DrawTransparent(const RenderView& view) const {
+    const auto measured = kTransparentMarker.Measure();
     for (const Place& place : m_places) {
         if (place.order.queue <= ShaderSource::kLastOpaqueQueue) continue;
         Guarded([&] { Graphics::Draw(view, m_calls[place.index]); });

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/immortal.h"
+#include "base/profiler_markers.h"
 #include "base/types/class.h"
 #include "graphics/camera.h"
 #include "host/surface.h"
@@ -12,6 +13,10 @@
 
 namespace vorn {
 namespace {
+
+const ProfilerMarker kDrawingMarker("Drawing");
+const ProfilerMarker kPresentMarker("Graphics.PresentAndSync");
+const ProfilerMarker kWaitForPresentMarker("Gfx.WaitForPresent");
 
 constexpr float kSmallestScale = 0.01f;
 
@@ -49,6 +54,7 @@ void DrawOverlay(RenderTexture& screen) {
 }
 
 void Show(RenderTexture& screen) {
+    const auto measured = kPresentMarker.Measure();
     Surface& surface = Surface::Current();
     screen.BindAsTarget();
     if (surface.IsVisible()) {
@@ -57,11 +63,14 @@ void Show(RenderTexture& screen) {
         glBlitFramebuffer(0, 0, screen.Width(), screen.Height(), 0, 0, screen.Width(), screen.Height(),
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    // With a window the swap waits for the display.
+    const auto waiting = kWaitForPresentMarker.Measure();
     surface.Present();
 }
 
 void DrawFrame() {
     if (!Surface::IsOpen()) return;
+    const auto measured = kDrawingMarker.Measure();
     RenderTexture& screen = RenderTexture::OfScreen();
     if (FrameRenderer::BufferScale() == 1) {
         DrawCameras(screen);

@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <bit>
 #include <cstring>
 
 #include "base/immortal.h"
@@ -166,6 +167,10 @@ std::string Texture2D::EncodePng() const {
         throw Error("cannot encode a PNG of {} x {}", Width(), Height());
     }
     return file;
+}
+
+int Texture2D::MipmapCount() const {
+    return m_mipmaps ? std::bit_width(static_cast<unsigned>(std::max(Width(), Height()))) : 1;
 }
 
 std::int64_t Texture2D::MemorySize() const {

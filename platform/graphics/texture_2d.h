@@ -25,6 +25,8 @@ public:
 
     TextureFormat Format() const { return m_format; }
     void SetMipmaps(bool mipmaps);
+    // Its levels, the full-size one included: 1 without mipmaps.
+    int MipmapCount() const;
 
     std::span<std::uint8_t> Bytes() { return m_bytes; }
     // Clears it.

@@ -43,6 +43,9 @@ function OnKeyDown()
         LuaHelper.GetResManager():AsyncLoadLevel("BattleBench", true, function()
             print("The battle bench is open")
         end)
+    elseif Engine.Input.GetKeyDown(Engine.KeyCode.F9) then
+        -- The testers' scene: the asset observer, the profiler capture and the console.
+        AutoQARuntimeProfilerInterface.EnterResourceTestScene()
     end
 end
 

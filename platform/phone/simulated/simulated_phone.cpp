@@ -3,6 +3,7 @@
 
 #include "base/immortal.h"
 #include "phone/simulated/simulated_libraries.h"
+#include "phone/simulated/simulated_objects.h"
 #include "phone/simulated/simulated_services.h"
 #include "phone/simulated/simulated_store.h"
 
@@ -16,7 +17,20 @@ public:
              std::array<SimulatedLibrary*, 3>{&m_account, &m_tracking, &m_support}) {
             if (library->Provides(className)) return library;
         }
-        return nullptr;
+        return className == kClipboardClass ? &m_clipboard : nullptr;
+    }
+
+    std::shared_ptr<PhoneObject> StaticObject(std::string_view className, std::string_view field) override {
+        if (className != kPlayerClass || field != "currentActivity" || !m_activity->IsPresent())
+            return nullptr;
+        return m_activity;
+    }
+
+    std::shared_ptr<PhoneObject> Construct(std::string_view className, PhoneObjects arguments) override {
+        const bool takesActivity = arguments.size() == 1 && arguments.front() == m_activity;
+        if (className != SimulatedMemoryProbe::kClass || !takesActivity) return nullptr;
+        auto probe = std::make_shared<SimulatedMemoryProbe>();
+        return probe->IsPresent() ? probe : nullptr;
     }
 
     StoreService& Store() override { return m_store; }
@@ -24,6 +38,7 @@ public:
     SocialLoginService& SocialLogin() override { return m_socialLogin; }
     PushService& Push() override { return m_push; }
     AdService& Ads() override { return m_ads; }
+    MailService& Mail() override { return m_mail; }
 
 private:
     SimulatedAccount m_account;
@@ -34,6 +49,9 @@ private:
     SimulatedSocialLogin m_socialLogin;
     SimulatedPush m_push;
     SimulatedAds m_ads;
+    SimulatedMail m_mail;
+    SimulatedClipboard m_clipboard;
+    std::shared_ptr<SimulatedActivity> m_activity = std::make_shared<SimulatedActivity>();
 };
 
 }  // namespace
