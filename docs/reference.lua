@@ -4972,14 +4972,6 @@ ScollRectBender3DEffect_Base = {}
 ---@class ScollRectBender3DEffect_RemoveCenterCountNotChange : ScollRectBender3DEffect_Base
 ScollRectBender3DEffect_RemoveCenterCountNotChange = {}
 
----Draws attention to one point of the scene: a full-screen UI image whose material draws a ring around the point's place on the screen, faded in and out in unscaled time, and a short-lived copy of an effect template at the same place.
----@class ScreenFocusVFX : Engine.Behaviour
----@field ShowFocusEffect fun(self: ScreenFocusVFX, targetPos: Engine.Vector3)
----@field HideFocusEffect fun(self: ScreenFocusVFX)
----@field fadeInTime number
----@field fadeOutTime number
-ScreenFocusVFX = {}
-
 Script = {}
 
 ---Where Lua's scripts come from.
@@ -5435,18 +5427,6 @@ ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field GetAllRenderers fun(root: Engine.SceneObject|nil): Base.Collections.List_Engine_Renderer
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
-
----Still pictures of what lies behind a screen, shown in the raw image of the screen's object: the main and UI cameras rendered once into the shared UI target and blurred (UIBackgroundBlur), up to four cameras into a target of its own, blurred if it likes and greyed (UIBackgroundBluFixed), or into the shared target plainly and greyed (UISnapShot).
----@class UIBackgroundBlur : Engine.Behaviour
----@field interpolation number
----@field iterations integer
----@field enableSceneUICamera boolean
----@field enableCharacterCamera boolean
----@field enableMainCamera boolean
----@field enableUICamera boolean
----@field UICamera Engine.Camera read-only
----@field MainCamera Engine.Camera read-only
-UIBackgroundBlur = {}
 
 ---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
 ---@class UITypewriter : Engine.Behaviour

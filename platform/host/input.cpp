@@ -178,6 +178,17 @@ bool Input::AnyKeyDown() {
     return State().keys.AnyPressed();
 }
 
+float Input::GetAxis(std::string_view name) {
+    const auto between = [](KeyCode lowArrow, char low, KeyCode highArrow, char high) {
+        const bool down = GetKey(lowArrow) || GetKey(KeyCode{low});
+        const bool up = GetKey(highArrow) || GetKey(KeyCode{high});
+        return static_cast<float>(up) - static_cast<float>(down);
+    };
+    if (name == "Horizontal") return between(KeyCode::LeftArrow, 'a', KeyCode::RightArrow, 'd');
+    if (name == "Vertical") return between(KeyCode::DownArrow, 's', KeyCode::UpArrow, 'w');
+    throw Error("there is no axis \"{}\"", name);
+}
+
 bool Input::GetMouseButton(int button) {
     return State().buttons.Held(button);
 }

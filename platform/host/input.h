@@ -96,6 +96,9 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool AnyKeyDown();
+    // -1, 0 or 1 from the keys that are held: "Horizontal" is the right arrow or D against the left arrow or
+    // A, "Vertical" the up arrow or W against the down arrow or S. Throws for any other name.
+    static float GetAxis(std::string_view name);
 
     // Buttons 0 to 2: left, right, middle. Finger 0 is button 0 too, and moves the position.
     static bool GetMouseButton(int button);

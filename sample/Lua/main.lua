@@ -38,6 +38,11 @@ end
 function OnKeyDown()
     if Engine.Input.GetKeyDown(Engine.KeyCode.Escape) then
         Engine.Application.Quit()
+    elseif Engine.Input.GetKeyDown(Engine.KeyCode.F2) then
+        -- The battle test bench, which the keyboard drives by itself.
+        LuaHelper.GetResManager():AsyncLoadLevel("BattleBench", true, function()
+            print("The battle bench is open")
+        end)
     elseif Engine.Input.GetKeyDown(Engine.KeyCode.F9) then
         -- The testers' scene: the asset observer, the profiler capture and the console.
         AutoQARuntimeProfilerInterface.EnterResourceTestScene()

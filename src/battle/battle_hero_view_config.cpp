@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/types/class.h"
+#include "battle/battle_test_bench.h"
 #include "battle/hero_show.h"
 
 namespace vorn {
@@ -83,6 +84,7 @@ void BattleHeroViewConfig::BuildRectangle(Mesh& mesh, float length, float width,
 }
 
 void BattleHeroViewConfig::Awake() {
+    m_testHero = GetComponent<TestHeroController>();
     ShowTestArea();
 }
 

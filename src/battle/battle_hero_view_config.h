@@ -24,6 +24,9 @@ public:
     void BuildSector(Mesh& mesh, float outer, float inner, float opening, int segments, float offset) const;
     void BuildRectangle(Mesh& mesh, float length, float width, float offset) const;
 
+    // The test bench's hero controller on the same object, found as the model is created; empty elsewhere.
+    const Ref<Behaviour>& TestHero() const { return m_testHero; }
+
     static void Describe(Class<BattleHeroViewConfig, Behaviour>& type);
 
     int cid = 11102;
@@ -62,6 +65,8 @@ private:
     // The designer's preview of the test target area, on the child "testObject", made from the values that
     // the component woke with.
     void ShowTestArea();
+
+    Ref<Behaviour> m_testHero;
 };
 
 }  // namespace vorn

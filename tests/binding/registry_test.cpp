@@ -275,6 +275,15 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "Partucke",
     "PlayEffectOnEnter",
     "VFXPlayer",
+    // The battle test bench, which artists drive from the keyboard in a scene of its own.
+    "AnimState",
+    "BattleTest",
+    "ProjectileMove",
+    "RotateToMouse",
+    "TestBossController",
+    "TestHeroController",
+    "TestHeroManager",
+    "TestHeroPlaceholder",
     // What a skeleton file holds.
     "Engine.Skeleton.AngleKey",
     "Engine.Skeleton.AnimationData",

@@ -5,7 +5,8 @@
 // `_ALPHATEST`, or `_CLIPPING` with `_Clipping` above 0.5, cuts away what is under `_Cutoff`; an opaque
 // `_Surface` (0) writes an alpha of 1, a transparent one (1) its own, multiplied into the colour with
 // `_ALPHAPREMULTIPLY_ON`. `_GlowIntensity` adds a glow of half white and half the base colour, as much as it
-// says, whatever the light.
+// says, whatever the light. With `_UseMatCap` at 1 the light is that of `_MatCapMap` instead, a picture of a lit
+// sphere looked up by the normal as the camera sees it, times the base colour.
 #shader Model/Lit
 #keywords _NORMALMAP _ALPHATEST _EMISSION _CLIPPING _ALPHAPREMULTIPLY_ON
 #default _MainTex white
@@ -24,6 +25,8 @@
 #default _Glossiness 0.5
 #default _Cutoff 0.5
 #default _GlowIntensity 0
+#default _UseMatCap 0
+#default _MatCapMap white
 #default _MainLightDirection 0 1 0 0
 #default _MainLightColor 0 0 0 0
 #default _AmbientMode 0
@@ -63,9 +66,9 @@ void main() {
 }
 
 #fragment
-uniform sampler2D _MainTex, _BumpMap, _OcclusionMap, _EmissionMap;
+uniform sampler2D _MainTex, _BumpMap, _OcclusionMap, _EmissionMap, _MatCapMap;
 uniform float _BumpScale, _OcclusionStrength, _OcclusionUV, _Metallic, _Glossiness, _Cutoff, _Surface, _Clipping;
-uniform float _GlowIntensity;
+uniform float _GlowIntensity, _UseMatCap;
 uniform vec4 _EmissionColor;
 uniform vec4 _MainLightDirection, _MainLightColor;
 uniform vec4 _LightPosition0, _LightPosition1, _LightPosition2, _LightPosition3;
@@ -108,6 +111,12 @@ vec3 Local(vec4 position, vec4 color, vec4 direction, vec3 normal, vec3 toEye, v
     return fade * Shade(toLight, color.rgb, normal, toEye, albedo, specular, power);
 }
 
+// The sphere's point that faces the same way as the normal does in the view.
+vec3 MatCap(vec3 normal) {
+    vec3 seen = normalize(mat3(_View) * normal);
+    return texture(_MatCapMap, seen.xy * 0.5 + 0.5).rgb;
+}
+
 float Fog() {
     float d = length(v_seen);
     if (_FogMode < 0.5) return 1.0;
@@ -146,6 +155,7 @@ void main() {
     lit += Local(_LightPosition1, _LightColor1, _LightDirection1, normal, toEye, albedo, specular, power);
     lit += Local(_LightPosition2, _LightColor2, _LightDirection2, normal, toEye, albedo, specular, power);
     lit += Local(_LightPosition3, _LightColor3, _LightDirection3, normal, toEye, albedo, specular, power);
+    if (_UseMatCap > 0.5) lit = base.rgb * MatCap(normal);
 #ifdef _EMISSION
     lit += texture(_EmissionMap, v_uv0).rgb * _EmissionColor.rgb;
 #endif
