@@ -119,6 +119,25 @@ TEST_F(EmojiInputFields, SelectingTellsTrueTwiceAndLeavingTellsFalseOnce) {
     EXPECT_EQ(Real(), "ab");
 }
 
+TEST_F(EmojiInputFields, AListenerThatLeavesTheFieldAgainOnFalseHearsItOnceAndFindsItUnfocused) {
+    world.Eval(R"(
+        heard = {}
+        field.onInputFieldSelectedChange = Engine.UI.EmojiInputField.OnInputFieldSelectedChange(function(on)
+            heard[#heard + 1] = tostring(on) .. '/' .. tostring(field.isFocused)
+            if not on then field:DeactivateInputField() end
+        end)
+    )");
+    int ended = 0;
+    field->onEndEdit->AddListener([&](const std::string&) { ++ended; });
+    Focus();
+    Type("ab");
+    world.Eval("field:DeactivateInputField()");
+    EXPECT_EQ(world.Eval("return table.concat(heard, ' ')").ToString(), "true/true true/true false/false");
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(field->IsMobileInputOpen());
+    EXPECT_EQ(Real(), "ab");
+}
+
 TEST_F(EmojiInputFields, OnATouchKeyboardTheTypingGoesToTheKeyboardAndComesBackParsed) {
     world.Eval(R"(
         Engine.TouchScreenKeyboard.onDevice = true

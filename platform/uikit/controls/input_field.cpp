@@ -110,6 +110,7 @@ void InputField::ActivateInputField() {
 
 void InputField::DeactivateInputField() {
     if (!std::exchange(m_focused, false)) return;
+    FocusLeft();
     m_drag = nullptr;
     m_composition.clear();
     Input::SetTextCaret(std::nullopt);

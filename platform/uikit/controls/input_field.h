@@ -106,6 +106,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Called once the field has let the focus go and before it closes the edit, so that what it calls may ask
+    // the field again.
+    virtual void FocusLeft() {}
     virtual void Paste(const std::string& text);
     // What the field's text becomes when the touch keyboard closes over a text.
     virtual std::string FromKeyboard(std::string text) { return text; }

@@ -93,11 +93,10 @@ void EmojiInputField::ActivateInputField() {
     RaiseSelectedChange(true);
 }
 
-void EmojiInputField::DeactivateInputField() {
-    if (!IsFocused()) return;
+// The field is no longer focused, so a listener that deactivates it again, or hides it, ends nothing twice.
+void EmojiInputField::FocusLeft() {
     m_MobileInputOpen = false;
     RaiseSelectedChange(false);
-    InputField::DeactivateInputField();
 }
 
 // A pasted text brings its tags along: they join the tag list where they go in, and what they show is typed.

@@ -29,11 +29,11 @@ public:
     std::string ReverseParse(std::string_view text) const;
 
     void ActivateInputField() override;
-    void DeactivateInputField() override;
 
     static void Describe(Class<EmojiInputField, InputField>& type);
 
 protected:
+    void FocusLeft() override;
     void Paste(const std::string& text) override;
     std::string FromKeyboard(std::string text) override { return Parse(ReverseParse(text)); }
 
