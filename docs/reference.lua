@@ -316,6 +316,44 @@ Base.Object = {}
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
 
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class BaseUIShaderPropertyController : Engine.Behaviour
+---@field Reset fun(self: BaseUIShaderPropertyController)
+---@field ResetController fun(self: BaseUIShaderPropertyController)
+---@field SetFloat fun(self: BaseUIShaderPropertyController, propertyName: string, value: number)
+---@field SetColor fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Vector4)
+---@field ChangeVornImage fun(self: BaseUIShaderPropertyController): boolean
+BaseUIShaderPropertyController = {}
+
+---The battle camera rig, on the grandparent of the scene's main camera.
+---@class BattleCameraController : Engine.Behaviour
+---@field SwitchBattleView fun(self: BattleCameraController)
+---@field SetCameraView fun(self: BattleCameraController, i: integer)
+---@field BeginBulletTime fun(self: BattleCameraController, target: Engine.SceneObject|nil, scaleFactor: number)
+---@field EndBulletTime fun(self: BattleCameraController)
+---@field BeginFocusTarget fun(self: BattleCameraController, targetPos: Engine.Vector3)
+---@field EndFocusTarget fun(self: BattleCameraController)
+---@field baseCamera Engine.Camera
+---@field middleCamera Engine.Camera
+---@field frontCamera Engine.Camera
+---@field cameraTrans Engine.Transform
+---@field concentrateVfxPrefab Engine.SceneObject
+---@field isBattleScene boolean
+---@field fadeInTime number
+---@field fadeOutTime number
+---@field zoomInTime number
+---@field zoomOutTime number
+---@field startFov number
+---@field targetFov number
+---@field animTime number
+---@field cameraViewSizeRange Engine.Vector2
+---@field cameraHeightRange Engine.Vector2
+---@field screenHeightRange Engine.Vector2
+---@field setupPos Engine.Vector3
+---@field battlePos Engine.Vector3
+BattleCameraController = {}
+
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsg : Base.Object
 ---@field New (fun(): CChatMsg)|(fun(timeStamp: integer, senderID: integer, receiverID: integer, content: string|nil): CChatMsg)
@@ -420,6 +458,24 @@ DistanceText.TextMesh = {}
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
 
+---Hands the three drag events to the scripts.
+---@class DragListener : Engine.Behaviour
+---@field OnBeginDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field enterListener DragListener.Callback
+---@field exitListener DragListener.Callback
+---@field dragListener DragListener.Callback
+DragListener = {}
+
+---Makes a card that a pull-out drag took from the ring follow the pointer, on the plane z = -1 in front of the ring, seen through the ring's top camera.
+---@class DraggingCard : Engine.Behaviour
+---@field AddToObject fun(given: Engine.SceneObject|nil): DraggingCard
+---@field Update fun(self: DraggingCard)
+---@field usingCamera Engine.Camera
+---@field fake Engine.Plane
+DraggingCard = {}
+
 ---The framework's dropdown.
 ---@class DropdownEx : Engine.UI.Selectable
 ---@field RefreshShownValue fun(self: DropdownEx)
@@ -491,6 +547,31 @@ Drux = {}
 ---@field viewDelegate Engine.IndexedList.ListView
 ---@field cellCount integer
 Drux.DruxTableView = {}
+
+---A text that draws emoji from one atlas inside its own mesh.
+---@class Drux.EmojiText : Engine.UI.Text
+---@field preferredWidth number read-only
+---@field preferredHeight number read-only
+Drux.EmojiText = {}
+
+---One effect play: its template, where it goes, after how long and for how long.
+---@class EffectData
+---@field New fun(): EffectData
+---@field vfxPrefab Engine.SceneObject
+---@field vfxTransform Engine.Transform
+---@field vfxDelay number
+---@field vfxLast number
+---@field attachType integer
+---@overload fun(): EffectData
+EffectData = {}
+
+---Flies its object along a bowed curve and hands it to a callback when it lands.
+---@class EffectFly : Engine.Behaviour
+---@field StartMove fun(self: EffectFly, point1: Engine.Vector3, point2: Engine.Vector3, time: number, callback: EffectFly.FinishCallback|nil)
+---@field FinshMove fun(self: EffectFly)
+---@field CenterPercent number
+---@field CenterOffset Engine.Vector3
+EffectFly = {}
 
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
@@ -1580,6 +1661,10 @@ Engine.LogType = {}
 ---@field GetColor fun(self: Engine.Material, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.Material, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.Material, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.Material, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.Material, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.Material, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.Material, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.Material, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.Material, keyword: any)
 ---@field DisableKeyword fun(self: Engine.Material, keyword: any)
@@ -1964,6 +2049,16 @@ Engine.Physics = {}
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
 
+---The points p where Dot(normal, p) + distance is 0.
+---@class Engine.Plane
+---@field New fun(normal: Engine.Vector3, distance: number): Engine.Plane
+---@field normal Engine.Vector3
+---@field distance number
+---@field Raycast fun(self: Engine.Plane, ray: Engine.Ray): number|nil
+---@field GetDistanceToPoint fun(self: Engine.Plane, point: Engine.Vector3): number
+---@overload fun(normal: Engine.Vector3, distance: number): Engine.Plane
+Engine.Plane = {}
+
 Engine.Playables = {}
 
 ---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
@@ -2073,6 +2168,10 @@ Engine.ProfileNumber = {}
 ---@field GetColor fun(self: Engine.PropertyBlock, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.PropertyBlock, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.PropertyBlock, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.PropertyBlock, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.PropertyBlock, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.PropertyBlock, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.PropertyBlock, keyword: any)
 ---@field DisableKeyword fun(self: Engine.PropertyBlock, keyword: any)
@@ -2111,7 +2210,7 @@ Engine.QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 Engine.Quaternion = {}
 
----Rectangles, boxes and rays.
+---Rectangles, boxes, rays and planes.
 ---@class Engine.Ray
 ---@field New fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 ---@field origin Engine.Vector3
@@ -2739,6 +2838,31 @@ Engine.Touch = {}
 ---@field IntToEnum fun(value: number): Engine.TouchPhase
 Engine.TouchPhase = {}
 
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard : Base.Object
+---@field onDevice boolean
+---@field text string
+---@field visible boolean read-only
+---@field wasCanceled boolean read-only
+---@field kind Engine.TouchScreenKeyboard.Kind read-only
+---@field hidesTextLine boolean
+---@field Close fun(self: Engine.TouchScreenKeyboard)
+Engine.TouchScreenKeyboard = {}
+
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard.Kind
+---@field Default Engine.TouchScreenKeyboard.Kind
+---@field Ascii Engine.TouchScreenKeyboard.Kind
+---@field Digits Engine.TouchScreenKeyboard.Kind
+---@field Decimal Engine.TouchScreenKeyboard.Kind
+---@field Phone Engine.TouchScreenKeyboard.Kind
+---@field Email Engine.TouchScreenKeyboard.Kind
+---@field Address Engine.TouchScreenKeyboard.Kind
+---@field Search Engine.TouchScreenKeyboard.Kind
+---@field ToInt fun(self: Engine.TouchScreenKeyboard.Kind): integer
+---@field IntToEnum fun(value: number): Engine.TouchScreenKeyboard.Kind
+Engine.TouchScreenKeyboard.Kind = {}
+
 ---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
 ---@class Engine.TrailRenderer : Engine.Renderer
 ---@field Clear fun(self: Engine.TrailRenderer)
@@ -3025,6 +3149,15 @@ Engine.UI.Dropdown.DropdownEvent = {}
 ---@overload fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
 
+---A text box that keeps rich-text tags.
+---@class Engine.UI.EmojiInputField : Engine.UI.InputField
+---@field realText string
+---@field text string read-only
+---@field isMobileInputOpen boolean read-only
+---@field onValidateInput Engine.UI.EmojiInputField.OnValidateInput
+---@field onInputFieldSelectedChange Engine.UI.EmojiInputField.OnInputFieldSelectedChange
+Engine.UI.EmojiInputField = {}
+
 ---A widget that its canvas draws and that pointers can hit.
 ---@class Engine.UI.Graphic : Engine.UI.Widget
 ---@field color Engine.Color
@@ -3128,6 +3261,7 @@ Engine.UI.Image.ImageType = {}
 
 ---A box to type in.
 ---@class Engine.UI.InputField : Engine.UI.Selectable
+---@field GetLength fun(self: Engine.UI.InputField): integer
 ---@field ActivateInputField fun(self: Engine.UI.InputField)
 ---@field DeactivateInputField fun(self: Engine.UI.InputField)
 ---@field SelectRange fun(self: Engine.UI.InputField, anchor: integer, caret: integer)
@@ -3150,7 +3284,36 @@ Engine.UI.Image.ImageType = {}
 ---@field onEndEdit Engine.UI.InputField.SubmitEvent
 ---@field onValidateInput Engine.UI.InputField.OnValidateInput
 ---@field caretPosition integer
----@field selectionAnchorPosition integer read-only
+---@field selectionAnchorPosition integer
+---@field selectionFocusPosition integer
+---@field MoveTextStart fun(self: Engine.UI.InputField, shift: boolean)
+---@field MoveTextEnd fun(self: Engine.UI.InputField, shift: boolean)
+---@field ForceLabelUpdate fun(self: Engine.UI.InputField)
+---@field ProcessEvent fun(self: Engine.UI.InputField, keyCode: integer, shift?: boolean, control?: boolean, alt?: boolean) shift = false; control = false; alt = false
+---@field OnBeginDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnUpdateSelected fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSelect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnDeselect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSubmit fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field Rebuild fun(self: Engine.UI.InputField)
+---@field LayoutComplete fun(self: Engine.UI.InputField)
+---@field GraphicUpdateComplete fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputHorizontal fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputVertical fun(self: Engine.UI.InputField)
+---@field minWidth number read-only
+---@field preferredWidth number read-only
+---@field flexibleWidth number read-only
+---@field minHeight number read-only
+---@field preferredHeight number read-only
+---@field flexibleHeight number read-only
+---@field layoutPriority integer read-only
+---@field touchScreenKeyboard Engine.TouchScreenKeyboard read-only
+---@field keyboardType Engine.TouchScreenKeyboard.Kind
+---@field shouldHideMobileInput boolean
 ---@field multiLine boolean read-only
 ---@field isFocused boolean read-only
 ---@field wasCanceled boolean read-only
@@ -3311,6 +3474,12 @@ Engine.UI.RebuildStep = {}
 ---The two ways to cut the graphics below an object, and the pointer hits on them.
 ---@class Engine.UI.RectMask : Engine.UI.Widget
 Engine.UI.RectMask = {}
+
+---Three companions of a scroll view that decide where its content stands.
+---@class Engine.UI.ScrollRectHelper : Engine.UI.Widget
+---@field MoveTo fun(self: Engine.UI.ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
+---@field indicatorBottom Engine.SceneObject
+Engine.UI.ScrollRectHelper = {}
 
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
 ---@class Engine.UI.ScrollView : Engine.UI.Widget
@@ -3756,6 +3925,20 @@ Engine.WrapMode = {}
 ---@field Profile fun(index: integer, text: string) index: 0 the Lua profile, 1 the asset bundles' one, 2 the other one
 EngineLog = {}
 
+---A simpler hero model's effect and projectile records, data only.
+---@class Entity : Engine.Behaviour
+---@field buffVfxList Base.Collections.List_EffectData
+---@field attackVfxList Base.Collections.List_EffectData
+---@field skill01VfxList Base.Collections.List_EffectData
+---@field skill02VfxList Base.Collections.List_EffectData
+---@field skill03VfxList Base.Collections.List_EffectData
+---@field skill04VfxList Base.Collections.List_EffectData
+---@field skill05VfxList Base.Collections.List_EffectData
+---@field projectileDataList Base.Collections.List_ProjectileData
+---@field effectDataList Base.Collections.List_EffectData
+---@field enchantBtn Engine.SceneObject
+Entity = {}
+
 ---The blur and bloom switches that scripts call.
 ---@class EnvironmentManager : Manager
 ---@field SetBlur fun(self: EnvironmentManager, active: boolean)
@@ -3953,6 +4136,67 @@ GameApp.DataBinder.ValueType = {}
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
 
+GameApp.EmojiText = {}
+
+---A text whose tags become objects that the scripts fill: "<t=icon,...>", "<t=emoji,...>" and "<t=button,...>" leave a blank placeholder in the line, "<t=link,text=...>" a coloured run.
+---@class GameApp.EmojiText.EmojiText : Engine.UI.Text
+---@field GetMeshedTextLength fun(input: string|nil): integer
+---@field GetParsedText fun(sourceString: string|nil, tagsCall: Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData|nil): string|nil
+---@field CreateEmoji fun(self: GameApp.EmojiText.EmojiText, tagData: GameApp.EmojiText.TagData|nil)
+---@field onCreateIcon Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateButton Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateEmoji Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateLink Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field text string
+GameApp.EmojiText.EmojiText = {}
+
+---The records of the rich-text tag language.
+---@class GameApp.EmojiText.TagData : Base.Object
+---@field SetStartPosition fun(self: GameApp.EmojiText.TagData, pos: Engine.Vector3)
+---@field AddBound fun(self: GameApp.EmojiText.TagData, bound: Engine.Vector4)
+---@field ClearBound fun(self: GameApp.EmojiText.TagData)
+---@field New fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+---@field ICON_SCALE number
+---@field EMOJI_SCALE number
+---@field BUTTON_SCALE number
+---@field TYPE_UNDERLINE string
+---@field TYPE_ICON string
+---@field TYPE_EMOJI string
+---@field TYPE_BUTTON string
+---@field TYPE_LINK string
+---@field KEY_TYPE string
+---@field KEY_T string
+---@field KEY_ID string
+---@field KEY_TEXT string
+---@field KEY_COLOR string
+---@field KEY_CONTENT string
+---@field KEY_UNDERLINE string
+---@field KEY_UNDERLINE_COLOR string
+---@field KEY_UNDERLINE_HEIGHT string
+---@field PopulateText string|nil read-only
+---@field StartPosition Engine.Vector3
+---@field Size Engine.Vector2 read-only
+---@field FontSize integer read-only
+---@field PropDict Base.Collections.Dictionary_string_string read-only
+---@field T string read-only
+---@field Id integer read-only
+---@field Type string|nil read-only
+---@field Color string|nil read-only
+---@field Text string|nil read-only
+---@field Content string|nil read-only
+---@field HasUnderline boolean read-only
+---@field UnderlineHeight number read-only
+---@field UnderlineColor string|nil read-only
+---@field UseQuad boolean read-only
+---@field EndIndex integer read-only
+---@field Valid boolean
+---@field HostLength integer read-only
+---@field BoundList Base.Collections.List_Engine_Vector4 read-only
+---@field StartIndex integer
+---@field MatchText string
+---@overload fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+GameApp.EmojiText.TagData = {}
+
 GameApp.Input = {}
 
 ---While it is enabled, a finger that goes down picks what it touches, and one that is held keeps it picked.
@@ -4097,6 +4341,18 @@ GameApp.Util.UIUtils = {}
 ---@field New fun(): GameConst
 ---@overload fun(): GameConst
 GameConst = {}
+
+---The names of the scripts' battle events.
+---@class GameEvents
+---@field SoloAttackEvent string
+---@field SoloSelfEffectEvent string
+---@field SoloSelfAction string
+---@field SoloEnemyEffectEvent string
+---@field SoloAudioEffectEvent string
+---@field SoloHitPointEvent string
+---@field SoloTimeScaleEvent string
+---@field SoloCameraShakeEvent string
+GameEvents = {}
 
 ---Finishes start-up, and then links the application's events to the scripts' global functions.
 ---@class GameManager : Manager
@@ -4385,6 +4641,45 @@ LuaTimer = {}
 ---@class Manager : Engine.Behaviour
 Manager = {}
 
+---The base of the components that put a model's own shader values on its renderers.
+---@class ModelRenderComponent : Engine.Behaviour
+---@field Init fun(self: ModelRenderComponent)
+---@field UpdateMaterialPropertyBlock fun(self: ModelRenderComponent, block: Engine.PropertyBlock)
+---@field WriteToByte fun(self: ModelRenderComponent, writer: RecordWriter)
+---@field ReadByByte fun(self: ModelRenderComponent, reader: RecordReader)
+---@field index integer
+---@field VERYSMALL number
+ModelRenderComponent = {}
+
+---Gives each copy of a model its own shader values over materials that every copy shares.
+---@class ModelRenderDriver : Engine.Behaviour
+---@field AddModelRenderComponent fun(self: ModelRenderDriver, component: ModelRenderComponent|nil)
+---@field SetRenderersEnable fun(self: ModelRenderDriver, isEnable: boolean)
+---@field GetRenderers fun(self: ModelRenderDriver): Base.Array_Engine_Renderer
+---@field UseMaterialHelper boolean
+---@field allRenderers Base.Array_Engine_Renderer
+---@field modelRenderComponents Base.Array_ModelRenderComponent
+---@field lockPairs Base.Array_ModelRenderDriver_LockPair
+ModelRenderDriver = {}
+
+---Two children of the driver's object, by paths of names with "/" between them: the follower is moved to where the target is.
+---@class ModelRenderDriver.LockPair : Base.Object
+---@field New fun(): ModelRenderDriver.LockPair
+---@field CanUse fun(self: ModelRenderDriver.LockPair, root: Engine.Transform): boolean
+---@field targetTransformPath string
+---@field followTransformPath string
+---@field targetTransform Engine.Transform
+---@field followTransform Engine.Transform
+---@overload fun(): ModelRenderDriver.LockPair
+ModelRenderDriver.LockPair = {}
+
+---Named numbers and vectors that scripts set, written every frame in the order their names were first set.
+---@class ModelShaderPropertyComposer : ModelRenderComponent
+---@field UpdateMaterialPropertyBlock fun(self: ModelShaderPropertyComposer, block: Engine.PropertyBlock)
+---@field SetVector4 fun(self: ModelShaderPropertyComposer, keyName: any, value: Engine.Vector4)
+---@field SetFloat fun(self: ModelShaderPropertyComposer, keyName: any, value: number)
+ModelShaderPropertyComposer = {}
+
 ---Customer service for the scripts.
 ---@class MyHelvSDK : Engine.Behaviour
 ---@field Init fun(self: MyHelvSDK)
@@ -4445,6 +4740,15 @@ PostProcessHanding = {}
 ---@class PostProcessLayer : ImageEffect
 PostProcessLayer = {}
 
+---One projectile: its template, its launch anchor, its delays and how it flies.
+---@class ProjectileData
+---@field New fun(): ProjectileData
+---@field prefab Engine.SceneObject
+---@field transforms Base.Array_Engine_Transform
+---@field delayTimes Base.Array_float
+---@overload fun(): ProjectileData
+ProjectileData = {}
+
 ---Sells the store's products for the scripts.
 ---@class Purchaser : Engine.Behaviour
 ---@field setIapServer fun(self: Purchaser, url: string)
@@ -4473,6 +4777,34 @@ Purchaser = {}
 ---@field _token string
 ---@field _isSupport boolean
 PushMessagingSDK = {}
+
+---Each read throws, naming what it reads, where the record ends first; what it has read stays read.
+---@class RecordReader : Base.Object
+---@field New fun(bytes: string): RecordReader
+---@field ReadInt fun(self: RecordReader): integer
+---@field ReadFloat fun(self: RecordReader): number
+---@field ReadBool fun(self: RecordReader): boolean
+---@field ReadString fun(self: RecordReader): string
+---@field ReadVector3 fun(self: RecordReader): Engine.Vector3
+---@field ReadVector4 fun(self: RecordReader): Engine.Vector4
+---@field ReadColor fun(self: RecordReader): Engine.Color
+---@field remaining integer read-only
+---@overload fun(bytes: string): RecordReader
+RecordReader = {}
+
+---The byte records in which a model's render components are saved: 32-bit little-endian integers and floats, a bool as one byte, and a text as its UTF-8 length in groups of seven bits, the lowest first, with the top bit set on every byte but the last, followed by its bytes.
+---@class RecordWriter : Base.Object
+---@field New fun(): RecordWriter
+---@field WriteInt fun(self: RecordWriter, value: integer)
+---@field WriteFloat fun(self: RecordWriter, value: number)
+---@field WriteBool fun(self: RecordWriter, value: boolean)
+---@field WriteString fun(self: RecordWriter, text: string)
+---@field WriteVector3 fun(self: RecordWriter, value: Engine.Vector3)
+---@field WriteVector4 fun(self: RecordWriter, value: Engine.Vector4)
+---@field WriteColor fun(self: RecordWriter, value: Engine.Color)
+---@field bytes string read-only
+---@overload fun(): RecordWriter
+RecordWriter = {}
 
 ---Completes the content folder while the game runs, after a first update that fetched only the minimal set.
 ---@class ResBackgroundUpdater : VornBundleUpdater
@@ -4523,6 +4855,24 @@ ResManager = {}
 ---@field Debug_RewardedVideoAdRewardedEvent fun(self: RewardedAdsSDK)
 RewardedAdsSDK = {}
 
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class SPC_UIEffect_MultiplyBlendGrayscale : BaseUIShaderPropertyController
+---@field SetFloat fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: number)
+---@field SetColor fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Vector4)
+---@field _Alpha number
+---@field _Intensity number
+---@field _lod number
+---@field _GrayScale number
+---@field _Progress number
+---@field _GradientEdgeRange number
+---@field _EdgeColor Engine.Color
+---@field _MainTex_ST Engine.Vector4
+---@field _uvRect Engine.Vector4
+---@field _Mask_ST Engine.Vector4
+---@field _GradientTex_ST Engine.Vector4
+SPC_UIEffect_MultiplyBlendGrayscale = {}
+
 ---The part of the screen that the interface may use: all of it, whatever cut-outs the display has.
 ---@class SafeAreaHelper : Base.Object
 ---@field GetSafeArea fun(): Engine.Rect
@@ -4554,6 +4904,27 @@ ScheduledEvent = {}
 ---@field Instance SchedulerManager read-only
 ---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
 SchedulerManager = {}
+
+---A card flies in from the marker to just in front of the centre card; the scripts hear "remove".
+---@class ScollRectBender3DEffect_AddCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_AddCenterCountNotChange = {}
+
+---Short flights of a copy of the ring's centre card between the ring and a marker outside it, with the ring frozen meanwhile; at the end the scripts are told to refresh their data.
+---@class ScollRectBender3DEffect_Base : Engine.Behaviour
+---@field PlayChangeState fun(self: ScollRectBender3DEffect_Base, cloneAction: Base.Func_Engine_SceneObject_Engine_SceneObject|nil)
+---@field middleDelay number
+---@field outShowOffSet number
+---@field stayCurve_Position Engine.AnimationCurve
+---@field stayCurve_Rotation Engine.AnimationCurve
+---@field gotoOutSideDummy Engine.Transform
+---@field gotoOutSizeCurve_Position Engine.AnimationCurve
+---@field gotoOutSizeCurve_Rotation Engine.AnimationCurve
+---@field processGarbageCards Base.Action_Engine_SceneObject
+ScollRectBender3DEffect_Base = {}
+
+---The centre card flies out to the marker; the scripts hear "add".
+---@class ScollRectBender3DEffect_RemoveCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_RemoveCenterCountNotChange = {}
 
 Script = {}
 
@@ -4598,6 +4969,91 @@ Script.ObjectTranslator = {}
 ---@field alwaysRefresh boolean
 ScrollRectBender = {}
 
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3D : Engine.Behaviour
+---@field Init fun(self: ScrollRectBender3D, headTileBlankCount: integer, showCardsNum: integer, fullRingCount: integer)
+---@field ReCalculateRotationRange fun(self: ScrollRectBender3D, headTileBlankCount: integer)
+---@field GetSlotIndexDegree fun(self: ScrollRectBender3D, slotIndex: integer): number
+---@field DoSlotCenterOn fun(self: ScrollRectBender3D, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotCenterOnImmediate fun(self: ScrollRectBender3D, slotIndex: integer)
+---@field DoSyncToDataSource fun(self: ScrollRectBender3D, force: boolean)
+---@field CollectCurrentShowing fun(self: ScrollRectBender3D): Base.Collections.List_ScrollRectBender3DSlot
+---@field OnCardDrag fun(self: ScrollRectBender3D, delta: Engine.Vector2)
+---@field OnCardStartDrag fun(self: ScrollRectBender3D)
+---@field Clear fun(self: ScrollRectBender3D)
+---@field ReloadData fun(self: ScrollRectBender3D, keepPosition: boolean)
+---@field ClearAndResetToFirstOne fun(self: ScrollRectBender3D)
+---@field headTileBlankCount integer
+---@field showCardsNum integer
+---@field fullRingCount integer
+---@field cardWidth number
+---@field cardHeight number
+---@field rotDeltaStrength number
+---@field allSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field showingSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field preSelectedSlot ScrollRectBender3DSlot
+---@field selected ScrollRectBender3DSlot
+---@field dataSource ScrollRectBender3DDataSource
+---@field allowUpdate boolean
+---@field onStartDrag Base.Action
+---@field frezDragAndClick boolean
+---@field isPlayingEffect boolean
+---@field dragState integer
+---@field topCamera Engine.Camera
+---@field centerObjectTransform Engine.Transform read-only
+---@field ringRadius number read-only
+---@field minEulerY number read-only
+---@field maxEulerY number read-only
+---@field targetEulerY number read-only
+---@field degreeStep number read-only
+ScrollRectBender3D = {}
+
+---The scripts' side of a ring: the callbacks that fill its slots and hear what happens to them.
+---@class ScrollRectBender3DDataSource : Engine.Behaviour
+---@field RefreshSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field GetDataCount fun(self: ScrollRectBender3DDataSource): integer
+---@field CenterSlotChange fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field SlotCountChangeRefreshData fun(self: ScrollRectBender3DDataSource, operation: string)
+---@field ChangeStateWithEffect fun(self: ScrollRectBender3DDataSource, key: string)
+---@field ProcessEffectGarbage fun(self: ScrollRectBender3DDataSource, garbage: Engine.SceneObject|nil)
+---@field DoSlotBeginDrag fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotEndDragging fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil, trueIsUp: boolean)
+---@field DoClickSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field centerSlotChangeFunction Base.Action_ScrollRectBender3DSlot
+---@field slotRefreshFunction Base.Action_ScrollRectBender3DSlot
+---@field changeStateWithEffectFunction Base.Action_string
+---@field slotCountChangeRefreshData Base.Action_string
+---@field processEffectGarbageFunction Base.Action_Engine_SceneObject
+---@field initEffectCardCloneFunction Base.Action_Engine_SceneObject
+---@field dataCountFunction Base.Func_int
+---@field slotBeginDragFunction Base.Action_ScrollRectBender3DSlot
+---@field slotEndDragFunction Base.Action_ScrollRectBender3DSlot_bool
+---@field slotClickFunction Base.Action_ScrollRectBender3DSlot
+ScrollRectBender3DDataSource = {}
+
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3DSlot : Engine.Behaviour
+---@field DoSelected fun(self: ScrollRectBender3DSlot)
+---@field DoDeSelected fun(self: ScrollRectBender3DSlot)
+---@field OnDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field Refresh fun(self: ScrollRectBender3DSlot, force: boolean)
+---@field degree number
+---@field slotIndex integer
+---@field dataIndex integer
+---@field owner ScrollRectBender3D
+---@field targetScale Engine.Vector3
+---@field needShow boolean
+---@field contentObject Engine.SceneObject
+---@field isShown boolean
+---@field pauseUpdate boolean
+---@field collder Engine.BoxCollider
+---@field dragState integer
+---@field beginDragPosition Engine.Vector2
+ScrollRectBender3DSlot = {}
+
 ---One foldable section of a scrolling list: a header that owns a content area of rows.
 ---@class ScrollRectExpander : Engine.Behaviour
 ---@field Toggle fun(self: ScrollRectExpander)
@@ -4624,11 +5080,15 @@ ScrollRectBender = {}
 ---@field Expanded boolean read-only
 ScrollRectExpander = {}
 
----Three companions of a scroll view that decide where its content stands.
----@class ScrollRectHelper : Engine.UI.Widget
----@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
----@field indicatorBottom Engine.SceneObject
-ScrollRectHelper = {}
+ShaderEnums = {}
+
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class ShaderEnums.MirrorType
+---@field Stay ShaderEnums.MirrorType
+---@field YHand ShaderEnums.MirrorType
+---@field ToInt fun(self: ShaderEnums.MirrorType): integer
+---@field IntToEnum fun(value: number): ShaderEnums.MirrorType
+ShaderEnums.MirrorType = {}
 
 ---Logging in with a social account.
 ---@class SocialLoginSDK : Base.Object
@@ -4643,9 +5103,143 @@ ScrollRectHelper = {}
 ---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
 
+---The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
+---@class SoloEvent
+---@field PreAttack SoloEvent
+---@field HitPoint SoloEvent
+---@field PostAttack SoloEvent
+---@field EndAttack SoloEvent
+---@field StartRun SoloEvent
+---@field ToInt fun(self: SoloEvent): integer
+---@field IntToEnum fun(value: number): SoloEvent
+SoloEvent = {}
+
 Tamsel = {}
 
 Tamsel.Battle = {}
+
+---A boss's entrance: which hero, how large, how fast it walks in and the camera's animation.
+---@class Tamsel.Battle.BattleBossData : Base.Object
+---@field New fun(): Tamsel.Battle.BattleBossData
+---@field heroName string
+---@field scale number
+---@field walkSpeed number
+---@field cameraAnimName string
+---@field reservedString string
+---@overload fun(): Tamsel.Battle.BattleBossData
+Tamsel.Battle.BattleBossData = {}
+
+---The boss entrance's walk, camera, banner and light, for the scripts.
+---@class Tamsel.Battle.BattleBossManager : Engine.Behaviour
+---@field startPos Engine.Transform
+---@field targetPos Engine.Transform
+---@field bossCamera Engine.Camera
+---@field bossImage Engine.UI.Image
+---@field bossText Engine.UI.Text
+---@field bossDataList Base.Collections.List_Tamsel_Battle_BattleBossData
+---@field mainLight Engine.Light
+Tamsel.Battle.BattleBossManager = {}
+
+---The buffs' looks, for the scripts.
+---@class Tamsel.Battle.BattleBuffViewConfig : Engine.Behaviour
+---@field buffViewDataList Base.Collections.List_Tamsel_Battle_BuffViewData
+Tamsel.Battle.BattleBuffViewConfig = {}
+
+---A hero model's battle look: its footprint and attach heights, its skills' and standing effects' records, and the values that the battle scripts read for it.
+---@class Tamsel.Battle.BattleHeroViewConfig : Engine.Behaviour
+---@field CreateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, name: string): Engine.SceneObject
+---@field UpdateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, obj: Engine.SceneObject|nil, type: Tamsel.Battle.BattleTargetType, radius: number, angle: number, width: number, angleOffset: number, isRotateByHero: boolean)
+---@field cid integer
+---@field level integer
+---@field star integer
+---@field exclusiveLevel integer
+---@field attackDistance number
+---@field attackCD number
+---@field speed number
+---@field radius number
+---@field floatHeight number
+---@field heightList Base.Collections.List_float
+---@field heroCenterTransform Engine.Transform
+---@field skillBulletTime number
+---@field skillVFXDelayTime number
+---@field skillVFXTransform Engine.Transform
+---@field testDisableDamage boolean
+---@field testDisableSkill boolean
+---@field testDisableWalk boolean
+---@field testTargetType Tamsel.Battle.BattleTargetType
+---@field testTargetRadius number
+---@field testTargetAngle number
+---@field testTargetWidth number
+---@field testScaleX number
+---@field skillObjs Base.Collections.List_Engine_SceneObject
+---@field skillViewDataList Base.Collections.List_Tamsel_Battle_SkillViewData
+---@field heroVFXDataList Base.Collections.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.List_string
+Tamsel.Battle.BattleHeroViewConfig = {}
+
+---The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
+---@class Tamsel.Battle.BattleTargetType
+---@field none Tamsel.Battle.BattleTargetType
+---@field sector Tamsel.Battle.BattleTargetType
+---@field rectangle Tamsel.Battle.BattleTargetType
+---@field ToInt fun(self: Tamsel.Battle.BattleTargetType): integer
+---@field IntToEnum fun(value: number): Tamsel.Battle.BattleTargetType
+Tamsel.Battle.BattleTargetType = {}
+
+---One buff's look: its effects as it starts, ends, goes and is cast.
+---@class Tamsel.Battle.BuffViewData : Base.Object
+---@field New fun(): Tamsel.Battle.BuffViewData
+---@field buffName string
+---@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.BuffViewData
+Tamsel.Battle.BuffViewData = {}
+
+---One effect play: its template, where it goes, after how long and for how long.
+---@class Tamsel.Battle.EffectData : Base.Object
+---@field New fun(): Tamsel.Battle.EffectData
+---@field prefab Engine.SceneObject
+---@field transform Engine.Transform
+---@field delay number
+---@field last number
+---@field attachType integer
+---@field directionType integer
+---@field audio string
+---@field screenShakeArgStr string
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.EffectData
+Tamsel.Battle.EffectData = {}
+
+---Hides and shows a hero's weapon, and ramps the glow of either of its two weapons.
+---@class Tamsel.Battle.HeroViewController : Engine.Behaviour
+---@field HideWeapon fun(self: Tamsel.Battle.HeroViewController)
+---@field ShowWeapon fun(self: Tamsel.Battle.HeroViewController)
+---@field BeginWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
+---@field EndWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
+---@field BeginWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
+---@field EndWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
+---@field weapon1 Engine.SceneObject
+---@field weapon2 Engine.SceneObject
+---@field glowUpTime number
+---@field glowDownTime number
+Tamsel.Battle.HeroViewController = {}
+
+---Rings of buff icons above a hero, one ring per kind of buff, spread over the height and turning.
+---@class Tamsel.Battle.OverlayBuffController : Engine.Behaviour
+---@field AddBuffPrefab fun(self: Tamsel.Battle.OverlayBuffController, prefab: Engine.SceneObject|nil)
+---@field AddBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
+---@field SetBuffNum fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer, num: integer)
+---@field RemoveBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
+---@field RemoveAllBuff fun(self: Tamsel.Battle.OverlayBuffController)
+---@field buffContainerPrefab Engine.SceneObject
+---@field buffPrefabList Base.Collections.List_Engine_SceneObject
+---@field radius number
+---@field heightRange number
+---@field rotateSpeed number
+Tamsel.Battle.OverlayBuffController = {}
 
 ---Components on effect instances that steer their particle systems: run one in unscaled time, change its speed, turn it to face the camera, destroy it when it is spent, call a script at a chosen time, rescale it, lengthen a death burst, and feed a dissolving material.
 ---@class Tamsel.Battle.ParticleController : Engine.Behaviour
@@ -4657,6 +5251,44 @@ Tamsel.Battle = {}
 ---@field autoDestroy boolean
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
+
+---One projectile: its template, its launch anchor, its delays and how it flies.
+---@class Tamsel.Battle.ProjectileData : Base.Object
+---@field New fun(): Tamsel.Battle.ProjectileData
+---@field prefab Engine.SceneObject
+---@field transform Engine.Transform
+---@field beginDelay number
+---@field endDelay number
+---@field speed number
+---@field flyType integer
+---@field maxHeight number
+---@field randomHeight number
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.ProjectileData
+Tamsel.Battle.ProjectileData = {}
+
+---One stage of a skill: when it starts, its periods, its effects and its projectile.
+---@class Tamsel.Battle.SkillBehaviorViewData : Base.Object
+---@field New fun(): Tamsel.Battle.SkillBehaviorViewData
+---@field startUpTime number
+---@field periodTimeList Base.Collections.List_float
+---@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field hitVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field projectileData Tamsel.Battle.ProjectileData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.SkillBehaviorViewData
+Tamsel.Battle.SkillBehaviorViewData = {}
+
+---One skill, as its stages.
+---@class Tamsel.Battle.SkillViewData : Base.Object
+---@field New fun(): Tamsel.Battle.SkillViewData
+---@field behaviorViewDataList Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.SkillViewData
+Tamsel.Battle.SkillViewData = {}
 
 ---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
 ---@class ToggleEx : Engine.UI.Selectable
@@ -4735,6 +5367,14 @@ ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field GetAllRenderers fun(root: Engine.SceneObject|nil): Base.Collections.List_Engine_Renderer
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
+
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class UITypewriter : Engine.Behaviour
+---@field StartWriter fun(self: UITypewriter, totalString: string|nil)
+---@field FinishWriter fun(self: UITypewriter)
+---@field RegisterOnFinish fun(self: UITypewriter, onFinish: Base.Action|nil)
+---@field charsPerSecond number
+UITypewriter = {}
 
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
@@ -4826,6 +5466,45 @@ VornButton.ButtonClickedEvent = {}
 ---@field OnPointerUp fun(self: VornDirectSlideHandler, pointerEvent: Engine.UIEvents.PointerEvent)
 ---@field OnSlide Base.Action_int
 VornDirectSlideHandler = {}
+
+---Drag and drop between elements of the interface.
+---@class VornDrag : Engine.Behaviour
+---@field SetData fun(self: VornDrag, d: string, t: string)
+---@field SetDragEnable fun(self: VornDrag, a: boolean)
+---@field OnBeginDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field DeleteDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEnterDrop fun(self: VornDrag, type: string)
+---@field OnExitDrop fun(self: VornDrag, type: string)
+---@field OnBeginAction Base.Action_Engine_SceneObject
+---@field OnEndAction Base.Action_Engine_SceneObject
+---@field OnEnterAction Base.Action_string
+---@field OnExitAction Base.Action_string
+---@field Data string
+---@field Type string
+---@field dragable boolean
+---@field dragOnSurfaces boolean
+---@field dragType VornDrag.DragType
+VornDrag = {}
+
+---Drag and drop between elements of the interface.
+---@class VornDrag.DragType
+---@field All VornDrag.DragType
+---@field Horizontal VornDrag.DragType
+---@field Vertical VornDrag.DragType
+---@field ToInt fun(self: VornDrag.DragType): integer
+---@field IntToEnum fun(value: number): VornDrag.DragType
+VornDrag.DragType = {}
+
+---A drop target: a drag of its type that ends on it is taken, and reported with the drag's data.
+---@class VornDrop : Engine.Behaviour
+---@field OnDrop fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDropAction Base.Action_string_string
+---@field Type string
+VornDrop = {}
 
 ---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
 ---@class VornImage : Engine.UI.Image
@@ -4964,6 +5643,16 @@ VornToggleGroup.ActiveView = {}
 ---@overload fun(): WemboSDK
 WemboSDK = {}
 
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class WorldTextAdapter : Engine.Behaviour
+---@field SetOutline fun(self: WorldTextAdapter, c: Engine.Color)
+---@field preferFontSize integer
+---@field minFontSize integer
+---@field maxLen integer
+---@field m_Outline Engine.Color
+---@field text string
+WorldTextAdapter = {}
+
 ---@alias AsyncLoadCallback fun(a1: AsyncLoadResult, a2: string)
 
 ---@alias Base.Action fun()
@@ -4988,7 +5677,13 @@ WemboSDK = {}
 
 ---@alias Base.Action_Engine_SceneObject fun(a1: Engine.SceneObject)
 
+---@alias Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData fun(a1: Engine.SceneObject, a2: GameApp.EmojiText.TagData)
+
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
+
+---@alias Base.Action_ScrollRectBender3DSlot fun(a1: ScrollRectBender3DSlot)
+
+---@alias Base.Action_ScrollRectBender3DSlot_bool fun(a1: ScrollRectBender3DSlot, a2: boolean)
 
 ---@alias Base.Action_bool fun(a1: boolean)
 
@@ -4999,6 +5694,8 @@ WemboSDK = {}
 ---@alias Base.Action_int_Engine_SceneObject fun(a1: integer, a2: Engine.SceneObject)
 
 ---@alias Base.Action_int_Engine_UI_Toggle fun(a1: integer, a2: Engine.UI.Toggle)
+
+---@alias Base.Action_int_ScrollRectBender3DSlot fun(a1: integer, a2: ScrollRectBender3DSlot)
 
 ---@alias Base.Action_int_bool fun(a1: integer, a2: boolean)
 
@@ -5042,6 +5739,10 @@ WemboSDK = {}
 
 ---@alias Base.Predicate_int fun(a1: integer): boolean
 
+---@alias DragListener.Callback fun(a1: Engine.UIEvents.PointerEvent)
+
+---@alias EffectFly.FinishCallback fun(a1: Engine.SceneObject)
+
 ---@alias Engine.Audio.SoundCallback fun(a1: Engine.Audio.SoundNotice, a2: Engine.Audio.SoundInstance, a3: lightuserdata): Engine.Audio.SoundResult
 
 ---@alias Engine.Canvas.RenderCallback fun()
@@ -5061,6 +5762,8 @@ WemboSDK = {}
 ---@alias Engine.CellViews.TweeningChangedDelegate fun(a1: Engine.CellViews.CellScroller, a2: boolean)
 
 ---@alias Engine.Events.Listener fun()
+
+---@alias Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData fun(a1: Base.Collections.List_GameApp_EmojiText_TagData)
 
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene fun(a1: Engine.SceneManagement.Scene)
 
@@ -5099,6 +5802,10 @@ WemboSDK = {}
 ---@alias Engine.Tweening.TweenCallback fun()
 
 ---@alias Engine.Tweening.TweenCallback_int fun(a1: integer)
+
+---@alias Engine.UI.EmojiInputField.OnInputFieldSelectedChange fun(a1: boolean)
+
+---@alias Engine.UI.EmojiInputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
 ---@alias Engine.UI.InputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
@@ -5215,6 +5922,10 @@ WemboSDK = {}
 ---@field [integer] Haldric.Component.VarData
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_ModelRenderComponent : Base.Array
+---@field [integer] ModelRenderComponent
+---@class Base.Array_ModelRenderDriver_LockPair : Base.Array
+---@field [integer] ModelRenderDriver.LockPair
 ---@class Base.Array_float : Base.Array
 ---@field [integer] number
 ---@class Base.Array_int : Base.Array
@@ -5234,6 +5945,8 @@ WemboSDK = {}
 ---@field [integer] CChatMsg
 ---@class Base.Collections.List_DropdownEx_OptionData : Base.Collections.List
 ---@field [integer] DropdownEx.OptionData
+---@class Base.Collections.List_EffectData : Base.Collections.List
+---@field [integer] EffectData
 ---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
 ---@field [integer] Engine.AnimationCurve
 ---@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
@@ -5244,16 +5957,36 @@ WemboSDK = {}
 ---@field [integer] Engine.UI.Dropdown.Option
 ---@class Base.Collections.List_Engine_UI_Graphic : Base.Collections.List
 ---@field [integer] Engine.UI.Graphic
+---@class Base.Collections.List_Engine_Vector4 : Base.Collections.List
+---@field [integer] Engine.Vector4
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
+---@class Base.Collections.List_GameApp_EmojiText_TagData : Base.Collections.List
+---@field [integer] GameApp.EmojiText.TagData
 ---@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
 ---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
 ---@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
 ---@field [integer] Haldric.Component.VarData
+---@class Base.Collections.List_ProjectileData : Base.Collections.List
+---@field [integer] ProjectileData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
+---@class Base.Collections.List_ScrollRectBender3DSlot : Base.Collections.List
+---@field [integer] ScrollRectBender3DSlot
+---@class Base.Collections.List_Tamsel_Battle_BattleBossData : Base.Collections.List
+---@field [integer] Tamsel.Battle.BattleBossData
+---@class Base.Collections.List_Tamsel_Battle_BuffViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.BuffViewData
+---@class Base.Collections.List_Tamsel_Battle_EffectData : Base.Collections.List
+---@field [integer] Tamsel.Battle.EffectData
+---@class Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.SkillBehaviorViewData
+---@class Base.Collections.List_Tamsel_Battle_SkillViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.SkillViewData
 ---@class Base.Collections.List_ToggleEx : Base.Collections.List
 ---@field [integer] ToggleEx
+---@class Base.Collections.List_float : Base.Collections.List
+---@field [integer] number
 ---@class Base.Collections.List_string : Base.Collections.List
 ---@field [integer] string
 ---@class LuaBehaviour.MethodType
