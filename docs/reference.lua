@@ -240,35 +240,6 @@ AttributionSDK = {}
 ---@field Instance AudioManager read-only
 AudioManager = {}
 
----The parameters of one sampling run.
----@class AutoQARuntimProfilerInitParam : Base.Object
----@field New fun(): AutoQARuntimProfilerInitParam
----@field EVERYFRAME integer
----@field sampleResultsSaveFolderPath string
----@field memorySampleRate integer
----@field meshSampleRate integer
----@field textureSampleRate integer
----@field functionCodeSampleRate integer
----@field fillPssMemoryCost integer
----@overload fun(): AutoQARuntimProfilerInitParam
-AutoQARuntimProfilerInitParam = {}
-
----What QA scripts call: sampling runs of the runtime profiler, what one object costs in textures, meshes and vertices, the last frame's rate and render time, and a few helpers for test scenes.
----@class AutoQARuntimeProfilerInterface : Base.Object
----@field New fun(): AutoQARuntimeProfilerInterface
----@field StartSample fun(param: AutoQARuntimProfilerInitParam|nil)
----@field EndSample fun()
----@field EnterResourceTestScene fun()
----@field GetRelativeTextureMemoryCost fun(obj: Engine.SceneObject|nil): string
----@field GetRelativeMeshMemoryCost fun(obj: Engine.SceneObject|nil): string
----@field GetRelativeMeshVertexCount fun(obj: Engine.SceneObject|nil): string
----@field GetRenderMs fun(): number
----@field GetSampleFPS fun(): number
----@field ClearAssetBundleCache fun()
----@field WriteLog fun(path: string, content: string)
----@overload fun(): AutoQARuntimeProfilerInterface
-AutoQARuntimeProfilerInterface = {}
-
 Base = {}
 
 ---Collections that C++ and scripts share: a change made by either is seen by both.
@@ -808,7 +779,6 @@ Engine.AnimatorUpdateMode = {}
 ---@class Engine.Application
 ---@field platform Engine.RuntimePlatform read-only
 ---@field isEditor boolean read-only
----@field isDevelopmentBuild boolean read-only
 ---@field isFocused boolean read-only
 ---@field reachability Engine.NetworkReachability read-only
 ---@field dataPath string read-only
@@ -2071,11 +2041,6 @@ Engine.Phone.StoreProduct = {}
 ---@field AllLayers integer
 Engine.Physics = {}
 
----The settings of 2D physics.
----@class Engine.Physics2D
----@field gravity Engine.Vector2
-Engine.Physics2D = {}
-
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
 ---@field hdr boolean
@@ -2482,7 +2447,6 @@ Engine.Screen = {}
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
----@field textureProperties Base.Array_string read-only
 Engine.Shader = {}
 
 Engine.Skeleton = {}
@@ -3511,6 +3475,12 @@ Engine.UI.RebuildStep = {}
 ---@class Engine.UI.RectMask : Engine.UI.Widget
 Engine.UI.RectMask = {}
 
+---Three companions of a scroll view that decide where its content stands.
+---@class Engine.UI.ScrollRectHelper : Engine.UI.Widget
+---@field MoveTo fun(self: Engine.UI.ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
+---@field indicatorBottom Engine.SceneObject
+Engine.UI.ScrollRectHelper = {}
+
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
 ---@class Engine.UI.ScrollView : Engine.UI.Widget
 ---@field StopMovement fun(self: Engine.UI.ScrollView)
@@ -3995,22 +3965,6 @@ EventDispatcher = {}
 ---@field RegisterOnPointerClick fun(self: EventSystemInputSource, handler: Base.Action_Engine_UIEvents_PointerEvent|nil)
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
-
----Files, folders and the system clipboard for tool scripts, and a component that counts the vertices and triangles of a test model.
----@class FileDialogUtil : Base.Object
----@field New fun(): FileDialogUtil
----@field openReadMVGDialog fun(finishCallBack: Base.Action_string|nil)
----@field openWriteMVGDialog fun(finishCallBack: Base.Action_string|nil, formatEnum: integer)
----@field openReadLuaFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field ReadFile fun(fileName: string): string
----@field WriteFile fun(fileName: string|nil, data: string)
----@field GetDirectoryFilesStr fun(path: string): string|nil
----@field GetDirectoryFoldersStr fun(path: string): string|nil
----@field CreateFolder fun(path: string)
----@overload fun(): FileDialogUtil
-FileDialogUtil = {}
 
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
@@ -5126,12 +5080,6 @@ ScrollRectBender3DSlot = {}
 ---@field Expanded boolean read-only
 ScrollRectExpander = {}
 
----Three companions of a scroll view that decide where its content stands.
----@class ScrollRectHelper : Engine.UI.Widget
----@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
----@field indicatorBottom Engine.SceneObject
-ScrollRectHelper = {}
-
 ShaderEnums = {}
 
 ---The UI shader property controllers: the UI twins of the model controllers.
@@ -5165,14 +5113,6 @@ SocialLoginSDK = {}
 ---@field ToInt fun(self: SoloEvent): integer
 ---@field IntToEnum fun(value: number): SoloEvent
 SoloEvent = {}
-
----The clipboard plug-in of the phone.
----@class SystemClipboard : Base.Object
----@field New fun(): SystemClipboard
----@field SetText fun(text: string)
----@field GetText fun(): string
----@overload fun(): SystemClipboard
-SystemClipboard = {}
 
 Tamsel = {}
 

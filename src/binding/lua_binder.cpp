@@ -321,6 +321,7 @@ std::vector<Registered> Classes() {
         "Engine.UI.Dropdown",
         "Engine.UI.ButtonHelper",
         "Engine.UI.UIEventCleaner",
+        "Engine.UI.ScrollRectHelper",
         "Engine.UI.Image.ImageType",
         "Engine.UI.Image.FillMethod",
         "Engine.UI.InputField.SubmitEvent",
@@ -521,7 +522,6 @@ std::vector<Registered> Classes() {
         "Haldric.Component.VarType",
         "ScrollRectBender",
         "ScrollRectExpander",
-        "ScrollRectHelper",
         "GameApp.UI.RadarChart",
         "GameApp.UI.RadarChart.RadarType",
 

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
+#include "content/resources.h"
+#include "scene/cloning.h"
+#include "support/packed_source.h"
 #include "support/script_world.h"
 #include "support/test_screen.h"
 #include "support/widgets.h"
@@ -73,6 +78,41 @@ TEST_F(RadarCharts, AChartWithoutValuesOrWithoutAQuadDrawsNothing) {
     Step();
     EXPECT_EQ(TestScreen::CountPixels({0, 0, 300, 300}, kInk), 0);
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// The twins store their fields under names of their own. In squares of 100, the radar chart fills a square
+// whose corners lie 50 from the centre on the diagonals, and the custom mesh its whole rectangle.
+TEST_F(RadarCharts, TemplatesSetTheTwinsByTheirOwnFieldNames) {
+    Install({{"Resources/Charts.prefab", R"({
+        "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [300, 300],
+                                         "pivot": [0, 0]}},
+        "children": [
+            {"name": "Radar", "components": {
+                "RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [100, 100],
+                                  "anchoredPosition": [50, 50]},
+                "Image": {},
+                "GameApp.UI.RadarChart": {"_drawType": "Fill", "_parameters": [1, 1, 1, 1],
+                                          "_startAngleDegree": 45, "_innerColor": "white"}}},
+            {"name": "Custom", "components": {
+                "RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [100, 100],
+                                  "anchoredPosition": [250, 250]},
+                "Image": {},
+                "GameApp.UI.CustomMesh": {"drawType": "Fill", "verticeType": "CustomPositions",
+                                          "parameters": [1, 1, 1, 1], "innerColor": "white",
+                                          "positions": [[0, 0], [0, 1], [1, 1], [1, 0]]}}}
+        ]
+    })"}});
+    square->GetSceneObject().SetActive(false);
+    Instantiate(*Resources::Load<SceneObject>("Charts"), Ref<Transform>(&canvas->GetTransform()));
+    Step();
+    TestScreen::Keep("chart_templates.png");
+    const float side = 50 * std::numbers::sqrt2_v<float>;
+    EXPECT_NEAR(TestScreen::CountPixels({0, 0, 100, 100}, kInk), side * side, 200);
+    const float low = 50 - side / 2 + 2, high = 50 + side / 2 - 2;
+    for (const auto& [x, y] : {std::pair{low, low}, {low, high}, {high, high}, {high, low}})
+        EXPECT_TRUE(Inked(static_cast<int>(x), static_cast<int>(y)));
+    EXPECT_NEAR(TestScreen::CountPixels({200, 200, 100, 100}, kInk), 10000, 200);
+    EXPECT_NEAR(TestScreen::CountPixels({0, 0, 300, 300}, kInk), side * side + 10000, 400);
 }
 
 // A unit square's vertices, bottom left, top left, top right, bottom right, with texture coordinates alike.

@@ -322,12 +322,14 @@ protected:
     Ref<SceneObject> Template(std::string name) {
         const Ref<SceneObject> object = SceneObject::CreateTemplate(std::move(name), TypeOf<RectTransform>());
         object->AddComponent<lists::ListItem>();
+        object->AddComponent<Image>();
         RectTransform::Of(*object)->SetSizeDelta({200, 100});
         return object;
     }
 
     CellScroller& Scroller() const { return list->GetScroller(); }
 
+    TestScreen screen{200, 100};
     Ref<DruxTableView> table;
     Ref<lists::ListView> list;
 };
@@ -360,6 +362,26 @@ TEST_F(TableViews, AReloadShowsItsCountAndLeavesTheTableViewsOwn) {
     EXPECT_EQ(Scroller().NumberOfCells(), 4);
     EXPECT_EQ(Eval("return tableView:CreateCellItem(1).TemplateName").As<std::string>(), "Big");
     EXPECT_THAT(ErrorOf("tableView:CreateCellItem(2)"), testing::HasSubstr("range"));
+}
+
+TEST_F(TableViews, ADragScrollsTheItemsThatTheProviderGives) {
+    table->inertia = false;
+    Eval(R"lua(
+        tableView:InitListView(10, function(view, index)
+            local item = Provide(view, index)
+            item:GetComponent(typeof(Engine.UI.Image)).color =
+                index % 2 == 0 and Engine.Color(1, 0, 0, 1) or Engine.Color(0, 0, 1, 1)
+            return item
+        end)
+    )lua");
+    Step();
+    EXPECT_EQ(TestScreen::Pixel(100, 50), (Color32{255, 0, 0, 255}));
+    Drag({100, 10}, {100, 135}, 5);  // 100, once the drag has begun
+    Step();
+    TestScreen::Keep("table_view_dragged.png");
+    EXPECT_FLOAT_EQ(Scroller().ScrollPosition(), 100);
+    EXPECT_EQ(TestScreen::Pixel(100, 50), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(Eval("return tableView:GetItemByIndex(1).gameObject.name").As<std::string>(), "item 1");
 }
 
 // A panel with a title and a button, known by name.

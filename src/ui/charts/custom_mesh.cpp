@@ -247,7 +247,8 @@ void RadarChart::Describe(Class<RadarChart, MeshEffect>& type) {
         .Property("LineWidth", &RadarChart::LineWidth, &RadarChart::SetLineWidth)
         .Property("OuterColor", &RadarChart::OuterColor, &RadarChart::SetOuterColor)
         .Property("InnerColor", &RadarChart::InnerColor, &RadarChart::SetInnerColor)
-        .Stored("_drawType", &RadarChart::drawType)
+        .Stored("_drawType", getType,
+                [](RadarChart& self, RadarType kind) { self.drawType = static_cast<MeshType>(kind); })
         .Stored("_parameters", &RadarChart::parameters)
         .Stored("_startAngleDegree", &RadarChart::startAngleDegree)
         .Stored("_lineWidth", &RadarChart::lineWidth)

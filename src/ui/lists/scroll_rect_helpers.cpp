@@ -144,7 +144,7 @@ void ScrollRectLock::Describe(Class<ScrollRectLock, Widget>& type) {
 }
 
 const Described<NwScrollRect> kNwScrollRect("NwScrollRect");
-const Described<ScrollRectHelper> kScrollRectHelper("ScrollRectHelper");
+const Described<ScrollRectHelper> kScrollRectHelper("Engine.UI.ScrollRectHelper");
 const Described<ScrollRectLock> kScrollRectLock("ScrollRectLock");
 
 }  // namespace vorn
