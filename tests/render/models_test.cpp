@@ -238,7 +238,8 @@ TEST_F(ModelDriving, AControllerRecordRoundTripsAndBadRecordsChangeNothing) {
     const Ref<SPC_Vexlar_Card> card = quad->GetSceneObject().AddComponent<SPC_Vexlar_Card>();
     card->SetFloat("_ClonedProgress", 0.25f);
     card->SetFloat("_Progress", 0.5f);
-    card->index = 3;
+    // More than a float holds exactly.
+    card->index = 16777217;
     RecordWriter writer;
     card->WriteToByte(writer);
 
@@ -249,7 +250,7 @@ TEST_F(ModelDriving, AControllerRecordRoundTripsAndBadRecordsChangeNothing) {
     expected.WriteFloat(0.25f);
     expected.WriteString("index");
     expected.WriteString("int");
-    expected.WriteInt(3);
+    expected.WriteInt(16777217);
     EXPECT_EQ(writer.Bytes(), expected.Bytes());
     EXPECT_EQ(writer.Bytes().substr(4, 16), std::string("\x0F_ClonedProgress"));
 
@@ -257,7 +258,7 @@ TEST_F(ModelDriving, AControllerRecordRoundTripsAndBadRecordsChangeNothing) {
     RecordReader reader(writer.Bytes());
     copy->ReadByByte(reader);
     EXPECT_EQ(copy->Values().Value(0).x, 0.25f);
-    EXPECT_EQ(copy->index, 3);
+    EXPECT_EQ(copy->index, 16777217);
     EXPECT_THAT(world.log.Lines(), testing::IsSupersetOf({"_ClonedProgress", "index"}));
 
     // A field that the class lacks is passed over; an unknown type or a short record is an error.

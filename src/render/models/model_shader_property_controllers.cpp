@@ -80,7 +80,7 @@ void ModelShaderPropertyControllerComponent::Reset() {
 }
 
 const std::vector<std::pair<const Type*, std::string_view>>&
-ModelShaderPropertyControllerComponent::SupportTypes() {
+ModelShaderPropertyControllerComponent::supportTypes() {
     static const std::vector<std::pair<const Type*, std::string_view>> types{
         {&TypeOf<int>(), "int"},         {&TypeOf<bool>(), "bool"},       {&TypeOf<float>(), "float"},
         {&TypeOf<Vector3>(), "Vector3"}, {&TypeOf<Vector4>(), "Vector4"}, {&TypeOf<Color>(), "Color"}};

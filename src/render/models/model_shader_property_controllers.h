@@ -28,7 +28,7 @@ public:
     const ShaderPropertyValues& Values() const { return m_values; }
 
     // The record's name of each type that a controller's field may have.
-    static const std::vector<std::pair<const Type*, std::string_view>>& SupportTypes();
+    static const std::vector<std::pair<const Type*, std::string_view>>& supportTypes();
 
     static void Describe(Class<ModelShaderPropertyControllerComponent, ModelRenderComponent>& type);
 

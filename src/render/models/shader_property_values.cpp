@@ -21,6 +21,8 @@ struct Entry {
     enum class Field { Value, Switch, Index } field;
     std::size_t row = 0;
     Vector4 value;
+    // An int as it was read: a float holds whole numbers exactly only up to 2^24.
+    std::int32_t number = 0;
 };
 
 // The value of an entry, as its type says.
@@ -146,18 +148,21 @@ void ShaderPropertyValues::ReadRecord(RecordReader& reader, int& index) {
     for (std::int32_t entry = 0; entry < count; ++entry) {
         const std::string name = reader.ReadString();
         const std::string type = reader.ReadString();
-        const Vector4 value = ReadValue(reader, type);
         if (name == kIndex && type == "int") {
-            entries.push_back({Entry::Field::Index, 0, value});
-        } else if (const auto row = type == "bool" ? m_family.FindSwitch(name) : std::nullopt) {
-            entries.push_back({Entry::Field::Switch, *row, value});
-        } else if (const auto kind = type == "float"     ? std::optional(PropertyKind::Float)
-                                     : type == "Color"   ? std::optional(PropertyKind::Color)
-                                     : type == "Vector4" ? std::optional(PropertyKind::Vector)
-                                                         : std::nullopt) {
-            if (const auto row = m_family.Find(name, *kind))
-                entries.push_back({Entry::Field::Value, *row, value});
+            entries.push_back({Entry::Field::Index, 0, {}, reader.ReadInt()});
+            continue;
         }
+        const Vector4 value = ReadValue(reader, type);
+        if (const auto row = type == "bool" ? m_family.FindSwitch(name) : std::nullopt) {
+            entries.push_back({Entry::Field::Switch, *row, value});
+            continue;
+        }
+        const auto kind = type == "float"     ? std::optional(PropertyKind::Float)
+                          : type == "Color"   ? std::optional(PropertyKind::Color)
+                          : type == "Vector4" ? std::optional(PropertyKind::Vector)
+                                              : std::nullopt;
+        const auto row = kind ? m_family.Find(name, *kind) : std::nullopt;
+        if (row) entries.push_back({Entry::Field::Value, *row, value});
     }
     for (const Entry& entry : entries) {
         switch (entry.field) {
@@ -171,7 +176,7 @@ void ShaderPropertyValues::ReadRecord(RecordReader& reader, int& index) {
                 break;
             case Entry::Field::Index:
                 Log::Info(kIndex);
-                index = ToInt(entry.value.x);
+                index = entry.number;
                 break;
         }
     }
