@@ -150,8 +150,9 @@ TEST_F(Emitters, ARunEmitsAtItsRateAtMostOnceAFrameAndStopsAfterItsDuration) {
 TEST_F(Emitters, ObjectsTravelOutFromTheCentreAndGoBackToTheirPoolsAfterTheirLife) {
     const Ref<CustomEmitter> emitter = Emitter({UiTemplate("Star"), UiTemplate("Ring")});
     EXPECT_TRUE(Pool::HasPool("Star") && Pool::HasPool("Ring"));
+    // The run ends before the first object's life does, so that nothing fetches it again.
     emitter->generateSpeed = 30;
-    emitter->duration = 2;
+    emitter->duration = 1;
     emitter->innerRadius = 10;
     emitter->outterRadius = 40;
     emitter->speed = 60;
