@@ -36,8 +36,8 @@ private:
     Vector3 m_localStart;
 };
 
-// Moves a card piece out of its place to a first point as Progress1 goes to 1, then on to a second as Progress2
-// does; an animation drives both.
+// Moves a card piece out of its place to a first point as Progress1 goes to 1, then on to a second as
+// Progress2 does; an animation drives both.
 class BrokenCardAnimation final : public Behaviour {
 public:
     static void Describe(Class<BrokenCardAnimation, Behaviour>& type);
@@ -52,8 +52,8 @@ private:
     void Update() override;
 };
 
-// Shows a card's skeletal animation through a camera of its own into a 512 x 512 texture, for the card's face to
-// draw. The skeletal child is found by the name that the setting "card.core_skeleton" gives.
+// Shows a card's skeletal animation through a camera of its own into a 512 x 512 texture, for the card's face
+// to draw. The skeletal child is found by the name that the setting "card.core_skeleton" gives.
 class CardCoreSkeleton final : public Behaviour {
 public:
     static constexpr int kTextureSize = 512;

@@ -1,5 +1,5 @@
-// Shoots pooled UI objects out from its centre in random directions, a few a second for a while; each goes back
-// to its pool once its life is over.
+// Shoots pooled UI objects out from its centre in random directions, a few a second for a while; each goes
+// back to its pool once its life is over.
 #pragma once
 
 #include "base/delegate.h"

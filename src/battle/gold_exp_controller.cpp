@@ -24,7 +24,8 @@ void GoldExpController::Spawn(Vector3 pos, int num1, int num2, int num3) {
         if (ItemOfKind(kind).prefab) {
             SpawnOne(kind, pos);
         } else if (!std::exchange(warned[kind], true)) {
-            Log::Warning("@@GoldExpController {}: reward kind {} has no prefab", GetSceneObject().Name(), kind);
+            Log::Warning("@@GoldExpController {}: reward kind {} has no prefab", GetSceneObject().Name(),
+                         kind);
         }
     }
 }

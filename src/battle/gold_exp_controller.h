@@ -6,7 +6,8 @@
 
 namespace vorn {
 
-// One kind of reward: its template, how many of it a drop may hold, and where its counter stands on the screen.
+// One kind of reward: its template, how many of it a drop may hold, and where its counter stands on the
+// screen.
 struct ResourceItem {
     static void Describe(Class<ResourceItem>& type);
 
@@ -56,8 +57,8 @@ private:
     const ResourceItem& ItemOfKind(int kind) const;
     void SpawnOne(int kind, Vector3 pos);
     void RemoveItems();
-    // Each item, once its delay is over, goes from where it started to its kind's counter, and is gone when it
-    // arrives.
+    // Each item, once its delay is over, goes from where it started to its kind's counter, and is gone when
+    // it arrives.
     void Fly();
 
     // One entry per item, in the order they were spawned. They are emptied together.

@@ -68,9 +68,11 @@ TEST_F(RewardMotions, ADropLandsEachKindOnItsGroundAroundThePointAndKeepsEarlier
     Eval("drop:Spawn(Engine.Vector3(0, 0, 0), 0, 1, 5)");
     EXPECT_EQ(drop->ItemCount(), 4);
     EXPECT_THAT(drop->numList, ElementsAre(0, 1, 5));
-    EXPECT_EQ(std::ranges::count_if(log.Warnings(), [](const std::string& line) {
-                  return line == "@@GoldExpController drop: reward kind 2 has no prefab";
-              }),
+    EXPECT_EQ(std::ranges::count_if(log.Warnings(),
+                                    [](const std::string& line) {
+                                        return line ==
+                                               "@@GoldExpController drop: reward kind 2 has no prefab";
+                                    }),
               1);
 
     // Taking the items away empties every record, and disabling does the same.
@@ -143,8 +145,9 @@ TEST_F(Emitters, ARunEmitsAtItsRateAtMostOnceAFrameAndStopsAfterItsDuration) {
     Eval("emitted, frames = {}, {}; emitter.generateSpeed = 10; emitter:StartEmit()");
     StepSeconds(1.2f);
     EXPECT_THAT(Emitted(), testing::AllOf(testing::Ge(9), testing::Le(10)));
-    EXPECT_EQ(Eval("for i = 2, #frames do if frames[i] == frames[i - 1] then return false end end return true"),
-              Box(true));
+    EXPECT_EQ(
+        Eval("for i = 2, #frames do if frames[i] == frames[i - 1] then return false end end return true"),
+        Box(true));
 }
 
 TEST_F(Emitters, ObjectsTravelOutFromTheCentreAndGoBackToTheirPoolsAfterTheirLife) {
@@ -290,8 +293,9 @@ TEST_F(RewardMotions, ABrokenPieceLeavesItsPlaceInTwoStagesAndThenStays) {
         Step();
         positions.push_back(piece->GetTransform().Position());
     }
-    EXPECT_THAT(positions, ElementsAre(Near(Vector3(3, 11, 0)), Near(Vector3(4, 12, 0)), Near(Vector3(4, 14, 0)),
-                                       Near(Vector3(4, 14, 0)), Near(Vector3(4, 20, 0)), Near(Vector3(4, 20, 0))));
+    EXPECT_THAT(positions,
+                ElementsAre(Near(Vector3(3, 11, 0)), Near(Vector3(4, 12, 0)), Near(Vector3(4, 14, 0)),
+                            Near(Vector3(4, 14, 0)), Near(Vector3(4, 20, 0)), Near(Vector3(4, 20, 0))));
     EXPECT_TRUE(piece->bFinish);
     EXPECT_EQ(piece->oldWorldPos, Vector3(2, 10, 0));
 }

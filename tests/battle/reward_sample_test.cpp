@@ -16,7 +16,8 @@ namespace {
 Files SampleRewards() {
     Files source;
     for (const std::string folder : {"Rewards", "Mascot"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(ProjectFile("sample/Assets/" + folder))) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(ProjectFile("sample/Assets/" + folder))) {
             const std::string name = folder + "/" + entry.path().filename().string();
             std::string bytes = ReadFile(entry.path().string());
             if (!name.ends_with(".png")) {
@@ -41,8 +42,8 @@ bool Figure(Color32 pixel) {
     return !IsNear(pixel, kCoreBackground, 12);
 }
 
-// A drop of gold and experience before the camera, a burst of stars and sparks, and the card core's mascot shown
-// on the interface through its texture.
+// A drop of gold and experience before the camera, a burst of stars and sparks, and the card core's mascot
+// shown on the interface through its texture.
 TEST(RewardSample, TheDropTheBurstAndTheCardCoreShowOnTheScreen) {
     ScriptWorld world;
     Install(SampleRewards());
@@ -83,8 +84,9 @@ TEST(RewardSample, TheDropTheBurstAndTheCardCoreShowOnTheScreen) {
 
     // The top half: the gems. The bottom left: the burst. The bottom right: the core, as the face shows it.
     EXPECT_GT(TestScreen::CountPixels({0, 100, 200, 100}, Golden), 10);
-    EXPECT_GT(TestScreen::CountPixels({0, 0, 100, 100}, [](Color32 pixel) { return Golden(pixel) || Cyan(pixel); }),
-              20);
+    EXPECT_GT(
+        TestScreen::CountPixels({0, 0, 100, 100}, [](Color32 pixel) { return Golden(pixel) || Cyan(pixel); }),
+        20);
     const Rect face{102, 2, 96, 96};
     EXPECT_TRUE(IsNear(TestScreen::Pixel(104, 4), kCoreBackground, 4));
     const Rect drawn = TestScreen::BoundsOf(face, Figure);
