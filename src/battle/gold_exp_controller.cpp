@@ -16,11 +16,9 @@ constexpr float kHeights[GoldExpController::kKinds] = {2.8f, 3.1f, 3.2f};
 
 void GoldExpController::Spawn(Vector3 pos, int num1, int num2, int num3) {
     numList = {num1, num2, num3};
-    const int gold = std::max(num1, 0), experience = std::max(num2, 0);
-    const int total = gold + experience + std::max(num3, 0);
     bool warned[kKinds] = {};
-    for (int i = 0; i < total; ++i) {
-        const int kind = i < gold ? 0 : i < gold + experience ? 1 : 2;
+    for (int i = 0; i < num1 + num2 + num3; ++i) {
+        const int kind = i < num1 ? 0 : i < num1 + num2 ? 1 : 2;
         if (ItemOfKind(kind).prefab) {
             SpawnOne(kind, pos);
         } else if (!std::exchange(warned[kind], true)) {

@@ -28,10 +28,9 @@ protected:
         return object->AddComponent<T>();
     }
 
+    // Its pool keeps it out of sight.
     static Ref<SceneObject> UiTemplate(const std::string& name) {
-        const Ref<RectTransform> rect = RectTransform::Create(name);
-        rect->GetSceneObject().SetActive(false);
-        return rect->GetSceneObject();
+        return RectTransform::Create(name)->GetSceneObject();
     }
 };
 
@@ -165,6 +164,7 @@ TEST_F(Emitters, ObjectsTravelOutFromTheCentreAndGoBackToTheirPoolsAfterTheirLif
     const Ref<SceneObject> first = EmittedObject(0);
     const Ref<RectTransform> rect = RectTransform::Of(*first);
     EXPECT_EQ(rect->Parent(), Ref(emitter->GetTransform()));
+    EXPECT_TRUE(first->ActiveInHierarchy());
     EXPECT_EQ(rect->Pivot(), Vector2(0.5f, 0.5f));
     EXPECT_THAT(Magnitude(rect->AnchoredPosition()), FloatNear(10, 1e-3f));
     const Vector2 direction = Normalized(rect->AnchoredPosition());
