@@ -77,15 +77,18 @@ int Batcher::Count() {
 void Batcher::Enqueue(DrawQueue& queue) {
     if (!IsSeenBy(queue.GetCamera())) return;
     const DrawOrder order = m_canvas.OrderFor(queue.GetCamera());
+    constexpr int kLast = std::numeric_limits<int>::max();
+    constexpr DrawOrder kAfterAll{.sortingLayer = kLast, .sortingOrder = kLast, .queue = kLast};
     const Matrix4x4& model = m_canvas.Root().GetTransform().LocalToWorld();
     for (int index = 0, count = Count(); index < count; ++index) {
         const Batch& batch = m_batches[index];
         if (!batch.look.material) continue;
-        queue.Add(order, {.mesh = m_mesh.Get(),
-                          .material = batch.look.material.Get(),
-                          .model = model,
-                          .indices = batch.range,
-                          .overrides = &batch.overrides});
+        queue.Add(batch.look.role == Role::CloseMaskLast ? kAfterAll : order,
+                  {.mesh = m_mesh.Get(),
+                   .material = batch.look.material.Get(),
+                   .model = model,
+                   .indices = batch.range,
+                   .overrides = &batch.overrides});
     }
 }
 
@@ -146,7 +149,8 @@ void Batcher::AddObject(const SceneObject& object, Inherited inherited) {
     for (const Ref<SceneObject>& child : object.Children().Items()) {
         if (Canvas::Reaches(*child)) AddObject(*child, below);
     }
-    if (stencil) AddGraphic(*stencil, inherited, Role::CloseMask);
+    if (stencil)
+        AddGraphic(*stencil, inherited, mask->KeepsStencil() ? Role::CloseMaskLast : Role::CloseMask);
 }
 
 void Batcher::AddGraphic(Graphic& graphic, Inherited inherited, Role role) {
@@ -272,8 +276,9 @@ void Batcher::SetOverrides(Batch& batch) {
     if (role == Role::Plain) return;
 
     overrides.EnableKeyword(kAlphaClip);
-    overrides.SetInt(RenderState::kStencilOperation,
-                     role == Role::CloseMask ? StencilOperation::Decrement : StencilOperation::Increment);
+    overrides.SetInt(RenderState::kStencilOperation, role == Role::CloseMask || role == Role::CloseMaskLast
+                                                         ? StencilOperation::Decrement
+                                                         : StencilOperation::Increment);
     if (role != Role::OpenMask) overrides.SetInt(RenderState::kColorMask, 0);
 }
 
