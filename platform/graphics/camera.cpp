@@ -1,6 +1,7 @@
 #include "graphics/camera.h"
 
 #include "base/immortal.h"
+#include "base/profiler_markers.h"
 #include "base/types/class.h"
 #include "graphics/pipeline/render_pipeline.h"
 #include "graphics/render_settings.h"
@@ -8,6 +9,8 @@
 
 namespace vorn {
 namespace {
+
+const ProfilerMarker kRenderMarker("Camera.Render");
 
 struct EnabledCameras {
     std::vector<Ref<Camera>> inOrderOfEnabling;
@@ -139,10 +142,12 @@ Ray Camera::RayFromScreenPoint(Vector2 point) const {
 }
 
 void Camera::Render() {
+    if (s_bringUpToDate) s_bringUpToDate();
     RenderInto(targetTexture ? *targetTexture : RenderTexture::OfScreen());
 }
 
 void Camera::RenderInto(RenderTexture& target) {
+    const auto measured = kRenderMarker.Measure();
     RenderPipeline::Render(*this, target, m_queue);
 }
 

@@ -9,6 +9,8 @@
 namespace vorn {
 
 enum class LightType { Spot, Directional, Point };
+// Soft shadows blur their edge over a few texels of the shadow map; hard ones take one.
+enum class LightShadows { None, Hard, Soft };
 
 class Light final : public Behaviour {
 public:
@@ -20,6 +22,8 @@ public:
     // "_LightDirection<n>" (towards the light, with the cosine of half the spot angle as w). Good until the
     // next frame.
     static const ShaderProperties& ValuesFor(int layer);
+    // The enabled directional lights whose culling mask holds the layer, in the order they were enabled.
+    static std::vector<Ref<Light>> DirectionalLightsOf(int layer);
 
     static void Describe(Class<Light, Behaviour>& type);
 
@@ -29,6 +33,7 @@ public:
     float range = 10;
     float spotAngle = 30;  // in degrees, from edge to edge
     int cullingMask = -1;
+    LightShadows shadows = LightShadows::None;
 
 private:
     void OnEnable() override;

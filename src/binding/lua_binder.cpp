@@ -98,6 +98,8 @@ std::vector<Registered> Classes() {
         "EventDispatcher",
         "VideoHelper",
         "PostProcessHanding",
+        "UIBackgroundBlur",
+        "ScreenFocusVFX",
         "EncryptHelper",
         "GameConst",
         "EventSystemInputSource",
@@ -122,6 +124,10 @@ std::vector<Registered> Classes() {
         "Manager",
         "ScollRectBender3DEffect_Base",
         "VornBundleUpdater",
+        "AutoQARuntimProfilerInitParam",
+        "AutoQARuntimeProfilerInterface",
+        "FileDialogUtil",
+        "SystemClipboard",
 
         // Tweens.
         "Engine.Tweening.Tweener",
@@ -250,6 +256,7 @@ std::vector<Registered> Classes() {
         "Engine.CapsuleCollider",
         "Engine.MeshCollider",
         "Engine.Physics",
+        "Engine.Physics2D",
         "Engine.RaycastHit",
         "Engine.ParticleSystem",
         "Engine.ParticleSystemRenderer",

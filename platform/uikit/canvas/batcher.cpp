@@ -1,5 +1,6 @@
 #include "uikit/canvas/batcher.h"
 
+#include "base/profiler_markers.h"
 #include "graphics/camera.h"
 #include "graphics/render_state.h"
 #include "uikit/canvas/canvas.h"
@@ -17,6 +18,7 @@ constexpr int kDeepestMask = 255;
 constexpr float kFlat = 0.01f;
 
 const PropertyId kAlphaClip("UI_ALPHA_CLIP");
+const ProfilerMarker kBuildMarker("Canvas.BuildBatch");
 
 Rect Flattened(const Bounds& bounds) {
     return Rect::Between(ToVector2(bounds.Min()), ToVector2(bounds.Max()));
@@ -102,6 +104,7 @@ bool Batcher::IsSeenBy(const Camera* camera) const {
 
 void Batcher::Refresh() {
     if (!Assign(m_version, m_canvas.m_version) && m_mesh) return;
+    const auto measured = kBuildMarker.Measure();
     if (!m_mesh) m_mesh = New<Mesh>();
     m_mesh->Clear();
     m_count = 0;
