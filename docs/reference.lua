@@ -240,6 +240,35 @@ AttributionSDK = {}
 ---@field Instance AudioManager read-only
 AudioManager = {}
 
+---The parameters of one sampling run.
+---@class AutoQARuntimProfilerInitParam : Base.Object
+---@field New fun(): AutoQARuntimProfilerInitParam
+---@field EVERYFRAME integer
+---@field sampleResultsSaveFolderPath string
+---@field memorySampleRate integer
+---@field meshSampleRate integer
+---@field textureSampleRate integer
+---@field functionCodeSampleRate integer
+---@field fillPssMemoryCost integer
+---@overload fun(): AutoQARuntimProfilerInitParam
+AutoQARuntimProfilerInitParam = {}
+
+---What QA scripts call: sampling runs of the runtime profiler, what one object costs in textures, meshes and vertices, the last frame's rate and render time, and a few helpers for test scenes.
+---@class AutoQARuntimeProfilerInterface : Base.Object
+---@field New fun(): AutoQARuntimeProfilerInterface
+---@field StartSample fun(param: AutoQARuntimProfilerInitParam|nil)
+---@field EndSample fun()
+---@field EnterResourceTestScene fun()
+---@field GetRelativeTextureMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshVertexCount fun(obj: Engine.SceneObject|nil): string
+---@field GetRenderMs fun(): number
+---@field GetSampleFPS fun(): number
+---@field ClearAssetBundleCache fun()
+---@field WriteLog fun(path: string, content: string)
+---@overload fun(): AutoQARuntimeProfilerInterface
+AutoQARuntimeProfilerInterface = {}
+
 Base = {}
 
 ---Collections that C++ and scripts share: a change made by either is seen by both.
@@ -315,6 +344,44 @@ Base.Object = {}
 ---@field GetElementType fun(self: Base.Type): Base.Type
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
+
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class BaseUIShaderPropertyController : Engine.Behaviour
+---@field Reset fun(self: BaseUIShaderPropertyController)
+---@field ResetController fun(self: BaseUIShaderPropertyController)
+---@field SetFloat fun(self: BaseUIShaderPropertyController, propertyName: string, value: number)
+---@field SetColor fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Vector4)
+---@field ChangeVornImage fun(self: BaseUIShaderPropertyController): boolean
+BaseUIShaderPropertyController = {}
+
+---The battle camera rig, on the grandparent of the scene's main camera.
+---@class BattleCameraController : Engine.Behaviour
+---@field SwitchBattleView fun(self: BattleCameraController)
+---@field SetCameraView fun(self: BattleCameraController, i: integer)
+---@field BeginBulletTime fun(self: BattleCameraController, target: Engine.SceneObject|nil, scaleFactor: number)
+---@field EndBulletTime fun(self: BattleCameraController)
+---@field BeginFocusTarget fun(self: BattleCameraController, targetPos: Engine.Vector3)
+---@field EndFocusTarget fun(self: BattleCameraController)
+---@field baseCamera Engine.Camera
+---@field middleCamera Engine.Camera
+---@field frontCamera Engine.Camera
+---@field cameraTrans Engine.Transform
+---@field concentrateVfxPrefab Engine.SceneObject
+---@field isBattleScene boolean
+---@field fadeInTime number
+---@field fadeOutTime number
+---@field zoomInTime number
+---@field zoomOutTime number
+---@field startFov number
+---@field targetFov number
+---@field animTime number
+---@field cameraViewSizeRange Engine.Vector2
+---@field cameraHeightRange Engine.Vector2
+---@field screenHeightRange Engine.Vector2
+---@field setupPos Engine.Vector3
+---@field battlePos Engine.Vector3
+BattleCameraController = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsg : Base.Object
@@ -420,6 +487,24 @@ DistanceText.TextMesh = {}
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
 
+---Hands the three drag events to the scripts.
+---@class DragListener : Engine.Behaviour
+---@field OnBeginDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field enterListener DragListener.Callback
+---@field exitListener DragListener.Callback
+---@field dragListener DragListener.Callback
+DragListener = {}
+
+---Makes a card that a pull-out drag took from the ring follow the pointer, on the plane z = -1 in front of the ring, seen through the ring's top camera.
+---@class DraggingCard : Engine.Behaviour
+---@field AddToObject fun(given: Engine.SceneObject|nil): DraggingCard
+---@field Update fun(self: DraggingCard)
+---@field usingCamera Engine.Camera
+---@field fake Engine.Plane
+DraggingCard = {}
+
 ---The framework's dropdown.
 ---@class DropdownEx : Engine.UI.Selectable
 ---@field RefreshShownValue fun(self: DropdownEx)
@@ -497,6 +582,25 @@ Drux.DruxTableView = {}
 ---@field preferredWidth number read-only
 ---@field preferredHeight number read-only
 Drux.EmojiText = {}
+
+---One effect play: its template, where it goes, after how long and for how long.
+---@class EffectData
+---@field New fun(): EffectData
+---@field vfxPrefab Engine.SceneObject
+---@field vfxTransform Engine.Transform
+---@field vfxDelay number
+---@field vfxLast number
+---@field attachType integer
+---@overload fun(): EffectData
+EffectData = {}
+
+---Flies its object along a bowed curve and hands it to a callback when it lands.
+---@class EffectFly : Engine.Behaviour
+---@field StartMove fun(self: EffectFly, point1: Engine.Vector3, point2: Engine.Vector3, time: number, callback: EffectFly.FinishCallback|nil)
+---@field FinshMove fun(self: EffectFly)
+---@field CenterPercent number
+---@field CenterOffset Engine.Vector3
+EffectFly = {}
 
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
@@ -704,6 +808,7 @@ Engine.AnimatorUpdateMode = {}
 ---@class Engine.Application
 ---@field platform Engine.RuntimePlatform read-only
 ---@field isEditor boolean read-only
+---@field isDevelopmentBuild boolean read-only
 ---@field isFocused boolean read-only
 ---@field reachability Engine.NetworkReachability read-only
 ---@field dataPath string read-only
@@ -1586,6 +1691,10 @@ Engine.LogType = {}
 ---@field GetColor fun(self: Engine.Material, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.Material, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.Material, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.Material, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.Material, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.Material, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.Material, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.Material, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.Material, keyword: any)
 ---@field DisableKeyword fun(self: Engine.Material, keyword: any)
@@ -1962,6 +2071,11 @@ Engine.Phone.StoreProduct = {}
 ---@field AllLayers integer
 Engine.Physics = {}
 
+---The settings of 2D physics.
+---@class Engine.Physics2D
+---@field gravity Engine.Vector2
+Engine.Physics2D = {}
+
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
 ---@field hdr boolean
@@ -1969,6 +2083,16 @@ Engine.Physics = {}
 ---@field renderScale number
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
+
+---The points p where Dot(normal, p) + distance is 0.
+---@class Engine.Plane
+---@field New fun(normal: Engine.Vector3, distance: number): Engine.Plane
+---@field normal Engine.Vector3
+---@field distance number
+---@field Raycast fun(self: Engine.Plane, ray: Engine.Ray): number|nil
+---@field GetDistanceToPoint fun(self: Engine.Plane, point: Engine.Vector3): number
+---@overload fun(normal: Engine.Vector3, distance: number): Engine.Plane
+Engine.Plane = {}
 
 Engine.Playables = {}
 
@@ -2079,6 +2203,10 @@ Engine.ProfileNumber = {}
 ---@field GetColor fun(self: Engine.PropertyBlock, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.PropertyBlock, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.PropertyBlock, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.PropertyBlock, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.PropertyBlock, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.PropertyBlock, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.PropertyBlock, keyword: any)
 ---@field DisableKeyword fun(self: Engine.PropertyBlock, keyword: any)
@@ -2117,7 +2245,7 @@ Engine.QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 Engine.Quaternion = {}
 
----Rectangles, boxes and rays.
+---Rectangles, boxes, rays and planes.
 ---@class Engine.Ray
 ---@field New fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 ---@field origin Engine.Vector3
@@ -2354,6 +2482,7 @@ Engine.Screen = {}
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
+---@field textureProperties Base.Array_string read-only
 Engine.Shader = {}
 
 Engine.Skeleton = {}
@@ -3826,6 +3955,20 @@ Engine.WrapMode = {}
 ---@field Profile fun(index: integer, text: string) index: 0 the Lua profile, 1 the asset bundles' one, 2 the other one
 EngineLog = {}
 
+---A simpler hero model's effect and projectile records, data only.
+---@class Entity : Engine.Behaviour
+---@field buffVfxList Base.Collections.List_EffectData
+---@field attackVfxList Base.Collections.List_EffectData
+---@field skill01VfxList Base.Collections.List_EffectData
+---@field skill02VfxList Base.Collections.List_EffectData
+---@field skill03VfxList Base.Collections.List_EffectData
+---@field skill04VfxList Base.Collections.List_EffectData
+---@field skill05VfxList Base.Collections.List_EffectData
+---@field projectileDataList Base.Collections.List_ProjectileData
+---@field effectDataList Base.Collections.List_EffectData
+---@field enchantBtn Engine.SceneObject
+Entity = {}
+
 ---The blur and bloom switches that scripts call.
 ---@class EnvironmentManager : Manager
 ---@field SetBlur fun(self: EnvironmentManager, active: boolean)
@@ -3852,6 +3995,22 @@ EventDispatcher = {}
 ---@field RegisterOnPointerClick fun(self: EventSystemInputSource, handler: Base.Action_Engine_UIEvents_PointerEvent|nil)
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
+
+---Files, folders and the system clipboard for tool scripts, and a component that counts the vertices and triangles of a test model.
+---@class FileDialogUtil : Base.Object
+---@field New fun(): FileDialogUtil
+---@field openReadMVGDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openWriteMVGDialog fun(finishCallBack: Base.Action_string|nil, formatEnum: integer)
+---@field openReadLuaFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field ReadFile fun(fileName: string): string
+---@field WriteFile fun(fileName: string|nil, data: string)
+---@field GetDirectoryFilesStr fun(path: string): string|nil
+---@field GetDirectoryFoldersStr fun(path: string): string|nil
+---@field CreateFolder fun(path: string)
+---@overload fun(): FileDialogUtil
+FileDialogUtil = {}
 
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
@@ -4229,6 +4388,18 @@ GameApp.Util.UIUtils = {}
 ---@overload fun(): GameConst
 GameConst = {}
 
+---The names of the scripts' battle events.
+---@class GameEvents
+---@field SoloAttackEvent string
+---@field SoloSelfEffectEvent string
+---@field SoloSelfAction string
+---@field SoloEnemyEffectEvent string
+---@field SoloAudioEffectEvent string
+---@field SoloHitPointEvent string
+---@field SoloTimeScaleEvent string
+---@field SoloCameraShakeEvent string
+GameEvents = {}
+
 ---Finishes start-up, and then links the application's events to the scripts' global functions.
 ---@class GameManager : Manager
 ---@field Initlize fun(self: GameManager)
@@ -4516,6 +4687,45 @@ LuaTimer = {}
 ---@class Manager : Engine.Behaviour
 Manager = {}
 
+---The base of the components that put a model's own shader values on its renderers.
+---@class ModelRenderComponent : Engine.Behaviour
+---@field Init fun(self: ModelRenderComponent)
+---@field UpdateMaterialPropertyBlock fun(self: ModelRenderComponent, block: Engine.PropertyBlock)
+---@field WriteToByte fun(self: ModelRenderComponent, writer: RecordWriter)
+---@field ReadByByte fun(self: ModelRenderComponent, reader: RecordReader)
+---@field index integer
+---@field VERYSMALL number
+ModelRenderComponent = {}
+
+---Gives each copy of a model its own shader values over materials that every copy shares.
+---@class ModelRenderDriver : Engine.Behaviour
+---@field AddModelRenderComponent fun(self: ModelRenderDriver, component: ModelRenderComponent|nil)
+---@field SetRenderersEnable fun(self: ModelRenderDriver, isEnable: boolean)
+---@field GetRenderers fun(self: ModelRenderDriver): Base.Array_Engine_Renderer
+---@field UseMaterialHelper boolean
+---@field allRenderers Base.Array_Engine_Renderer
+---@field modelRenderComponents Base.Array_ModelRenderComponent
+---@field lockPairs Base.Array_ModelRenderDriver_LockPair
+ModelRenderDriver = {}
+
+---Two children of the driver's object, by paths of names with "/" between them: the follower is moved to where the target is.
+---@class ModelRenderDriver.LockPair : Base.Object
+---@field New fun(): ModelRenderDriver.LockPair
+---@field CanUse fun(self: ModelRenderDriver.LockPair, root: Engine.Transform): boolean
+---@field targetTransformPath string
+---@field followTransformPath string
+---@field targetTransform Engine.Transform
+---@field followTransform Engine.Transform
+---@overload fun(): ModelRenderDriver.LockPair
+ModelRenderDriver.LockPair = {}
+
+---Named numbers and vectors that scripts set, written every frame in the order their names were first set.
+---@class ModelShaderPropertyComposer : ModelRenderComponent
+---@field UpdateMaterialPropertyBlock fun(self: ModelShaderPropertyComposer, block: Engine.PropertyBlock)
+---@field SetVector4 fun(self: ModelShaderPropertyComposer, keyName: any, value: Engine.Vector4)
+---@field SetFloat fun(self: ModelShaderPropertyComposer, keyName: any, value: number)
+ModelShaderPropertyComposer = {}
+
 ---Customer service for the scripts.
 ---@class MyHelvSDK : Engine.Behaviour
 ---@field Init fun(self: MyHelvSDK)
@@ -4576,6 +4786,15 @@ PostProcessHanding = {}
 ---@class PostProcessLayer : ImageEffect
 PostProcessLayer = {}
 
+---One projectile: its template, its launch anchor, its delays and how it flies.
+---@class ProjectileData
+---@field New fun(): ProjectileData
+---@field prefab Engine.SceneObject
+---@field transforms Base.Array_Engine_Transform
+---@field delayTimes Base.Array_float
+---@overload fun(): ProjectileData
+ProjectileData = {}
+
 ---Sells the store's products for the scripts.
 ---@class Purchaser : Engine.Behaviour
 ---@field setIapServer fun(self: Purchaser, url: string)
@@ -4604,6 +4823,34 @@ Purchaser = {}
 ---@field _token string
 ---@field _isSupport boolean
 PushMessagingSDK = {}
+
+---Each read throws, naming what it reads, where the record ends first; what it has read stays read.
+---@class RecordReader : Base.Object
+---@field New fun(bytes: string): RecordReader
+---@field ReadInt fun(self: RecordReader): integer
+---@field ReadFloat fun(self: RecordReader): number
+---@field ReadBool fun(self: RecordReader): boolean
+---@field ReadString fun(self: RecordReader): string
+---@field ReadVector3 fun(self: RecordReader): Engine.Vector3
+---@field ReadVector4 fun(self: RecordReader): Engine.Vector4
+---@field ReadColor fun(self: RecordReader): Engine.Color
+---@field remaining integer read-only
+---@overload fun(bytes: string): RecordReader
+RecordReader = {}
+
+---The byte records in which a model's render components are saved: 32-bit little-endian integers and floats, a bool as one byte, and a text as its UTF-8 length in groups of seven bits, the lowest first, with the top bit set on every byte but the last, followed by its bytes.
+---@class RecordWriter : Base.Object
+---@field New fun(): RecordWriter
+---@field WriteInt fun(self: RecordWriter, value: integer)
+---@field WriteFloat fun(self: RecordWriter, value: number)
+---@field WriteBool fun(self: RecordWriter, value: boolean)
+---@field WriteString fun(self: RecordWriter, text: string)
+---@field WriteVector3 fun(self: RecordWriter, value: Engine.Vector3)
+---@field WriteVector4 fun(self: RecordWriter, value: Engine.Vector4)
+---@field WriteColor fun(self: RecordWriter, value: Engine.Color)
+---@field bytes string read-only
+---@overload fun(): RecordWriter
+RecordWriter = {}
 
 ---Completes the content folder while the game runs, after a first update that fetched only the minimal set.
 ---@class ResBackgroundUpdater : VornBundleUpdater
@@ -4654,6 +4901,24 @@ ResManager = {}
 ---@field Debug_RewardedVideoAdRewardedEvent fun(self: RewardedAdsSDK)
 RewardedAdsSDK = {}
 
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class SPC_UIEffect_MultiplyBlendGrayscale : BaseUIShaderPropertyController
+---@field SetFloat fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: number)
+---@field SetColor fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Vector4)
+---@field _Alpha number
+---@field _Intensity number
+---@field _lod number
+---@field _GrayScale number
+---@field _Progress number
+---@field _GradientEdgeRange number
+---@field _EdgeColor Engine.Color
+---@field _MainTex_ST Engine.Vector4
+---@field _uvRect Engine.Vector4
+---@field _Mask_ST Engine.Vector4
+---@field _GradientTex_ST Engine.Vector4
+SPC_UIEffect_MultiplyBlendGrayscale = {}
+
 ---The part of the screen that the interface may use: all of it, whatever cut-outs the display has.
 ---@class SafeAreaHelper : Base.Object
 ---@field GetSafeArea fun(): Engine.Rect
@@ -4685,6 +4950,27 @@ ScheduledEvent = {}
 ---@field Instance SchedulerManager read-only
 ---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
 SchedulerManager = {}
+
+---A card flies in from the marker to just in front of the centre card; the scripts hear "remove".
+---@class ScollRectBender3DEffect_AddCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_AddCenterCountNotChange = {}
+
+---Short flights of a copy of the ring's centre card between the ring and a marker outside it, with the ring frozen meanwhile; at the end the scripts are told to refresh their data.
+---@class ScollRectBender3DEffect_Base : Engine.Behaviour
+---@field PlayChangeState fun(self: ScollRectBender3DEffect_Base, cloneAction: Base.Func_Engine_SceneObject_Engine_SceneObject|nil)
+---@field middleDelay number
+---@field outShowOffSet number
+---@field stayCurve_Position Engine.AnimationCurve
+---@field stayCurve_Rotation Engine.AnimationCurve
+---@field gotoOutSideDummy Engine.Transform
+---@field gotoOutSizeCurve_Position Engine.AnimationCurve
+---@field gotoOutSizeCurve_Rotation Engine.AnimationCurve
+---@field processGarbageCards Base.Action_Engine_SceneObject
+ScollRectBender3DEffect_Base = {}
+
+---The centre card flies out to the marker; the scripts hear "add".
+---@class ScollRectBender3DEffect_RemoveCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_RemoveCenterCountNotChange = {}
 
 ---Draws attention to one point of the scene: a full-screen UI image whose material draws a ring around the point's place on the screen, faded in and out in unscaled time, and a short-lived copy of an effect template at the same place.
 ---@class ScreenFocusVFX : Engine.Behaviour
@@ -4737,6 +5023,91 @@ Script.ObjectTranslator = {}
 ---@field alwaysRefresh boolean
 ScrollRectBender = {}
 
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3D : Engine.Behaviour
+---@field Init fun(self: ScrollRectBender3D, headTileBlankCount: integer, showCardsNum: integer, fullRingCount: integer)
+---@field ReCalculateRotationRange fun(self: ScrollRectBender3D, headTileBlankCount: integer)
+---@field GetSlotIndexDegree fun(self: ScrollRectBender3D, slotIndex: integer): number
+---@field DoSlotCenterOn fun(self: ScrollRectBender3D, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotCenterOnImmediate fun(self: ScrollRectBender3D, slotIndex: integer)
+---@field DoSyncToDataSource fun(self: ScrollRectBender3D, force: boolean)
+---@field CollectCurrentShowing fun(self: ScrollRectBender3D): Base.Collections.List_ScrollRectBender3DSlot
+---@field OnCardDrag fun(self: ScrollRectBender3D, delta: Engine.Vector2)
+---@field OnCardStartDrag fun(self: ScrollRectBender3D)
+---@field Clear fun(self: ScrollRectBender3D)
+---@field ReloadData fun(self: ScrollRectBender3D, keepPosition: boolean)
+---@field ClearAndResetToFirstOne fun(self: ScrollRectBender3D)
+---@field headTileBlankCount integer
+---@field showCardsNum integer
+---@field fullRingCount integer
+---@field cardWidth number
+---@field cardHeight number
+---@field rotDeltaStrength number
+---@field allSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field showingSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field preSelectedSlot ScrollRectBender3DSlot
+---@field selected ScrollRectBender3DSlot
+---@field dataSource ScrollRectBender3DDataSource
+---@field allowUpdate boolean
+---@field onStartDrag Base.Action
+---@field frezDragAndClick boolean
+---@field isPlayingEffect boolean
+---@field dragState integer
+---@field topCamera Engine.Camera
+---@field centerObjectTransform Engine.Transform read-only
+---@field ringRadius number read-only
+---@field minEulerY number read-only
+---@field maxEulerY number read-only
+---@field targetEulerY number read-only
+---@field degreeStep number read-only
+ScrollRectBender3D = {}
+
+---The scripts' side of a ring: the callbacks that fill its slots and hear what happens to them.
+---@class ScrollRectBender3DDataSource : Engine.Behaviour
+---@field RefreshSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field GetDataCount fun(self: ScrollRectBender3DDataSource): integer
+---@field CenterSlotChange fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field SlotCountChangeRefreshData fun(self: ScrollRectBender3DDataSource, operation: string)
+---@field ChangeStateWithEffect fun(self: ScrollRectBender3DDataSource, key: string)
+---@field ProcessEffectGarbage fun(self: ScrollRectBender3DDataSource, garbage: Engine.SceneObject|nil)
+---@field DoSlotBeginDrag fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotEndDragging fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil, trueIsUp: boolean)
+---@field DoClickSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field centerSlotChangeFunction Base.Action_ScrollRectBender3DSlot
+---@field slotRefreshFunction Base.Action_ScrollRectBender3DSlot
+---@field changeStateWithEffectFunction Base.Action_string
+---@field slotCountChangeRefreshData Base.Action_string
+---@field processEffectGarbageFunction Base.Action_Engine_SceneObject
+---@field initEffectCardCloneFunction Base.Action_Engine_SceneObject
+---@field dataCountFunction Base.Func_int
+---@field slotBeginDragFunction Base.Action_ScrollRectBender3DSlot
+---@field slotEndDragFunction Base.Action_ScrollRectBender3DSlot_bool
+---@field slotClickFunction Base.Action_ScrollRectBender3DSlot
+ScrollRectBender3DDataSource = {}
+
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3DSlot : Engine.Behaviour
+---@field DoSelected fun(self: ScrollRectBender3DSlot)
+---@field DoDeSelected fun(self: ScrollRectBender3DSlot)
+---@field OnDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field Refresh fun(self: ScrollRectBender3DSlot, force: boolean)
+---@field degree number
+---@field slotIndex integer
+---@field dataIndex integer
+---@field owner ScrollRectBender3D
+---@field targetScale Engine.Vector3
+---@field needShow boolean
+---@field contentObject Engine.SceneObject
+---@field isShown boolean
+---@field pauseUpdate boolean
+---@field collder Engine.BoxCollider
+---@field dragState integer
+---@field beginDragPosition Engine.Vector2
+ScrollRectBender3DSlot = {}
+
 ---One foldable section of a scrolling list: a header that owns a content area of rows.
 ---@class ScrollRectExpander : Engine.Behaviour
 ---@field Toggle fun(self: ScrollRectExpander)
@@ -4769,6 +5140,16 @@ ScrollRectExpander = {}
 ---@field indicatorBottom Engine.SceneObject
 ScrollRectHelper = {}
 
+ShaderEnums = {}
+
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class ShaderEnums.MirrorType
+---@field Stay ShaderEnums.MirrorType
+---@field YHand ShaderEnums.MirrorType
+---@field ToInt fun(self: ShaderEnums.MirrorType): integer
+---@field IntToEnum fun(value: number): ShaderEnums.MirrorType
+ShaderEnums.MirrorType = {}
+
 ---Logging in with a social account.
 ---@class SocialLoginSDK : Base.Object
 ---@field init fun()
@@ -4782,9 +5163,151 @@ ScrollRectHelper = {}
 ---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
 
+---The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
+---@class SoloEvent
+---@field PreAttack SoloEvent
+---@field HitPoint SoloEvent
+---@field PostAttack SoloEvent
+---@field EndAttack SoloEvent
+---@field StartRun SoloEvent
+---@field ToInt fun(self: SoloEvent): integer
+---@field IntToEnum fun(value: number): SoloEvent
+SoloEvent = {}
+
+---The clipboard plug-in of the phone.
+---@class SystemClipboard : Base.Object
+---@field New fun(): SystemClipboard
+---@field SetText fun(text: string)
+---@field GetText fun(): string
+---@overload fun(): SystemClipboard
+SystemClipboard = {}
+
 Tamsel = {}
 
 Tamsel.Battle = {}
+
+---A boss's entrance: which hero, how large, how fast it walks in and the camera's animation.
+---@class Tamsel.Battle.BattleBossData : Base.Object
+---@field New fun(): Tamsel.Battle.BattleBossData
+---@field heroName string
+---@field scale number
+---@field walkSpeed number
+---@field cameraAnimName string
+---@field reservedString string
+---@overload fun(): Tamsel.Battle.BattleBossData
+Tamsel.Battle.BattleBossData = {}
+
+---The boss entrance's walk, camera, banner and light, for the scripts.
+---@class Tamsel.Battle.BattleBossManager : Engine.Behaviour
+---@field startPos Engine.Transform
+---@field targetPos Engine.Transform
+---@field bossCamera Engine.Camera
+---@field bossImage Engine.UI.Image
+---@field bossText Engine.UI.Text
+---@field bossDataList Base.Collections.List_Tamsel_Battle_BattleBossData
+---@field mainLight Engine.Light
+Tamsel.Battle.BattleBossManager = {}
+
+---The buffs' looks, for the scripts.
+---@class Tamsel.Battle.BattleBuffViewConfig : Engine.Behaviour
+---@field buffViewDataList Base.Collections.List_Tamsel_Battle_BuffViewData
+Tamsel.Battle.BattleBuffViewConfig = {}
+
+---A hero model's battle look: its footprint and attach heights, its skills' and standing effects' records, and the values that the battle scripts read for it.
+---@class Tamsel.Battle.BattleHeroViewConfig : Engine.Behaviour
+---@field CreateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, name: string): Engine.SceneObject
+---@field UpdateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, obj: Engine.SceneObject|nil, type: Tamsel.Battle.BattleTargetType, radius: number, angle: number, width: number, angleOffset: number, isRotateByHero: boolean)
+---@field cid integer
+---@field level integer
+---@field star integer
+---@field exclusiveLevel integer
+---@field attackDistance number
+---@field attackCD number
+---@field speed number
+---@field radius number
+---@field floatHeight number
+---@field heightList Base.Collections.List_float
+---@field heroCenterTransform Engine.Transform
+---@field skillBulletTime number
+---@field skillVFXDelayTime number
+---@field skillVFXTransform Engine.Transform
+---@field testDisableDamage boolean
+---@field testDisableSkill boolean
+---@field testDisableWalk boolean
+---@field testTargetType Tamsel.Battle.BattleTargetType
+---@field testTargetRadius number
+---@field testTargetAngle number
+---@field testTargetWidth number
+---@field testScaleX number
+---@field skillObjs Base.Collections.List_Engine_SceneObject
+---@field skillViewDataList Base.Collections.List_Tamsel_Battle_SkillViewData
+---@field heroVFXDataList Base.Collections.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.List_string
+Tamsel.Battle.BattleHeroViewConfig = {}
+
+---The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
+---@class Tamsel.Battle.BattleTargetType
+---@field none Tamsel.Battle.BattleTargetType
+---@field sector Tamsel.Battle.BattleTargetType
+---@field rectangle Tamsel.Battle.BattleTargetType
+---@field ToInt fun(self: Tamsel.Battle.BattleTargetType): integer
+---@field IntToEnum fun(value: number): Tamsel.Battle.BattleTargetType
+Tamsel.Battle.BattleTargetType = {}
+
+---One buff's look: its effects as it starts, ends, goes and is cast.
+---@class Tamsel.Battle.BuffViewData : Base.Object
+---@field New fun(): Tamsel.Battle.BuffViewData
+---@field buffName string
+---@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.BuffViewData
+Tamsel.Battle.BuffViewData = {}
+
+---One effect play: its template, where it goes, after how long and for how long.
+---@class Tamsel.Battle.EffectData : Base.Object
+---@field New fun(): Tamsel.Battle.EffectData
+---@field prefab Engine.SceneObject
+---@field transform Engine.Transform
+---@field delay number
+---@field last number
+---@field attachType integer
+---@field directionType integer
+---@field audio string
+---@field screenShakeArgStr string
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.EffectData
+Tamsel.Battle.EffectData = {}
+
+---Hides and shows a hero's weapon, and ramps the glow of either of its two weapons.
+---@class Tamsel.Battle.HeroViewController : Engine.Behaviour
+---@field HideWeapon fun(self: Tamsel.Battle.HeroViewController)
+---@field ShowWeapon fun(self: Tamsel.Battle.HeroViewController)
+---@field BeginWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
+---@field EndWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
+---@field BeginWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
+---@field EndWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
+---@field weapon1 Engine.SceneObject
+---@field weapon2 Engine.SceneObject
+---@field glowUpTime number
+---@field glowDownTime number
+Tamsel.Battle.HeroViewController = {}
+
+---Rings of buff icons above a hero, one ring per kind of buff, spread over the height and turning.
+---@class Tamsel.Battle.OverlayBuffController : Engine.Behaviour
+---@field AddBuffPrefab fun(self: Tamsel.Battle.OverlayBuffController, prefab: Engine.SceneObject|nil)
+---@field AddBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
+---@field SetBuffNum fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer, num: integer)
+---@field RemoveBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
+---@field RemoveAllBuff fun(self: Tamsel.Battle.OverlayBuffController)
+---@field buffContainerPrefab Engine.SceneObject
+---@field buffPrefabList Base.Collections.List_Engine_SceneObject
+---@field radius number
+---@field heightRange number
+---@field rotateSpeed number
+Tamsel.Battle.OverlayBuffController = {}
 
 ---Components on effect instances that steer their particle systems: run one in unscaled time, change its speed, turn it to face the camera, destroy it when it is spent, call a script at a chosen time, rescale it, lengthen a death burst, and feed a dissolving material.
 ---@class Tamsel.Battle.ParticleController : Engine.Behaviour
@@ -4796,6 +5319,44 @@ Tamsel.Battle = {}
 ---@field autoDestroy boolean
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
+
+---One projectile: its template, its launch anchor, its delays and how it flies.
+---@class Tamsel.Battle.ProjectileData : Base.Object
+---@field New fun(): Tamsel.Battle.ProjectileData
+---@field prefab Engine.SceneObject
+---@field transform Engine.Transform
+---@field beginDelay number
+---@field endDelay number
+---@field speed number
+---@field flyType integer
+---@field maxHeight number
+---@field randomHeight number
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.ProjectileData
+Tamsel.Battle.ProjectileData = {}
+
+---One stage of a skill: when it starts, its periods, its effects and its projectile.
+---@class Tamsel.Battle.SkillBehaviorViewData : Base.Object
+---@field New fun(): Tamsel.Battle.SkillBehaviorViewData
+---@field startUpTime number
+---@field periodTimeList Base.Collections.List_float
+---@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field hitVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field projectileData Tamsel.Battle.ProjectileData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.SkillBehaviorViewData
+Tamsel.Battle.SkillBehaviorViewData = {}
+
+---One skill, as its stages.
+---@class Tamsel.Battle.SkillViewData : Base.Object
+---@field New fun(): Tamsel.Battle.SkillViewData
+---@field behaviorViewDataList Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.SkillViewData
+Tamsel.Battle.SkillViewData = {}
 
 ---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
 ---@class ToggleEx : Engine.UI.Selectable
@@ -4986,6 +5547,96 @@ VornButton.ButtonClickedEvent = {}
 ---@field OnSlide Base.Action_int
 VornDirectSlideHandler = {}
 
+---Drag and drop between elements of the interface.
+---@class VornDrag : Engine.Behaviour
+---@field SetData fun(self: VornDrag, d: string, t: string)
+---@field SetDragEnable fun(self: VornDrag, a: boolean)
+---@field OnBeginDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field DeleteDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEnterDrop fun(self: VornDrag, type: string)
+---@field OnExitDrop fun(self: VornDrag, type: string)
+---@field OnBeginAction Base.Action_Engine_SceneObject
+---@field OnEndAction Base.Action_Engine_SceneObject
+---@field OnEnterAction Base.Action_string
+---@field OnExitAction Base.Action_string
+---@field Data string
+---@field Type string
+---@field dragable boolean
+---@field dragOnSurfaces boolean
+---@field dragType VornDrag.DragType
+VornDrag = {}
+
+---Drag and drop between elements of the interface.
+---@class VornDrag.DragType
+---@field All VornDrag.DragType
+---@field Horizontal VornDrag.DragType
+---@field Vertical VornDrag.DragType
+---@field ToInt fun(self: VornDrag.DragType): integer
+---@field IntToEnum fun(value: number): VornDrag.DragType
+VornDrag.DragType = {}
+
+---A drop target: a drag of its type that ends on it is taken, and reported with the drag's data.
+---@class VornDrop : Engine.Behaviour
+---@field OnDrop fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDropAction Base.Action_string_string
+---@field Type string
+VornDrop = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage : Engine.UI.Image
+---@field SetColor fun(self: VornImage, colors: Base.Array_Engine_Color)
+---@field SetColorA fun(self: VornImage, color: Engine.Color)
+---@field SetColorB fun(self: VornImage, color: Engine.Color)
+---@field SetColorC fun(self: VornImage, color: Engine.Color)
+---@field GetMaterialProps fun(self: VornImage)
+---@field UpdateMaterialProps fun(self: VornImage)
+---@field SetNativeSize fun(self: VornImage)
+---@field Update fun(self: VornImage)
+---@field ResetColorGradientParams fun(self: VornImage)
+---@field alphaRaycast boolean
+---@field selectedEffectIdx number
+---@field enableOverlayTexture boolean
+---@field _Color Engine.Color
+---@field enableAnimation boolean
+---@field clip boolean
+---@field antiAliasing boolean
+---@field antiAliasingSize number
+---@field blurInside boolean
+---@field flipDirection VornImage.FlipDirection
+---@field gradientMode VornImage.ImageGradientMode
+VornImage = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.FlipDirection
+---@field None VornImage.FlipDirection
+---@field Horziontal VornImage.FlipDirection
+---@field Vertical VornImage.FlipDirection
+---@field FourCorner VornImage.FlipDirection
+---@field HorizontalNotCopy VornImage.FlipDirection
+---@field VerticalNotCopy VornImage.FlipDirection
+---@field DiagonalNotCopy VornImage.FlipDirection
+---@field ToInt fun(self: VornImage.FlipDirection): integer
+---@field IntToEnum fun(value: number): VornImage.FlipDirection
+VornImage.FlipDirection = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.ImageGradientMode
+---@field None VornImage.ImageGradientMode
+---@field HorziontalHalf VornImage.ImageGradientMode
+---@field VerticalHalf VornImage.ImageGradientMode
+---@field HorziontalFull VornImage.ImageGradientMode
+---@field VerticalFull VornImage.ImageGradientMode
+---@field HorziontalThreeSegement VornImage.ImageGradientMode
+---@field VerticalThreeSegement VornImage.ImageGradientMode
+---@field OnlyFlipPart VornImage.ImageGradientMode
+---@field ToInt fun(self: VornImage.ImageGradientMode): integer
+---@field IntToEnum fun(value: number): VornImage.ImageGradientMode
+VornImage.ImageGradientMode = {}
+
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
 ---@field SetString fun(val: string)
@@ -5110,6 +5761,10 @@ WorldTextAdapter = {}
 
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
+---@alias Base.Action_ScrollRectBender3DSlot fun(a1: ScrollRectBender3DSlot)
+
+---@alias Base.Action_ScrollRectBender3DSlot_bool fun(a1: ScrollRectBender3DSlot, a2: boolean)
+
 ---@alias Base.Action_bool fun(a1: boolean)
 
 ---@alias Base.Action_float fun(a1: number)
@@ -5119,6 +5774,8 @@ WorldTextAdapter = {}
 ---@alias Base.Action_int_Engine_SceneObject fun(a1: integer, a2: Engine.SceneObject)
 
 ---@alias Base.Action_int_Engine_UI_Toggle fun(a1: integer, a2: Engine.UI.Toggle)
+
+---@alias Base.Action_int_ScrollRectBender3DSlot fun(a1: integer, a2: ScrollRectBender3DSlot)
 
 ---@alias Base.Action_int_bool fun(a1: integer, a2: boolean)
 
@@ -5161,6 +5818,10 @@ WorldTextAdapter = {}
 ---@alias Base.Predicate_Engine_Renderer fun(a1: Engine.Renderer): boolean
 
 ---@alias Base.Predicate_int fun(a1: integer): boolean
+
+---@alias DragListener.Callback fun(a1: Engine.UIEvents.PointerEvent)
+
+---@alias EffectFly.FinishCallback fun(a1: Engine.SceneObject)
 
 ---@alias Engine.Audio.SoundCallback fun(a1: Engine.Audio.SoundNotice, a2: Engine.Audio.SoundInstance, a3: lightuserdata): Engine.Audio.SoundResult
 
@@ -5341,6 +6002,10 @@ WorldTextAdapter = {}
 ---@field [integer] Haldric.Component.VarData
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_ModelRenderComponent : Base.Array
+---@field [integer] ModelRenderComponent
+---@class Base.Array_ModelRenderDriver_LockPair : Base.Array
+---@field [integer] ModelRenderDriver.LockPair
 ---@class Base.Array_float : Base.Array
 ---@field [integer] number
 ---@class Base.Array_int : Base.Array
@@ -5360,6 +6025,8 @@ WorldTextAdapter = {}
 ---@field [integer] CChatMsg
 ---@class Base.Collections.List_DropdownEx_OptionData : Base.Collections.List
 ---@field [integer] DropdownEx.OptionData
+---@class Base.Collections.List_EffectData : Base.Collections.List
+---@field [integer] EffectData
 ---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
 ---@field [integer] Engine.AnimationCurve
 ---@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
@@ -5380,10 +6047,26 @@ WorldTextAdapter = {}
 ---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
 ---@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
 ---@field [integer] Haldric.Component.VarData
+---@class Base.Collections.List_ProjectileData : Base.Collections.List
+---@field [integer] ProjectileData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
+---@class Base.Collections.List_ScrollRectBender3DSlot : Base.Collections.List
+---@field [integer] ScrollRectBender3DSlot
+---@class Base.Collections.List_Tamsel_Battle_BattleBossData : Base.Collections.List
+---@field [integer] Tamsel.Battle.BattleBossData
+---@class Base.Collections.List_Tamsel_Battle_BuffViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.BuffViewData
+---@class Base.Collections.List_Tamsel_Battle_EffectData : Base.Collections.List
+---@field [integer] Tamsel.Battle.EffectData
+---@class Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.SkillBehaviorViewData
+---@class Base.Collections.List_Tamsel_Battle_SkillViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.SkillViewData
 ---@class Base.Collections.List_ToggleEx : Base.Collections.List
 ---@field [integer] ToggleEx
+---@class Base.Collections.List_float : Base.Collections.List
+---@field [integer] number
 ---@class Base.Collections.List_string : Base.Collections.List
 ---@field [integer] string
 ---@class LuaBehaviour.MethodType
