@@ -73,6 +73,7 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<float>>(),
         &TypeOf<Listener<Vector2>>(),
         &TypeOf<Canvas::RenderCallback>(),
+        &TypeOf<Action<int, Ref<Toggle>>>(),
         &TypeOf<Action<Variant>>(),
         &TypeOf<Action<Ref<lists::ListView>, Ref<lists::ListItem>>>(),
         &TypeOf<lists::ItemProvider>(),
@@ -121,6 +122,7 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<SoundCallback>(),
         &TypeOf<Action<int, bool>>(),
         &TypeOf<Listener<unsigned>>(),
+        &DescribedElsewhere<Listener<Ref<ToggleEx>, bool>>(),
         &TypeOf<Predicate<Ref<Renderer>>>(),
         &TypeOf<Action<Ref<Renderer>>>(),
         &TypeOf<Comparison<Ref<Renderer>>>(),
@@ -128,8 +130,6 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Scene, LoadSceneMode>>(),
         &TypeOf<Listener<Scene>>(),
         &TypeOf<Listener<Scene, Scene>>(),
-        &TypeOf<Action<int, Ref<Toggle>>>(),
-        &DescribedElsewhere<Listener<Ref<ToggleEx>, bool>>(),
         // The battle's effect flight hands back the object that landed.
         &TypeOf<Delegate<void(Ref<SceneObject>), "EffectFly.FinishCallback">>(),
     };

@@ -153,6 +153,21 @@ TEST_F(Dropdowns, ChangingTheModeDeselectsWhatWasReallySelected) {
     EXPECT_EQ(Caption(), "a");
 }
 
+TEST_F(Dropdowns, OneChoiceMayLieBeyondTheBitsOfSeveral) {
+    std::vector<std::string> many;
+    for (int index = 0; index < 40; ++index) many.push_back(fmt::format("o{}", index));
+    dropdown->ClearOptions();
+    dropdown->AddOptions(many);
+    dropdown->SetValue(35);
+    EXPECT_EQ(Caption(), "o35");
+    EXPECT_EQ(Eval("return dropdown.SelectedOptions[0].text"), "o35");
+    TakeNotes();
+    dropdown->SetAllowMultiSelect(true);
+    EXPECT_EQ(TakeNotes(), "deselected(35) value(0)");
+    EXPECT_FALSE(dropdown->Options()[35]->m_Selected);
+    EXPECT_EQ(Caption(), "Nothing Selected");
+}
+
 TEST_F(Dropdowns, WithoutTheBlockerAClickOutsideLeavesTheListOpen) {
     dropdown->useBlocker = false;
     dropdown->useClickSound = true;
@@ -163,6 +178,8 @@ TEST_F(Dropdowns, WithoutTheBlockerAClickOutsideLeavesTheListOpen) {
     EXPECT_EQ(TakeNotes(), "event:/UI/UI_btn_cancel behind");
     Tap(kControl);
     EXPECT_EQ(TakeNotes(), "blank event:/UI/UI_btn_cancel");
+    Tap(kControl, PointerInput::kRightButton);
+    EXPECT_TRUE(dropdown->IsOpen()) << "a click of any button";
 }
 
 TEST_F(Dropdowns, AListGoesWithItsControlAndAFadingOneOnlyByItself) {

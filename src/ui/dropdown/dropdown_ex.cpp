@@ -64,16 +64,24 @@ void DropdownEx::SetAllowMultiSelect(bool multiSelect) {
         _multiSelect = multiSelect;
         return;
     }
-    const unsigned selected = SelectedBits();
+    const std::vector<unsigned> selected = SelectedIndexes();
     _multiSelect = multiSelect;
     if (!m_Options.Empty()) {
         if (_multiSelect) {
-            updateOptionsState(0, selected);
+            // A single choice may lie beyond the bits of several.
+            unsigned bits = 0;
+            for (const unsigned index : selected) {
+                if (index < kBits) {
+                    bits |= 1u << index;
+                } else {
+                    m_Options[static_cast<int>(index)]->m_Selected = false;
+                    Raise(m_OnItemDeselected, index);
+                }
+            }
+            updateOptionsState(0, bits);
             if (IsOpen()) Hide();
         } else {
-            for (unsigned bits = selected; bits != 0; bits &= bits - 1) {
-                Raise(m_OnItemDeselected, static_cast<unsigned>(std::countr_zero(bits)));
-            }
+            for (const unsigned index : selected) Raise(m_OnItemDeselected, index);
             Raise(m_OnItemSelected, 0u);
         }
         Commit(0);
@@ -127,14 +135,14 @@ void DropdownEx::RefreshShownValue() {
     for (const Ref<OptionData>& option : m_Options) {
         if (option) option->m_Selected = false;
     }
-    const unsigned bits = SelectedBits();
-    const int selections = std::popcount(bits);
+    const std::vector<unsigned> chosen = SelectedIndexes();
+    const std::size_t selections = chosen.size();
     Ref<OptionData> shown;
     if (selections == 1) {
-        shown = m_Options[std::bit_width(bits) - 1];
+        shown = m_Options[static_cast<int>(chosen.front())];
     } else {
-        for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
-            if (const Ref<OptionData> option = m_Options[std::countr_zero(rest)]) option->m_Selected = true;
+        for (const unsigned index : chosen) {
+            if (const Ref<OptionData> option = m_Options[static_cast<int>(index)]) option->m_Selected = true;
         }
     }
     if (shown) shown->m_Selected = true;
@@ -200,8 +208,7 @@ void DropdownEx::DeselectAll() {
     if (_multiSelect) SetValue(0);
 }
 
-void DropdownEx::OnPointerClick(PointerEvent& event) {
-    if (!event.IsPrimary()) return;
+void DropdownEx::OnPointerClick(PointerEvent&) {
     if (IsOpen()) {
         Hide();
     } else {
@@ -323,11 +330,18 @@ void DropdownEx::CheckValue(unsigned value) const {
     }
 }
 
-// As bits, those of the value that name options there are.
-unsigned DropdownEx::SelectedBits() const {
+// The options that the value names and there are, in order.
+std::vector<unsigned> DropdownEx::SelectedIndexes() const {
     const int count = m_Options.Count();
-    if (_multiSelect) return m_Value & BitsOf(count);
-    return m_Value < static_cast<unsigned>(count) ? BitOf(static_cast<int>(m_Value)) : 0;
+    std::vector<unsigned> indexes;
+    if (!_multiSelect) {
+        if (m_Value < static_cast<unsigned>(count)) indexes.push_back(m_Value);
+        return indexes;
+    }
+    for (unsigned bits = m_Value & BitsOf(count); bits != 0; bits &= bits - 1) {
+        indexes.push_back(static_cast<unsigned>(std::countr_zero(bits)));
+    }
+    return indexes;
 }
 
 void DropdownEx::Commit(unsigned value) {

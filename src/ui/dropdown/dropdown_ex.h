@@ -118,7 +118,7 @@ private:
     bool SetupTemplate();
     void PlaceContent() const;
     void CheckValue(unsigned value) const;
-    unsigned SelectedBits() const;
+    std::vector<unsigned> SelectedIndexes() const;
     void Commit(unsigned value);
     Ref<DropdownItem> AddItem(const DropdownItem& model, const OptionData& option);
     void Choose(const Ref<DropdownItem>& item, bool on);
