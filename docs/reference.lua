@@ -403,6 +403,14 @@ CChatMsg = {}
 ---@field WriteFile fun(userID: integer, msg: CChatMsg)
 CChatMsgStorage = {}
 
+---Shows a card's skeletal animation through a camera of its own into a 512 x 512 texture, for the card's face to draw.
+---@class CardCoreSkeleton : Engine.Behaviour
+---@field Show fun(self: CardCoreSkeleton)
+---@field Hide fun(self: CardCoreSkeleton)
+---@field Camera Engine.Camera
+---@field CoreRenderTexture Engine.RenderTexture read-only
+CardCoreSkeleton = {}
+
 ---Tints every renderer on its object and below by one colour, over the colour that each had at the start.
 ---@class ColorGroup : Engine.Behaviour
 ---@field color Engine.Color
@@ -3511,6 +3519,12 @@ Engine.UI.RebuildStep = {}
 ---@class Engine.UI.RectMask : Engine.UI.Widget
 Engine.UI.RectMask = {}
 
+---Three companions of a scroll view that decide where its content stands.
+---@class Engine.UI.ScrollRectHelper : Engine.UI.Widget
+---@field MoveTo fun(self: Engine.UI.ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
+---@field indicatorBottom Engine.SceneObject
+Engine.UI.ScrollRectHelper = {}
+
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
 ---@class Engine.UI.ScrollView : Engine.UI.Widget
 ---@field StopMovement fun(self: Engine.UI.ScrollView)
@@ -4182,6 +4196,33 @@ GameApp.DataBinder.ValueType = {}
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
 
+GameApp.Emitter = {}
+
+---Shoots pooled UI objects out from its centre in random directions, a few a second for a while; each goes back to its pool once its life is over.
+---@class GameApp.Emitter.CustomEmitter : Engine.Behaviour
+---@field StartEmit fun(self: GameApp.Emitter.CustomEmitter)
+---@field PauseEmit fun(self: GameApp.Emitter.CustomEmitter)
+---@field StopEmit fun(self: GameApp.Emitter.CustomEmitter)
+---@field emitType GameApp.Emitter.EmitType
+---@field playOnAwake boolean
+---@field duration number
+---@field life number
+---@field generateSpeed number
+---@field speed number
+---@field isReverse boolean
+---@field innerRadius number
+---@field outterRadius number
+---@field emitObjects Base.Array_Engine_SceneObject
+---@field onEmitGameObject Base.Action_Engine_SceneObject
+GameApp.Emitter.CustomEmitter = {}
+
+---Shoots pooled UI objects out from its centre in random directions, a few a second for a while; each goes back to its pool once its life is over.
+---@class GameApp.Emitter.EmitType
+---@field UI GameApp.Emitter.EmitType
+---@field ToInt fun(self: GameApp.Emitter.EmitType): integer
+---@field IntToEnum fun(value: number): GameApp.Emitter.EmitType
+GameApp.Emitter.EmitType = {}
+
 GameApp.EmojiText = {}
 
 ---A text whose tags become objects that the scripts fill: "<t=icon,...>", "<t=emoji,...>" and "<t=button,...>" leave a blank placeholder in the line, "<t=link,text=...>" a coloured run.
@@ -4411,6 +4452,20 @@ GameEvents = {}
 ---@field Instance GameManager
 ---@field locale string read-only
 GameManager = {}
+
+---The reward drop of the reward screens: gold, experience and stone items land around a point, each turned at random and playing one of the drop animations.
+---@class GoldExpController : Engine.Behaviour
+---@field Spawn fun(self: GoldExpController, pos: Engine.Vector3, num1: integer, num2: integer, num3: integer)
+---@field StartFly fun(self: GoldExpController)
+---@field maxDelayFlyTime number
+---@field maxFlyTime number
+---@field minFlyTime number
+---@field goldItem ResourceItem
+---@field expItem ResourceItem
+---@field stoneItem ResourceItem
+---@field isTesting boolean
+---@field testSpawnNum integer
+GoldExpController = {}
 
 Haldric = {}
 
@@ -4687,6 +4742,17 @@ LuaTimer = {}
 ---@class Manager : Engine.Behaviour
 Manager = {}
 
+---Turns the object about an axis through the point while it closes in on it, as the curve's progress goes from 0 to 1 over `Duration` seconds; at progress 1 it stands on the point, `Angle` degrees round.
+---@class ModelBlackHoleSpiralRotation : Engine.Behaviour
+---@field StartMove fun(self: ModelBlackHoleSpiralRotation)
+---@field RotationPoint Engine.Vector3
+---@field OriginalPos Engine.Vector3
+---@field Cure Engine.AnimationCurve
+---@field Angle number
+---@field Duration number
+---@field bStart boolean
+ModelBlackHoleSpiralRotation = {}
+
 ---The base of the components that put a model's own shader values on its renderers.
 ---@class ModelRenderComponent : Engine.Behaviour
 ---@field Init fun(self: ModelRenderComponent)
@@ -4893,6 +4959,16 @@ ResBackgroundUpdater = {}
 ---@field LoadSpriteAtlas fun(self: ResManager, tag: string)
 ---@field LoadSheetSprites fun(self: ResManager, atlasName: string, spritePath: string): Base.Array_Engine_Sprite
 ResManager = {}
+
+---One kind of reward: its template, how many of it a drop may hold, and where its counter stands on the screen.
+---@class ResourceItem
+---@field id integer
+---@field prefab Engine.SceneObject
+---@field minNum integer
+---@field maxNum integer
+---@field targetPos Engine.Vector2
+---@field icon Engine.Transform
+ResourceItem = {}
 
 ---Rewarded videos.
 ---@class RewardedAdsSDK : Engine.Behaviour
@@ -5133,12 +5209,6 @@ ScrollRectBender3DSlot = {}
 ---@field indexOffset integer
 ---@field Expanded boolean read-only
 ScrollRectExpander = {}
-
----Three companions of a scroll view that decide where its content stands.
----@class ScrollRectHelper : Engine.UI.Widget
----@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
----@field indicatorBottom Engine.SceneObject
-ScrollRectHelper = {}
 
 ShaderEnums = {}
 
