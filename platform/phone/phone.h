@@ -14,6 +14,8 @@ public:
 
     // The arguments are texts, booleans, integers and nil. A method that has no text to give gives "".
     virtual std::string Call(std::string_view method, Arguments arguments) = 0;
+    // A static integer field of the class. Throws for one that it lacks.
+    virtual int GetStaticInt(std::string_view field);
 };
 
 class Phone {
