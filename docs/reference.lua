@@ -286,6 +286,9 @@ Base.Collections.List_Engine_Gestures_Finger = {}
 ---@class Base.Collections.List_Engine_Renderer : Base.Collections.List
 Base.Collections.List_Engine_Renderer = {}
 
+---@class Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand : Base.Collections.List
+Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand = {}
+
 ---An array or a list.
 ---@class Base.Collections.Sequence : Base.Object
 ---@field get_Item fun(self: Base.Collections.Sequence, index: integer): any
@@ -312,6 +315,44 @@ Base.Object = {}
 ---@field GetElementType fun(self: Base.Type): Base.Type
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
+
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class BaseUIShaderPropertyController : Engine.Behaviour
+---@field Reset fun(self: BaseUIShaderPropertyController)
+---@field ResetController fun(self: BaseUIShaderPropertyController)
+---@field SetFloat fun(self: BaseUIShaderPropertyController, propertyName: string, value: number)
+---@field SetColor fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: BaseUIShaderPropertyController, propertyName: string, value: Engine.Vector4)
+---@field ChangeVornImage fun(self: BaseUIShaderPropertyController): boolean
+BaseUIShaderPropertyController = {}
+
+---The battle camera rig, on the grandparent of the scene's main camera.
+---@class BattleCameraController : Engine.Behaviour
+---@field SwitchBattleView fun(self: BattleCameraController)
+---@field SetCameraView fun(self: BattleCameraController, i: integer)
+---@field BeginBulletTime fun(self: BattleCameraController, target: Engine.SceneObject|nil, scaleFactor: number)
+---@field EndBulletTime fun(self: BattleCameraController)
+---@field BeginFocusTarget fun(self: BattleCameraController, targetPos: Engine.Vector3)
+---@field EndFocusTarget fun(self: BattleCameraController)
+---@field baseCamera Engine.Camera
+---@field middleCamera Engine.Camera
+---@field frontCamera Engine.Camera
+---@field cameraTrans Engine.Transform
+---@field concentrateVfxPrefab Engine.SceneObject
+---@field isBattleScene boolean
+---@field fadeInTime number
+---@field fadeOutTime number
+---@field zoomInTime number
+---@field zoomOutTime number
+---@field startFov number
+---@field targetFov number
+---@field animTime number
+---@field cameraViewSizeRange Engine.Vector2
+---@field cameraHeightRange Engine.Vector2
+---@field screenHeightRange Engine.Vector2
+---@field setupPos Engine.Vector3
+---@field battlePos Engine.Vector3
+BattleCameraController = {}
 
 ---The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsg : Base.Object
@@ -417,6 +458,24 @@ DistanceText.TextMesh = {}
 ---@field fontMaterial Engine.Material read-only
 DistanceText.UIText = {}
 
+---Hands the three drag events to the scripts.
+---@class DragListener : Engine.Behaviour
+---@field OnBeginDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: DragListener, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field enterListener DragListener.Callback
+---@field exitListener DragListener.Callback
+---@field dragListener DragListener.Callback
+DragListener = {}
+
+---Makes a card that a pull-out drag took from the ring follow the pointer, on the plane z = -1 in front of the ring, seen through the ring's top camera.
+---@class DraggingCard : Engine.Behaviour
+---@field AddToObject fun(given: Engine.SceneObject|nil): DraggingCard
+---@field Update fun(self: DraggingCard)
+---@field usingCamera Engine.Camera
+---@field fake Engine.Plane
+DraggingCard = {}
+
 ---The framework's dropdown.
 ---@class DropdownEx : Engine.UI.Selectable
 ---@field RefreshShownValue fun(self: DropdownEx)
@@ -473,6 +532,46 @@ DropdownEx.DropdownEvent = {}
 ---@overload fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData
 ---@overload fun(text: string, selected: boolean): DropdownEx.OptionData
 DropdownEx.OptionData = {}
+
+Drux = {}
+
+---The scripts' handle of an indexed list: a scroll view that forwards the list operations to the list view on its object, keeping its own count of items.
+---@class Drux.DruxTableView : Engine.UI.ScrollView
+---@field InitListView fun(self: Drux.DruxTableView, count: integer, onGetItemByIndex: Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem|nil, initParam?: Engine.IndexedList.ListView.InitParam|nil) initParam = nil
+---@field CreateCellItem fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
+---@field AddCellItemToLast fun(self: Drux.DruxTableView, isMoveToNewItem: boolean)
+---@field RemoveOneItem fun(self: Drux.DruxTableView)
+---@field MoveToItemByIndex fun(self: Drux.DruxTableView, index: integer, offset: number)
+---@field GetItemByIndex fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
+---@field ReloadListView fun(self: Drux.DruxTableView, count: integer)
+---@field viewDelegate Engine.IndexedList.ListView
+---@field cellCount integer
+Drux.DruxTableView = {}
+
+---A text that draws emoji from one atlas inside its own mesh.
+---@class Drux.EmojiText : Engine.UI.Text
+---@field preferredWidth number read-only
+---@field preferredHeight number read-only
+Drux.EmojiText = {}
+
+---One effect play: its template, where it goes, after how long and for how long.
+---@class EffectData
+---@field New fun(): EffectData
+---@field vfxPrefab Engine.SceneObject
+---@field vfxTransform Engine.Transform
+---@field vfxDelay number
+---@field vfxLast number
+---@field attachType integer
+---@overload fun(): EffectData
+EffectData = {}
+
+---Flies its object along a bowed curve and hands it to a callback when it lands.
+---@class EffectFly : Engine.Behaviour
+---@field StartMove fun(self: EffectFly, point1: Engine.Vector3, point2: Engine.Vector3, time: number, callback: EffectFly.FinishCallback|nil)
+---@field FinshMove fun(self: EffectFly)
+---@field CenterPercent number
+---@field CenterOffset Engine.Vector3
+EffectFly = {}
 
 ---Ciphers, digests and Base64 for the scripts, from text to text.
 ---@class EncryptHelper
@@ -1227,6 +1326,14 @@ Engine.Events.Event_string = {}
 ---@overload fun(): Engine.Events.Event_uint
 Engine.Events.Event_uint = {}
 
+---A reference that content makes by name, so that one timeline can serve several scenes: the director's reference table gives the object for the name, else the fallback counts.
+---@class Engine.ExposedReference
+---@field New fun(): Engine.ExposedReference
+---@field exposedName string
+---@field defaultValue Engine.Object
+---@overload fun(): Engine.ExposedReference
+Engine.ExposedReference = {}
+
 ---Anything that a shader can sample.
 ---@class Engine.FilterMode
 ---@field Point Engine.FilterMode
@@ -1471,6 +1578,16 @@ Engine.Input = {}
 ---@field F10 Engine.KeyCode
 ---@field F11 Engine.KeyCode
 ---@field F12 Engine.KeyCode
+---@field Keypad0 Engine.KeyCode
+---@field Keypad1 Engine.KeyCode
+---@field Keypad2 Engine.KeyCode
+---@field Keypad3 Engine.KeyCode
+---@field Keypad4 Engine.KeyCode
+---@field Keypad5 Engine.KeyCode
+---@field Keypad6 Engine.KeyCode
+---@field Keypad7 Engine.KeyCode
+---@field Keypad8 Engine.KeyCode
+---@field Keypad9 Engine.KeyCode
 ---@field ToInt fun(self: Engine.KeyCode): integer
 ---@field IntToEnum fun(value: number): Engine.KeyCode
 Engine.KeyCode = {}
@@ -1544,12 +1661,18 @@ Engine.LogType = {}
 ---@field GetColor fun(self: Engine.Material, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.Material, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.Material, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.Material, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.Material, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.Material, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.Material, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.Material, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.Material, keyword: any)
 ---@field DisableKeyword fun(self: Engine.Material, keyword: any)
 ---@field IsKeywordEnabled fun(self: Engine.Material, keyword: any): boolean
 ---@field New (fun(shader: Engine.Shader): Engine.Material)|(fun(original: Engine.Material): Engine.Material)
 ---@field FindPass fun(self: Engine.Material, name: string): integer
+---@field SetOverrideTag fun(self: Engine.Material, tag: string, value: string) value: empty takes the shader's back
+---@field GetTag fun(self: Engine.Material, tag: string, fallback?: string): string fallback = ""
 ---@field shader Engine.Shader
 ---@field passCount integer read-only
 ---@field renderQueue integer
@@ -1926,6 +2049,71 @@ Engine.Physics = {}
 ---@field renderer Engine.RendererConfiguration
 Engine.PipelineSettings = {}
 
+---The points p where Dot(normal, p) + distance is 0.
+---@class Engine.Plane
+---@field New fun(normal: Engine.Vector3, distance: number): Engine.Plane
+---@field normal Engine.Vector3
+---@field distance number
+---@field Raycast fun(self: Engine.Plane, ray: Engine.Ray): number|nil
+---@field GetDistanceToPoint fun(self: Engine.Plane, point: Engine.Vector3): number
+---@overload fun(normal: Engine.Vector3, distance: number): Engine.Plane
+Engine.Plane = {}
+
+Engine.Playables = {}
+
+---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
+---@class Engine.Playables.Director : Engine.Behaviour
+---@field timeline Engine.Timeline.Timeline
+---@field playOnStart boolean
+---@field state Engine.Playables.DirectorState read-only
+---@field time number
+---@field duration number read-only
+---@field graph Engine.Playables.Graph read-only
+---@field Play fun(self: Engine.Playables.Director)
+---@field Pause fun(self: Engine.Playables.Director)
+---@field Stop fun(self: Engine.Playables.Director)
+---@field GetBinding fun(self: Engine.Playables.Director, track: Engine.Timeline.Track): Engine.Object
+---@field SetBinding fun(self: Engine.Playables.Director, track: Engine.Timeline.Track, value: Engine.Object|nil)
+---@field GetReference fun(self: Engine.Playables.Director, name: string): Engine.Object
+---@field SetReference fun(self: Engine.Playables.Director, name: string, value: Engine.Object|nil)
+---@field ClearReference fun(self: Engine.Playables.Director, name: string)
+Engine.Playables.Director = {}
+
+---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
+---@class Engine.Playables.DirectorState
+---@field Stopped Engine.Playables.DirectorState
+---@field Playing Engine.Playables.DirectorState
+---@field Paused Engine.Playables.DirectorState
+---@field ToInt fun(self: Engine.Playables.DirectorState): integer
+---@field IntToEnum fun(value: number): Engine.Playables.DirectorState
+Engine.Playables.DirectorState = {}
+
+---What a node hears of the frame that reaches it.
+---@class Engine.Playables.FrameInfo
+---@field deltaTime number
+---@field weight number
+Engine.Playables.FrameInfo = {}
+
+---One build of a timeline for its director.
+---@class Engine.Playables.Graph : Base.Object
+---@field director Engine.Playables.Director read-only
+---@field owner Engine.SceneObject read-only
+---@field isDestroyed boolean read-only
+---@field Resolve fun(self: Engine.Playables.Graph, reference: Engine.ExposedReference): Engine.Object
+Engine.Playables.Graph = {}
+
+---One build of a timeline for its director.
+---@class Engine.Playables.Node : Base.Object
+---@field graph Engine.Playables.Graph read-only
+---@field behaviour Engine.Timeline.ClipBehaviour read-only
+---@field time number read-only
+---@field duration number read-only
+---@field weight number read-only
+---@field isPlaying boolean read-only
+---@field inputCount integer read-only
+---@field GetInput fun(self: Engine.Playables.Node, index: integer): Engine.Playables.Node
+Engine.Playables.Node = {}
+
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.PlayingState
 ---@field HasName fun(self: Engine.PlayingState, name: string): boolean
@@ -1980,6 +2168,10 @@ Engine.ProfileNumber = {}
 ---@field GetColor fun(self: Engine.PropertyBlock, property: any): Engine.Color
 ---@field GetMatrix fun(self: Engine.PropertyBlock, property: any): Engine.Matrix4x4
 ---@field GetTexture fun(self: Engine.PropertyBlock, property: any): Engine.Texture
+---@field SetFloatArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_float)
+---@field SetVectorArray fun(self: Engine.PropertyBlock, property: any, values: Base.Array_Engine_Vector4)
+---@field GetFloatArray fun(self: Engine.PropertyBlock, property: any): Base.Array_float
+---@field GetVectorArray fun(self: Engine.PropertyBlock, property: any): Base.Array_Engine_Vector4
 ---@field HasProperty fun(self: Engine.PropertyBlock, property: any): boolean
 ---@field EnableKeyword fun(self: Engine.PropertyBlock, keyword: any)
 ---@field DisableKeyword fun(self: Engine.PropertyBlock, keyword: any)
@@ -2018,7 +2210,7 @@ Engine.QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 Engine.Quaternion = {}
 
----Rectangles, boxes and rays.
+---Rectangles, boxes, rays and planes.
 ---@class Engine.Ray
 ---@field New fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 ---@field origin Engine.Vector3
@@ -2586,6 +2778,47 @@ Engine.TextureFormat = {}
 ---@field frameCount integer read-only
 Engine.Time = {}
 
+Engine.Timeline = {}
+
+---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
+---@class Engine.Timeline.Clip
+---@field New fun(): Engine.Timeline.Clip
+---@field start number
+---@field duration number
+---@field displayName string
+---@field asset Engine.Timeline.ClipAsset
+---@field end number read-only
+---@overload fun(): Engine.Timeline.Clip
+Engine.Timeline.Clip = {}
+
+---What content puts into a clip.
+---@class Engine.Timeline.ClipAsset : Base.Object
+---@field New fun(): Engine.Timeline.ClipAsset
+---@field Build fun(self: Engine.Timeline.ClipAsset, graph: Engine.Playables.Graph, owner: Engine.SceneObject): Engine.Playables.Node
+---@overload fun(): Engine.Timeline.ClipAsset
+Engine.Timeline.ClipAsset = {}
+
+---What a clip or a track's mixer does while its timeline plays.
+---@class Engine.Timeline.ClipBehaviour : Base.Object
+---@field OnPlay fun(self: Engine.Timeline.ClipBehaviour, node: Engine.Playables.Node, info: Engine.Playables.FrameInfo)
+---@field OnPause fun(self: Engine.Timeline.ClipBehaviour, node: Engine.Playables.Node, info: Engine.Playables.FrameInfo)
+Engine.Timeline.ClipBehaviour = {}
+
+---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
+---@class Engine.Timeline.Timeline : Engine.Asset
+---@field New fun(): Engine.Timeline.Timeline
+---@field tracks Base.Array_Engine_Timeline_Track
+---@field duration number read-only
+---@overload fun(): Engine.Timeline.Timeline
+Engine.Timeline.Timeline = {}
+
+---A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
+---@class Engine.Timeline.Track : Base.Object
+---@field name string
+---@field clips Base.Array_Engine_Timeline_Clip
+---@field CreateMixer fun(self: Engine.Timeline.Track, graph: Engine.Playables.Graph, owner: Engine.SceneObject, inputCount: integer): Engine.Playables.Node
+Engine.Timeline.Track = {}
+
 ---Keys, the mouse, fingers and typed text.
 ---@class Engine.Touch
 ---@field fingerId integer read-only
@@ -2604,6 +2837,31 @@ Engine.Touch = {}
 ---@field ToInt fun(self: Engine.TouchPhase): integer
 ---@field IntToEnum fun(value: number): Engine.TouchPhase
 Engine.TouchPhase = {}
+
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard : Base.Object
+---@field onDevice boolean
+---@field text string
+---@field visible boolean read-only
+---@field wasCanceled boolean read-only
+---@field kind Engine.TouchScreenKeyboard.Kind read-only
+---@field hidesTextLine boolean
+---@field Close fun(self: Engine.TouchScreenKeyboard)
+Engine.TouchScreenKeyboard = {}
+
+---The phone's on-screen keyboard, simulated.
+---@class Engine.TouchScreenKeyboard.Kind
+---@field Default Engine.TouchScreenKeyboard.Kind
+---@field Ascii Engine.TouchScreenKeyboard.Kind
+---@field Digits Engine.TouchScreenKeyboard.Kind
+---@field Decimal Engine.TouchScreenKeyboard.Kind
+---@field Phone Engine.TouchScreenKeyboard.Kind
+---@field Email Engine.TouchScreenKeyboard.Kind
+---@field Address Engine.TouchScreenKeyboard.Kind
+---@field Search Engine.TouchScreenKeyboard.Kind
+---@field ToInt fun(self: Engine.TouchScreenKeyboard.Kind): integer
+---@field IntToEnum fun(value: number): Engine.TouchScreenKeyboard.Kind
+Engine.TouchScreenKeyboard.Kind = {}
 
 ---Draws a strip behind its object as it moves: a point wherever the object has gone `minVertexDistance` since the last, each kept for `time` seconds of game time.
 ---@class Engine.TrailRenderer : Engine.Renderer
@@ -2891,6 +3149,15 @@ Engine.UI.Dropdown.DropdownEvent = {}
 ---@overload fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
 
+---A text box that keeps rich-text tags.
+---@class Engine.UI.EmojiInputField : Engine.UI.InputField
+---@field realText string
+---@field text string read-only
+---@field isMobileInputOpen boolean read-only
+---@field onValidateInput Engine.UI.EmojiInputField.OnValidateInput
+---@field onInputFieldSelectedChange Engine.UI.EmojiInputField.OnInputFieldSelectedChange
+Engine.UI.EmojiInputField = {}
+
 ---A widget that its canvas draws and that pointers can hit.
 ---@class Engine.UI.Graphic : Engine.UI.Widget
 ---@field color Engine.Color
@@ -2994,6 +3261,7 @@ Engine.UI.Image.ImageType = {}
 
 ---A box to type in.
 ---@class Engine.UI.InputField : Engine.UI.Selectable
+---@field GetLength fun(self: Engine.UI.InputField): integer
 ---@field ActivateInputField fun(self: Engine.UI.InputField)
 ---@field DeactivateInputField fun(self: Engine.UI.InputField)
 ---@field SelectRange fun(self: Engine.UI.InputField, anchor: integer, caret: integer)
@@ -3016,7 +3284,36 @@ Engine.UI.Image.ImageType = {}
 ---@field onEndEdit Engine.UI.InputField.SubmitEvent
 ---@field onValidateInput Engine.UI.InputField.OnValidateInput
 ---@field caretPosition integer
----@field selectionAnchorPosition integer read-only
+---@field selectionAnchorPosition integer
+---@field selectionFocusPosition integer
+---@field MoveTextStart fun(self: Engine.UI.InputField, shift: boolean)
+---@field MoveTextEnd fun(self: Engine.UI.InputField, shift: boolean)
+---@field ForceLabelUpdate fun(self: Engine.UI.InputField)
+---@field ProcessEvent fun(self: Engine.UI.InputField, keyCode: integer, shift?: boolean, control?: boolean, alt?: boolean) shift = false; control = false; alt = false
+---@field OnBeginDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerDown fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: Engine.UI.InputField, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnUpdateSelected fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSelect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnDeselect fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field OnSubmit fun(self: Engine.UI.InputField, eventData: Engine.UIEvents.EventData)
+---@field Rebuild fun(self: Engine.UI.InputField)
+---@field LayoutComplete fun(self: Engine.UI.InputField)
+---@field GraphicUpdateComplete fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputHorizontal fun(self: Engine.UI.InputField)
+---@field CalculateLayoutInputVertical fun(self: Engine.UI.InputField)
+---@field minWidth number read-only
+---@field preferredWidth number read-only
+---@field flexibleWidth number read-only
+---@field minHeight number read-only
+---@field preferredHeight number read-only
+---@field flexibleHeight number read-only
+---@field layoutPriority integer read-only
+---@field touchScreenKeyboard Engine.TouchScreenKeyboard read-only
+---@field keyboardType Engine.TouchScreenKeyboard.Kind
+---@field shouldHideMobileInput boolean
 ---@field multiLine boolean read-only
 ---@field isFocused boolean read-only
 ---@field wasCanceled boolean read-only
@@ -3622,6 +3919,20 @@ Engine.WrapMode = {}
 ---@field Profile fun(index: integer, text: string) index: 0 the Lua profile, 1 the asset bundles' one, 2 the other one
 EngineLog = {}
 
+---A simpler hero model's effect and projectile records, data only.
+---@class Entity : Engine.Behaviour
+---@field buffVfxList Base.Collections.List_EffectData
+---@field attackVfxList Base.Collections.List_EffectData
+---@field skill01VfxList Base.Collections.List_EffectData
+---@field skill02VfxList Base.Collections.List_EffectData
+---@field skill03VfxList Base.Collections.List_EffectData
+---@field skill04VfxList Base.Collections.List_EffectData
+---@field skill05VfxList Base.Collections.List_EffectData
+---@field projectileDataList Base.Collections.List_ProjectileData
+---@field effectDataList Base.Collections.List_EffectData
+---@field enchantBtn Engine.SceneObject
+Entity = {}
+
 ---The blur and bloom switches that scripts call.
 ---@class EnvironmentManager : Manager
 ---@field SetBlur fun(self: EnvironmentManager, active: boolean)
@@ -3688,6 +3999,24 @@ EventSystemInputSource = {}
 ---@field New fun(): FileUtils
 ---@overload fun(): FileUtils
 FileUtils = {}
+
+Framework = {}
+
+Framework.Manager = {}
+
+---Scene playables: objects of a scene that play something, here a timeline, when the game fires their event by name, or near them.
+---@class Framework.Manager.ScenePlayableManager : Base.Object
+---@field New fun(): Framework.Manager.ScenePlayableManager
+---@field Instance Framework.Manager.ScenePlayableManager read-only
+---@field PlayableDict Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject read-only
+---@field RegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
+---@field DeRegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
+---@field GetPlayableObject fun(self: Framework.Manager.ScenePlayableManager, name: string): GameApp.ScenePlayable.ScenePlayableObject
+---@field GetPlayableObjectList fun(self: Framework.Manager.ScenePlayableManager, name: string): Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
+---@field OnReceiveEventPlayable fun(self: Framework.Manager.ScenePlayableManager, name: string, operation?: string) operation = "play"; operation: play, pause or stop
+---@field TriggerEventNearby (fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, radius: number, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, position: Engine.Vector3, name: string, radius: number, all: boolean)) all = false; all = false
+---@overload fun(): Framework.Manager.ScenePlayableManager
+Framework.Manager.ScenePlayableManager = {}
 
 GameApp = {}
 
@@ -3801,6 +4130,67 @@ GameApp.DataBinder.ValueType = {}
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
 
+GameApp.EmojiText = {}
+
+---A text whose tags become objects that the scripts fill: "<t=icon,...>", "<t=emoji,...>" and "<t=button,...>" leave a blank placeholder in the line, "<t=link,text=...>" a coloured run.
+---@class GameApp.EmojiText.EmojiText : Engine.UI.Text
+---@field GetMeshedTextLength fun(input: string|nil): integer
+---@field GetParsedText fun(sourceString: string|nil, tagsCall: Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData|nil): string|nil
+---@field CreateEmoji fun(self: GameApp.EmojiText.EmojiText, tagData: GameApp.EmojiText.TagData|nil)
+---@field onCreateIcon Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateButton Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateEmoji Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field onCreateLink Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
+---@field text string
+GameApp.EmojiText.EmojiText = {}
+
+---The records of the rich-text tag language.
+---@class GameApp.EmojiText.TagData : Base.Object
+---@field SetStartPosition fun(self: GameApp.EmojiText.TagData, pos: Engine.Vector3)
+---@field AddBound fun(self: GameApp.EmojiText.TagData, bound: Engine.Vector4)
+---@field ClearBound fun(self: GameApp.EmojiText.TagData)
+---@field New fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+---@field ICON_SCALE number
+---@field EMOJI_SCALE number
+---@field BUTTON_SCALE number
+---@field TYPE_UNDERLINE string
+---@field TYPE_ICON string
+---@field TYPE_EMOJI string
+---@field TYPE_BUTTON string
+---@field TYPE_LINK string
+---@field KEY_TYPE string
+---@field KEY_T string
+---@field KEY_ID string
+---@field KEY_TEXT string
+---@field KEY_COLOR string
+---@field KEY_CONTENT string
+---@field KEY_UNDERLINE string
+---@field KEY_UNDERLINE_COLOR string
+---@field KEY_UNDERLINE_HEIGHT string
+---@field PopulateText string|nil read-only
+---@field StartPosition Engine.Vector3
+---@field Size Engine.Vector2 read-only
+---@field FontSize integer read-only
+---@field PropDict Base.Collections.Dictionary_string_string read-only
+---@field T string read-only
+---@field Id integer read-only
+---@field Type string|nil read-only
+---@field Color string|nil read-only
+---@field Text string|nil read-only
+---@field Content string|nil read-only
+---@field HasUnderline boolean read-only
+---@field UnderlineHeight number read-only
+---@field UnderlineColor string|nil read-only
+---@field UseQuad boolean read-only
+---@field EndIndex integer read-only
+---@field Valid boolean
+---@field HostLength integer read-only
+---@field BoundList Base.Collections.List_Engine_Vector4 read-only
+---@field StartIndex integer
+---@field MatchText string
+---@overload fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
+GameApp.EmojiText.TagData = {}
+
 GameApp.Input = {}
 
 ---While it is enabled, a finger that goes down picks what it touches, and one that is held keeps it picked.
@@ -3847,6 +4237,78 @@ GameApp.Pool.ObjectPool = {}
 ---@field host Engine.Transform
 GameApp.Pool.Pool = {}
 
+GameApp.ScenePlayable = {}
+
+---Plays, pauses or stops when its event reaches it.
+---@class GameApp.ScenePlayable.ScenePlayableObject : Engine.Behaviour
+---@field eventName string
+---@field isTrigger boolean
+GameApp.ScenePlayable.ScenePlayableObject = {}
+
+GameApp.Timeline = {}
+
+---The game's own kinds of timeline track.
+---@class GameApp.Timeline.AnimatorPlayableAsset : Engine.Timeline.ClipAsset
+---@field New fun(): GameApp.Timeline.AnimatorPlayableAsset
+---@field template GameApp.Timeline.AnimatorPlayableBehaviour
+---@field Target Engine.SceneObject
+---@overload fun(): GameApp.Timeline.AnimatorPlayableAsset
+GameApp.Timeline.AnimatorPlayableAsset = {}
+
+---The game's own kinds of timeline track.
+---@class GameApp.Timeline.AnimatorPlayableBehaviour : Engine.Timeline.ClipBehaviour
+---@field New fun(): GameApp.Timeline.AnimatorPlayableBehaviour
+---@field Target Engine.SceneObject
+---@field animatorPath string
+---@field IsGetAnimatorFromChild boolean
+---@field commandList Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand
+---@overload fun(): GameApp.Timeline.AnimatorPlayableBehaviour
+GameApp.Timeline.AnimatorPlayableBehaviour = {}
+
+---One animator instruction, which timeline clips and animator states run, and the process-wide sender through which a timeline hands commands to the animator states that listen for them.
+---@class GameApp.Timeline.AnimatorPlayableCommand : Base.Object
+---@field New fun(): GameApp.Timeline.AnimatorPlayableCommand
+---@field DoCommand fun(self: GameApp.Timeline.AnimatorPlayableCommand, animator: Engine.Animator|nil)
+---@field paramName string
+---@field type GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field valueInt1 integer
+---@field valueFloat1 number
+---@field valueBool1 boolean
+---@overload fun(): GameApp.Timeline.AnimatorPlayableCommand
+GameApp.Timeline.AnimatorPlayableCommand = {}
+
+---One animator instruction, which timeline clips and animator states run, and the process-wide sender through which a timeline hands commands to the animator states that listen for them.
+---@class GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetInteger GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetFloat GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetBool GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field SetTrigger GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field PlayState GameApp.Timeline.AnimatorPlayableCommand.CommandType
+---@field ToInt fun(self: GameApp.Timeline.AnimatorPlayableCommand.CommandType): integer
+---@field IntToEnum fun(value: number): GameApp.Timeline.AnimatorPlayableCommand.CommandType
+GameApp.Timeline.AnimatorPlayableCommand.CommandType = {}
+
+GameApp.UI = {}
+
+---Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
+---@class GameApp.UI.RadarChart : Engine.UI.MeshEffect
+---@field DrawType GameApp.UI.RadarChart.RadarType
+---@field Parameters Base.Array_float
+---@field StartAngleDegree number
+---@field LineWidth number
+---@field OuterColor Engine.Color
+---@field InnerColor Engine.Color
+GameApp.UI.RadarChart = {}
+
+---Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
+---@class GameApp.UI.RadarChart.RadarType
+---@field Outline GameApp.UI.RadarChart.RadarType
+---@field Skeleton GameApp.UI.RadarChart.RadarType
+---@field Fill GameApp.UI.RadarChart.RadarType
+---@field ToInt fun(self: GameApp.UI.RadarChart.RadarType): integer
+---@field IntToEnum fun(value: number): GameApp.UI.RadarChart.RadarType
+GameApp.UI.RadarChart.RadarType = {}
+
 GameApp.Util = {}
 
 ---Hands the touch input's gestures and fingers to the callbacks that a script sets, while it is enabled.
@@ -3874,6 +4336,18 @@ GameApp.Util.UIUtils = {}
 ---@overload fun(): GameConst
 GameConst = {}
 
+---The names of the scripts' battle events.
+---@class GameEvents
+---@field SoloAttackEvent string
+---@field SoloSelfEffectEvent string
+---@field SoloSelfAction string
+---@field SoloEnemyEffectEvent string
+---@field SoloAudioEffectEvent string
+---@field SoloHitPointEvent string
+---@field SoloTimeScaleEvent string
+---@field SoloCameraShakeEvent string
+GameEvents = {}
+
 ---Finishes start-up, and then links the application's events to the scripts' global functions.
 ---@class GameManager : Manager
 ---@field Initlize fun(self: GameManager)
@@ -3885,6 +4359,59 @@ GameConst = {}
 ---@field Instance GameManager
 ---@field locale string read-only
 GameManager = {}
+
+Haldric = {}
+
+Haldric.Component = {}
+
+---Named references to the parts of a template, set when it was authored, so that a script that drives the template reads them from a list rather than finding them by path.
+---@class Haldric.Component.CTemplateVar : Engine.Behaviour
+---@field GetVarArray fun(self: Haldric.Component.CTemplateVar): Base.Array_Haldric_Component_VarData
+---@field GetVarNameByType fun(self: Haldric.Component.CTemplateVar, type: Haldric.Component.VarType): string|nil
+---@field varData Base.Collections.List_Haldric_Component_VarData
+---@field varTypes Base.Collections.List_string read-only
+Haldric.Component.CTemplateVar = {}
+
+---One variable.
+---@class Haldric.Component.VarData
+---@field New fun(): Haldric.Component.VarData
+---@field name string
+---@field type Haldric.Component.VarType
+---@field lastType Haldric.Component.VarType
+---@field objValue Engine.SceneObject
+---@field tranValue Engine.Transform
+---@field imgValue Engine.UI.Image
+---@field txtValue Engine.UI.Text
+---@field btnValue Engine.UI.Button
+---@field scrollValue Engine.UI.ScrollView
+---@field distanceTextValue DistanceText.UIText
+---@field inputValue DistanceText.InputField
+---@field skeletonValue Engine.Skeleton.UISkeleton
+---@field listValue Drux.DruxTableView
+---@field toggleValue Engine.UI.Toggle
+---@field sliderValue Engine.UI.Slider
+---@field hypertextValue Engine.Hypertext.HypertextLabel
+---@overload fun(): Haldric.Component.VarData
+Haldric.Component.VarData = {}
+
+---Named references to the parts of a template, set when it was authored, so that a script that drives the template reads them from a list rather than finding them by path.
+---@class Haldric.Component.VarType
+---@field SceneObject Haldric.Component.VarType
+---@field Node Haldric.Component.VarType
+---@field UIImage Haldric.Component.VarType
+---@field UIText Haldric.Component.VarType
+---@field UIButton Haldric.Component.VarType
+---@field UIScrollView Haldric.Component.VarType
+---@field DistanceText Haldric.Component.VarType
+---@field DistanceTextInput Haldric.Component.VarType
+---@field UISkeleton Haldric.Component.VarType
+---@field DruxTableView Haldric.Component.VarType
+---@field UIToggle Haldric.Component.VarType
+---@field UISlider Haldric.Component.VarType
+---@field HypertextLabel Haldric.Component.VarType
+---@field ToInt fun(self: Haldric.Component.VarType): integer
+---@field IntToEnum fun(value: number): Haldric.Component.VarType
+Haldric.Component.VarType = {}
 
 ---The main thread's proxy of one connection.
 ---@class IEngineNetwork : Base.Object
@@ -4108,12 +4635,73 @@ LuaTimer = {}
 ---@class Manager : Engine.Behaviour
 Manager = {}
 
+---The base of the components that put a model's own shader values on its renderers.
+---@class ModelRenderComponent : Engine.Behaviour
+---@field Init fun(self: ModelRenderComponent)
+---@field UpdateMaterialPropertyBlock fun(self: ModelRenderComponent, block: Engine.PropertyBlock)
+---@field WriteToByte fun(self: ModelRenderComponent, writer: RecordWriter)
+---@field ReadByByte fun(self: ModelRenderComponent, reader: RecordReader)
+---@field index integer
+---@field VERYSMALL number
+ModelRenderComponent = {}
+
+---Gives each copy of a model its own shader values over materials that every copy shares.
+---@class ModelRenderDriver : Engine.Behaviour
+---@field AddModelRenderComponent fun(self: ModelRenderDriver, component: ModelRenderComponent|nil)
+---@field SetRenderersEnable fun(self: ModelRenderDriver, isEnable: boolean)
+---@field GetRenderers fun(self: ModelRenderDriver): Base.Array_Engine_Renderer
+---@field UseMaterialHelper boolean
+---@field allRenderers Base.Array_Engine_Renderer
+---@field modelRenderComponents Base.Array_ModelRenderComponent
+---@field lockPairs Base.Array_ModelRenderDriver_LockPair
+ModelRenderDriver = {}
+
+---Two children of the driver's object, by paths of names with "/" between them: the follower is moved to where the target is.
+---@class ModelRenderDriver.LockPair : Base.Object
+---@field New fun(): ModelRenderDriver.LockPair
+---@field CanUse fun(self: ModelRenderDriver.LockPair, root: Engine.Transform): boolean
+---@field targetTransformPath string
+---@field followTransformPath string
+---@field targetTransform Engine.Transform
+---@field followTransform Engine.Transform
+---@overload fun(): ModelRenderDriver.LockPair
+ModelRenderDriver.LockPair = {}
+
+---Named numbers and vectors that scripts set, written every frame in the order their names were first set.
+---@class ModelShaderPropertyComposer : ModelRenderComponent
+---@field UpdateMaterialPropertyBlock fun(self: ModelShaderPropertyComposer, block: Engine.PropertyBlock)
+---@field SetVector4 fun(self: ModelShaderPropertyComposer, keyName: any, value: Engine.Vector4)
+---@field SetFloat fun(self: ModelShaderPropertyComposer, keyName: any, value: number)
+ModelShaderPropertyComposer = {}
+
 ---Customer service for the scripts.
 ---@class MyHelvSDK : Engine.Behaviour
 ---@field Init fun(self: MyHelvSDK)
 ---@field Show fun(self: MyHelvSDK)
 ---@field HaveNewMessage fun(self: MyHelvSDK)
 MyHelvSDK = {}
+
+Nedrin = {}
+
+Nedrin.GUIs = {}
+
+---The scripts' data source for a cell scroller: it turns the scroller's three questions into script callbacks, recycles rows made from a template, and in grid mode shows each row as a line of grid cells.
+---@class Nedrin.GUIs.ScrollRectDataSource : Engine.Behaviour
+---@field Init fun(self: Nedrin.GUIs.ScrollRectDataSource)
+---@field getCellView Nedrin.GUIs.ScrollRectDataSource.GetCellViewDelegate
+---@field getCellViewSize Nedrin.GUIs.ScrollRectDataSource.GetCellViewSizeDelegate
+---@field getNumberOfCells Nedrin.GUIs.ScrollRectDataSource.GetNumberOfCellsDelegate
+---@field setCellView Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_CellView
+---@field setGridCellView Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_GridCellView
+---@field loadCellFromTemplate boolean
+---@field cellPath string
+---@field cellView Engine.CellViews.CellView
+---@field useGridLayout boolean
+---@field lineGridCellCount integer
+---@field loadGridCellFromTemplate boolean
+---@field gridCellPath string
+---@field gridCellView Engine.CellViews.GridCellView
+Nedrin.GUIs.ScrollRectDataSource = {}
 
 ---The manager through which the scripts open, use and close connections to the game server.
 ---@class NetManager : Manager
@@ -4146,6 +4734,15 @@ PostProcessHanding = {}
 ---@class PostProcessLayer : ImageEffect
 PostProcessLayer = {}
 
+---One projectile: its template, its launch anchor, its delays and how it flies.
+---@class ProjectileData
+---@field New fun(): ProjectileData
+---@field prefab Engine.SceneObject
+---@field transforms Base.Array_Engine_Transform
+---@field delayTimes Base.Array_float
+---@overload fun(): ProjectileData
+ProjectileData = {}
+
 ---Sells the store's products for the scripts.
 ---@class Purchaser : Engine.Behaviour
 ---@field setIapServer fun(self: Purchaser, url: string)
@@ -4174,6 +4771,34 @@ Purchaser = {}
 ---@field _token string
 ---@field _isSupport boolean
 PushMessagingSDK = {}
+
+---Each read throws, naming what it reads, where the record ends first; what it has read stays read.
+---@class RecordReader : Base.Object
+---@field New fun(bytes: string): RecordReader
+---@field ReadInt fun(self: RecordReader): integer
+---@field ReadFloat fun(self: RecordReader): number
+---@field ReadBool fun(self: RecordReader): boolean
+---@field ReadString fun(self: RecordReader): string
+---@field ReadVector3 fun(self: RecordReader): Engine.Vector3
+---@field ReadVector4 fun(self: RecordReader): Engine.Vector4
+---@field ReadColor fun(self: RecordReader): Engine.Color
+---@field remaining integer read-only
+---@overload fun(bytes: string): RecordReader
+RecordReader = {}
+
+---The byte records in which a model's render components are saved: 32-bit little-endian integers and floats, a bool as one byte, and a text as its UTF-8 length in groups of seven bits, the lowest first, with the top bit set on every byte but the last, followed by its bytes.
+---@class RecordWriter : Base.Object
+---@field New fun(): RecordWriter
+---@field WriteInt fun(self: RecordWriter, value: integer)
+---@field WriteFloat fun(self: RecordWriter, value: number)
+---@field WriteBool fun(self: RecordWriter, value: boolean)
+---@field WriteString fun(self: RecordWriter, text: string)
+---@field WriteVector3 fun(self: RecordWriter, value: Engine.Vector3)
+---@field WriteVector4 fun(self: RecordWriter, value: Engine.Vector4)
+---@field WriteColor fun(self: RecordWriter, value: Engine.Color)
+---@field bytes string read-only
+---@overload fun(): RecordWriter
+RecordWriter = {}
 
 ---Completes the content folder while the game runs, after a first update that fetched only the minimal set.
 ---@class ResBackgroundUpdater : VornBundleUpdater
@@ -4224,6 +4849,24 @@ ResManager = {}
 ---@field Debug_RewardedVideoAdRewardedEvent fun(self: RewardedAdsSDK)
 RewardedAdsSDK = {}
 
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class SPC_UIEffect_MultiplyBlendGrayscale : BaseUIShaderPropertyController
+---@field SetFloat fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: number)
+---@field SetColor fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Color)
+---@field SetVector fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Vector4)
+---@field _Alpha number
+---@field _Intensity number
+---@field _lod number
+---@field _GrayScale number
+---@field _Progress number
+---@field _GradientEdgeRange number
+---@field _EdgeColor Engine.Color
+---@field _MainTex_ST Engine.Vector4
+---@field _uvRect Engine.Vector4
+---@field _Mask_ST Engine.Vector4
+---@field _GradientTex_ST Engine.Vector4
+SPC_UIEffect_MultiplyBlendGrayscale = {}
+
 ---The part of the screen that the interface may use: all of it, whatever cut-outs the display has.
 ---@class SafeAreaHelper : Base.Object
 ---@field GetSafeArea fun(): Engine.Rect
@@ -4256,6 +4899,27 @@ ScheduledEvent = {}
 ---@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
 SchedulerManager = {}
 
+---A card flies in from the marker to just in front of the centre card; the scripts hear "remove".
+---@class ScollRectBender3DEffect_AddCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_AddCenterCountNotChange = {}
+
+---Short flights of a copy of the ring's centre card between the ring and a marker outside it, with the ring frozen meanwhile; at the end the scripts are told to refresh their data.
+---@class ScollRectBender3DEffect_Base : Engine.Behaviour
+---@field PlayChangeState fun(self: ScollRectBender3DEffect_Base, cloneAction: Base.Func_Engine_SceneObject_Engine_SceneObject|nil)
+---@field middleDelay number
+---@field outShowOffSet number
+---@field stayCurve_Position Engine.AnimationCurve
+---@field stayCurve_Rotation Engine.AnimationCurve
+---@field gotoOutSideDummy Engine.Transform
+---@field gotoOutSizeCurve_Position Engine.AnimationCurve
+---@field gotoOutSizeCurve_Rotation Engine.AnimationCurve
+---@field processGarbageCards Base.Action_Engine_SceneObject
+ScollRectBender3DEffect_Base = {}
+
+---The centre card flies out to the marker; the scripts hear "add".
+---@class ScollRectBender3DEffect_RemoveCenterCountNotChange : ScollRectBender3DEffect_Base
+ScollRectBender3DEffect_RemoveCenterCountNotChange = {}
+
 Script = {}
 
 ---Where Lua's scripts come from.
@@ -4287,6 +4951,145 @@ Script.LuaTable = {}
 ---@class Script.ObjectTranslator : Base.Object
 Script.ObjectTranslator = {}
 
+---Two effects on the items of a scroll view, by where each stands in the view.
+---@class ScrollRectBender : Engine.UI.Widget
+---@field Refresh fun(self: ScrollRectBender)
+---@field zBase number
+---@field zCurve Engine.AnimationCurve
+---@field rotateBase number
+---@field rotateCurve Engine.AnimationCurve
+---@field useScale boolean
+---@field scaleCurve Engine.AnimationCurve
+---@field alwaysRefresh boolean
+ScrollRectBender = {}
+
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3D : Engine.Behaviour
+---@field Init fun(self: ScrollRectBender3D, headTileBlankCount: integer, showCardsNum: integer, fullRingCount: integer)
+---@field ReCalculateRotationRange fun(self: ScrollRectBender3D, headTileBlankCount: integer)
+---@field GetSlotIndexDegree fun(self: ScrollRectBender3D, slotIndex: integer): number
+---@field DoSlotCenterOn fun(self: ScrollRectBender3D, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotCenterOnImmediate fun(self: ScrollRectBender3D, slotIndex: integer)
+---@field DoSyncToDataSource fun(self: ScrollRectBender3D, force: boolean)
+---@field CollectCurrentShowing fun(self: ScrollRectBender3D): Base.Collections.List_ScrollRectBender3DSlot
+---@field OnCardDrag fun(self: ScrollRectBender3D, delta: Engine.Vector2)
+---@field OnCardStartDrag fun(self: ScrollRectBender3D)
+---@field Clear fun(self: ScrollRectBender3D)
+---@field ReloadData fun(self: ScrollRectBender3D, keepPosition: boolean)
+---@field ClearAndResetToFirstOne fun(self: ScrollRectBender3D)
+---@field headTileBlankCount integer
+---@field showCardsNum integer
+---@field fullRingCount integer
+---@field cardWidth number
+---@field cardHeight number
+---@field rotDeltaStrength number
+---@field allSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field showingSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field preSelectedSlot ScrollRectBender3DSlot
+---@field selected ScrollRectBender3DSlot
+---@field dataSource ScrollRectBender3DDataSource
+---@field allowUpdate boolean
+---@field onStartDrag Base.Action
+---@field frezDragAndClick boolean
+---@field isPlayingEffect boolean
+---@field dragState integer
+---@field topCamera Engine.Camera
+---@field centerObjectTransform Engine.Transform read-only
+---@field ringRadius number read-only
+---@field minEulerY number read-only
+---@field maxEulerY number read-only
+---@field targetEulerY number read-only
+---@field degreeStep number read-only
+ScrollRectBender3D = {}
+
+---The scripts' side of a ring: the callbacks that fill its slots and hear what happens to them.
+---@class ScrollRectBender3DDataSource : Engine.Behaviour
+---@field RefreshSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field GetDataCount fun(self: ScrollRectBender3DDataSource): integer
+---@field CenterSlotChange fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field SlotCountChangeRefreshData fun(self: ScrollRectBender3DDataSource, operation: string)
+---@field ChangeStateWithEffect fun(self: ScrollRectBender3DDataSource, key: string)
+---@field ProcessEffectGarbage fun(self: ScrollRectBender3DDataSource, garbage: Engine.SceneObject|nil)
+---@field DoSlotBeginDrag fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field DoSlotEndDragging fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil, trueIsUp: boolean)
+---@field DoClickSlot fun(self: ScrollRectBender3DDataSource, slot: ScrollRectBender3DSlot|nil)
+---@field centerSlotChangeFunction Base.Action_ScrollRectBender3DSlot
+---@field slotRefreshFunction Base.Action_ScrollRectBender3DSlot
+---@field changeStateWithEffectFunction Base.Action_string
+---@field slotCountChangeRefreshData Base.Action_string
+---@field processEffectGarbageFunction Base.Action_Engine_SceneObject
+---@field initEffectCardCloneFunction Base.Action_Engine_SceneObject
+---@field dataCountFunction Base.Func_int
+---@field slotBeginDragFunction Base.Action_ScrollRectBender3DSlot
+---@field slotEndDragFunction Base.Action_ScrollRectBender3DSlot_bool
+---@field slotClickFunction Base.Action_ScrollRectBender3DSlot
+ScrollRectBender3DDataSource = {}
+
+---A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
+---@class ScrollRectBender3DSlot : Engine.Behaviour
+---@field DoSelected fun(self: ScrollRectBender3DSlot)
+---@field DoDeSelected fun(self: ScrollRectBender3DSlot)
+---@field OnDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerClick fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnBeginDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: ScrollRectBender3DSlot, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field Refresh fun(self: ScrollRectBender3DSlot, force: boolean)
+---@field degree number
+---@field slotIndex integer
+---@field dataIndex integer
+---@field owner ScrollRectBender3D
+---@field targetScale Engine.Vector3
+---@field needShow boolean
+---@field contentObject Engine.SceneObject
+---@field isShown boolean
+---@field pauseUpdate boolean
+---@field collder Engine.BoxCollider
+---@field dragState integer
+---@field beginDragPosition Engine.Vector2
+ScrollRectBender3DSlot = {}
+
+---One foldable section of a scrolling list: a header that owns a content area of rows.
+---@class ScrollRectExpander : Engine.Behaviour
+---@field Toggle fun(self: ScrollRectExpander)
+---@field Expand fun(self: ScrollRectExpander, count: integer)
+---@field Hide fun(self: ScrollRectExpander)
+---@field content Engine.RectTransform
+---@field child Engine.SceneObject
+---@field onRefresh Base.Action_int_Engine_SceneObject
+---@field onGet Base.Func_int_Engine_SceneObject
+---@field onRecycle Base.Action_Engine_SceneObject
+---@field onStatusChange Base.Action_bool
+---@field childSize Engine.Vector2
+---@field useDefaultSize boolean
+---@field defaultSize Engine.Vector2
+---@field offsetSize Engine.Vector2
+---@field layoutElement Engine.UI.LayoutElement
+---@field childCount integer
+---@field resetPreferSize boolean
+---@field useTween boolean
+---@field tweenTime number
+---@field ease Engine.Tweening.Ease
+---@field hideOthers boolean
+---@field indexOffset integer
+---@field Expanded boolean read-only
+ScrollRectExpander = {}
+
+---Three companions of a scroll view that decide where its content stands.
+---@class ScrollRectHelper : Engine.UI.Widget
+---@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
+---@field indicatorBottom Engine.SceneObject
+ScrollRectHelper = {}
+
+ShaderEnums = {}
+
+---The UI shader property controllers: the UI twins of the model controllers.
+---@class ShaderEnums.MirrorType
+---@field Stay ShaderEnums.MirrorType
+---@field YHand ShaderEnums.MirrorType
+---@field ToInt fun(self: ShaderEnums.MirrorType): integer
+---@field IntToEnum fun(value: number): ShaderEnums.MirrorType
+ShaderEnums.MirrorType = {}
+
 ---Logging in with a social account.
 ---@class SocialLoginSDK : Base.Object
 ---@field init fun()
@@ -4300,9 +5103,143 @@ Script.ObjectTranslator = {}
 ---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
 
+---The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
+---@class SoloEvent
+---@field PreAttack SoloEvent
+---@field HitPoint SoloEvent
+---@field PostAttack SoloEvent
+---@field EndAttack SoloEvent
+---@field StartRun SoloEvent
+---@field ToInt fun(self: SoloEvent): integer
+---@field IntToEnum fun(value: number): SoloEvent
+SoloEvent = {}
+
 Tamsel = {}
 
 Tamsel.Battle = {}
+
+---A boss's entrance: which hero, how large, how fast it walks in and the camera's animation.
+---@class Tamsel.Battle.BattleBossData : Base.Object
+---@field New fun(): Tamsel.Battle.BattleBossData
+---@field heroName string
+---@field scale number
+---@field walkSpeed number
+---@field cameraAnimName string
+---@field reservedString string
+---@overload fun(): Tamsel.Battle.BattleBossData
+Tamsel.Battle.BattleBossData = {}
+
+---The boss entrance's walk, camera, banner and light, for the scripts.
+---@class Tamsel.Battle.BattleBossManager : Engine.Behaviour
+---@field startPos Engine.Transform
+---@field targetPos Engine.Transform
+---@field bossCamera Engine.Camera
+---@field bossImage Engine.UI.Image
+---@field bossText Engine.UI.Text
+---@field bossDataList Base.Collections.List_Tamsel_Battle_BattleBossData
+---@field mainLight Engine.Light
+Tamsel.Battle.BattleBossManager = {}
+
+---The buffs' looks, for the scripts.
+---@class Tamsel.Battle.BattleBuffViewConfig : Engine.Behaviour
+---@field buffViewDataList Base.Collections.List_Tamsel_Battle_BuffViewData
+Tamsel.Battle.BattleBuffViewConfig = {}
+
+---A hero model's battle look: its footprint and attach heights, its skills' and standing effects' records, and the values that the battle scripts read for it.
+---@class Tamsel.Battle.BattleHeroViewConfig : Engine.Behaviour
+---@field CreateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, name: string): Engine.SceneObject
+---@field UpdateSkillArea fun(self: Tamsel.Battle.BattleHeroViewConfig, obj: Engine.SceneObject|nil, type: Tamsel.Battle.BattleTargetType, radius: number, angle: number, width: number, angleOffset: number, isRotateByHero: boolean)
+---@field cid integer
+---@field level integer
+---@field star integer
+---@field exclusiveLevel integer
+---@field attackDistance number
+---@field attackCD number
+---@field speed number
+---@field radius number
+---@field floatHeight number
+---@field heightList Base.Collections.List_float
+---@field heroCenterTransform Engine.Transform
+---@field skillBulletTime number
+---@field skillVFXDelayTime number
+---@field skillVFXTransform Engine.Transform
+---@field testDisableDamage boolean
+---@field testDisableSkill boolean
+---@field testDisableWalk boolean
+---@field testTargetType Tamsel.Battle.BattleTargetType
+---@field testTargetRadius number
+---@field testTargetAngle number
+---@field testTargetWidth number
+---@field testScaleX number
+---@field skillObjs Base.Collections.List_Engine_SceneObject
+---@field skillViewDataList Base.Collections.List_Tamsel_Battle_SkillViewData
+---@field heroVFXDataList Base.Collections.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.List_string
+Tamsel.Battle.BattleHeroViewConfig = {}
+
+---The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
+---@class Tamsel.Battle.BattleTargetType
+---@field none Tamsel.Battle.BattleTargetType
+---@field sector Tamsel.Battle.BattleTargetType
+---@field rectangle Tamsel.Battle.BattleTargetType
+---@field ToInt fun(self: Tamsel.Battle.BattleTargetType): integer
+---@field IntToEnum fun(value: number): Tamsel.Battle.BattleTargetType
+Tamsel.Battle.BattleTargetType = {}
+
+---One buff's look: its effects as it starts, ends, goes and is cast.
+---@class Tamsel.Battle.BuffViewData : Base.Object
+---@field New fun(): Tamsel.Battle.BuffViewData
+---@field buffName string
+---@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.BuffViewData
+Tamsel.Battle.BuffViewData = {}
+
+---One effect play: its template, where it goes, after how long and for how long.
+---@class Tamsel.Battle.EffectData : Base.Object
+---@field New fun(): Tamsel.Battle.EffectData
+---@field prefab Engine.SceneObject
+---@field transform Engine.Transform
+---@field delay number
+---@field last number
+---@field attachType integer
+---@field directionType integer
+---@field audio string
+---@field screenShakeArgStr string
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.EffectData
+Tamsel.Battle.EffectData = {}
+
+---Hides and shows a hero's weapon, and ramps the glow of either of its two weapons.
+---@class Tamsel.Battle.HeroViewController : Engine.Behaviour
+---@field HideWeapon fun(self: Tamsel.Battle.HeroViewController)
+---@field ShowWeapon fun(self: Tamsel.Battle.HeroViewController)
+---@field BeginWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
+---@field EndWeaponGlow1 fun(self: Tamsel.Battle.HeroViewController)
+---@field BeginWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
+---@field EndWeaponGlow2 fun(self: Tamsel.Battle.HeroViewController)
+---@field weapon1 Engine.SceneObject
+---@field weapon2 Engine.SceneObject
+---@field glowUpTime number
+---@field glowDownTime number
+Tamsel.Battle.HeroViewController = {}
+
+---Rings of buff icons above a hero, one ring per kind of buff, spread over the height and turning.
+---@class Tamsel.Battle.OverlayBuffController : Engine.Behaviour
+---@field AddBuffPrefab fun(self: Tamsel.Battle.OverlayBuffController, prefab: Engine.SceneObject|nil)
+---@field AddBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
+---@field SetBuffNum fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer, num: integer)
+---@field RemoveBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
+---@field RemoveAllBuff fun(self: Tamsel.Battle.OverlayBuffController)
+---@field buffContainerPrefab Engine.SceneObject
+---@field buffPrefabList Base.Collections.List_Engine_SceneObject
+---@field radius number
+---@field heightRange number
+---@field rotateSpeed number
+Tamsel.Battle.OverlayBuffController = {}
 
 ---Components on effect instances that steer their particle systems: run one in unscaled time, change its speed, turn it to face the camera, destroy it when it is spent, call a script at a chosen time, rescale it, lengthen a death burst, and feed a dissolving material.
 ---@class Tamsel.Battle.ParticleController : Engine.Behaviour
@@ -4314,6 +5251,44 @@ Tamsel.Battle = {}
 ---@field autoDestroy boolean
 ---@field isUnscale boolean
 Tamsel.Battle.ParticleController = {}
+
+---One projectile: its template, its launch anchor, its delays and how it flies.
+---@class Tamsel.Battle.ProjectileData : Base.Object
+---@field New fun(): Tamsel.Battle.ProjectileData
+---@field prefab Engine.SceneObject
+---@field transform Engine.Transform
+---@field beginDelay number
+---@field endDelay number
+---@field speed number
+---@field flyType integer
+---@field maxHeight number
+---@field randomHeight number
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.ProjectileData
+Tamsel.Battle.ProjectileData = {}
+
+---One stage of a skill: when it starts, its periods, its effects and its projectile.
+---@class Tamsel.Battle.SkillBehaviorViewData : Base.Object
+---@field New fun(): Tamsel.Battle.SkillBehaviorViewData
+---@field startUpTime number
+---@field periodTimeList Base.Collections.List_float
+---@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field hitVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field projectileData Tamsel.Battle.ProjectileData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.SkillBehaviorViewData
+Tamsel.Battle.SkillBehaviorViewData = {}
+
+---One skill, as its stages.
+---@class Tamsel.Battle.SkillViewData : Base.Object
+---@field New fun(): Tamsel.Battle.SkillViewData
+---@field behaviorViewDataList Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData
+---@field reservedList Base.Collections.List_string
+---@overload fun(): Tamsel.Battle.SkillViewData
+Tamsel.Battle.SkillViewData = {}
 
 ---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
 ---@class ToggleEx : Engine.UI.Selectable
@@ -4392,6 +5367,14 @@ ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field GetAllRenderers fun(root: Engine.SceneObject|nil): Base.Collections.List_Engine_Renderer
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
+
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class UITypewriter : Engine.Behaviour
+---@field StartWriter fun(self: UITypewriter, totalString: string|nil)
+---@field FinishWriter fun(self: UITypewriter)
+---@field RegisterOnFinish fun(self: UITypewriter, onFinish: Base.Action|nil)
+---@field charsPerSecond number
+UITypewriter = {}
 
 ---The scripts' small helpers: numbers, digests, scene look-ups, the environment, the login requests and announcement texts.
 ---@class Util
@@ -4484,6 +5467,45 @@ VornButton.ButtonClickedEvent = {}
 ---@field OnSlide Base.Action_int
 VornDirectSlideHandler = {}
 
+---Drag and drop between elements of the interface.
+---@class VornDrag : Engine.Behaviour
+---@field SetData fun(self: VornDrag, d: string, t: string)
+---@field SetDragEnable fun(self: VornDrag, a: boolean)
+---@field OnBeginDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field DeleteDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEndDrag fun(self: VornDrag, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnEnterDrop fun(self: VornDrag, type: string)
+---@field OnExitDrop fun(self: VornDrag, type: string)
+---@field OnBeginAction Base.Action_Engine_SceneObject
+---@field OnEndAction Base.Action_Engine_SceneObject
+---@field OnEnterAction Base.Action_string
+---@field OnExitAction Base.Action_string
+---@field Data string
+---@field Type string
+---@field dragable boolean
+---@field dragOnSurfaces boolean
+---@field dragType VornDrag.DragType
+VornDrag = {}
+
+---Drag and drop between elements of the interface.
+---@class VornDrag.DragType
+---@field All VornDrag.DragType
+---@field Horizontal VornDrag.DragType
+---@field Vertical VornDrag.DragType
+---@field ToInt fun(self: VornDrag.DragType): integer
+---@field IntToEnum fun(value: number): VornDrag.DragType
+VornDrag.DragType = {}
+
+---A drop target: a drag of its type that ends on it is taken, and reported with the drag's data.
+---@class VornDrop : Engine.Behaviour
+---@field OnDrop fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerEnter fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnPointerExit fun(self: VornDrop, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnDropAction Base.Action_string_string
+---@field Type string
+VornDrop = {}
+
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
 ---@field SetString fun(val: string)
@@ -4570,6 +5592,16 @@ VornToggleGroup.ActiveView = {}
 ---@overload fun(): WemboSDK
 WemboSDK = {}
 
+---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
+---@class WorldTextAdapter : Engine.Behaviour
+---@field SetOutline fun(self: WorldTextAdapter, c: Engine.Color)
+---@field preferFontSize integer
+---@field minFontSize integer
+---@field maxLen integer
+---@field m_Outline Engine.Color
+---@field text string
+WorldTextAdapter = {}
+
 ---@alias AsyncLoadCallback fun(a1: AsyncLoadResult, a2: string)
 
 ---@alias Base.Action fun()
@@ -4594,7 +5626,13 @@ WemboSDK = {}
 
 ---@alias Base.Action_Engine_SceneObject fun(a1: Engine.SceneObject)
 
+---@alias Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData fun(a1: Engine.SceneObject, a2: GameApp.EmojiText.TagData)
+
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
+
+---@alias Base.Action_ScrollRectBender3DSlot fun(a1: ScrollRectBender3DSlot)
+
+---@alias Base.Action_ScrollRectBender3DSlot_bool fun(a1: ScrollRectBender3DSlot, a2: boolean)
 
 ---@alias Base.Action_bool fun(a1: boolean)
 
@@ -4605,6 +5643,8 @@ WemboSDK = {}
 ---@alias Base.Action_int_Engine_SceneObject fun(a1: integer, a2: Engine.SceneObject)
 
 ---@alias Base.Action_int_Engine_UI_Toggle fun(a1: integer, a2: Engine.UI.Toggle)
+
+---@alias Base.Action_int_ScrollRectBender3DSlot fun(a1: integer, a2: ScrollRectBender3DSlot)
 
 ---@alias Base.Action_int_bool fun(a1: integer, a2: boolean)
 
@@ -4648,6 +5688,10 @@ WemboSDK = {}
 
 ---@alias Base.Predicate_int fun(a1: integer): boolean
 
+---@alias DragListener.Callback fun(a1: Engine.UIEvents.PointerEvent)
+
+---@alias EffectFly.FinishCallback fun(a1: Engine.SceneObject)
+
 ---@alias Engine.Audio.SoundCallback fun(a1: Engine.Audio.SoundNotice, a2: Engine.Audio.SoundInstance, a3: lightuserdata): Engine.Audio.SoundResult
 
 ---@alias Engine.Canvas.RenderCallback fun()
@@ -4667,6 +5711,8 @@ WemboSDK = {}
 ---@alias Engine.CellViews.TweeningChangedDelegate fun(a1: Engine.CellViews.CellScroller, a2: boolean)
 
 ---@alias Engine.Events.Listener fun()
+
+---@alias Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData fun(a1: Base.Collections.List_GameApp_EmojiText_TagData)
 
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene fun(a1: Engine.SceneManagement.Scene)
 
@@ -4706,6 +5752,10 @@ WemboSDK = {}
 
 ---@alias Engine.Tweening.TweenCallback_int fun(a1: integer)
 
+---@alias Engine.UI.EmojiInputField.OnInputFieldSelectedChange fun(a1: boolean)
+
+---@alias Engine.UI.EmojiInputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
+
 ---@alias Engine.UI.InputField.OnValidateInput fun(a1: string, a2: integer, a3: integer): integer
 
 ---@alias Engine.Video.VideoPlayer.ErrorHandler fun(a1: Engine.Video.VideoPlayer, a2: string)
@@ -4717,6 +5767,12 @@ WemboSDK = {}
 ---@alias Engine.Video.VideoPlayer.TimeHandler fun(a1: Engine.Video.VideoPlayer, a2: number)
 
 ---@alias KepraSDKHelper.KepraSDKLoginResultDelegate fun(a1: integer)
+
+---@alias Nedrin.GUIs.ScrollRectDataSource.GetCellViewDelegate fun(a1: Engine.CellViews.CellScroller, a2: integer, a3: integer): Engine.CellViews.CellView
+
+---@alias Nedrin.GUIs.ScrollRectDataSource.GetCellViewSizeDelegate fun(a1: Engine.CellViews.CellScroller, a2: integer): number
+
+---@alias Nedrin.GUIs.ScrollRectDataSource.GetNumberOfCellsDelegate fun(a1: Engine.CellViews.CellScroller): integer
 
 ---@alias SocialLoginSDK.LoginResultDelegate fun(a1: integer)
 
@@ -4791,6 +5847,10 @@ WemboSDK = {}
 ---@field [integer] Engine.TextCharacter
 ---@class Base.Array_Engine_TextLine : Base.Array
 ---@field [integer] Engine.TextLine
+---@class Base.Array_Engine_Timeline_Clip : Base.Array
+---@field [integer] Engine.Timeline.Clip
+---@class Base.Array_Engine_Timeline_Track : Base.Array
+---@field [integer] Engine.Timeline.Track
 ---@class Base.Array_Engine_Transform : Base.Array
 ---@field [integer] Engine.Transform
 ---@class Base.Array_Engine_UIEvents_PointerHit : Base.Array
@@ -4807,8 +5867,16 @@ WemboSDK = {}
 ---@field [integer] Engine.Vertex
 ---@class Base.Array_GameApp_DataBinder_LuaPath : Base.Array
 ---@field [integer] GameApp.DataBinder.LuaPath
+---@class Base.Array_Haldric_Component_VarData : Base.Array
+---@field [integer] Haldric.Component.VarData
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
+---@class Base.Array_ModelRenderComponent : Base.Array
+---@field [integer] ModelRenderComponent
+---@class Base.Array_ModelRenderDriver_LockPair : Base.Array
+---@field [integer] ModelRenderDriver.LockPair
+---@class Base.Array_float : Base.Array
+---@field [integer] number
 ---@class Base.Array_int : Base.Array
 ---@field [integer] integer
 ---@class Base.Array_object : Base.Array
@@ -4818,12 +5886,16 @@ WemboSDK = {}
 ---@class Base.Array_ulong : Base.Array
 ---@field [integer] integer
 ---@class Base.Callback
+---@class Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.Dictionary
+---@field [string] Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
 ---@class Base.Collections.Dictionary_string_string : Base.Collections.Dictionary
 ---@field [string] string
 ---@class Base.Collections.List_CChatMsg : Base.Collections.List
 ---@field [integer] CChatMsg
 ---@class Base.Collections.List_DropdownEx_OptionData : Base.Collections.List
 ---@field [integer] DropdownEx.OptionData
+---@class Base.Collections.List_EffectData : Base.Collections.List
+---@field [integer] EffectData
 ---@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
 ---@field [integer] Engine.AnimationCurve
 ---@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
@@ -4834,12 +5906,36 @@ WemboSDK = {}
 ---@field [integer] Engine.UI.Dropdown.Option
 ---@class Base.Collections.List_Engine_UI_Graphic : Base.Collections.List
 ---@field [integer] Engine.UI.Graphic
+---@class Base.Collections.List_Engine_Vector4 : Base.Collections.List
+---@field [integer] Engine.Vector4
 ---@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
+---@class Base.Collections.List_GameApp_EmojiText_TagData : Base.Collections.List
+---@field [integer] GameApp.EmojiText.TagData
+---@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
+---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
+---@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
+---@field [integer] Haldric.Component.VarData
+---@class Base.Collections.List_ProjectileData : Base.Collections.List
+---@field [integer] ProjectileData
 ---@class Base.Collections.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
+---@class Base.Collections.List_ScrollRectBender3DSlot : Base.Collections.List
+---@field [integer] ScrollRectBender3DSlot
+---@class Base.Collections.List_Tamsel_Battle_BattleBossData : Base.Collections.List
+---@field [integer] Tamsel.Battle.BattleBossData
+---@class Base.Collections.List_Tamsel_Battle_BuffViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.BuffViewData
+---@class Base.Collections.List_Tamsel_Battle_EffectData : Base.Collections.List
+---@field [integer] Tamsel.Battle.EffectData
+---@class Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.SkillBehaviorViewData
+---@class Base.Collections.List_Tamsel_Battle_SkillViewData : Base.Collections.List
+---@field [integer] Tamsel.Battle.SkillViewData
 ---@class Base.Collections.List_ToggleEx : Base.Collections.List
 ---@field [integer] ToggleEx
+---@class Base.Collections.List_float : Base.Collections.List
+---@field [integer] number
 ---@class Base.Collections.List_string : Base.Collections.List
 ---@field [integer] string
 ---@class LuaBehaviour.MethodType

@@ -5,9 +5,13 @@
 namespace vorn {
 namespace {
 
-int Draw(int lowest, int highest) {
+std::mt19937& Generator() {
     static std::mt19937 generator{std::random_device()()};
-    return std::uniform_int_distribution(lowest, highest)(generator);
+    return generator;
+}
+
+int Draw(int lowest, int highest) {
+    return std::uniform_int_distribution(lowest, highest)(Generator());
 }
 
 }  // namespace
@@ -20,6 +24,10 @@ int Random::Range(int from, int to) {
 float Random::Range(float from, float to) {
     constexpr int kSteps = 1 << 24;
     return std::lerp(from, to, static_cast<float>(Draw(0, kSteps)) / kSteps);
+}
+
+void Random::InitState(unsigned seed) {
+    Generator().seed(seed);
 }
 
 }  // namespace vorn

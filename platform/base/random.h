@@ -11,6 +11,8 @@ public:
     static int Range(int from, int to);
     // Both ends included.
     static float Range(float from, float to);
+    // The same seed gives the same numbers after it.
+    static void InitState(unsigned seed);
 };
 
 }  // namespace vorn

@@ -15,6 +15,22 @@ struct Value<PropertyId> {
     }
 };
 
+template <class T, class Element>
+void SetArray(T& properties, PropertyId id, const std::vector<Element>& values) {
+    properties.Set(id, values);
+}
+
+template <class T, class Element>
+std::vector<Element> GetArray(const T& properties, PropertyId id) {
+    std::vector<Element> values;
+    if constexpr (std::is_same_v<Element, float>) {
+        properties.GetFloatArray(id, values);
+    } else {
+        properties.GetVectorArray(id, values);
+    }
+    return values;
+}
+
 template <class T, class Base>
 void DescribeProperties(Class<T, Base>& type) {
     type.Method("SetFloat", &T::SetFloat, Names("property", "value"))
@@ -29,6 +45,10 @@ void DescribeProperties(Class<T, Base>& type) {
         .Method("GetColor", &T::GetColor, Names("property"))
         .Method("GetMatrix", &T::GetMatrix, Names("property"))
         .Method("GetTexture", &T::GetTexture, Names("property"))
+        .Method("SetFloatArray", &SetArray<T, float>, Names("property", "values"))
+        .Method("SetVectorArray", &SetArray<T, Vector4>, Names("property", "values"))
+        .Method("GetFloatArray", &GetArray<T, float>, Names("property"))
+        .Method("GetVectorArray", &GetArray<T, Vector4>, Names("property"))
         .Method("HasProperty", &T::HasProperty, Names("property"))
         .Method("EnableKeyword", &T::EnableKeyword, Names("keyword"))
         .Method("DisableKeyword", &T::DisableKeyword, Names("keyword"))

@@ -109,15 +109,18 @@ void DrawQueue::Draw(const RenderView& view, const DrawFilter& filter) const {
         const DrawCall& call = m_calls[place.index];
         if (place.order.queue < filter.lowestQueue || place.order.queue > filter.highestQueue) continue;
         const Shader* shader = call.shader ? call.shader : call.material->GetShader().Get();
-        if (!filter.shaderTag.empty() && (!shader || shader->Source().TaggedPass(filter.shaderTag) < 0))
-            continue;
-        if (!filter.overrideMaterial) {
-            Guarded([&] { Graphics::Draw(view, call); });
-            continue;
-        }
+        const int tagged =
+            shader && !filter.shaderTag.empty() ? shader->Source().TaggedPass(filter.shaderTag) : -1;
+        if (!filter.shaderTag.empty() && tagged < 0) continue;
         DrawCall instead = call;
-        instead.material = filter.overrideMaterial.Get();
-        instead.pass = 0;
+        if (filter.overrideMaterial) {
+            instead.material = filter.overrideMaterial.Get();
+            instead.shader = nullptr;
+            instead.pass = 0;
+        } else if (tagged >= 0) {
+            // The pass that serves what the filter asks for, and not the others.
+            instead.pass = tagged;
+        }
         Guarded([&] { Graphics::Draw(view, instead); });
     }
 }

@@ -39,6 +39,8 @@ const PropertyId kModelViewProjection("_ModelViewProjection"), kTargetSize("_Tar
 struct DrawingState {
     ShaderProperties builtIn, blit;
     Ref<Material> copy;
+    // The elements of an array uniform on their way up.
+    std::vector<float> numbers;
     std::int64_t drawCount = 0, failedBlits = 0;
 };
 
@@ -55,11 +57,17 @@ public:
                    &source.defaults} {}
 
     template <class T>
-    T Get(PropertyId id, T fallback = T()) const {
+    const T* Find(PropertyId id) const {
         for (const ShaderProperties* layer : m_layers) {
-            if (const T* value = layer ? std::get_if<T>(layer->Find(id)) : nullptr) return *value;
+            if (const T* value = layer ? std::get_if<T>(layer->Find(id)) : nullptr) return value;
         }
-        return fallback;
+        return nullptr;
+    }
+
+    template <class T>
+    T Get(PropertyId id, T fallback = T()) const {
+        const T* value = Find<T>(id);
+        return value ? *value : fallback;
     }
 
     int Integer(PropertyId id, auto fallback) const {
@@ -120,10 +128,48 @@ void SetNumbers(int location, GLenum type, Vector4 value) {
     }
 }
 
+int ComponentsOf(GLenum type) {
+    switch (type) {
+        case GL_FLOAT: return 1;
+        case GL_FLOAT_VEC2: return 2;
+        case GL_FLOAT_VEC3: return 3;
+        case GL_FLOAT_VEC4: return 4;
+        default: return 0;
+    }
+}
+
+// The whole array goes up at once, so elements that nothing sets are zero rather than last draw's.
+void SetArray(const ShaderProgram::Uniform& uniform, const Layers& layers) {
+    const int components = ComponentsOf(uniform.type);
+    if (components == 0) return;
+    std::vector<float>& numbers = Global<DrawingState>().numbers;
+    numbers.assign(static_cast<std::size_t>(uniform.count * components), 0.0f);
+    if (components == 1) {
+        if (const auto* values = layers.Find<std::vector<float>>(uniform.id)) {
+            std::copy_n(values->begin(), std::min(values->size(), numbers.size()), numbers.begin());
+        }
+    } else if (const auto* values = layers.Find<std::vector<Vector4>>(uniform.id)) {
+        const std::size_t count = std::min(values->size(), static_cast<std::size_t>(uniform.count));
+        for (std::size_t element = 0; element < count; ++element) {
+            const Vector4& value = (*values)[element];
+            const float all[] = {value.x, value.y, value.z, value.w};
+            std::copy_n(all, components, numbers.begin() + static_cast<std::ptrdiff_t>(element * components));
+        }
+    }
+    switch (components) {
+        case 1: return glUniform1fv(uniform.location, uniform.count, numbers.data());
+        case 2: return glUniform2fv(uniform.location, uniform.count, numbers.data());
+        case 3: return glUniform3fv(uniform.location, uniform.count, numbers.data());
+        default: return glUniform4fv(uniform.location, uniform.count, numbers.data());
+    }
+}
+
 void SetUniforms(const ShaderProgram& program, const Layers& layers) {
     int unit = 0;
     for (const ShaderProgram::Uniform& uniform : program.Uniforms()) {
-        if (uniform.type == GL_SAMPLER_2D) {
+        if (uniform.count > 1) {
+            SetArray(uniform, layers);
+        } else if (uniform.type == GL_SAMPLER_2D) {
             glActiveTexture(GL_TEXTURE0 + unit);
             layers.TextureOf(uniform.id).Bind();
             glUniform1i(uniform.location, unit++);
@@ -227,7 +273,8 @@ bool Graphics::Draw(const RenderView& view, const DrawCall& call) {
     SetBuiltIns(view, call.model);
     bool drawn = true;
     for (int pass = 0; pass < shader->PassCount(); ++pass) {
-        if (all || pass == call.pass) drawn = DrawPass(*shader, pass, call) && drawn;
+        const bool chosen = all ? shader->Source().DrawsInColour(pass) : pass == call.pass;
+        if (chosen) drawn = DrawPass(*shader, pass, call) && drawn;
     }
     return drawn;
 }

@@ -20,6 +20,7 @@ struct RenderView {
 
 // It owns nothing, and is good for the frame at most.
 struct DrawCall {
+    // Every pass that draws colour, which leaves out those for the depth prepass alone.
     static constexpr int kAllPasses = -1;
 
     Mesh* mesh;

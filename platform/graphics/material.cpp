@@ -121,6 +121,8 @@ void Material::Describe(Class<Material, Asset>& type) {
     DescribeTable<Vector4, &Material::SetVector>(type, "vectors");
     DescribeTable<Matrix4x4, &Material::SetMatrix>(type, "matrices");
     DescribeTable<Ref<Texture>, &Material::SetTexture>(type, "textures");
+    DescribeTable<std::vector<float>, &Material::SetFloatArray>(type, "floatArrays");
+    DescribeTable<std::vector<Vector4>, &Material::SetVectorArray>(type, "vectorArrays");
 }
 
 const Described<Material> kMaterial("Engine.Material");

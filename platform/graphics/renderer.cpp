@@ -42,14 +42,22 @@ void Renderer::SetOwnProperty(PropertyId id, ShaderProperties::Setting value) {
 }
 
 void Renderer::MergeOverrides() {
+    // Assigned whole, the block's entries reuse the memory of last time's, arrays above all.
+    if (m_own.Entries().empty() && m_own.Keywords().empty()) {
+        m_overrides = m_block;
+        return;
+    }
     m_overrides = m_own;
     for (const auto& [id, setting] : m_block.Entries()) m_overrides.Set(id, setting);
     for (const PropertyId keyword : m_block.Keywords()) m_overrides.EnableKeyword(keyword);
 }
 
 Bounds Renderer::GetBounds() const {
-    const Bounds local = Geometry() ? Geometry()->GetBounds() : Bounds();
-    const Matrix4x4 toWorld = GeometryToWorld();
+    return BoundsOf(Geometry(), GeometryToWorld());
+}
+
+Bounds Renderer::BoundsOf(const Mesh* mesh, const Matrix4x4& toWorld) {
+    const Bounds local = mesh ? mesh->GetBounds() : Bounds();
     Vector3 size;
     for (const Vector3 axis : {kRight, kUp, kForward}) {
         const Vector3 edge = toWorld.MultiplyVector(local.size * axis);
@@ -60,16 +68,20 @@ Bounds Renderer::GetBounds() const {
 
 void Renderer::Enqueue(DrawQueue& queue) {
     const Camera* camera = queue.GetCamera();
-    if (!camera || !camera->Sees(GetSceneObject().Layer()) || !Geometry()) return;
-    const float distance =
-        Dot(GetBounds().center - camera->GetTransform().Position(), camera->GetTransform().Forward());
+    if (!camera || !camera->Sees(GetSceneObject().Layer())) return;
+    // Some renderers build their geometry when asked, so it is asked once a camera.
+    Mesh* mesh = Geometry();
+    if (!mesh) return;
+    const Matrix4x4 toWorld = GeometryToWorld();
+    const float distance = Dot(BoundsOf(mesh, toWorld).center - camera->GetTransform().Position(),
+                               camera->GetTransform().Forward());
     const ShaderProperties& lights = Light::ValuesFor(GetSceneObject().Layer());
     for (const Ref<Material>& material : m_materials) {
         if (!material) continue;
         queue.Add({sortingLayer, sortingOrder, material->RenderQueue(), distance, GetSceneObject().Layer()},
-                  {.mesh = Geometry(),
+                  {.mesh = mesh,
                    .material = material.Get(),
-                   .model = GeometryToWorld(),
+                   .model = toWorld,
                    .overrides = &m_overrides,
                    .lights = &lights});
     }

@@ -45,6 +45,7 @@ protected:
     void SetOwnProperty(PropertyId id, ShaderProperties::Setting value);
 
 private:
+    static Bounds BoundsOf(const Mesh* mesh, const Matrix4x4& toWorld);
     void Enqueue(DrawQueue& queue) final;
     void MergeOverrides();
 

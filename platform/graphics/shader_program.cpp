@@ -78,8 +78,10 @@ void ShaderProgram::ListUniforms() {
         GLenum type = 0;
         glGetActiveUniform(m_program, index, characters.size(), nullptr, &elements, &type, characters.data());
 
-        const std::string_view name = characters.data();
+        std::string_view name = characters.data();
+        if (name.ends_with("[0]")) name.remove_suffix(3);
         Uniform uniform{name, glGetUniformLocation(m_program, characters.data()), type};
+        uniform.count = elements;
         if (name.ends_with(kTexels)) uniform.texelsOf = name.substr(0, name.size() - kTexels.size());
         if (name.ends_with("_ST")) uniform.fallback = {1, 1, 0, 0};
         m_uniforms.push_back(uniform);

@@ -16,6 +16,8 @@ public:
         PropertyId id;
         int location;
         unsigned type;
+        // Elements: more than one for an array, which is named without its "[0]".
+        int count = 1;
         // For "<texture>_TexelSize", the texture.
         std::optional<PropertyId> texelsOf;
         // While nothing sets it. "<texture>_ST", a scale and an offset, changes nothing then.

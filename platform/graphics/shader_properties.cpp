@@ -64,6 +64,16 @@ const ShaderProperties::Setting* ShaderProperties::Find(PropertyId id) const {
 }
 
 void ShaderProperties::Clear() {
+    // A block that takes its arrays by copying would otherwise gather spares without end.
+    constexpr std::size_t kMostSpares = 16;
+    for (auto& [id, setting] : m_entries) {
+        if (auto* numbers = std::get_if<std::vector<float>>(&setting);
+            numbers && m_spare.floats.size() < kMostSpares)
+            m_spare.floats.push_back(std::move(*numbers));
+        if (auto* vectors = std::get_if<std::vector<Vector4>>(&setting);
+            vectors && m_spare.vectors.size() < kMostSpares)
+            m_spare.vectors.push_back(std::move(*vectors));
+    }
     m_entries.clear();
     m_keywords.clear();
 }

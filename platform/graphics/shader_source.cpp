@@ -8,6 +8,8 @@
 namespace vorn {
 namespace {
 
+constexpr std::string_view kDepthOnly = "DepthOnly";
+
 constexpr std::size_t kMostKeywords = 64;
 
 using Words = std::span<const std::string>;
@@ -141,6 +143,15 @@ int ShaderSource::TaggedPass(std::string_view tag) const {
         }
     }
     return -1;
+}
+
+bool ShaderSource::DrawsInColour(int pass) const {
+    const auto isDepthOnly = [](const Pass& candidate) {
+        return candidate.name == kDepthOnly ||
+               std::ranges::find(candidate.tags, kDepthOnly, &Tags::value_type::first) !=
+                   candidate.tags.end();
+    };
+    return !isDepthOnly(passes[pass]) || std::ranges::all_of(passes, isDepthOnly);
 }
 
 ShaderSource ShaderSource::Parse(std::string_view text) {

@@ -33,6 +33,9 @@ struct ShaderSource {
     std::optional<std::string> Tag(std::string_view tag) const;
     // The first pass with that tag, or that name, or -1.
     int TaggedPass(std::string_view tag) const;
+    // Whether a draw of every pass draws this one. A pass named or tagged "DepthOnly" is for the depth
+    // prepass alone, unless every pass of the shader is.
+    bool DrawsInColour(int pass) const;
 
     std::string name;
     int queue = kOpaqueQueue;

@@ -15,6 +15,10 @@
 #include "skeleton/ui_skeleton.h"
 #include "tween/tween.h"
 #include "ui/lists/scroll_rect_data_source.h"
+#include "ui/richtext/emoji_input_field.h"
+#include "ui/richtext/emoji_text.h"
+#include "ui/drag/vorn_drag.h"
+#include "ui/ring/scroll_rect_bender_3d.h"
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
 #include "uikit/controls/toggle.h"
@@ -54,6 +58,9 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<AsyncLoadCallback>(),
         &TypeOf<InputField::OnValidateInput>(),
         &TypeOf<Action<Ref<PointerEvent>>>(),
+        &TypeOf<Action<int, Ref<ScrollRectBender3DSlot>>>(),
+        &TypeOf<Action<Ref<ScrollRectBender3DSlot>>>(),
+        &TypeOf<Action<Ref<ScrollRectBender3DSlot>, bool>>(),
         &TypeOf<Func<int()>>(),
         &TypeOf<TweenCallback>(),
         &TypeOf<TweenLoopCallback>(),
@@ -101,11 +108,16 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<lists::TweeningChangedDelegate>(),
         &TypeOf<Action<int, Ref<SceneObject>>>(),
         &TypeOf<Func<Ref<SceneObject>(int)>>(),
+        &TypeOf<EmojiText::CreateCallback>(),
+        &TypeOf<EmojiText::TagsCallback>(),
+        &TypeOf<EmojiInputField::OnValidateInput>(),
+        &TypeOf<EmojiInputField::OnInputFieldSelectedChange>(),
         &TypeOf<Func<Ref<SceneObject>(Ref<SceneObject>)>>(),
         &TypeOf<Action<gestures::FingerList>>(),
         &TypeOf<Action<Ref<gestures::Finger>>>(),
         &TypeOf<Predicate<Ref<gestures::Finger>>>(),
         &TypeOf<Comparison<Ref<gestures::Finger>>>(),
+        &TypeOf<DragListener::Callback>(),
         &TypeOf<SoundCallback>(),
         &TypeOf<Action<int, bool>>(),
         &TypeOf<Listener<unsigned>>(),
@@ -118,6 +130,8 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Scene, Scene>>(),
         &TypeOf<Action<int, Ref<Toggle>>>(),
         &DescribedElsewhere<Listener<Ref<ToggleEx>, bool>>(),
+        // The battle's effect flight hands back the object that landed.
+        &TypeOf<Delegate<void(Ref<SceneObject>), "EffectFly.FinishCallback">>(),
     };
 }
 

@@ -1,3 +1,4 @@
+#include "base/types/class.h"
 #include "content/resources.h"
 #include "graphics/camera.h"
 #include "graphics/frame_renderer.h"
@@ -135,6 +136,117 @@ TEST_F(Drawing, AValueComesFromTheBlockTheMaterialTheGlobalsOrTheShader) {
         EXPECT_THAT(NextFrameAt(5, 5), Shows(Color{red, 0, 1, 1})) << script;
     }
     EXPECT_EQ(shared->GetFloat("_Level"), 0.2f);
+}
+
+constexpr std::string_view kArrays = R"(#shader Test/Arrays
+uniform float _Levels[4];
+uniform vec4 _Tints[3];
+#pass
+#vertex
+void main() { gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#fragment
+void main() { o_color = vec4(_Levels[1], _Tints[2].g, _Levels[3] + _Tints[0].b, 1.0); }
+)";
+
+TEST_F(Drawing, ArraysComeFromTheBlockTheMaterialOrTheGlobalsAndGoUpWhole) {
+    const Ref<MeshRenderer> quad = AddQuad({0, 0, 100, 100}, kWhite);
+    quad->SetSharedMaterial(New<Material>(*New<Shader>(kArrays)));
+    world.SetGlobal("quad", quad);
+
+    const std::pair<const char*, Color> kSteps[] = {
+        {"", {0, 0, 0, 1}},
+        {"Engine.Shader.globals:SetVectorArray('_Tints', {Engine.Vector4(0, 0, 1, 0)})", {0, 0, 1, 1}},
+        {"quad.material:SetFloatArray('_Levels', {0, 0.5, 0, 0.25})", {0.5f, 0, 1, 1}},
+        {"v = Engine.Vector4(0, 0.75, 0, 0); quad.material:SetVectorArray('_Tints', {v, v, v})",
+         {0.5f, 0.75f, 0.25f, 1}},
+        // Elements that a shorter array lacks are zero, not what the last draw left.
+        {"block = Engine.PropertyBlock(); block:SetFloatArray('_Levels', {0, 1}); "
+         "quad:SetPropertyBlock(block)",
+         {1, 0.75f, 0, 1}},
+        {"quad:SetPropertyBlock(nil)", {0.5f, 0.75f, 0.25f, 1}},
+    };
+    for (const auto& [script, color] : kSteps) {
+        world.Eval(script);
+        EXPECT_THAT(NextFrameAt(5, 5), Shows(color)) << script;
+    }
+
+    EXPECT_EQ(world
+                  .Eval("local levels = quad.material:GetFloatArray('_Levels'); return levels.Length .. ' ' "
+                        ".. levels[1]")
+                  .As<std::string>(),
+              "4 0.5");
+    EXPECT_EQ(world.Eval("return quad.material:GetVectorArray('_Levels').Length").As<int>(), 0);
+    EXPECT_EQ(world.Eval("return quad.material:GetVectorArray('_Tints')[2].y").As<float>(), 0.75f);
+
+    // Setting again keeps the array's memory.
+    std::vector<float> levels;
+    quad->SharedMaterial()->GetFloatArray("_Levels", levels);
+    const float* before = std::get<std::vector<float>>(*quad->SharedMaterial()->Find("_Levels")).data();
+    quad->SharedMaterial()->SetFloatArray("_Levels", levels);
+    EXPECT_EQ(std::get<std::vector<float>>(*quad->SharedMaterial()->Find("_Levels")).data(), before);
+}
+
+// A pass for the depth prepass alone is left out of a colour render; a shader whose only pass also serves
+// the prepass draws it in colour.
+constexpr std::string_view kWithDepthPass = R"(#shader Test/WithDepthPass
+#vertex
+void main() { gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
+#pass Forward
+#fragment
+void main() { o_color = vec4(1.0, 0.0, 0.0, 1.0); }
+#pass DepthOnly
+#fragment
+void main() { o_color = vec4(0.0, 1.0, 0.0, 1.0); }
+)";
+
+TEST_F(Drawing, ADepthOnlyPassIsDrawnByThePrepassAlone) {
+    const Ref<MeshRenderer> lit = AddQuad({0, 0, 50, 100}, kWhite);
+    lit->SetSharedMaterial(New<Material>(*New<Shader>(kWithDepthPass)));
+    AddQuad({50, 0, 50, 100}, kBlue);
+    AddQuad({50, 0, 50, 100}, kWhite, 1)->SetSharedMaterial(New<Material>(Shader::Require("Model/Lit")));
+    world.Step();
+
+    const std::int64_t before = Graphics::DrawCount();
+    EXPECT_THAT(NextFrameAt(25, 50), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kBlue));
+    // One pass each, the lit model's included.
+    EXPECT_EQ(Graphics::DrawCount() - before, 3);
+
+    const auto& model = Shader::Require("Model/Lit").Source();
+    EXPECT_FALSE(model.DrawsInColour(model.TaggedPass("DepthOnly")));
+    const auto& unlit = Shader::Require("Unlit/Texture").Source();
+    EXPECT_TRUE(unlit.DrawsInColour(unlit.TaggedPass("DepthOnly")));
+}
+
+// Counts how often the draw path asks for its geometry, as particles, trails and lines build it then.
+class CountingRenderer final : public Renderer {
+public:
+    static void Describe(Class<CountingRenderer, Renderer>&) {}
+
+    Ref<Mesh> mesh = Mesh::UnitQuad();
+    mutable int asked = 0;
+
+private:
+    Mesh* Geometry() const override {
+        ++asked;
+        return mesh.Get();
+    }
+};
+
+const Described<CountingRenderer> kCountingRenderer("Test.CountingRenderer");
+
+TEST_F(Drawing, GeometryIsAskedForOnceACamera) {
+    const Ref<CountingRenderer> counted = SceneObject::Create("Counted")->AddComponent<CountingRenderer>();
+    counted->SetSharedMaterials({AddQuad({}, kRed)->SharedMaterial(), AddQuad({}, kGreen)->SharedMaterial()});
+    counted->GetTransform().SetLocalScale({100, 100, 1});
+    world.Step();
+    counted->asked = 0;
+
+    EXPECT_THAT(NextFrameAt(5, 5), Shows(kGreen));
+    EXPECT_EQ(counted->asked, 1);
+    AddCamera()->depth = 1;
+    world.Step();
+    EXPECT_EQ(counted->asked, 3);
 }
 
 TEST_F(Drawing, TheStencilLetsOneDrawMaskAnother) {

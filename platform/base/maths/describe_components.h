@@ -17,6 +17,16 @@ std::string ComponentsText(const T& value) {
     return text + ")";
 }
 
+// As log lines write them: one decimal each.
+template <Components T>
+std::string LogText(const T& value) {
+    std::string text;
+    for (int axis = 0; axis < T::kSize; ++axis) {
+        text += fmt::format("{}{:.1f}", axis == 0 ? "(" : ", ", value[axis]);
+    }
+    return text + ")";
+}
+
 template <Components T>
 void DescribeComponents(Class<T>& type) {
     type.Method("ToString", &ComponentsText<T>)

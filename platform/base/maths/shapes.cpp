@@ -41,8 +41,25 @@ void Ray::Describe(Class<Ray>& type) {
         .Method("GetPoint", &Ray::GetPoint, Names("distance"));
 }
 
+std::optional<float> Plane::Raycast(const Ray& ray) const {
+    const float approach = Dot(normal, ray.direction);
+    if (approach == 0) return std::nullopt;
+    const float along = -GetDistanceToPoint(ray.origin) / approach;
+    if (!(along > 0)) return std::nullopt;
+    return along;
+}
+
+void Plane::Describe(Class<Plane>& type) {
+    type.Constructor<Vector3, float>(Names("normal", "distance"))
+        .Field("normal", &Plane::normal, Stored)
+        .Field("distance", &Plane::distance, Stored)
+        .Method("Raycast", &Plane::Raycast, Names("ray"))
+        .Method("GetDistanceToPoint", &Plane::GetDistanceToPoint, Names("point"));
+}
+
 const Described<Rect> kRect("Engine.Rect");
 const Described<Bounds> kBounds("Engine.Bounds");
 const Described<Ray> kRay("Engine.Ray");
+const Described<Plane> kPlane("Engine.Plane");
 
 }  // namespace vorn

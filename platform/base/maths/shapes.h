@@ -1,5 +1,7 @@
-// Rectangles, boxes and rays.
+// Rectangles, boxes, rays and planes.
 #pragma once
+
+#include <optional>
 
 #include "base/maths/vector.h"
 
@@ -54,6 +56,19 @@ struct Ray {
     static void Describe(Class<Ray>& type);
 
     Vector3 origin, direction;
+};
+
+// The points p where Dot(normal, p) + distance is 0. Its front is the side that the normal points to.
+struct Plane {
+    // How far along the ray it is met, ahead of the ray's origin; nothing for a ray that runs beside it or
+    // away from it.
+    std::optional<float> Raycast(const Ray& ray) const;
+    float GetDistanceToPoint(Vector3 point) const { return Dot(normal, point) + distance; }
+
+    static void Describe(Class<Plane>& type);
+
+    Vector3 normal{0, 0, 1};
+    float distance = 0;
 };
 
 }  // namespace vorn

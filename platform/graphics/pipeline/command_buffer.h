@@ -47,7 +47,7 @@ struct DrawFilter {
     static constexpr int kEveryQueue = 1 << 20;
 
     int lowestQueue = 0, highestQueue = kEveryQueue;
-    // The renderers whose shader has a pass with this tag; every one when empty.
+    // The renderers whose shader has a pass with this tag, through that pass alone; every one when empty.
     std::string shaderTag;
     // Draws them instead of their own materials, through its first pass.
     Ref<Material> overrideMaterial;

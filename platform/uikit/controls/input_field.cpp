@@ -77,12 +77,33 @@ void InputField::SelectRange(int anchor, int caret) {
     Edit([&] { m_editor.Select(anchor, caret); });
 }
 
+void InputField::MoveTextStart(bool shift) {
+    Edit([&] { m_editor.MoveCaret(0, shift); });
+}
+
+void InputField::MoveTextEnd(bool shift) {
+    Edit([&] { m_editor.MoveCaret(m_editor.Length(), shift); });
+}
+
+void InputField::ProcessEvent(const KeyInput& input) {
+    if (m_keyboard && m_keyboard->Visible()) return m_keyboard->Take(input);
+    Press(input);
+}
+
+// A touch keyboard takes the typing, so the caret waits at the end; in place, everything is selected to be
+// typed over.
 void InputField::ActivateInputField() {
     if (m_focused || !TakesInput() || !m_label) return;
     m_focused = true;
     m_canceled = false;
     m_textAtActivation = m_editor.Text();
-    SelectRange(0, m_editor.Length());
+    if (TouchScreenKeyboard::OnDevice()) {
+        m_keyboard = TouchScreenKeyboard::Open(GetText(), keyboardType, IsMultiLine(), m_editor.secret);
+        m_keyboard->hidesTextLine = shouldHideMobileInput;
+        SelectRange(m_editor.Length(), m_editor.Length());
+    } else {
+        SelectRange(0, m_editor.Length());
+    }
     Select();
     RefreshState();
 }
@@ -94,6 +115,7 @@ void InputField::DeactivateInputField() {
     Input::SetTextCaret(std::nullopt);
     if (m_caret) std::exchange(m_caret, nullptr)->GetSceneObject().Destroy();
     RefreshState();
+    if (m_keyboard) std::exchange(m_keyboard, nullptr)->Close();
     Edit([&] {
         if (m_canceled) m_editor.SetRawText(m_textAtActivation);
         m_editor.MoveCaret(0);
@@ -136,6 +158,10 @@ void InputField::OnUpdateSelected(EventData& event) {
     event.used = true;
     for (const InputEvent& input : Input::Events()) {
         if (!m_focused) return;
+        if (m_keyboard) {
+            m_keyboard->Take(input);
+            continue;
+        }
         if (const auto* key = std::get_if<KeyInput>(&input)) {
             // While the input method composes, the keys are its own.
             if (key->down && m_composition.empty()) Press(*key);
@@ -153,8 +179,25 @@ void InputField::LateUpdate() {
     if (!m_focused) return;
     if (!m_label || !IsInteractable()) return DeactivateInputField();
     // Each frame, so that a pointer that rests beyond the edge keeps the text scrolling.
+    if (m_keyboard) return FollowKeyboard();
     if (m_drag) MoveCaretTo(m_drag->position, true);
     if (m_focused) UpdateCaret();
+}
+
+// While the keyboard is up the field shows what it holds; once it is down, the text is set as typed, unless
+// it was cancelled.
+void InputField::FollowKeyboard() {
+    if (m_keyboard->Visible()) {
+        if (m_editor.readOnly || ToUtf16(m_keyboard->Text()) == m_editor.Text()) return;
+        Edit([&] {
+            m_editor.SetText(ToUtf16(m_keyboard->Text()));
+            m_editor.MoveCaret(m_editor.Length());
+        });
+        return;
+    }
+    if (!m_editor.readOnly) SetText(FromKeyboard(m_keyboard->Text()));
+    if (m_keyboard->WasCanceled()) m_canceled = true;
+    DeactivateInputField();
 }
 
 LayoutSizes InputField::Measure(int axis) {
@@ -288,7 +331,47 @@ void InputField::Describe(Class<InputField, Selectable>& type) {
             &InputField::SetOnValidateInput)
         .Property("caretPosition", &InputField::CaretPosition,
                   [](InputField& self, int position) { self.SelectRange(position, position); })
-        .Property("selectionAnchorPosition", [](InputField& self) { return self.m_editor.Anchor(); })
+        .Property(
+            "selectionAnchorPosition", [](InputField& self) { return self.m_editor.Anchor(); },
+            [](InputField& self, int anchor) { self.SelectRange(anchor, self.m_editor.Caret()); })
+        .Property(
+            "selectionFocusPosition", [](InputField& self) { return self.m_editor.Caret(); },
+            [](InputField& self, int caret) { self.SelectRange(self.m_editor.Anchor(), caret); })
+        .Method("MoveTextStart", &InputField::MoveTextStart, Names("shift"))
+        .Method("MoveTextEnd", &InputField::MoveTextEnd, Names("shift"))
+        .Method("ForceLabelUpdate", &InputField::ForceLabelUpdate)
+        .Method(
+            "ProcessEvent",
+            [](InputField& self, int keyCode, bool shift, bool control, bool alt) {
+                self.ProcessEvent(
+                    {.key = static_cast<KeyCode>(keyCode), .shift = shift, .control = control, .alt = alt});
+            },
+            Names("keyCode", "shift", "control", "alt"), Defaults(false, false, false))
+        .Method("OnBeginDrag", &InputField::OnDrag, Names("pointerEvent"))
+        .Method("OnDrag", &InputField::OnDrag, Names("pointerEvent"))
+        .Method("OnEndDrag", &InputField::OnEndDrag, Names("pointerEvent"))
+        .Method("OnPointerDown", &InputField::OnPointerDown, Names("pointerEvent"))
+        .Method("OnPointerClick", &InputField::OnPointerClick, Names("pointerEvent"))
+        .Method("OnUpdateSelected", &InputField::OnUpdateSelected, Names("eventData"))
+        .Method("OnSelect", &InputField::OnSelect, Names("eventData"))
+        .Method("OnDeselect", &InputField::OnDeselect, Names("eventData"))
+        .Method("OnSubmit", &InputField::OnSubmit, Names("eventData"))
+        .Method("Rebuild", [](InputField& self) { self.Rebuild(RebuildStep::AfterLayout); })
+        // The label is laid out by its own text; the field has nothing to do at these steps.
+        .Method("LayoutComplete", [](InputField&) {})
+        .Method("GraphicUpdateComplete", [](InputField&) {})
+        .Method("CalculateLayoutInputHorizontal", [](InputField&) {})
+        .Method("CalculateLayoutInputVertical", [](InputField&) {})
+        .Property("minWidth", [](InputField&) { return 0.0f; })
+        .Property("preferredWidth", [](InputField& self) { return self.Measure(0).preferred; })
+        .Property("flexibleWidth", [](InputField&) { return -1.0f; })
+        .Property("minHeight", [](InputField&) { return 0.0f; })
+        .Property("preferredHeight", [](InputField& self) { return self.Measure(1).preferred; })
+        .Property("flexibleHeight", [](InputField&) { return -1.0f; })
+        .Property("layoutPriority", &InputField::LayoutPriority)
+        .Property("touchScreenKeyboard", &InputField::TouchKeyboard)
+        .Field("keyboardType", &InputField::keyboardType, Stored)
+        .Field("shouldHideMobileInput", &InputField::shouldHideMobileInput, Stored)
         .Property("multiLine", &InputField::IsMultiLine)
         .Property("isFocused", &InputField::IsFocused)
         .Property("wasCanceled", &InputField::WasCanceled);

@@ -4,6 +4,7 @@
 #include "uikit/controls/selectable.h"
 #include "uikit/controls/text_editor.h"
 #include "uikit/controls/text_viewport.h"
+#include "uikit/controls/touch_keyboard.h"
 
 namespace vorn {
 
@@ -53,6 +54,15 @@ public:
 
     int CaretPosition() const { return m_editor.Caret(); }
     void SelectRange(int anchor, int caret);
+    // The caret to either end, taking the selection along when `shift` is held.
+    void MoveTextStart(bool shift);
+    void MoveTextEnd(bool shift);
+    // Shows the text, caret and placeholder as they stand now.
+    void ForceLabelUpdate() { UpdateLabel(); }
+    // Handles a key as if the player had pressed it.
+    void ProcessEvent(const KeyInput& input);
+    // Open while the field has the focus on a device with one.
+    const Ref<TouchScreenKeyboard>& TouchKeyboard() const { return m_keyboard; }
 
     bool IsFocused() const { return m_focused; }
     // Whether the last edit ended with Escape, which takes it back.
@@ -89,19 +99,24 @@ public:
     Color selectionColor{0.3f, 0.55f, 1, 0.4f};
     Ref<OnChangeEvent> onValueChanged = New<OnChangeEvent>();
     Ref<SubmitEvent> onEndEdit = New<SubmitEvent>();
+    TouchScreenKeyboard::Kind keyboardType = TouchScreenKeyboard::Kind::Default;
+    bool shouldHideMobileInput = false;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
     virtual void Paste(const std::string& text);
+    // What the field's text becomes when the touch keyboard closes over a text.
+    virtual std::string FromKeyboard(std::string text) { return text; }
     void UpdateLabel();
+    // Makes a change in the editor, shows it, and raises the event if the text differs.
+    void Edit(const std::function<void()>& change);
 
     TextEditor m_editor;
 
 private:
-    // Makes a change in the editor, shows it, and raises the event if the text differs.
-    void Edit(const std::function<void()>& change);
+    void FollowKeyboard();
     void Press(const KeyInput& input);
     void MoveCaretTo(Vector2 screenPoint, bool extend);
     Ref<Camera> EventCamera() const;
@@ -116,6 +131,7 @@ private:
     TextViewport m_viewport;
     Ref<CaretGraphic> m_caret;
     Ref<PointerEvent> m_drag;
+    Ref<TouchScreenKeyboard> m_keyboard;
     std::u16string m_composition;
     std::u16string m_textAtActivation;
     float m_blinkStart = 0;

@@ -94,6 +94,11 @@ private:
             m_sizes.push_back(PixelSize(*size, m_settings));
             return true;
         }
+        // A colour left empty, as a link without one is written, keeps the colour in force.
+        if (tag.starts_with("color=") && (value.empty() || value == "#")) {
+            m_colors.push_back(m_colors.back());
+            return true;
+        }
         // The text's own alpha stays in force, so that a text fades as a whole.
         if (const auto color = tag.starts_with("color=") ? Color::Parse(value) : std::nullopt) {
             m_colors.push_back(color->WithAlpha(color->a * m_settings.color.a));

@@ -1,7 +1,7 @@
 // Turns a text into the units that are laid out, each with the style that the markup gives it.
 //
-// What is not a known tag, and a closing tag that closes nothing, is shown as it stands. A tag that is never
-// closed holds to the end.
+// What is not a known tag, and a closing tag that closes nothing, is shown as it stands. "<color=#>" keeps
+// the colour in force. A tag that is never closed holds to the end.
 #pragma once
 
 #include "uikit/text/text_generator.h"

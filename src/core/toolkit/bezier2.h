@@ -6,6 +6,12 @@
 namespace vorn {
 
 struct Bezier2 {
+    void UpdatePoints(Vector3 v0, Vector3 v1, Vector3 v2) {
+        p0 = v0;
+        p1 = v1;
+        p2 = v2;
+    }
+
     // Not held to 0 to 1: beyond them the curve goes on.
     Vector3 GetPointAtTime(float t) const {
         const float rest = 1 - t;

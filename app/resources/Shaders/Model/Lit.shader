@@ -4,7 +4,8 @@
 // and a normal map bends the normal along the vertices' tangents. `_BaseColor` tints as `_Color` does;
 // `_ALPHATEST`, or `_CLIPPING` with `_Clipping` above 0.5, cuts away what is under `_Cutoff`; an opaque
 // `_Surface` (0) writes an alpha of 1, a transparent one (1) its own, multiplied into the colour with
-// `_ALPHAPREMULTIPLY_ON`. Where the main light casts the shadow map, its light is kept from what the map
+// `_ALPHAPREMULTIPLY_ON`. `_GlowIntensity` adds a glow of half white and half the base colour, as much as it
+// says, whatever the light. Where the main light casts the shadow map, its light is kept from what the map
 // shows nearer the light: one comparison of depth for hard shadows, the 3 x 3 tent of bilinear comparisons
 // for soft ones, each point first moved a texel and a half off its surface.
 #shader Model/Lit
@@ -24,6 +25,7 @@
 #default _Metallic 0
 #default _Glossiness 0.5
 #default _Cutoff 0.5
+#default _GlowIntensity 0
 #default _MainLightDirection 0 1 0 0
 #default _MainLightColor 0 0 0 0
 #default _MainLightShadowParams 0 0 0 0
@@ -67,6 +69,7 @@ void main() {
 #fragment
 uniform sampler2D _MainTex, _BumpMap, _OcclusionMap, _EmissionMap;
 uniform float _BumpScale, _OcclusionStrength, _OcclusionUV, _Metallic, _Glossiness, _Cutoff, _Surface, _Clipping;
+uniform float _GlowIntensity;
 uniform vec4 _EmissionColor;
 uniform vec4 _MainLightDirection, _MainLightColor;
 uniform sampler2D _MainLightShadowMap;
@@ -178,6 +181,7 @@ void main() {
 #ifdef _EMISSION
     lit += texture(_EmissionMap, v_uv0).rgb * _EmissionColor.rgb;
 #endif
+    lit += _GlowIntensity * (0.5 + 0.5 * base.rgb);
     vec3 shown = mix(_FogColor.rgb, lit, Fog());
     float alpha = _Surface > 0.5 ? base.a : 1.0;
 #ifdef _ALPHAPREMULTIPLY_ON

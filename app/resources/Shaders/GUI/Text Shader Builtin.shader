@@ -1,0 +1,40 @@
+// A font's glyphs in the world: the texture's alpha times the vertex colour and _Color, placed by
+// _MainTex_ST. _IsZTestOn 0 draws over everything; otherwise the depth test holds.
+#shader GUI/Text Shader Builtin
+#queue 3000
+#default _MainTex white
+#default _Color 1 1 1 1
+#default _IsZTestOn 0
+#default _SrcBlend SrcAlpha
+#default _DstBlend OneMinusSrcAlpha
+#default _ZWrite 0
+#default _Cull Off
+#tag RenderType Transparent
+
+#pass
+VARYING vec2 v_uv;
+VARYING vec4 v_color;
+
+#vertex
+uniform vec4 _MainTex_ST;
+uniform vec4 _Color;
+
+void main() {
+    v_uv = a_uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_color = a_color * _Color;
+    gl_Position = _ModelViewProjection * vec4(a_position, 1.0);
+}
+
+#fragment
+uniform sampler2D _MainTex;
+
+uniform float _IsZTestOn;
+
+void DepthTest() {
+    gl_FragDepth = _IsZTestOn < 0.5 ? 0.0 : gl_FragCoord.z;
+}
+
+void main() {
+    o_color = vec4(v_color.rgb, v_color.a * texture(_MainTex, v_uv).a);
+    DepthTest();
+}
