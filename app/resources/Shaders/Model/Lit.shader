@@ -7,7 +7,8 @@
 // `_ALPHAPREMULTIPLY_ON`. `_GlowIntensity` adds a glow of half white and half the base colour, as much as it
 // says, whatever the light. Where the main light casts the shadow map, its light is kept from what the map
 // shows nearer the light: one comparison of depth for hard shadows, the 3 x 3 tent of bilinear comparisons
-// for soft ones, each point first moved a texel and a half off its surface.
+// for soft ones, each point first moved a texel and a half off its surface. Its "Reflection" tag lets a
+// projector shadow draw it.
 #shader Model/Lit
 #keywords _NORMALMAP _ALPHATEST _EMISSION _CLIPPING _ALPHAPREMULTIPLY_ON
 #default _MainTex white
@@ -38,6 +39,7 @@
 #default _FogColor 0.5 0.5 0.5 1
 #default _FogParams 0.01 0 300 0
 #tag RenderType Opaque
+#tag Reflection Shadow
 
 VARYING vec3 v_world;
 VARYING vec3 v_normal;
