@@ -844,6 +844,17 @@ Engine.Audio.SoundResult = {}
 ---@field IntToEnum fun(value: number): Engine.Audio.SoundStopMode
 Engine.Audio.SoundStopMode = {}
 
+---Facts about the machine.
+---@class Engine.BatteryStatus
+---@field Unknown Engine.BatteryStatus
+---@field Charging Engine.BatteryStatus
+---@field Discharging Engine.BatteryStatus
+---@field NotCharging Engine.BatteryStatus
+---@field Full Engine.BatteryStatus
+---@field ToInt fun(self: Engine.BatteryStatus): integer
+---@field IntToEnum fun(value: number): Engine.BatteryStatus
+Engine.BatteryStatus = {}
+
 ---A component with a life cycle.
 ---@class Engine.Behaviour : Engine.Component
 ---@field enabled boolean
@@ -900,6 +911,10 @@ Engine.BoxCollider = {}
 ---@field ScreenPointFromViewport fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
 ---@field RayFromScreenPoint fun(self: Engine.Camera, point: Engine.Vector2): Engine.Ray
 ---@field Render fun(self: Engine.Camera)
+---@field RenderWithShader fun(self: Engine.Camera, shader: Engine.Shader|nil, tag: string)
+---@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader|nil, tag: string)
+---@field ResetReplacementShader fun(self: Engine.Camera)
+---@field replacementShader Engine.Shader read-only
 ---@field orthographic boolean
 ---@field orthographicSize number
 ---@field fieldOfView number
@@ -1168,7 +1183,7 @@ Engine.Color32 = {}
 ---@field saturation Engine.ProfileNumber
 Engine.ColorAdjustments = {}
 
----A list of drawing steps that a render pass records and the render context then runs: temporaries by name, the target, clears, blits, global values, material values between blits and draws of the visible renderers.
+---A list of drawing steps that a render pass records and the render context then runs: temporaries by name, the target, clears, blits, global values, material values between blits, the view and projection, and draws of the visible renderers.
 ---@class Engine.CommandBuffer : Base.Object
 ---@field New fun(name: string): Engine.CommandBuffer
 ---@field Get fun(name: string): Engine.CommandBuffer
@@ -1177,6 +1192,7 @@ Engine.ColorAdjustments = {}
 ---@field GiveBackTemporary fun(self: Engine.CommandBuffer, name: any)
 ---@field SetGlobalFloat fun(self: Engine.CommandBuffer, id: any, value: number)
 ---@field SetGlobalVector fun(self: Engine.CommandBuffer, id: any, value: Engine.Vector4)
+---@field SetViewProjectionMatrices fun(self: Engine.CommandBuffer, view: Engine.Matrix4x4, projection: Engine.Matrix4x4)
 ---@field name string read-only
 ---@field count integer read-only
 ---@overload fun(name: string): Engine.CommandBuffer
@@ -1215,6 +1231,13 @@ Engine.DepthTexture = {}
 ---@field systemMemoryMegabytes integer read-only
 ---@field graphicsName string read-only
 ---@field graphicsMemoryMegabytes integer read-only
+---@field graphicsVendor string read-only
+---@field graphicsVersion string read-only
+---@field graphicsShaderLevel integer read-only
+---@field maxRenderTargets integer read-only
+---@field maxSamples integer read-only
+---@field batteryLevel number read-only
+---@field batteryStatus Engine.BatteryStatus read-only
 ---@field operatingSystem string read-only
 ---@field systemFamily Engine.SystemFamily read-only
 ---@field language Engine.SystemLanguage read-only
@@ -1610,7 +1633,17 @@ Engine.Keyframe = {}
 ---@field range number
 ---@field spotAngle number
 ---@field cullingMask integer
+---@field shadows Engine.LightShadows
 Engine.Light = {}
+
+---Lights for the model shaders.
+---@class Engine.LightShadows
+---@field None Engine.LightShadows
+---@field Hard Engine.LightShadows
+---@field Soft Engine.LightShadows
+---@field ToInt fun(self: Engine.LightShadows): integer
+---@field IntToEnum fun(value: number): Engine.LightShadows
+Engine.LightShadows = {}
 
 ---Lights for the model shaders.
 ---@class Engine.LightType
@@ -1948,6 +1981,16 @@ Engine.Particles.StopBehavior = {}
 ---@field space Engine.Particles.SimulationSpace
 Engine.Particles.VelocityOverLifetimeModule = {}
 
+---How a camera renders.
+---@class Engine.PassInput
+---@field None Engine.PassInput
+---@field Depth Engine.PassInput
+---@field DepthNormals Engine.PassInput
+---@field Shadows Engine.PassInput
+---@field ToInt fun(self: Engine.PassInput): integer
+---@field IntToEnum fun(value: number): Engine.PassInput
+Engine.PassInput = {}
+
 Engine.Phone = {}
 
 ---The phone's store.
@@ -2154,6 +2197,18 @@ Engine.ProfileColor = {}
 ---@field value number
 Engine.ProfileNumber = {}
 
+---Casts its material onto the renderers that a camera draws, from its place along its z axis, as a slide projector would: each draw of a renderer that the projector's box or frustum reaches, and whose layer it does not ignore, is drawn again with the material, in the material's queue.
+---@class Engine.Projector : Engine.Behaviour
+---@field orthographic boolean
+---@field orthographicSize number
+---@field fieldOfView number
+---@field aspectRatio number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field material Engine.Material
+---@field ignoreLayers integer
+Engine.Projector = {}
+
 ---Properties that a script can hold: a renderer's overrides, or the globals.
 ---@class Engine.PropertyBlock : Base.Object
 ---@field SetFloat fun(self: Engine.PropertyBlock, property: any, value: number)
@@ -2285,6 +2340,23 @@ Engine.RenderFormat = {}
 ---@field ToInt fun(self: Engine.RenderMode): integer
 ---@field IntToEnum fun(value: number): Engine.RenderMode
 Engine.RenderMode = {}
+
+---How a camera renders.
+---@class Engine.RenderPassEvent
+---@field BeforeRendering Engine.RenderPassEvent
+---@field BeforePrepasses Engine.RenderPassEvent
+---@field AfterPrepasses Engine.RenderPassEvent
+---@field BeforeOpaques Engine.RenderPassEvent
+---@field AfterOpaques Engine.RenderPassEvent
+---@field AfterSky Engine.RenderPassEvent
+---@field BeforeTransparents Engine.RenderPassEvent
+---@field AfterTransparents Engine.RenderPassEvent
+---@field BeforePostProcessing Engine.RenderPassEvent
+---@field AfterPostProcessing Engine.RenderPassEvent
+---@field AfterRendering Engine.RenderPassEvent
+---@field ToInt fun(self: Engine.RenderPassEvent): integer
+---@field IntToEnum fun(value: number): Engine.RenderPassEvent
+Engine.RenderPassEvent = {}
 
 ---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
 ---@class Engine.RenderSettings
@@ -4359,6 +4431,26 @@ GameEvents = {}
 ---@field Instance GameManager
 ---@field locale string read-only
 GameManager = {}
+
+---The switches through which the scripts change graphics quality while the game runs: HDR, post-processing, the quality level (with its fast-bloom and depth-outline renderers), multisampling, render scale, frame rate, the main light's real shadows and cheap fake shadows under the battle heroes.
+---@class GraphicSettingsHelper : Engine.Behaviour
+---@field SetHDR fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetPostprocess fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetFastBloom fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetDepthOutline fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetQualityLevel fun(self: GraphicSettingsHelper, level: integer)
+---@field SetRealShadow fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetFakeShadow fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetMSAA fun(self: GraphicSettingsHelper, value: integer) value: an exponent of 2
+---@field SetFrameRate fun(self: GraphicSettingsHelper, value: integer)
+---@field SetRenderScale fun(self: GraphicSettingsHelper, scale: number)
+---@field fakeShadowPrefab Engine.SceneObject
+---@field isReady boolean
+---@field cameraHolder Engine.SceneObject
+---@field mainLight Engine.Light
+---@field volume Engine.Volume
+---@field shadowFloor Engine.SceneObject
+GraphicSettingsHelper = {}
 
 Haldric = {}
 
