@@ -1,6 +1,6 @@
 // What the projector shadow draws its target with: a flat grey where the target is, for what carries the
 // tag "Reflection" with the value "Shadow", so that the map is white but for the target's silhouette.
-#shader Projector/Silhouette
+#shader Hidden/ShadowSilhouette
 
 #pass
 #tag Reflection Shadow
