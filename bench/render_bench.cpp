@@ -1,7 +1,10 @@
 #include "bench.h"
 #include "graphics/camera.h"
+#include "graphics/light.h"
 #include "graphics/pipeline/render_context.h"
 #include "graphics/pipeline/volume.h"
+#include "graphics/render_settings.h"
+#include "graphics/render_state.h"
 #include "graphics/renderer.h"
 #include "render/features/depth_normals_feature.h"
 #include "render/features/fast_bloom.h"
@@ -165,6 +168,49 @@ const Suite kSteady("render/steady frame", [] {
     grade->mat = New<Material>(Shader::Require("ImageEffect/ScreenPostProcess"));
     world.Step(5);
     Report("allocations in a steady frame with every effect", AllocationsOf([&] { world.Step(); }), 0);
+});
+
+// A floor of the model shader under 60 upright quads of it, seen from above at a slant, with the sun's soft
+// shadows and without.
+const Suite kShadows("render/shadows", [] {
+    const TestWorld world;
+    const TestScreen screen(kWidth, kHeight);
+    const Ref<Camera> camera = AddCamera("Camera");
+    camera->GetTransform().SetPosition({0, 8, -12});
+    camera->GetTransform().SetEulerAngles({35, 0, 0});
+    const Ref<Material> lit = New<Material>(Shader::Require("Model/Lit"));
+    lit->SetInt(RenderState::kCull, CullMode::Off);
+    const auto add = [&](Vector3 position, Vector3 angles, Vector3 scale) {
+        const Ref<MeshRenderer> quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+        quad->mesh = Mesh::UnitQuad();
+        quad->SetSharedMaterial(lit);
+        quad->GetTransform().SetPosition(position);
+        quad->GetTransform().SetEulerAngles(angles);
+        quad->GetTransform().SetLocalScale(scale);
+    };
+    add({-10, 0, -10}, {90, 0, 0}, {20, 20, 1});
+    for (int index = 0; index < 60; ++index) {
+        add({index % 10 * 2 - 9.0f, 0, index / 10 * 2 - 5.0f}, {0, index * 17.0f, 0}, {0.8f, 1.5f, 1});
+    }
+    const Ref<SceneObject> sunObject = SceneObject::Create("Sun");
+    sunObject->GetTransform().SetEulerAngles({50, -30, 0});
+    const Ref<Light> sun = sunObject->AddComponent<Light>();
+    RenderSettings::SetSun(sun);
+    RenderTexture& target = RenderTexture::OfScreen();
+    const auto frame = [&] {
+        camera->RenderInto(target);
+        Finish(target);
+    };
+    // The lights' values are made once a frame; enabling the sun again has them made anew.
+    const auto casting = [&](LightShadows shadows) {
+        return [&, shadows] {
+            sun->shadows = shadows;
+            sun->SetEnabled(false);
+            sun->SetEnabled(true);
+        };
+    };
+    Report("the sun's soft shadows, to a frame without",
+           RatioOfPairs({frame, casting(LightShadows::Soft)}, {frame, casting(LightShadows::None)}), 1.5);
 });
 
 }  // namespace

@@ -240,35 +240,6 @@ AttributionSDK = {}
 ---@field Instance AudioManager read-only
 AudioManager = {}
 
----The parameters of one sampling run.
----@class AutoQARuntimProfilerInitParam : Base.Object
----@field New fun(): AutoQARuntimProfilerInitParam
----@field EVERYFRAME integer
----@field sampleResultsSaveFolderPath string
----@field memorySampleRate integer
----@field meshSampleRate integer
----@field textureSampleRate integer
----@field functionCodeSampleRate integer
----@field fillPssMemoryCost integer
----@overload fun(): AutoQARuntimProfilerInitParam
-AutoQARuntimProfilerInitParam = {}
-
----What QA scripts call: sampling runs of the runtime profiler, what one object costs in textures, meshes and vertices, the last frame's rate and render time, and a few helpers for test scenes.
----@class AutoQARuntimeProfilerInterface : Base.Object
----@field New fun(): AutoQARuntimeProfilerInterface
----@field StartSample fun(param: AutoQARuntimProfilerInitParam|nil)
----@field EndSample fun()
----@field EnterResourceTestScene fun()
----@field GetRelativeTextureMemoryCost fun(obj: Engine.SceneObject|nil): string
----@field GetRelativeMeshMemoryCost fun(obj: Engine.SceneObject|nil): string
----@field GetRelativeMeshVertexCount fun(obj: Engine.SceneObject|nil): string
----@field GetRenderMs fun(): number
----@field GetSampleFPS fun(): number
----@field ClearAssetBundleCache fun()
----@field WriteLog fun(path: string, content: string)
----@overload fun(): AutoQARuntimeProfilerInterface
-AutoQARuntimeProfilerInterface = {}
-
 Base = {}
 
 ---Collections that C++ and scripts share: a change made by either is seen by both.
@@ -402,14 +373,6 @@ CChatMsg = {}
 ---@field ReadFile fun(userID: integer): Base.Collections.List_CChatMsg
 ---@field WriteFile fun(userID: integer, msg: CChatMsg)
 CChatMsgStorage = {}
-
----Shows a card's skeletal animation through a camera of its own into a 512 x 512 texture, for the card's face to draw.
----@class CardCoreSkeleton : Engine.Behaviour
----@field Show fun(self: CardCoreSkeleton)
----@field Hide fun(self: CardCoreSkeleton)
----@field Camera Engine.Camera
----@field CoreRenderTexture Engine.RenderTexture read-only
-CardCoreSkeleton = {}
 
 ---Tints every renderer on its object and below by one colour, over the colour that each had at the start.
 ---@class ColorGroup : Engine.Behaviour
@@ -816,7 +779,6 @@ Engine.AnimatorUpdateMode = {}
 ---@class Engine.Application
 ---@field platform Engine.RuntimePlatform read-only
 ---@field isEditor boolean read-only
----@field isDevelopmentBuild boolean read-only
 ---@field isFocused boolean read-only
 ---@field reachability Engine.NetworkReachability read-only
 ---@field dataPath string read-only
@@ -882,6 +844,17 @@ Engine.Audio.SoundResult = {}
 ---@field IntToEnum fun(value: number): Engine.Audio.SoundStopMode
 Engine.Audio.SoundStopMode = {}
 
+---Facts about the machine.
+---@class Engine.BatteryStatus
+---@field Unknown Engine.BatteryStatus
+---@field Charging Engine.BatteryStatus
+---@field Discharging Engine.BatteryStatus
+---@field NotCharging Engine.BatteryStatus
+---@field Full Engine.BatteryStatus
+---@field ToInt fun(self: Engine.BatteryStatus): integer
+---@field IntToEnum fun(value: number): Engine.BatteryStatus
+Engine.BatteryStatus = {}
+
 ---A component with a life cycle.
 ---@class Engine.Behaviour : Engine.Component
 ---@field enabled boolean
@@ -938,6 +911,10 @@ Engine.BoxCollider = {}
 ---@field ScreenPointFromViewport fun(self: Engine.Camera, point: Engine.Vector3): Engine.Vector3
 ---@field RayFromScreenPoint fun(self: Engine.Camera, point: Engine.Vector2): Engine.Ray
 ---@field Render fun(self: Engine.Camera)
+---@field RenderWithShader fun(self: Engine.Camera, shader: Engine.Shader|nil, tag: string)
+---@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader|nil, tag: string)
+---@field ResetReplacementShader fun(self: Engine.Camera)
+---@field replacementShader Engine.Shader read-only
 ---@field orthographic boolean
 ---@field orthographicSize number
 ---@field fieldOfView number
@@ -1206,7 +1183,7 @@ Engine.Color32 = {}
 ---@field saturation Engine.ProfileNumber
 Engine.ColorAdjustments = {}
 
----A list of drawing steps that a render pass records and the render context then runs: temporaries by name, the target, clears, blits, global values, material values between blits and draws of the visible renderers.
+---A list of drawing steps that a render pass records and the render context then runs: temporaries by name, the target, clears, blits, global values, material values between blits, the view and projection, and draws of the visible renderers.
 ---@class Engine.CommandBuffer : Base.Object
 ---@field New fun(name: string): Engine.CommandBuffer
 ---@field Get fun(name: string): Engine.CommandBuffer
@@ -1215,6 +1192,7 @@ Engine.ColorAdjustments = {}
 ---@field GiveBackTemporary fun(self: Engine.CommandBuffer, name: any)
 ---@field SetGlobalFloat fun(self: Engine.CommandBuffer, id: any, value: number)
 ---@field SetGlobalVector fun(self: Engine.CommandBuffer, id: any, value: Engine.Vector4)
+---@field SetViewProjectionMatrices fun(self: Engine.CommandBuffer, view: Engine.Matrix4x4, projection: Engine.Matrix4x4)
 ---@field name string read-only
 ---@field count integer read-only
 ---@overload fun(name: string): Engine.CommandBuffer
@@ -1253,6 +1231,13 @@ Engine.DepthTexture = {}
 ---@field systemMemoryMegabytes integer read-only
 ---@field graphicsName string read-only
 ---@field graphicsMemoryMegabytes integer read-only
+---@field graphicsVendor string read-only
+---@field graphicsVersion string read-only
+---@field graphicsShaderLevel integer read-only
+---@field maxRenderTargets integer read-only
+---@field maxSamples integer read-only
+---@field batteryLevel number read-only
+---@field batteryStatus Engine.BatteryStatus read-only
 ---@field operatingSystem string read-only
 ---@field systemFamily Engine.SystemFamily read-only
 ---@field language Engine.SystemLanguage read-only
@@ -1648,7 +1633,17 @@ Engine.Keyframe = {}
 ---@field range number
 ---@field spotAngle number
 ---@field cullingMask integer
+---@field shadows Engine.LightShadows
 Engine.Light = {}
+
+---Lights for the model shaders.
+---@class Engine.LightShadows
+---@field None Engine.LightShadows
+---@field Hard Engine.LightShadows
+---@field Soft Engine.LightShadows
+---@field ToInt fun(self: Engine.LightShadows): integer
+---@field IntToEnum fun(value: number): Engine.LightShadows
+Engine.LightShadows = {}
 
 ---Lights for the model shaders.
 ---@class Engine.LightType
@@ -1986,6 +1981,16 @@ Engine.Particles.StopBehavior = {}
 ---@field space Engine.Particles.SimulationSpace
 Engine.Particles.VelocityOverLifetimeModule = {}
 
+---How a camera renders.
+---@class Engine.PassInput
+---@field None Engine.PassInput
+---@field Depth Engine.PassInput
+---@field DepthNormals Engine.PassInput
+---@field Shadows Engine.PassInput
+---@field ToInt fun(self: Engine.PassInput): integer
+---@field IntToEnum fun(value: number): Engine.PassInput
+Engine.PassInput = {}
+
 Engine.Phone = {}
 
 ---The phone's store.
@@ -2078,11 +2083,6 @@ Engine.Phone.StoreProduct = {}
 ---@field DefaultRaycastLayers integer
 ---@field AllLayers integer
 Engine.Physics = {}
-
----The settings of 2D physics.
----@class Engine.Physics2D
----@field gravity Engine.Vector2
-Engine.Physics2D = {}
 
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
@@ -2196,6 +2196,18 @@ Engine.ProfileColor = {}
 ---@field overrides boolean
 ---@field value number
 Engine.ProfileNumber = {}
+
+---Casts its material onto the renderers that a camera draws, from its place along its z axis, as a slide projector would: each draw of a renderer that the projector's box or frustum reaches, and whose layer it does not ignore, is drawn again with the material, in the material's queue.
+---@class Engine.Projector : Engine.Behaviour
+---@field orthographic boolean
+---@field orthographicSize number
+---@field fieldOfView number
+---@field aspectRatio number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field material Engine.Material
+---@field ignoreLayers integer
+Engine.Projector = {}
 
 ---Properties that a script can hold: a renderer's overrides, or the globals.
 ---@class Engine.PropertyBlock : Base.Object
@@ -2328,6 +2340,23 @@ Engine.RenderFormat = {}
 ---@field ToInt fun(self: Engine.RenderMode): integer
 ---@field IntToEnum fun(value: number): Engine.RenderMode
 Engine.RenderMode = {}
+
+---How a camera renders.
+---@class Engine.RenderPassEvent
+---@field BeforeRendering Engine.RenderPassEvent
+---@field BeforePrepasses Engine.RenderPassEvent
+---@field AfterPrepasses Engine.RenderPassEvent
+---@field BeforeOpaques Engine.RenderPassEvent
+---@field AfterOpaques Engine.RenderPassEvent
+---@field AfterSky Engine.RenderPassEvent
+---@field BeforeTransparents Engine.RenderPassEvent
+---@field AfterTransparents Engine.RenderPassEvent
+---@field BeforePostProcessing Engine.RenderPassEvent
+---@field AfterPostProcessing Engine.RenderPassEvent
+---@field AfterRendering Engine.RenderPassEvent
+---@field ToInt fun(self: Engine.RenderPassEvent): integer
+---@field IntToEnum fun(value: number): Engine.RenderPassEvent
+Engine.RenderPassEvent = {}
 
 ---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
 ---@class Engine.RenderSettings
@@ -2490,7 +2519,6 @@ Engine.Screen = {}
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
----@field textureProperties Base.Array_string read-only
 Engine.Shader = {}
 
 Engine.Skeleton = {}
@@ -3519,12 +3547,6 @@ Engine.UI.RebuildStep = {}
 ---@class Engine.UI.RectMask : Engine.UI.Widget
 Engine.UI.RectMask = {}
 
----Three companions of a scroll view that decide where its content stands.
----@class Engine.UI.ScrollRectHelper : Engine.UI.Widget
----@field MoveTo fun(self: Engine.UI.ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
----@field indicatorBottom Engine.SceneObject
-Engine.UI.ScrollRectHelper = {}
-
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
 ---@class Engine.UI.ScrollView : Engine.UI.Widget
 ---@field StopMovement fun(self: Engine.UI.ScrollView)
@@ -4010,22 +4032,6 @@ EventDispatcher = {}
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
 
----Files, folders and the system clipboard for tool scripts, and a component that counts the vertices and triangles of a test model.
----@class FileDialogUtil : Base.Object
----@field New fun(): FileDialogUtil
----@field openReadMVGDialog fun(finishCallBack: Base.Action_string|nil)
----@field openWriteMVGDialog fun(finishCallBack: Base.Action_string|nil, formatEnum: integer)
----@field openReadLuaFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field ReadFile fun(fileName: string): string
----@field WriteFile fun(fileName: string|nil, data: string)
----@field GetDirectoryFilesStr fun(path: string): string|nil
----@field GetDirectoryFoldersStr fun(path: string): string|nil
----@field CreateFolder fun(path: string)
----@overload fun(): FileDialogUtil
-FileDialogUtil = {}
-
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
 ---@field IsFileExists fun(filePath: string): boolean
@@ -4195,33 +4201,6 @@ GameApp.DataBinder.ValueType = {}
 ---@field value any
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
-
-GameApp.Emitter = {}
-
----Shoots pooled UI objects out from its centre in random directions, a few a second for a while; each goes back to its pool once its life is over.
----@class GameApp.Emitter.CustomEmitter : Engine.Behaviour
----@field StartEmit fun(self: GameApp.Emitter.CustomEmitter)
----@field PauseEmit fun(self: GameApp.Emitter.CustomEmitter)
----@field StopEmit fun(self: GameApp.Emitter.CustomEmitter)
----@field emitType GameApp.Emitter.EmitType
----@field playOnAwake boolean
----@field duration number
----@field life number
----@field generateSpeed number
----@field speed number
----@field isReverse boolean
----@field innerRadius number
----@field outterRadius number
----@field emitObjects Base.Array_Engine_SceneObject
----@field onEmitGameObject Base.Action_Engine_SceneObject
-GameApp.Emitter.CustomEmitter = {}
-
----Shoots pooled UI objects out from its centre in random directions, a few a second for a while; each goes back to its pool once its life is over.
----@class GameApp.Emitter.EmitType
----@field UI GameApp.Emitter.EmitType
----@field ToInt fun(self: GameApp.Emitter.EmitType): integer
----@field IntToEnum fun(value: number): GameApp.Emitter.EmitType
-GameApp.Emitter.EmitType = {}
 
 GameApp.EmojiText = {}
 
@@ -4453,19 +4432,25 @@ GameEvents = {}
 ---@field locale string read-only
 GameManager = {}
 
----The reward drop of the reward screens: gold, experience and stone items land around a point, each turned at random and playing one of the drop animations.
----@class GoldExpController : Engine.Behaviour
----@field Spawn fun(self: GoldExpController, pos: Engine.Vector3, num1: integer, num2: integer, num3: integer)
----@field StartFly fun(self: GoldExpController)
----@field maxDelayFlyTime number
----@field maxFlyTime number
----@field minFlyTime number
----@field goldItem ResourceItem
----@field expItem ResourceItem
----@field stoneItem ResourceItem
----@field isTesting boolean
----@field testSpawnNum integer
-GoldExpController = {}
+---The switches through which the scripts change graphics quality while the game runs: HDR, post-processing, the quality level (with its fast-bloom and depth-outline renderers), multisampling, render scale, frame rate, the main light's real shadows and cheap fake shadows under the battle heroes.
+---@class GraphicSettingsHelper : Engine.Behaviour
+---@field SetHDR fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetPostprocess fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetFastBloom fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetDepthOutline fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetQualityLevel fun(self: GraphicSettingsHelper, level: integer)
+---@field SetRealShadow fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetFakeShadow fun(self: GraphicSettingsHelper, isOn: boolean)
+---@field SetMSAA fun(self: GraphicSettingsHelper, value: integer) value: an exponent of 2
+---@field SetFrameRate fun(self: GraphicSettingsHelper, value: integer)
+---@field SetRenderScale fun(self: GraphicSettingsHelper, scale: number)
+---@field fakeShadowPrefab Engine.SceneObject
+---@field isReady boolean
+---@field cameraHolder Engine.SceneObject
+---@field mainLight Engine.Light
+---@field volume Engine.Volume
+---@field shadowFloor Engine.SceneObject
+GraphicSettingsHelper = {}
 
 Haldric = {}
 
@@ -4742,17 +4727,6 @@ LuaTimer = {}
 ---@class Manager : Engine.Behaviour
 Manager = {}
 
----Turns the object about an axis through the point while it closes in on it, as the curve's progress goes from 0 to 1 over `Duration` seconds; at progress 1 it stands on the point, `Angle` degrees round.
----@class ModelBlackHoleSpiralRotation : Engine.Behaviour
----@field StartMove fun(self: ModelBlackHoleSpiralRotation)
----@field RotationPoint Engine.Vector3
----@field OriginalPos Engine.Vector3
----@field Cure Engine.AnimationCurve
----@field Angle number
----@field Duration number
----@field bStart boolean
-ModelBlackHoleSpiralRotation = {}
-
 ---The base of the components that put a model's own shader values on its renderers.
 ---@class ModelRenderComponent : Engine.Behaviour
 ---@field Init fun(self: ModelRenderComponent)
@@ -4960,16 +4934,6 @@ ResBackgroundUpdater = {}
 ---@field LoadSheetSprites fun(self: ResManager, atlasName: string, spritePath: string): Base.Array_Engine_Sprite
 ResManager = {}
 
----One kind of reward: its template, how many of it a drop may hold, and where its counter stands on the screen.
----@class ResourceItem
----@field id integer
----@field prefab Engine.SceneObject
----@field minNum integer
----@field maxNum integer
----@field targetPos Engine.Vector2
----@field icon Engine.Transform
-ResourceItem = {}
-
 ---Rewarded videos.
 ---@class RewardedAdsSDK : Engine.Behaviour
 ---@field isRewardedVideoAvailable fun(self: RewardedAdsSDK): boolean
@@ -5047,14 +5011,6 @@ ScollRectBender3DEffect_Base = {}
 ---The centre card flies out to the marker; the scripts hear "add".
 ---@class ScollRectBender3DEffect_RemoveCenterCountNotChange : ScollRectBender3DEffect_Base
 ScollRectBender3DEffect_RemoveCenterCountNotChange = {}
-
----Draws attention to one point of the scene: a full-screen UI image whose material draws a ring around the point's place on the screen, faded in and out in unscaled time, and a short-lived copy of an effect template at the same place.
----@class ScreenFocusVFX : Engine.Behaviour
----@field ShowFocusEffect fun(self: ScreenFocusVFX, targetPos: Engine.Vector3)
----@field HideFocusEffect fun(self: ScreenFocusVFX)
----@field fadeInTime number
----@field fadeOutTime number
-ScreenFocusVFX = {}
 
 Script = {}
 
@@ -5210,6 +5166,12 @@ ScrollRectBender3DSlot = {}
 ---@field Expanded boolean read-only
 ScrollRectExpander = {}
 
+---Three companions of a scroll view that decide where its content stands.
+---@class ScrollRectHelper : Engine.UI.Widget
+---@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
+---@field indicatorBottom Engine.SceneObject
+ScrollRectHelper = {}
+
 ShaderEnums = {}
 
 ---The UI shader property controllers: the UI twins of the model controllers.
@@ -5243,14 +5205,6 @@ SocialLoginSDK = {}
 ---@field ToInt fun(self: SoloEvent): integer
 ---@field IntToEnum fun(value: number): SoloEvent
 SoloEvent = {}
-
----The clipboard plug-in of the phone.
----@class SystemClipboard : Base.Object
----@field New fun(): SystemClipboard
----@field SetText fun(text: string)
----@field GetText fun(): string
----@overload fun(): SystemClipboard
-SystemClipboard = {}
 
 Tamsel = {}
 
@@ -5506,18 +5460,6 @@ ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
 
----Still pictures of what lies behind a screen, shown in the raw image of the screen's object: the main and UI cameras rendered once into the shared UI target and blurred (UIBackgroundBlur), up to four cameras into a target of its own, blurred if it likes and greyed (UIBackgroundBluFixed), or into the shared target plainly and greyed (UISnapShot).
----@class UIBackgroundBlur : Engine.Behaviour
----@field interpolation number
----@field iterations integer
----@field enableSceneUICamera boolean
----@field enableCharacterCamera boolean
----@field enableMainCamera boolean
----@field enableUICamera boolean
----@field UICamera Engine.Camera read-only
----@field MainCamera Engine.Camera read-only
-UIBackgroundBlur = {}
-
 ---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
 ---@class UITypewriter : Engine.Behaviour
 ---@field StartWriter fun(self: UITypewriter, totalString: string|nil)
@@ -5655,57 +5597,6 @@ VornDrag.DragType = {}
 ---@field OnDropAction Base.Action_string_string
 ---@field Type string
 VornDrop = {}
-
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
----@class VornImage : Engine.UI.Image
----@field SetColor fun(self: VornImage, colors: Base.Array_Engine_Color)
----@field SetColorA fun(self: VornImage, color: Engine.Color)
----@field SetColorB fun(self: VornImage, color: Engine.Color)
----@field SetColorC fun(self: VornImage, color: Engine.Color)
----@field GetMaterialProps fun(self: VornImage)
----@field UpdateMaterialProps fun(self: VornImage)
----@field SetNativeSize fun(self: VornImage)
----@field Update fun(self: VornImage)
----@field ResetColorGradientParams fun(self: VornImage)
----@field alphaRaycast boolean
----@field selectedEffectIdx number
----@field enableOverlayTexture boolean
----@field _Color Engine.Color
----@field enableAnimation boolean
----@field clip boolean
----@field antiAliasing boolean
----@field antiAliasingSize number
----@field blurInside boolean
----@field flipDirection VornImage.FlipDirection
----@field gradientMode VornImage.ImageGradientMode
-VornImage = {}
-
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
----@class VornImage.FlipDirection
----@field None VornImage.FlipDirection
----@field Horziontal VornImage.FlipDirection
----@field Vertical VornImage.FlipDirection
----@field FourCorner VornImage.FlipDirection
----@field HorizontalNotCopy VornImage.FlipDirection
----@field VerticalNotCopy VornImage.FlipDirection
----@field DiagonalNotCopy VornImage.FlipDirection
----@field ToInt fun(self: VornImage.FlipDirection): integer
----@field IntToEnum fun(value: number): VornImage.FlipDirection
-VornImage.FlipDirection = {}
-
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
----@class VornImage.ImageGradientMode
----@field None VornImage.ImageGradientMode
----@field HorziontalHalf VornImage.ImageGradientMode
----@field VerticalHalf VornImage.ImageGradientMode
----@field HorziontalFull VornImage.ImageGradientMode
----@field VerticalFull VornImage.ImageGradientMode
----@field HorziontalThreeSegement VornImage.ImageGradientMode
----@field VerticalThreeSegement VornImage.ImageGradientMode
----@field OnlyFlipPart VornImage.ImageGradientMode
----@field ToInt fun(self: VornImage.ImageGradientMode): integer
----@field IntToEnum fun(value: number): VornImage.ImageGradientMode
-VornImage.ImageGradientMode = {}
 
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings

@@ -148,7 +148,22 @@ void Camera::Render() {
 
 void Camera::RenderInto(RenderTexture& target) {
     const auto measured = kRenderMarker.Measure();
-    RenderPipeline::Render(*this, target, m_queue);
+    RenderPipeline::Render(*this, target, m_queue, m_replacementShader ? &m_replacement : nullptr);
+}
+
+void Camera::RenderWithShader(const Ref<Shader>& shader, std::string_view tag) {
+    if (!shader) throw Error("Camera.RenderWithShader needs a shader");
+    if (s_bringUpToDate) s_bringUpToDate();
+    const auto measured = kRenderMarker.Measure();
+    // The shader is held for the render, whatever its hooks drop.
+    const Ref<Shader> held = shader;
+    const Replacement once{held.Get(), std::string(tag)};
+    RenderPipeline::Render(*this, targetTexture ? *targetTexture : RenderTexture::OfScreen(), m_queue, &once);
+}
+
+void Camera::SetReplacementShader(const Ref<Shader>& shader, std::string_view tag) {
+    m_replacementShader = shader;
+    m_replacement = {shader.Get(), shader ? std::string(tag) : std::string()};
 }
 
 // Its shader finds the direction of each pixel from the view.
@@ -193,6 +208,10 @@ void Camera::Describe(Class<Camera, Behaviour>& type) {
         .Method("ScreenPointFromViewport", &Camera::ScreenPointFromViewport, Names("point"))
         .Method("RayFromScreenPoint", &Camera::RayFromScreenPoint, Names("point"))
         .Method("Render", &Camera::Render)
+        .Method("RenderWithShader", &Camera::RenderWithShader, Names("shader", "tag"))
+        .Method("SetReplacementShader", &Camera::SetReplacementShader, Names("shader", "tag"))
+        .Method("ResetReplacementShader", &Camera::ResetReplacementShader)
+        .Property("replacementShader", &Camera::ReplacementShader)
         .Field("orthographic", &Camera::orthographic, Stored)
         .Property(
             "orthographicSize", [](const Camera& camera) { return camera.orthographicSize; },

@@ -50,12 +50,19 @@ public:
     // The sky of the render settings, over the whole view at the far plane, as a Skybox clear draws it.
     void DrawSky(const RenderView& view) const;
 
-    // Draws now, whether it is enabled or not, once what it draws is brought up to date. A target without
-    // depth is still drawn with the depth test.
+    // Draws now, whether it is enabled or not, with its replacement shader if it has one, once what it draws is
+    // brought up to date. A target without depth is still drawn with the depth test.
     void Render();
     // What Render brings up to date first: set by the layers above, which draw through the cameras.
     static inline void (*s_bringUpToDate)() = nullptr;
     void RenderInto(RenderTexture& target);
+    // Draws now with that shader in place of its renderers' own, chosen by the tag (see Replacement).
+    // Throws without a shader.
+    void RenderWithShader(const Ref<Shader>& shader, std::string_view tag);
+    // Draws with that shader in place of its renderers' own from now on; none draws with their own again.
+    void SetReplacementShader(const Ref<Shader>& shader, std::string_view tag);
+    void ResetReplacementShader() { SetReplacementShader(nullptr, {}); }
+    const Ref<Shader>& ReplacementShader() const { return m_replacementShader; }
 
     static void Describe(Class<Camera, Behaviour>& type);
 
@@ -85,6 +92,8 @@ private:
     void OnDisable() override;
 
     DrawQueue m_queue;
+    Ref<Shader> m_replacementShader;
+    Replacement m_replacement;
     bool m_awake = false;  // till then, its planes are filled one by one and may meet on the way
 };
 

@@ -260,7 +260,7 @@ RenderView RenderView::Flat(RenderTexture& target, Vector2 size) {
 }
 
 bool Graphics::Draw(const RenderView& view, const DrawCall& call) {
-    Shader* shader = call.material->GetShader().Get();
+    Shader* shader = call.shader ? call.shader : call.material->GetShader().Get();
     if (!shader) return true;
     const bool all = call.pass == DrawCall::kAllPasses;
     if (!all && (call.pass < 0 || call.pass >= shader->PassCount())) {

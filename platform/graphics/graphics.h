@@ -26,6 +26,8 @@ struct DrawCall {
 
     Mesh* mesh;
     const Material* material;
+    // Draws instead of the material's shader, with the material's values.
+    Shader* shader = nullptr;
     Matrix4x4 model;
     IndexRange indices;
     int pass = kAllPasses;
@@ -41,6 +43,7 @@ public:
     Graphics() = delete;
 
     // Throws for a pass that the shader lacks. False when a pass drew nothing, since it does not compile.
+    // The shader is the call's, else its material's.
     static bool Draw(const RenderView& view, const DrawCall& call);
     // The viewport's depth and stencil, and its colour when one is given.
     static void Clear(const RenderView& view, std::optional<Color> color);

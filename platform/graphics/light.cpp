@@ -34,6 +34,7 @@ Vector4 With(Vector3 vector, float w) {
 }
 
 const PropertyId kMainDirection("_MainLightDirection"), kMainColor("_MainLightColor");
+const PropertyId kMainShadow("_MainLightShadowParams");
 
 Vector4 Strength(const Light& light, float kind) {
     return {light.color.r * light.intensity, light.color.g * light.intensity, light.color.b * light.intensity,
@@ -76,6 +77,9 @@ void Build(ShaderProperties& values, int layer) {
         values.SetVector(kMainDirection, {0, 1, 0, 0});
         values.SetVector(kMainColor, {0, 0, 0, 0});
     }
+    const bool shadowed = main && main == Light::ShadowCaster();
+    values.SetVector(kMainShadow,
+                     {shadowed ? 1.0f : 0, shadowed && main->shadows == LightShadows::Soft ? 1.0f : 0});
     const LightIds& ids = Global<LightIds>();
     for (int index = 0; index < Light::kMaxAdditional; ++index) {
         const Light* light = index < std::ssize(others) ? others[index] : nullptr;
@@ -101,6 +105,22 @@ const ShaderProperties& Light::ValuesFor(int layer) {
         Build(lights.byLayer[layer], layer);
     }
     return lights.byLayer[layer];
+}
+
+Light* Light::ShadowCaster() {
+    const Ref<Light> sun = RenderSettings::Sun();
+    Light* main = sun && sun->IsActiveAndEnabled() ? sun.Get() : nullptr;
+    if (!main) {
+        for (Light* light : Global<struct Lights>().enabled) {
+            if (light->type == LightType::Directional && light->intensity > 0 &&
+                (!main || Brightness(*light) > Brightness(*main))) {
+                main = light;
+            }
+        }
+    }
+    const bool casts = main && main->type == LightType::Directional && main->intensity > 0 &&
+                       main->shadows != LightShadows::None;
+    return casts ? main : nullptr;
 }
 
 void Light::OnEnable() {
@@ -129,12 +149,16 @@ void Light::Describe(Class<Light, Behaviour>& type) {
         .Field("intensity", &Light::intensity, Stored)
         .Field("range", &Light::range, Stored)
         .Field("spotAngle", &Light::spotAngle, Stored)
-        .Field("cullingMask", &Light::cullingMask, Stored);
+        .Field("cullingMask", &Light::cullingMask, Stored)
+        .Field("shadows", &Light::shadows, Stored);
 }
 
 const DescribedEnum<LightType> kLightType("Engine.LightType", {{"Spot", LightType::Spot},
                                                                {"Directional", LightType::Directional},
                                                                {"Point", LightType::Point}});
+const DescribedEnum<LightShadows> kLightShadows("Engine.LightShadows", {{"None", LightShadows::None},
+                                                                        {"Hard", LightShadows::Hard},
+                                                                        {"Soft", LightShadows::Soft}});
 const Described<Light> kLight("Engine.Light");
 
 }  // namespace vorn

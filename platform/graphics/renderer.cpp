@@ -78,7 +78,7 @@ void Renderer::Enqueue(DrawQueue& queue) {
     const ShaderProperties& lights = Light::ValuesFor(GetSceneObject().Layer());
     for (const Ref<Material>& material : m_materials) {
         if (!material) continue;
-        queue.Add({sortingLayer, sortingOrder, material->RenderQueue(), distance},
+        queue.Add({sortingLayer, sortingOrder, material->RenderQueue(), distance, GetSceneObject().Layer()},
                   {.mesh = mesh,
                    .material = material.Get(),
                    .model = toWorld,

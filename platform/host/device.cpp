@@ -62,6 +62,13 @@ std::string HardwareFact(const char* path, std::string_view label) {
     return SystemNames().machine;
 }
 
+std::string FirstLine(const char* path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    return line;
+}
+
 std::string_view DriverText(GLenum name) {
     Surface::Current();
     return reinterpret_cast<const char*>(glGetString(name));
@@ -119,6 +126,51 @@ int Device::GraphicsMemoryMegabytes() {
     return kilobytes / 1024;
 }
 
+std::string Device::GraphicsVendor() {
+    return std::string(DriverText(GL_VENDOR));
+}
+
+std::string Device::GraphicsVersion() {
+    return std::string(DriverText(GL_VERSION));
+}
+
+int Device::GraphicsShaderLevel() {
+    DriverText(GL_VERSION);
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major * 10 + minor;
+}
+
+int Device::MaxRenderTargets() {
+    DriverText(GL_VERSION);
+    GLint targets = 0;
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &targets);
+    return targets;
+}
+
+int Device::MaxSamples() {
+    DriverText(GL_VERSION);
+    GLint samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    return samples;
+}
+
+// The first battery that the system lists.
+float Device::BatteryLevel() {
+    const std::optional<int> percent = ParseNumber<int>(FirstLine("/sys/class/power_supply/BAT0/capacity"));
+    return percent ? std::clamp(*percent, 0, 100) / 100.0f : -1;
+}
+
+BatteryStatus Device::GetBatteryStatus() {
+    const std::string status(Trim(FirstLine("/sys/class/power_supply/BAT0/status")));
+    if (status == "Charging") return BatteryStatus::Charging;
+    if (status == "Discharging") return BatteryStatus::Discharging;
+    if (status == "Not charging") return BatteryStatus::NotCharging;
+    if (status == "Full") return BatteryStatus::Full;
+    return BatteryStatus::Unknown;
+}
+
 std::string Device::OperatingSystem() {
     const utsname names = SystemNames();
     return fmt::format("{} {}", names.sysname, names.release);
@@ -152,12 +204,25 @@ void Device::Describe(Class<Device>& type) {
         .Variable("systemMemoryMegabytes", &SystemMemoryMegabytes)
         .Variable("graphicsName", &GraphicsName)
         .Variable("graphicsMemoryMegabytes", &GraphicsMemoryMegabytes)
+        .Variable("graphicsVendor", &GraphicsVendor)
+        .Variable("graphicsVersion", &GraphicsVersion)
+        .Variable("graphicsShaderLevel", &GraphicsShaderLevel)
+        .Variable("maxRenderTargets", &MaxRenderTargets)
+        .Variable("maxSamples", &MaxSamples)
+        .Variable("batteryLevel", &BatteryLevel)
+        .Variable("batteryStatus", &GetBatteryStatus)
         .Variable("operatingSystem", &OperatingSystem)
         .Variable("systemFamily", &Family)
         .Variable("language", &Language);
 }
 
 const Described<Device> kDevice("Engine.Device");
+const DescribedEnum<BatteryStatus> kBatteryStatus("Engine.BatteryStatus",
+                                                  {{"Unknown", BatteryStatus::Unknown},
+                                                   {"Charging", BatteryStatus::Charging},
+                                                   {"Discharging", BatteryStatus::Discharging},
+                                                   {"NotCharging", BatteryStatus::NotCharging},
+                                                   {"Full", BatteryStatus::Full}});
 const DescribedEnum<DeviceType> kDeviceType("Engine.DeviceType", {{"Unknown", DeviceType::Unknown},
                                                                   {"Handheld", DeviceType::Handheld},
                                                                   {"Console", DeviceType::Console},

@@ -8,6 +8,7 @@
 namespace vorn {
 
 enum class DeviceType { Unknown, Handheld, Console, Desktop };
+enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
 enum class SystemFamily { Other, MacOSX, Windows, Linux };
 enum class SystemLanguage {
     Unknown,
@@ -45,6 +46,18 @@ public:
     // These two open the drawing surface.
     static std::string GraphicsName();
     static int GraphicsMemoryMegabytes();
+    static std::string GraphicsVendor();
+    // The driver's version text.
+    static std::string GraphicsVersion();
+    // Ten times the major version of the drawing interface, plus the minor: 32 for 3.2.
+    static int GraphicsShaderLevel();
+    // How many colour targets a draw can write at once, and the most samples a target can have.
+    static int MaxRenderTargets();
+    static int MaxSamples();
+
+    // From 0 to 1, or -1 where the machine has no battery that it reports.
+    static float BatteryLevel();
+    static BatteryStatus GetBatteryStatus();
 
     static std::string OperatingSystem();
     static SystemFamily Family();

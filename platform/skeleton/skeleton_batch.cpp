@@ -94,11 +94,12 @@ void SkeletonBatch::Enqueue(DrawQueue& queue) {
         if (!camera->Sees(group.layer)) continue;
         const float distance =
             Dot(group.center - camera->GetTransform().Position(), camera->GetTransform().Forward());
-        queue.Add({group.sortingLayer, group.sortingOrder, group.material->RenderQueue(), distance},
-                  {.mesh = group.mesh.Get(),
-                   .material = group.material,
-                   .model = {},
-                   .overrides = &group.overrides});
+        queue.Add(
+            {group.sortingLayer, group.sortingOrder, group.material->RenderQueue(), distance, group.layer},
+            {.mesh = group.mesh.Get(),
+             .material = group.material,
+             .model = {},
+             .overrides = &group.overrides});
     }
 }
 

@@ -36,15 +36,15 @@ std::vector<std::string> s_heard;
 // Inverts the camera's image at its point, through a temporary of its own.
 class InvertPass final : public RenderPass {
 public:
-    explicit InvertPass(int point) { renderPassEvent = point; }
+    explicit InvertPass(RenderPassEvent point) { renderPassEvent = point; }
 
     void Configure(CommandBuffer& commands, const RenderTextureDescriptor& target) override {
         commands.BorrowTemporary("_Inverted", target.width, target.height);
-        s_heard.push_back(fmt::format("configure {}", renderPassEvent));
+        s_heard.push_back(fmt::format("configure {}", static_cast<int>(renderPassEvent)));
     }
 
     void Execute(RenderContext& context, const CameraData&) override {
-        s_heard.push_back(fmt::format("execute {}", renderPassEvent));
+        s_heard.push_back(fmt::format("execute {}", static_cast<int>(renderPassEvent)));
         const Ref<CommandBuffer> commands = CommandBuffer::Get("Invert");
         commands->Blit(TargetName(), PropertyId("_Inverted"), material);
         commands->Blit(PropertyId("_Inverted"), TargetName());
@@ -54,7 +54,7 @@ public:
 
     void FrameCleanup(CommandBuffer& commands) override {
         commands.GiveBackTemporary("_Inverted");
-        s_heard.push_back(fmt::format("clean up {}", renderPassEvent));
+        s_heard.push_back(fmt::format("clean up {}", static_cast<int>(renderPassEvent)));
     }
 
     Ref<Material> material = New<Material>(*New<Shader>(kInvert));
@@ -67,7 +67,7 @@ struct InvertSettings {
     }
     bool operator==(const InvertSettings&) const = default;
 
-    int point = RenderPassEvent::kAfterTransparents;
+    RenderPassEvent point = RenderPassEvent::AfterTransparents;
     std::string cameraName;
 };
 
@@ -135,7 +135,7 @@ constexpr std::string_view kBroken = "#shader Test/Broken\n#pass\n#fragment\nvoi
 class ShrinkAndBackPass final : public RenderPass {
 public:
     explicit ShrinkAndBackPass(Ref<Material> material) : m_material(std::move(material)) {
-        renderPassEvent = RenderPassEvent::kBeforePostProcessing;
+        renderPassEvent = RenderPassEvent::BeforePostProcessing;
     }
 
     void Configure(CommandBuffer& commands, const RenderTextureDescriptor& target) override {
@@ -196,7 +196,7 @@ protected:
         QualitySettings::RenderPipeline()->renderer = renderer;
     }
 
-    Ref<InvertFeature> AddFeature(int point, std::string cameraName = "") {
+    Ref<InvertFeature> AddFeature(RenderPassEvent point, std::string cameraName = "") {
         const Ref<InvertFeature> feature = New<InvertFeature>();
         feature->settings = {point, std::move(cameraName)};
         std::vector<Ref<RendererFeature>> features = renderer->Features();
@@ -217,7 +217,7 @@ MATCHER_P(Shows, color, "") {
 
 TEST_F(Pipeline, PassesRunAtTheirPointsAndGiveTemporariesBack) {
     AddQuad({0, 0, 50, 100}, kRed);
-    AddFeature(RenderPassEvent::kAfterTransparents);
+    AddFeature(RenderPassEvent::AfterTransparents);
     world.Step();
     EXPECT_THAT(screen.Pixel(25, 50), Shows(Color{0, 1, 1, 1}));
     EXPECT_THAT(screen.Pixel(75, 50), Shows(kWhite));
@@ -226,17 +226,66 @@ TEST_F(Pipeline, PassesRunAtTheirPointsAndGiveTemporariesBack) {
 
     // Before the opaque renderers, the inverted background is drawn over.
     s_heard.clear();
-    renderer->Features()[0].As<InvertFeature>()->settings.point = RenderPassEvent::kAfterPrepasses;
+    renderer->Features()[0].As<InvertFeature>()->settings.point = RenderPassEvent::AfterPrepasses;
     world.Step();
     EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
     EXPECT_THAT(screen.Pixel(75, 50), Shows(kWhite));
     EXPECT_EQ(s_heard.front(), "create");
 }
 
+// Draws the visible renderers again over a cleared image, from a view moved by its distance to the left, or
+// from the camera's own.
+class RedrawPass final : public RenderPass {
+public:
+    void Execute(RenderContext& context, const CameraData& camera) override {
+        const Ref<CommandBuffer> commands = CommandBuffer::Get("Redraw");
+        commands->ClearRenderTarget(true, true, kBlack);
+        if (shift != 0) {
+            commands->SetViewProjectionMatrices(
+                Matrix4x4::TRS({shift, 0, 0}, {}, {1, 1, 1}) * camera.camera->WorldToView(),
+                camera.camera->Projection());
+        }
+        commands->DrawVisibleRenderers({});
+        context.ExecuteCommandBuffer(*commands);
+        CommandBuffer::Release(commands);
+    }
+
+    float shift = 0;
+};
+
+class RedrawFeature final : public PlainFeature {
+public:
+    void Create() override {}
+    void AddRenderPasses(CameraRenderer& renderer, const CameraData&) override {
+        for (RedrawPass& pass : passes) renderer.EnqueuePass(pass);
+    }
+
+    std::array<RedrawPass, 2> passes;
+};
+
+const Described<RedrawFeature> kRedrawFeature("Test.RedrawFeature");
+
+TEST_F(Pipeline, APassSetsTheViewAndProjectionOfItsDrawsAlone) {
+    AddQuad({0, 0, 50, 100}, kRed);
+    const Ref<RedrawFeature> feature = New<RedrawFeature>();
+    renderer->SetFeatures({feature});
+    feature->passes[1].renderPassEvent = RenderPassEvent::AfterRendering;
+    feature->passes[0].shift = 50;
+    feature->passes[1].shift = 50;
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kBlack));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kRed));
+    // The next pass starts from the camera's view.
+    feature->passes[1].shift = 0;
+    world.Step();
+    EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
+    EXPECT_THAT(screen.Pixel(75, 50), Shows(kBlack));
+}
+
 TEST_F(Pipeline, FeaturesAndImageEffectsRunInOneSequence) {
     AddQuad({0, 0, 50, 100}, kRed);
-    AddFeature(RenderPassEvent::kAfterRendering);
-    AddFeature(RenderPassEvent::kBeforePostProcessing);
+    AddFeature(RenderPassEvent::AfterRendering);
+    AddFeature(RenderPassEvent::BeforePostProcessing);
     camera->GetSceneObject().AddComponent<SwapEffect>();
     world.Step();
     // Inverted, swapped, inverted: red becomes blue.
@@ -248,7 +297,7 @@ TEST_F(Pipeline, FeaturesAndImageEffectsRunInOneSequence) {
 
 TEST_F(Pipeline, AFeatureChoosesItsCameras) {
     AddQuad({0, 0, 50, 100}, kRed);
-    AddFeature(RenderPassEvent::kAfterTransparents, "Back");
+    AddFeature(RenderPassEvent::AfterTransparents, "Back");
     world.Step();
     EXPECT_THAT(screen.Pixel(25, 50), Shows(kRed));
     camera->GetSceneObject().SetName("BackCamera");
@@ -273,7 +322,7 @@ TEST_F(Pipeline, AnOverlayDrawsOverTheBaseAndTheRenderScaleKeepsThePicture) {
 
 TEST_F(Pipeline, ACameraOfNoSizeDrawsNothingAndAnOverlayKeepsWhatIsBelow) {
     AddQuad({0, 0, 50, 100}, kRed);
-    AddFeature(RenderPassEvent::kAfterTransparents, "Front");
+    AddFeature(RenderPassEvent::AfterTransparents, "Front");
     const Ref<Camera> overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
     overlay->role = CameraRole::Overlay;
     overlay->depth = 1;
@@ -307,7 +356,7 @@ void main() { o_color = vec4(texture(_DepthTexture, v_uv).rrr, 1.0); }
 
 TEST_F(Pipeline, ACameraRendersAnotherInsideItsFrame) {
     AddQuad({0, 0, 50, 100}, kRed);
-    AddFeature(RenderPassEvent::kAfterTransparents);
+    AddFeature(RenderPassEvent::AfterTransparents);
     const Ref<Camera> inner = SceneObject::Create("Inner")->AddComponent<Camera>();
     inner->orthographic = true;
     inner->orthographicSize = 50;

@@ -135,7 +135,7 @@ TEST_F(Features, ACameraRenderedInsideAnothersFrameLeavesItsPassesAlone) {
     // After the image effects, so that the inner camera renders between the pass's set-up and its run.
     const Ref<FastBloom> bloom = Add<FastBloom>();
     bloom->settings.shader = Shader::Find("Hidden/FastBloom");
-    bloom->settings.renderPassEvent = RenderPassEvent::kAfterRendering;
+    bloom->settings.renderPassEvent = RenderPassEvent::AfterRendering;
     world.Step();
     const int alone = screen.Pixel(640, 370).r;
     ASSERT_GT(alone, 10);
@@ -266,6 +266,32 @@ TEST_F(Features, TheDepthOutlineFollowsTheSilhouette) {
     camera->GetSceneObject().SetName("frontcamera");
     world.Step();
     for (int y = edge - 3; y <= edge + 3; ++y) EXPECT_GT(screen.Pixel(640, y).r, 240) << y;
+}
+
+// The outline asks the pipeline for the depth-normals that it reads, so it draws the same without the
+// prepass feature; with it, the pipeline leaves the feature's picture and draws none of its own.
+TEST_F(Features, TheOutlinesAskForTheDepthNormalsTheyRead) {
+    camera->backgroundColor = kWhite;
+    AddRenderer(Sphere(), {}, {3, 3, 3}, kWhite);
+    Add<OutlineWithDepthBound>()->settings.shader = Shader::Find("Hidden/OutlineWithDepthBound");
+    const int edge = 360 + RoundToInt(360 * 3 / (10 * std::tan(kPi / 6) * std::sqrt(1 - 0.09f)));
+    const auto column = [&] {
+        world.Step();
+        std::vector<int> reds;
+        for (int y = edge - 10; y <= edge + 10; ++y) reds.push_back(screen.Pixel(640, y).r);
+        return reds;
+    };
+    const std::vector<int> alone = column();
+    EXPECT_THAT(alone, testing::Contains(testing::Lt(64)));
+    const std::int64_t draws = DrawsOfAFrame();
+
+    std::vector<Ref<RendererFeature>> features = renderer->Features();
+    features.insert(features.begin(), New<DepthNormalsFeature>());
+    renderer->SetFeatures(features);
+    EXPECT_EQ(column(), alone);
+    EXPECT_EQ(DrawsOfAFrame(), draws);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_THAT(world.log.Warnings(), IsEmpty());
 }
 
 TEST_F(Features, TheDepthOutlineTakesEachOfItsSettings) {

@@ -51,6 +51,8 @@ void CommandBuffer::Describe(Class<CommandBuffer, Object>& type) {
         .Method("GiveBackTemporary", &CommandBuffer::GiveBackTemporary, Names("name"))
         .Method("SetGlobalFloat", &CommandBuffer::SetGlobalFloat, Names("id", "value"))
         .Method("SetGlobalVector", &CommandBuffer::SetGlobalVector, Names("id", "value"))
+        .Method("SetViewProjectionMatrices", &CommandBuffer::SetViewProjectionMatrices,
+                Names("view", "projection"))
         .Property("name", &CommandBuffer::Name)
         .Property("count",
                   [](const CommandBuffer& buffer) { return static_cast<int>(buffer.Commands().size()); });

@@ -1,5 +1,6 @@
 // A list of drawing steps that a render pass records and the render context then runs: temporaries by name,
-// the target, clears, blits, global values, material values between blits and draws of the visible renderers.
+// the target, clears, blits, global values, material values between blits, the view and projection, and draws
+// of the visible renderers.
 // Buffers come from a pool by name, and go back to it empty; their memory is kept.
 #pragma once
 
@@ -90,8 +91,11 @@ public:
     struct DrawRenderers {
         DrawFilter filter;
     };
+    struct SetViewProjection {
+        Matrix4x4 view, projection;
+    };
     using Command = std::variant<BorrowStep, GiveBackStep, SetTarget, ClearTarget, BlitStep, DiscardTarget,
-                                 SetGlobal, SetMaterialValue, DrawRenderers>;
+                                 SetGlobal, SetMaterialValue, DrawRenderers, SetViewProjection>;
 
     CommandBuffer() = default;
     explicit CommandBuffer(std::string name) : m_name(std::move(name)) {}
@@ -137,6 +141,11 @@ public:
         m_commands.emplace_back(SetMaterialValue{material, id, Vector4{value}});
     }
     void DrawVisibleRenderers(const DrawFilter& filter) { m_commands.emplace_back(DrawRenderers{filter}); }
+    // How the draws after it see the world, until the camera's pass ends: from the world to the view, and
+    // from the view to clip space.
+    void SetViewProjectionMatrices(const Matrix4x4& view, const Matrix4x4& projection) {
+        m_commands.emplace_back(SetViewProjection{view, projection});
+    }
 
     static void Describe(Class<CommandBuffer, Object>& type);
 

@@ -13,7 +13,9 @@ using Temporaries = std::vector<std::pair<int, Ref<RenderTexture>>>;
 }  // namespace
 
 RenderContext::RenderContext(RenderTexture& cameraTarget, const DrawQueue& visible, const RenderView& view)
-    : m_cameraTarget(cameraTarget), m_visible(visible), m_view(view) {}
+    : m_cameraTarget(cameraTarget), m_visible(visible), m_view(view), m_cameraView(view) {
+    m_published->clear();
+}
 
 RenderContext::~RenderContext() {
     for (const auto& [number, texture] : *m_temporaries) {
@@ -94,7 +96,13 @@ void RenderContext::Run(const CommandBuffer::SetGlobal& command) {
         Shader::Globals().SetVector(command.id, *vector);
     } else {
         Shader::Globals().SetTexture(command.id, ResolveRef(std::get<TargetName>(command.value)));
+        if (!HasPublished(command.id)) m_published->push_back(command.id.Number());
     }
+}
+
+void RenderContext::Run(const CommandBuffer::SetViewProjection& command) {
+    m_view.worldToView = command.view;
+    m_view.projection = command.projection;
 }
 
 void RenderContext::Run(const CommandBuffer::SetMaterialValue& command) {

@@ -64,6 +64,12 @@ public:
     // Draws the visible renderers that the filter takes into the active target.
     void DrawRenderers(const DrawFilter& filter);
     void SetTarget(const TargetName& target) { m_active = target; }
+    // The camera's own view and projection again, as each pass starts.
+    void ResetView() { m_view = m_cameraView; }
+    // Whether a buffer has set that global to a texture during this render.
+    bool HasPublished(PropertyId id) const {
+        return std::ranges::find(*m_published, id.Number()) != m_published->end();
+    }
 
 private:
     void Run(const CommandBuffer::BorrowStep& command);
@@ -75,12 +81,14 @@ private:
     void Run(const CommandBuffer::SetGlobal& command);
     void Run(const CommandBuffer::SetMaterialValue& command);
     void Run(const CommandBuffer::DrawRenderers& command) { DrawRenderers(command.filter); }
+    void Run(const CommandBuffer::SetViewProjection& command);
 
     RenderTexture& m_cameraTarget;
     const DrawQueue& m_visible;
-    RenderView m_view;
+    RenderView m_view, m_cameraView;
     TargetName m_active;
     Nesting<std::vector<std::pair<int, Ref<RenderTexture>>>> m_temporaries;
+    Nesting<std::vector<int>> m_published;
 };
 
 }  // namespace vorn

@@ -10,20 +10,33 @@ class Camera;
 class RenderContext;
 
 // The points of a camera's frame at which passes run, in order. A pass at a point runs after the pipeline's
-// own step of that point, and passes at one point run in the order they were added.
-struct RenderPassEvent {
-    static constexpr int kBeforeRendering = 0;
-    static constexpr int kBeforePrepasses = 150;
-    static constexpr int kAfterPrepasses = 200;
-    static constexpr int kBeforeOpaques = 250;
-    static constexpr int kAfterOpaques = 300;
-    static constexpr int kAfterSky = 400;
-    static constexpr int kBeforeTransparents = 450;
-    static constexpr int kAfterTransparents = 500;
-    static constexpr int kBeforePostProcessing = 550;
-    static constexpr int kAfterPostProcessing = 600;
-    static constexpr int kAfterRendering = 1000;
+// own step of that point, and passes at one point run in the order they were added. A point between two of
+// these, as a number, runs between them.
+enum class RenderPassEvent : int {
+    BeforeRendering = 0,
+    BeforePrepasses = 150,
+    AfterPrepasses = 200,
+    BeforeOpaques = 250,
+    AfterOpaques = 300,
+    AfterSky = 400,
+    BeforeTransparents = 450,
+    AfterTransparents = 500,
+    BeforePostProcessing = 550,
+    AfterPostProcessing = 600,
+    AfterRendering = 1000,
 };
+
+// What a pass reads that the pipeline makes for it: the scene's depth as "_DepthTexture" once the opaque
+// renderers have drawn, the view-space normals and depth of the opaque renderers as
+// "_CameraDepthNormalsTexture" before the opaque renderers, and the main light's shadow map. Flags.
+enum class PassInput : int { None = 0, Depth = 1, DepthNormals = 2, Shadows = 4 };
+
+constexpr PassInput operator|(PassInput a, PassInput b) {
+    return static_cast<PassInput>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr bool Has(PassInput inputs, PassInput input) {
+    return (static_cast<int>(inputs) & static_cast<int>(input)) != 0;
+}
 
 // What a camera renders with this frame.
 struct CameraData {
@@ -44,6 +57,10 @@ public:
     // Gives back what Configure took.
     virtual void FrameCleanup(CommandBuffer& /*commands*/) {}
 
+    // What it needs the pipeline to make for it, whichever features the camera has besides.
+    void ConfigureInput(PassInput inputs) { m_inputs = inputs; }
+    PassInput Inputs() const { return m_inputs; }
+
     void ConfigureTarget(const TargetName& target) { m_target = target; }
     void ConfigureClear(bool depth, bool color, Color background) { m_clear = {depth, color, background}; }
     const TargetName& Target() const { return m_target; }
@@ -54,9 +71,10 @@ public:
         m_clear.reset();
     }
 
-    int renderPassEvent = RenderPassEvent::kAfterTransparents;
+    RenderPassEvent renderPassEvent = RenderPassEvent::AfterTransparents;
 
 private:
+    PassInput m_inputs = PassInput::None;
     TargetName m_target;
     std::optional<CommandBuffer::ClearTarget> m_clear;
 };

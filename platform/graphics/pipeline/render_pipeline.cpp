@@ -4,7 +4,10 @@
 #include "base/log.h"
 #include "base/profiler_markers.h"
 #include "base/scope_exit.h"
+#include "base/types/class.h"
 #include "graphics/camera.h"
+#include "graphics/light.h"
+#include "graphics/pipeline/main_light_shadows.h"
 #include "graphics/pipeline/render_context.h"
 #include "graphics/pipeline/volume.h"
 
@@ -13,12 +16,33 @@ namespace {
 
 const ProfilerMarker kCullingMarker("Culling");
 const ProfilerMarker kImageEffectsMarker("Camera.ImageEffects");
-// Known to recorders, though nothing draws shadow maps yet, so they never count.
-const ProfilerMarker kPrepareShadowsMarker("Shadows.PrepareShadowmap");
-const ProfilerMarker kRenderShadowsMarker("Shadows.RenderShadowMap");
 
-// The scene's depth, for the passes after the opaque renderers of a camera with one sample.
-const PropertyId kDepth("_DepthTexture");
+// The scene's depth, for the passes after the opaque renderers, and the view-space normals and depth of the
+// opaque renderers, for the passes from the opaque renderers on.
+const PropertyId kDepth("_DepthTexture"), kDepthNormals("_CameraDepthNormalsTexture");
+
+struct DepthNormalsMaterial {
+    Ref<Material> material;
+    bool warned = false;
+};
+
+// Made from the shipped shader on first use; without it, the one warning and no picture.
+const Ref<Material>& DepthNormals() {
+    DepthNormalsMaterial& made = Global<DepthNormalsMaterial>();
+    if (made.material) return made.material;
+    if (const Ref<Shader> shader = Shader::Find("Hidden/DepthNormals")) {
+        made.material = New<Material>(*shader);
+    } else if (!std::exchange(made.warned, true)) {
+        Log::Warning("the shader \"Hidden/DepthNormals\" is missing, so passes get no depth-normals texture");
+    }
+    return made.material;
+}
+
+PassInput InputsOf(const CameraRenderer& renderer) {
+    PassInput inputs = PassInput::None;
+    for (const RenderPass* pass : renderer.Passes()) inputs = inputs | pass->Inputs();
+    return inputs;
+}
 
 // Every image effect there is.
 struct ImageEffects {
@@ -80,28 +104,36 @@ public:
           m_context(*m_colour, visible,
                     {m_colour.Get(), Rect::Between({}, m_colour->Size()), camera.WorldToView(),
                      camera.Projection()}),
+          m_renderer(lists.renderer),
           m_passes(lists.passes),
           m_commands(*lists.setUp) {
         m_passes = lists.renderer.Passes();
         SortKeepingTies(m_passes, [](const RenderPass* pass) { return pass->renderPassEvent; });
     }
 
-    ~CameraFrame() { RenderTexture::GiveBack(m_colour); }
+    ~CameraFrame() {
+        RenderTexture::GiveBack(m_depthNormals);
+        RenderTexture::GiveBack(m_depth);
+        RenderTexture::GiveBack(m_colour);
+    }
 
     void Run(const DrawQueue& visible) {
+        const PassInput inputs = InputsOf(m_renderer);
         ConfigurePasses();
         Begin();
-        RunPassesUntil(RenderPassEvent::kBeforeOpaques);
-        visible.DrawOpaque(CameraView());
-        if (const Ref<DepthTexture>& depth = m_colour->GetDepthTexture()) {
-            Shader::Globals().SetTexture(kDepth, depth);
+        RunPassesUntil(RenderPassEvent::AfterPrepasses);
+        if (Has(inputs, PassInput::DepthNormals) && !m_context.HasPublished(kDepthNormals)) {
+            DrawDepthNormals(visible);
         }
-        RunPassesUntil(RenderPassEvent::kBeforeTransparents);
+        RunPassesUntil(RenderPassEvent::BeforeOpaques);
+        visible.DrawOpaque(CameraView());
+        PublishDepth(visible, Has(inputs, PassInput::Depth));
+        RunPassesUntil(RenderPassEvent::BeforeTransparents);
         visible.DrawTransparent(CameraView());
-        RunPassesUntil(RenderPassEvent::kBeforePostProcessing);
+        RunPassesUntil(RenderPassEvent::BeforePostProcessing);
         if (m_data.postProcessing) Guarded([&] { Volume::Apply(m_colour); });
         RunImageEffects();
-        RunPassesUntil(std::numeric_limits<int>::max());
+        RunPassesUntil(static_cast<RenderPassEvent>(std::numeric_limits<int>::max()));
         CleanUpPasses();
         Graphics::BlitArea(m_colour, {0, 0, 1, 1}, m_target, m_viewport);
     }
@@ -110,6 +142,43 @@ private:
     RenderView CameraView() const {
         return {m_colour.Get(), Rect::Between({}, m_colour->Size()), m_camera.WorldToView(),
                 m_camera.Projection()};
+    }
+
+    // Those of the opaque renderers whose shader has a "DepthOnly" pass, as the depth-normals shader draws
+    // them, into a temporary of the camera's size.
+    void DrawDepthNormals(const DrawQueue& visible) {
+        const Ref<Material>& material = DepthNormals();
+        if (!material) return;
+        m_depthNormals = RenderTexture::Borrow(
+            {.width = m_data.target.width, .height = m_data.target.height, .depthBits = 32});
+        m_depthNormals->SetFilter(FilterMode::Point);
+        m_depthNormals->Clear({0, 0, m_depthNormals->Width(), m_depthNormals->Height()}, kBlack);
+        RenderView view = CameraView();
+        view.target = m_depthNormals.Get();
+        visible.Draw(view, {.lowestQueue = 0,
+                            .highestQueue = ShaderSource::kLastOpaqueQueue,
+                            .shaderTag = "DepthOnly",
+                            .overrideMaterial = material});
+        Shader::Globals().SetTexture(kDepthNormals, m_depthNormals);
+    }
+
+    // With one sample the camera's own depth; with more, which cannot be sampled, the opaque renderers'
+    // "DepthOnly" passes again into a target of one sample, when a pass asks for the depth.
+    void PublishDepth(const DrawQueue& visible, bool asked) {
+        if (const Ref<DepthTexture>& depth = m_colour->GetDepthTexture()) {
+            Shader::Globals().SetTexture(kDepth, depth);
+            return;
+        }
+        if (!asked) return;
+        m_depth = RenderTexture::Borrow({.width = m_data.target.width,
+                                         .height = m_data.target.height,
+                                         .depthBits = RenderTexture::kDepthBits,
+                                         .depthTexture = true});
+        m_depth->Clear({0, 0, m_depth->Width(), m_depth->Height()}, std::nullopt);
+        RenderView view = CameraView();
+        view.target = m_depth.Get();
+        visible.DrawOpaquePass(view, "DepthOnly", -1);
+        Shader::Globals().SetTexture(kDepth, m_depth->GetDepthTexture());
     }
 
     void ConfigurePasses() {
@@ -136,7 +205,7 @@ private:
         }
     }
 
-    void RunPassesUntil(int point) {
+    void RunPassesUntil(RenderPassEvent point) {
         for (; m_next < m_passes.size() && m_passes[m_next]->renderPassEvent <= point; ++m_next) {
             RenderPass& pass = *m_passes[m_next];
             m_context.SetTarget(pass.Target());
@@ -147,6 +216,7 @@ private:
             }
             Guarded([&] { pass.Execute(m_context, m_data); });
             m_context.SetTarget({});
+            m_context.ResetView();
         }
     }
 
@@ -193,8 +263,9 @@ private:
     Rect m_viewport;
     const CameraData& m_data;
     std::span<ImageEffect* const> m_effects;
-    Ref<RenderTexture> m_colour;
+    Ref<RenderTexture> m_colour, m_depthNormals, m_depth;
     RenderContext m_context;
+    const CameraRenderer& m_renderer;
     std::vector<RenderPass*>& m_passes;
     CommandBuffer& m_commands;
     std::size_t m_next = 0;
@@ -214,7 +285,8 @@ ImageEffect::~ImageEffect() {
     std::erase(Global<ImageEffects>().all, this);
 }
 
-void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& visible) {
+void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& visible,
+                            const Replacement* replacement) {
     const Nesting<CameraLists> lists;
     CollectEffects(camera, lists->effects);
     for (ImageEffect* effect : lists->effects) Guarded([&] { effect->OnPreRender(); });
@@ -241,9 +313,12 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
 
     {
         const auto measured = kCullingMarker.Measure();
-        visible.Collect(&camera);
+        visible.Collect(&camera, replacement);
     }
     if (PixelArea::Nearest(viewport).width < 1 || PixelArea::Nearest(viewport).height < 1) return;
+    const bool shadows =
+        !(replacement && replacement->shader) || Has(InputsOf(lists->renderer), PassInput::Shadows);
+    const MainLightShadows shadowMap(shadows ? Light::ShadowCaster() : nullptr, visible);
     // A target without depth is drawn through a frame of its own, which has one.
     const bool direct = lists->renderer.Passes().empty() && lists->effects.empty() && !hdr && scale == 1 &&
                         samples == 1 && !data.postProcessing && target.HasDepth();
@@ -256,5 +331,22 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
     }
     CameraFrame(camera, target, viewport, visible, data, *lists).Run(visible);
 }
+
+const DescribedEnum<RenderPassEvent> kRenderPassEvent(
+    "Engine.RenderPassEvent", {{"BeforeRendering", RenderPassEvent::BeforeRendering},
+                               {"BeforePrepasses", RenderPassEvent::BeforePrepasses},
+                               {"AfterPrepasses", RenderPassEvent::AfterPrepasses},
+                               {"BeforeOpaques", RenderPassEvent::BeforeOpaques},
+                               {"AfterOpaques", RenderPassEvent::AfterOpaques},
+                               {"AfterSky", RenderPassEvent::AfterSky},
+                               {"BeforeTransparents", RenderPassEvent::BeforeTransparents},
+                               {"AfterTransparents", RenderPassEvent::AfterTransparents},
+                               {"BeforePostProcessing", RenderPassEvent::BeforePostProcessing},
+                               {"AfterPostProcessing", RenderPassEvent::AfterPostProcessing},
+                               {"AfterRendering", RenderPassEvent::AfterRendering}});
+const DescribedEnum<PassInput> kPassInput("Engine.PassInput", {{"None", PassInput::None},
+                                                               {"Depth", PassInput::Depth},
+                                                               {"DepthNormals", PassInput::DepthNormals},
+                                                               {"Shadows", PassInput::Shadows}});
 
 }  // namespace vorn

@@ -117,7 +117,9 @@ void Canvas::SetOverrideSorting(bool overrides) {
 
 DrawOrder Canvas::OrderFor(const Camera* camera) const {
     const Canvas& sorting = SortingCanvas();
-    DrawOrder order{.sortingLayer = sorting.m_sortingLayer, .sortingOrder = sorting.m_sortingOrder};
+    DrawOrder order{.sortingLayer = sorting.m_sortingLayer,
+                    .sortingOrder = sorting.m_sortingOrder,
+                    .layer = Root().GetSceneObject().Layer()};
     if (camera) {
         const Transform& eye = camera->GetTransform();
         order.distance = Dot(Root().GetTransform().Position() - eye.Position(), eye.Forward());

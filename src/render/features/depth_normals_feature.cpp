@@ -7,7 +7,7 @@ namespace vorn {
 DepthNormalsFeaturePass::DepthNormalsFeaturePass()
     : FeaturePass("--DepthNormals Prepass"),
       filter{.lowestQueue = 0, .highestQueue = ShaderSource::kLastOpaqueQueue, .shaderTag = "DepthOnly"} {
-    renderPassEvent = RenderPassEvent::kAfterPrepasses;
+    renderPassEvent = RenderPassEvent::AfterPrepasses;
 }
 
 void DepthNormalsFeaturePass::Setup(const RenderTextureDescriptor& baseDescriptor,

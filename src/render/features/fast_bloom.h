@@ -10,7 +10,7 @@ struct FastBloomSettings {
     static void Describe(Class<FastBloomSettings>& type);
     bool operator==(const FastBloomSettings&) const = default;
 
-    int renderPassEvent = RenderPassEvent::kAfterTransparents;
+    RenderPassEvent renderPassEvent = RenderPassEvent::AfterTransparents;
     Ref<Shader> shader;
     std::string targetCameraName = "FrontCamera";
     float intensity = 1;

@@ -10,7 +10,7 @@ struct KawaseBlurSettings {
     static void Describe(Class<KawaseBlurSettings>& type);
     bool operator==(const KawaseBlurSettings&) const = default;
 
-    int renderPassEvent = RenderPassEvent::kAfterTransparents;
+    RenderPassEvent renderPassEvent = RenderPassEvent::AfterTransparents;
     Ref<Shader> shader;
     int blurPasses = 2;
     int downsample = 1;

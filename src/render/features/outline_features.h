@@ -13,7 +13,7 @@ struct DepthBoundOutlineSettings {
 
     Ref<Shader> shader;
     Ref<Material> material;
-    int renderPassEvent = RenderPassEvent::kAfterTransparents;
+    RenderPassEvent renderPassEvent = RenderPassEvent::AfterTransparents;
     std::string targetCameraName = "FrontCamera";
     float outlineThickness = 1;
     float depthSensitivity = 1;
@@ -29,7 +29,7 @@ struct DepthNormalColorOutlineSettings {
 
     Ref<Shader> shader;
     Ref<Material> material;
-    int renderPassEvent = RenderPassEvent::kAfterTransparents;
+    RenderPassEvent renderPassEvent = RenderPassEvent::AfterTransparents;
     float outlineThickness = 1;
     float depthSensitivity = 1;
     float normalsSensitivity = 1;
@@ -38,11 +38,14 @@ struct DepthNormalColorOutlineSettings {
     int edgesOnly = 0;
 };
 
-// The pass of one render, for either: its inputs come from its copy of the settings.
+// The pass of one render, for either: its inputs come from its copy of the settings, and it asks the pipeline
+// for the depth-normals texture that it reads.
 template <class Settings>
 class OutlinePassOf : public DestinationPass {
 public:
-    using DestinationPass::DestinationPass;
+    explicit OutlinePassOf(std::string tag) : DestinationPass(std::move(tag)) {
+        ConfigureInput(PassInput::DepthNormals);
+    }
 
     void Copy(const Settings& copied) {
         renderPassEvent = copied.renderPassEvent;

@@ -10,7 +10,7 @@ struct TemplateCustomSettings {
     bool operator==(const TemplateCustomSettings&) const = default;
 
     Ref<Shader> shader;
-    int renderPassEvent = RenderPassEvent::kAfterTransparents;
+    RenderPassEvent renderPassEvent = RenderPassEvent::AfterTransparents;
 };
 
 // The pass of one render.

@@ -6,7 +6,10 @@
 // `_Surface` (0) writes an alpha of 1, a transparent one (1) its own, multiplied into the colour with
 // `_ALPHAPREMULTIPLY_ON`. `_GlowIntensity` adds a glow of half white and half the base colour, as much as it
 // says, whatever the light. With `_UseMatCap` at 1 the light is that of `_MatCapMap` instead, a picture of a lit
-// sphere looked up by the normal as the camera sees it, times the base colour.
+// sphere looked up by the normal as the camera sees it, times the base colour. Where the main light casts the
+// shadow map, its light is kept from what the map shows nearer the light: one comparison of depth for hard
+// shadows, the 3 x 3 tent of bilinear comparisons for soft ones, each point first moved a texel and a half off
+// its surface. Its "Reflection" tag lets a projector shadow draw it.
 #shader Model/Lit
 #keywords _NORMALMAP _ALPHATEST _EMISSION _CLIPPING _ALPHAPREMULTIPLY_ON
 #default _MainTex white
@@ -29,6 +32,8 @@
 #default _MatCapMap white
 #default _MainLightDirection 0 1 0 0
 #default _MainLightColor 0 0 0 0
+#default _MainLightShadowParams 0 0 0 0
+#default _MainLightShadowMapTexel 0 0 0 0
 #default _AmbientMode 0
 #default _AmbientSky 0.21 0.23 0.26 1
 #default _AmbientEquator 0.11 0.12 0.13 1
@@ -37,6 +42,7 @@
 #default _FogColor 0.5 0.5 0.5 1
 #default _FogParams 0.01 0 300 0
 #tag RenderType Opaque
+#tag Reflection Shadow
 
 VARYING vec3 v_world;
 VARYING vec3 v_normal;
@@ -71,6 +77,9 @@ uniform float _BumpScale, _OcclusionStrength, _OcclusionUV, _Metallic, _Glossine
 uniform float _GlowIntensity, _UseMatCap;
 uniform vec4 _EmissionColor;
 uniform vec4 _MainLightDirection, _MainLightColor;
+uniform sampler2D _MainLightShadowMap;
+uniform mat4 _MainLightWorldToShadow;
+uniform vec4 _MainLightShadowParams, _MainLightShadowMapTexel;
 uniform vec4 _LightPosition0, _LightPosition1, _LightPosition2, _LightPosition3;
 uniform vec4 _LightColor0, _LightColor1, _LightColor2, _LightColor3;
 uniform vec4 _LightDirection0, _LightDirection1, _LightDirection2, _LightDirection3;
@@ -117,6 +126,30 @@ vec3 MatCap(vec3 normal) {
     return texture(_MatCapMap, seen.xy * 0.5 + 0.5).rgb;
 }
 
+// 1 where the point is lit, 0 where something nearer the light hides it.
+float Lit(vec2 texel, float depth) {
+    return texture(_MainLightShadowMap, (texel + 0.5) * _MainLightShadowMapTexel.x).r < depth ? 0.0 : 1.0;
+}
+
+float MainLightShadow(vec3 surfaceNormal) {
+    if (_MainLightShadowParams.x < 0.5 || _MainLightShadowMapTexel.z < 0.5) return 1.0;
+    vec3 moved = v_world + surfaceNormal * (1.5 * _MainLightShadowMapTexel.y);
+    vec3 place = (_MainLightWorldToShadow * vec4(moved, 1.0)).xyz;
+    if (any(lessThan(place, vec3(0.0))) || any(greaterThan(place, vec3(1.0)))) return 1.0;
+    float depth = place.z - _MainLightShadowMapTexel.w;
+    float size = 1.0 / _MainLightShadowMapTexel.x;
+    vec2 at = place.xy * size - 0.5;
+    if (_MainLightShadowParams.y < 0.5) return Lit(floor(at + 0.5), depth);
+    // Four texels each way with the weights of three bilinear taps a texel apart.
+    vec2 base = floor(at) - 1.0, f = at - floor(at);
+    vec4 wx = vec4(1.0 - f.x, 1.0, 1.0, f.x), wy = vec4(1.0 - f.y, 1.0, 1.0, f.y);
+    float sum = 0.0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) sum += wx[x] * wy[y] * Lit(base + vec2(x, y), depth);
+    }
+    return sum / 9.0;
+}
+
 float Fog() {
     float d = length(v_seen);
     if (_FogMode < 0.5) return 1.0;
@@ -134,6 +167,7 @@ void main() {
     if (_Clipping > 0.5 && base.a < _Cutoff) discard;
 #endif
     vec3 normal = normalize(v_normal);
+    float shadow = MainLightShadow(gl_FrontFacing ? normal : -normal);
 #ifdef _NORMALMAP
     vec3 tangent = normalize(v_tangent.xyz - normal * dot(normal, v_tangent.xyz));
     vec3 bitangent = cross(normal, tangent) * v_tangent.w;
@@ -150,7 +184,7 @@ void main() {
     float occlusion = mix(1.0, texture(_OcclusionMap, _OcclusionUV > 0.5 ? v_uv1 : v_uv0).r, _OcclusionStrength);
 
     vec3 lit = Ambient(normal) * base.rgb * occlusion;
-    lit += Shade(_MainLightDirection.xyz, _MainLightColor.rgb, normal, toEye, albedo, specular, power);
+    lit += shadow * Shade(_MainLightDirection.xyz, _MainLightColor.rgb, normal, toEye, albedo, specular, power);
     lit += Local(_LightPosition0, _LightColor0, _LightDirection0, normal, toEye, albedo, specular, power);
     lit += Local(_LightPosition1, _LightColor1, _LightDirection1, normal, toEye, albedo, specular, power);
     lit += Local(_LightPosition2, _LightColor2, _LightDirection2, normal, toEye, albedo, specular, power);
