@@ -240,6 +240,35 @@ AttributionSDK = {}
 ---@field Instance AudioManager read-only
 AudioManager = {}
 
+---The parameters of one sampling run.
+---@class AutoQARuntimProfilerInitParam : Base.Object
+---@field New fun(): AutoQARuntimProfilerInitParam
+---@field EVERYFRAME integer
+---@field sampleResultsSaveFolderPath string
+---@field memorySampleRate integer
+---@field meshSampleRate integer
+---@field textureSampleRate integer
+---@field functionCodeSampleRate integer
+---@field fillPssMemoryCost integer
+---@overload fun(): AutoQARuntimProfilerInitParam
+AutoQARuntimProfilerInitParam = {}
+
+---What QA scripts call: sampling runs of the runtime profiler, what one object costs in textures, meshes and vertices, the last frame's rate and render time, and a few helpers for test scenes.
+---@class AutoQARuntimeProfilerInterface : Base.Object
+---@field New fun(): AutoQARuntimeProfilerInterface
+---@field StartSample fun(param: AutoQARuntimProfilerInitParam|nil)
+---@field EndSample fun()
+---@field EnterResourceTestScene fun()
+---@field GetRelativeTextureMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshVertexCount fun(obj: Engine.SceneObject|nil): string
+---@field GetRenderMs fun(): number
+---@field GetSampleFPS fun(): number
+---@field ClearAssetBundleCache fun()
+---@field WriteLog fun(path: string, content: string)
+---@overload fun(): AutoQARuntimeProfilerInterface
+AutoQARuntimeProfilerInterface = {}
+
 Base = {}
 
 ---Collections that C++ and scripts share: a change made by either is seen by both.
@@ -373,6 +402,14 @@ CChatMsg = {}
 ---@field ReadFile fun(userID: integer): Base.Collections.List_CChatMsg
 ---@field WriteFile fun(userID: integer, msg: CChatMsg)
 CChatMsgStorage = {}
+
+---Shows a card's skeletal animation through a camera of its own into a 512 x 512 texture, for the card's face to draw.
+---@class CardCoreSkeleton : Engine.Behaviour
+---@field Show fun(self: CardCoreSkeleton)
+---@field Hide fun(self: CardCoreSkeleton)
+---@field Camera Engine.Camera
+---@field CoreRenderTexture Engine.RenderTexture read-only
+CardCoreSkeleton = {}
 
 ---Tints every renderer on its object and below by one colour, over the colour that each had at the start.
 ---@class ColorGroup : Engine.Behaviour
@@ -779,6 +816,7 @@ Engine.AnimatorUpdateMode = {}
 ---@class Engine.Application
 ---@field platform Engine.RuntimePlatform read-only
 ---@field isEditor boolean read-only
+---@field isDevelopmentBuild boolean read-only
 ---@field isFocused boolean read-only
 ---@field reachability Engine.NetworkReachability read-only
 ---@field dataPath string read-only
@@ -2084,6 +2122,11 @@ Engine.Phone.StoreProduct = {}
 ---@field AllLayers integer
 Engine.Physics = {}
 
+---The settings of 2D physics.
+---@class Engine.Physics2D
+---@field gravity Engine.Vector2
+Engine.Physics2D = {}
+
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
 ---@field hdr boolean
@@ -2519,6 +2562,7 @@ Engine.Screen = {}
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
+---@field textureProperties Base.Array_string read-only
 Engine.Shader = {}
 
 Engine.Skeleton = {}
@@ -3547,6 +3591,12 @@ Engine.UI.RebuildStep = {}
 ---@class Engine.UI.RectMask : Engine.UI.Widget
 Engine.UI.RectMask = {}
 
+---Three companions of a scroll view that decide where its content stands.
+---@class Engine.UI.ScrollRectHelper : Engine.UI.Widget
+---@field MoveTo fun(self: Engine.UI.ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
+---@field indicatorBottom Engine.SceneObject
+Engine.UI.ScrollRectHelper = {}
+
 ---A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
 ---@class Engine.UI.ScrollView : Engine.UI.Widget
 ---@field StopMovement fun(self: Engine.UI.ScrollView)
@@ -4032,6 +4082,22 @@ EventDispatcher = {}
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
 
+---Files, folders and the system clipboard for tool scripts, and a component that counts the vertices and triangles of a test model.
+---@class FileDialogUtil : Base.Object
+---@field New fun(): FileDialogUtil
+---@field openReadMVGDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openWriteMVGDialog fun(finishCallBack: Base.Action_string|nil, formatEnum: integer)
+---@field openReadLuaFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field ReadFile fun(fileName: string): string
+---@field WriteFile fun(fileName: string|nil, data: string)
+---@field GetDirectoryFilesStr fun(path: string): string|nil
+---@field GetDirectoryFoldersStr fun(path: string): string|nil
+---@field CreateFolder fun(path: string)
+---@overload fun(): FileDialogUtil
+FileDialogUtil = {}
+
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
 ---@field IsFileExists fun(filePath: string): boolean
@@ -4201,6 +4267,33 @@ GameApp.DataBinder.ValueType = {}
 ---@field value any
 ---@overload fun(): GameApp.DataBinder.ValueWrap
 GameApp.DataBinder.ValueWrap = {}
+
+GameApp.Emitter = {}
+
+---Shoots pooled UI objects out from its centre in random directions, a few a second for a while; each goes back to its pool once its life is over.
+---@class GameApp.Emitter.CustomEmitter : Engine.Behaviour
+---@field StartEmit fun(self: GameApp.Emitter.CustomEmitter)
+---@field PauseEmit fun(self: GameApp.Emitter.CustomEmitter)
+---@field StopEmit fun(self: GameApp.Emitter.CustomEmitter)
+---@field emitType GameApp.Emitter.EmitType
+---@field playOnAwake boolean
+---@field duration number
+---@field life number
+---@field generateSpeed number
+---@field speed number
+---@field isReverse boolean
+---@field innerRadius number
+---@field outterRadius number
+---@field emitObjects Base.Array_Engine_SceneObject
+---@field onEmitGameObject Base.Action_Engine_SceneObject
+GameApp.Emitter.CustomEmitter = {}
+
+---Shoots pooled UI objects out from its centre in random directions, a few a second for a while; each goes back to its pool once its life is over.
+---@class GameApp.Emitter.EmitType
+---@field UI GameApp.Emitter.EmitType
+---@field ToInt fun(self: GameApp.Emitter.EmitType): integer
+---@field IntToEnum fun(value: number): GameApp.Emitter.EmitType
+GameApp.Emitter.EmitType = {}
 
 GameApp.EmojiText = {}
 
@@ -4431,6 +4524,20 @@ GameEvents = {}
 ---@field Instance GameManager
 ---@field locale string read-only
 GameManager = {}
+
+---The reward drop of the reward screens: gold, experience and stone items land around a point, each turned at random and playing one of the drop animations.
+---@class GoldExpController : Engine.Behaviour
+---@field Spawn fun(self: GoldExpController, pos: Engine.Vector3, num1: integer, num2: integer, num3: integer)
+---@field StartFly fun(self: GoldExpController)
+---@field maxDelayFlyTime number
+---@field maxFlyTime number
+---@field minFlyTime number
+---@field goldItem ResourceItem
+---@field expItem ResourceItem
+---@field stoneItem ResourceItem
+---@field isTesting boolean
+---@field testSpawnNum integer
+GoldExpController = {}
 
 ---The switches through which the scripts change graphics quality while the game runs: HDR, post-processing, the quality level (with its fast-bloom and depth-outline renderers), multisampling, render scale, frame rate, the main light's real shadows and cheap fake shadows under the battle heroes.
 ---@class GraphicSettingsHelper : Engine.Behaviour
@@ -4727,6 +4834,17 @@ LuaTimer = {}
 ---@class Manager : Engine.Behaviour
 Manager = {}
 
+---Turns the object about an axis through the point while it closes in on it, as the curve's progress goes from 0 to 1 over `Duration` seconds; at progress 1 it stands on the point, `Angle` degrees round.
+---@class ModelBlackHoleSpiralRotation : Engine.Behaviour
+---@field StartMove fun(self: ModelBlackHoleSpiralRotation)
+---@field RotationPoint Engine.Vector3
+---@field OriginalPos Engine.Vector3
+---@field Cure Engine.AnimationCurve
+---@field Angle number
+---@field Duration number
+---@field bStart boolean
+ModelBlackHoleSpiralRotation = {}
+
 ---The base of the components that put a model's own shader values on its renderers.
 ---@class ModelRenderComponent : Engine.Behaviour
 ---@field Init fun(self: ModelRenderComponent)
@@ -4934,6 +5052,16 @@ ResBackgroundUpdater = {}
 ---@field LoadSheetSprites fun(self: ResManager, atlasName: string, spritePath: string): Base.Array_Engine_Sprite
 ResManager = {}
 
+---One kind of reward: its template, how many of it a drop may hold, and where its counter stands on the screen.
+---@class ResourceItem
+---@field id integer
+---@field prefab Engine.SceneObject
+---@field minNum integer
+---@field maxNum integer
+---@field targetPos Engine.Vector2
+---@field icon Engine.Transform
+ResourceItem = {}
+
 ---Rewarded videos.
 ---@class RewardedAdsSDK : Engine.Behaviour
 ---@field isRewardedVideoAvailable fun(self: RewardedAdsSDK): boolean
@@ -5011,6 +5139,14 @@ ScollRectBender3DEffect_Base = {}
 ---The centre card flies out to the marker; the scripts hear "add".
 ---@class ScollRectBender3DEffect_RemoveCenterCountNotChange : ScollRectBender3DEffect_Base
 ScollRectBender3DEffect_RemoveCenterCountNotChange = {}
+
+---Draws attention to one point of the scene: a full-screen UI image whose material draws a ring around the point's place on the screen, faded in and out in unscaled time, and a short-lived copy of an effect template at the same place.
+---@class ScreenFocusVFX : Engine.Behaviour
+---@field ShowFocusEffect fun(self: ScreenFocusVFX, targetPos: Engine.Vector3)
+---@field HideFocusEffect fun(self: ScreenFocusVFX)
+---@field fadeInTime number
+---@field fadeOutTime number
+ScreenFocusVFX = {}
 
 Script = {}
 
@@ -5166,12 +5302,6 @@ ScrollRectBender3DSlot = {}
 ---@field Expanded boolean read-only
 ScrollRectExpander = {}
 
----Three companions of a scroll view that decide where its content stands.
----@class ScrollRectHelper : Engine.UI.Widget
----@field MoveTo fun(self: ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
----@field indicatorBottom Engine.SceneObject
-ScrollRectHelper = {}
-
 ShaderEnums = {}
 
 ---The UI shader property controllers: the UI twins of the model controllers.
@@ -5205,6 +5335,14 @@ SocialLoginSDK = {}
 ---@field ToInt fun(self: SoloEvent): integer
 ---@field IntToEnum fun(value: number): SoloEvent
 SoloEvent = {}
+
+---The clipboard plug-in of the phone.
+---@class SystemClipboard : Base.Object
+---@field New fun(): SystemClipboard
+---@field SetText fun(text: string)
+---@field GetText fun(): string
+---@overload fun(): SystemClipboard
+SystemClipboard = {}
 
 Tamsel = {}
 
@@ -5460,6 +5598,18 @@ ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
 
+---Still pictures of what lies behind a screen, shown in the raw image of the screen's object: the main and UI cameras rendered once into the shared UI target and blurred (UIBackgroundBlur), up to four cameras into a target of its own, blurred if it likes and greyed (UIBackgroundBluFixed), or into the shared target plainly and greyed (UISnapShot).
+---@class UIBackgroundBlur : Engine.Behaviour
+---@field interpolation number
+---@field iterations integer
+---@field enableSceneUICamera boolean
+---@field enableCharacterCamera boolean
+---@field enableMainCamera boolean
+---@field enableUICamera boolean
+---@field UICamera Engine.Camera read-only
+---@field MainCamera Engine.Camera read-only
+UIBackgroundBlur = {}
+
 ---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
 ---@class UITypewriter : Engine.Behaviour
 ---@field StartWriter fun(self: UITypewriter, totalString: string|nil)
@@ -5597,6 +5747,57 @@ VornDrag.DragType = {}
 ---@field OnDropAction Base.Action_string_string
 ---@field Type string
 VornDrop = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage : Engine.UI.Image
+---@field SetColor fun(self: VornImage, colors: Base.Array_Engine_Color)
+---@field SetColorA fun(self: VornImage, color: Engine.Color)
+---@field SetColorB fun(self: VornImage, color: Engine.Color)
+---@field SetColorC fun(self: VornImage, color: Engine.Color)
+---@field GetMaterialProps fun(self: VornImage)
+---@field UpdateMaterialProps fun(self: VornImage)
+---@field SetNativeSize fun(self: VornImage)
+---@field Update fun(self: VornImage)
+---@field ResetColorGradientParams fun(self: VornImage)
+---@field alphaRaycast boolean
+---@field selectedEffectIdx number
+---@field enableOverlayTexture boolean
+---@field _Color Engine.Color
+---@field enableAnimation boolean
+---@field clip boolean
+---@field antiAliasing boolean
+---@field antiAliasingSize number
+---@field blurInside boolean
+---@field flipDirection VornImage.FlipDirection
+---@field gradientMode VornImage.ImageGradientMode
+VornImage = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.FlipDirection
+---@field None VornImage.FlipDirection
+---@field Horziontal VornImage.FlipDirection
+---@field Vertical VornImage.FlipDirection
+---@field FourCorner VornImage.FlipDirection
+---@field HorizontalNotCopy VornImage.FlipDirection
+---@field VerticalNotCopy VornImage.FlipDirection
+---@field DiagonalNotCopy VornImage.FlipDirection
+---@field ToInt fun(self: VornImage.FlipDirection): integer
+---@field IntToEnum fun(value: number): VornImage.FlipDirection
+VornImage.FlipDirection = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.ImageGradientMode
+---@field None VornImage.ImageGradientMode
+---@field HorziontalHalf VornImage.ImageGradientMode
+---@field VerticalHalf VornImage.ImageGradientMode
+---@field HorziontalFull VornImage.ImageGradientMode
+---@field VerticalFull VornImage.ImageGradientMode
+---@field HorziontalThreeSegement VornImage.ImageGradientMode
+---@field VerticalThreeSegement VornImage.ImageGradientMode
+---@field OnlyFlipPart VornImage.ImageGradientMode
+---@field ToInt fun(self: VornImage.ImageGradientMode): integer
+---@field IntToEnum fun(value: number): VornImage.ImageGradientMode
+VornImage.ImageGradientMode = {}
 
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings

@@ -34,9 +34,8 @@ MainLightShadows::MainLightShadows(const Light* light, const DrawQueue& visible)
         if (const ShaderProperties::Setting* setting = globals.Find(Globals()[index]))
             m_before[index] = *setting;
     }
-    if (!light) return ClearTexel();
     bool fitted = false;
-    {
+    if (light) {
         const auto measured = kPrepareShadowsMarker.Measure();
         fitted = Fit(*light, visible);
     }
@@ -44,11 +43,7 @@ MainLightShadows::MainLightShadows(const Light* light, const DrawQueue& visible)
         const auto measured = kRenderShadowsMarker.Measure();
         Draw(*light, visible);
     }
-    ClearTexel();
-}
-
-void MainLightShadows::ClearTexel() {
-    if (!m_map) Shader::Globals().SetVector(kTexel, {});
+    if (!m_map) globals.SetVector(kTexel, {});
 }
 
 MainLightShadows::~MainLightShadows() {

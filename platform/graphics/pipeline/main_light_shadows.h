@@ -28,8 +28,6 @@ public:
     const Matrix4x4& WorldToClip() const { return m_worldToClip; }
 
 private:
-    // Without a map, the shaders see a texel size of 0.
-    void ClearTexel();
     bool Fit(const Light& light, const DrawQueue& visible);
     void Draw(const Light& light, const DrawQueue& visible);
 
