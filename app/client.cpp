@@ -9,6 +9,7 @@
 
 #include "base/files.h"
 #include "base/game_time.h"
+#include "base/profiler_markers.h"
 #include "base/scope_exit.h"
 #include "base/settings.h"
 #include "base/text.h"
@@ -23,6 +24,7 @@ namespace vorn {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+const ProfilerMarker kWaitMarker("WaitForTargetFPS");
 
 // Long enough for the scripts' OnApplicationQuit and the saving of what they leave.
 constexpr auto kOrderlyQuitTime = std::chrono::seconds(3);
@@ -136,6 +138,7 @@ void Client::RunFrames() {
 
 // A late frame moves the beat, so that the next ones do not hurry to catch up.
 void Client::WaitForNextFrame() {
+    const auto measured = kWaitMarker.Measure();
     using namespace std::chrono;
     const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
     const auto now = steady_clock::now();

@@ -3,6 +3,7 @@
 #include "playables/director.h"
 #include "playables/tracks.h"
 #include "support/test_world.h"
+#include "timeline/shader_track.h"
 
 namespace vorn {
 namespace {
@@ -40,6 +41,26 @@ Ref<Director> Cinematic(int tracks) {
     return director;
 }
 
+Ref<Director> Fading() {
+    const Ref<Timeline> timeline = New<Timeline>();
+    JsonReader(nullptr).Fill(Box(timeline),
+                             Json::Parse(R"({"tracks": [{"$type": "GameApp.Timeline.ShaderPlayableTrack",
+        "name": "Body", "clips": [{"start": 0, "duration": 1000, "asset": {"$type": "GameApp.Timeline.ShaderPlayableAsset",
+            "template": {"tweenCommands": [
+                {"paramName": "_Progress", "type": "SetFloat", "valueFloat0": 0, "valueFloat1": 10},
+                {"paramName": "_Tint", "type": "SetColor", "valueColor1": [0, 0, 1, 1]}]}}}]}]})"));
+    const Ref<Material> material = New<Material>();
+    material->SetFloat("_Progress", 0);
+    material->SetColor("_Tint", {1, 1, 1, 1});
+    const Ref<SceneObject> body = SceneObject::Create("body");
+    body->AddComponent<MeshRenderer>()->SetSharedMaterials({material, material, material});
+    const Ref<Director> director = SceneObject::Create("fader")->AddComponent<Director>();
+    director->SetPlayOnStart(false);
+    director->SetTimeline(timeline);
+    director->SetBinding(*timeline->Tracks()[0], body);
+    return director;
+}
+
 const Suite kTimelines("timeline/tracks", [] {
     const TestWorld world;
     const Ref<Director> few = Cinematic(5), many = Cinematic(50);
@@ -55,6 +76,13 @@ const Suite kTimelines("timeline/tracks", [] {
     only(many, few)();
     world.Step(3);
     Report("allocations in a frame of the playing timeline of 50 tracks", AllocationsOf(frame), 0);
+
+    // The game's shader track, tweening a float and a colour on each of three materials.
+    many->Stop();
+    const Ref<Director> fade = Fading();
+    fade->Play();
+    world.Step(3);
+    Report("allocations in a frame of a playing shader tween", AllocationsOf(frame), 0);
 });
 
 }  // namespace

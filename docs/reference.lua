@@ -240,6 +240,35 @@ AttributionSDK = {}
 ---@field Instance AudioManager read-only
 AudioManager = {}
 
+---The parameters of one sampling run.
+---@class AutoQARuntimProfilerInitParam : Base.Object
+---@field New fun(): AutoQARuntimProfilerInitParam
+---@field EVERYFRAME integer
+---@field sampleResultsSaveFolderPath string
+---@field memorySampleRate integer
+---@field meshSampleRate integer
+---@field textureSampleRate integer
+---@field functionCodeSampleRate integer
+---@field fillPssMemoryCost integer
+---@overload fun(): AutoQARuntimProfilerInitParam
+AutoQARuntimProfilerInitParam = {}
+
+---What QA scripts call: sampling runs of the runtime profiler, what one object costs in textures, meshes and vertices, the last frame's rate and render time, and a few helpers for test scenes.
+---@class AutoQARuntimeProfilerInterface : Base.Object
+---@field New fun(): AutoQARuntimeProfilerInterface
+---@field StartSample fun(param: AutoQARuntimProfilerInitParam|nil)
+---@field EndSample fun()
+---@field EnterResourceTestScene fun()
+---@field GetRelativeTextureMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshMemoryCost fun(obj: Engine.SceneObject|nil): string
+---@field GetRelativeMeshVertexCount fun(obj: Engine.SceneObject|nil): string
+---@field GetRenderMs fun(): number
+---@field GetSampleFPS fun(): number
+---@field ClearAssetBundleCache fun()
+---@field WriteLog fun(path: string, content: string)
+---@overload fun(): AutoQARuntimeProfilerInterface
+AutoQARuntimeProfilerInterface = {}
+
 Base = {}
 
 ---Collections that C++ and scripts share: a change made by either is seen by both.
@@ -779,6 +808,7 @@ Engine.AnimatorUpdateMode = {}
 ---@class Engine.Application
 ---@field platform Engine.RuntimePlatform read-only
 ---@field isEditor boolean read-only
+---@field isDevelopmentBuild boolean read-only
 ---@field isFocused boolean read-only
 ---@field reachability Engine.NetworkReachability read-only
 ---@field dataPath string read-only
@@ -2084,6 +2114,11 @@ Engine.Phone.StoreProduct = {}
 ---@field AllLayers integer
 Engine.Physics = {}
 
+---The settings of 2D physics.
+---@class Engine.Physics2D
+---@field gravity Engine.Vector2
+Engine.Physics2D = {}
+
 ---The quality levels: each names its pipeline settings, which hold the renderer configuration that cameras draw with, HDR, the multisample count and the render scale.
 ---@class Engine.PipelineSettings : Engine.Asset
 ---@field hdr boolean
@@ -2519,6 +2554,7 @@ Engine.Screen = {}
 ---@field WarmUpAll fun()
 ---@field globals Engine.PropertyBlock read-only
 ---@field passCount integer read-only
+---@field textureProperties Base.Array_string read-only
 Engine.Shader = {}
 
 Engine.Skeleton = {}
@@ -4032,6 +4068,22 @@ EventDispatcher = {}
 ---@field ReleaseAllCallBacks fun(self: EventSystemInputSource)
 EventSystemInputSource = {}
 
+---Files, folders and the system clipboard for tool scripts, and a component that counts the vertices and triangles of a test model.
+---@class FileDialogUtil : Base.Object
+---@field New fun(): FileDialogUtil
+---@field openReadMVGDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openWriteMVGDialog fun(finishCallBack: Base.Action_string|nil, formatEnum: integer)
+---@field openReadLuaFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field ReadFile fun(fileName: string): string
+---@field WriteFile fun(fileName: string|nil, data: string)
+---@field GetDirectoryFilesStr fun(path: string): string|nil
+---@field GetDirectoryFoldersStr fun(path: string): string|nil
+---@field CreateFolder fun(path: string)
+---@overload fun(): FileDialogUtil
+FileDialogUtil = {}
+
 ---The scripts' helpers for files, folders, names and compression.
 ---@class FileUtils
 ---@field IsFileExists fun(filePath: string): boolean
@@ -5012,6 +5064,14 @@ ScollRectBender3DEffect_Base = {}
 ---@class ScollRectBender3DEffect_RemoveCenterCountNotChange : ScollRectBender3DEffect_Base
 ScollRectBender3DEffect_RemoveCenterCountNotChange = {}
 
+---Draws attention to one point of the scene: a full-screen UI image whose material draws a ring around the point's place on the screen, faded in and out in unscaled time, and a short-lived copy of an effect template at the same place.
+---@class ScreenFocusVFX : Engine.Behaviour
+---@field ShowFocusEffect fun(self: ScreenFocusVFX, targetPos: Engine.Vector3)
+---@field HideFocusEffect fun(self: ScreenFocusVFX)
+---@field fadeInTime number
+---@field fadeOutTime number
+ScreenFocusVFX = {}
+
 Script = {}
 
 ---Where Lua's scripts come from.
@@ -5205,6 +5265,14 @@ SocialLoginSDK = {}
 ---@field ToInt fun(self: SoloEvent): integer
 ---@field IntToEnum fun(value: number): SoloEvent
 SoloEvent = {}
+
+---The clipboard plug-in of the phone.
+---@class SystemClipboard : Base.Object
+---@field New fun(): SystemClipboard
+---@field SetText fun(text: string)
+---@field GetText fun(): string
+---@overload fun(): SystemClipboard
+SystemClipboard = {}
 
 Tamsel = {}
 
@@ -5460,6 +5528,18 @@ ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
 
+---Still pictures of what lies behind a screen, shown in the raw image of the screen's object: the main and UI cameras rendered once into the shared UI target and blurred (UIBackgroundBlur), up to four cameras into a target of its own, blurred if it likes and greyed (UIBackgroundBluFixed), or into the shared target plainly and greyed (UISnapShot).
+---@class UIBackgroundBlur : Engine.Behaviour
+---@field interpolation number
+---@field iterations integer
+---@field enableSceneUICamera boolean
+---@field enableCharacterCamera boolean
+---@field enableMainCamera boolean
+---@field enableUICamera boolean
+---@field UICamera Engine.Camera read-only
+---@field MainCamera Engine.Camera read-only
+UIBackgroundBlur = {}
+
 ---Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
 ---@class UITypewriter : Engine.Behaviour
 ---@field StartWriter fun(self: UITypewriter, totalString: string|nil)
@@ -5597,6 +5677,57 @@ VornDrag.DragType = {}
 ---@field OnDropAction Base.Action_string_string
 ---@field Type string
 VornDrop = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage : Engine.UI.Image
+---@field SetColor fun(self: VornImage, colors: Base.Array_Engine_Color)
+---@field SetColorA fun(self: VornImage, color: Engine.Color)
+---@field SetColorB fun(self: VornImage, color: Engine.Color)
+---@field SetColorC fun(self: VornImage, color: Engine.Color)
+---@field GetMaterialProps fun(self: VornImage)
+---@field UpdateMaterialProps fun(self: VornImage)
+---@field SetNativeSize fun(self: VornImage)
+---@field Update fun(self: VornImage)
+---@field ResetColorGradientParams fun(self: VornImage)
+---@field alphaRaycast boolean
+---@field selectedEffectIdx number
+---@field enableOverlayTexture boolean
+---@field _Color Engine.Color
+---@field enableAnimation boolean
+---@field clip boolean
+---@field antiAliasing boolean
+---@field antiAliasingSize number
+---@field blurInside boolean
+---@field flipDirection VornImage.FlipDirection
+---@field gradientMode VornImage.ImageGradientMode
+VornImage = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.FlipDirection
+---@field None VornImage.FlipDirection
+---@field Horziontal VornImage.FlipDirection
+---@field Vertical VornImage.FlipDirection
+---@field FourCorner VornImage.FlipDirection
+---@field HorizontalNotCopy VornImage.FlipDirection
+---@field VerticalNotCopy VornImage.FlipDirection
+---@field DiagonalNotCopy VornImage.FlipDirection
+---@field ToInt fun(self: VornImage.FlipDirection): integer
+---@field IntToEnum fun(value: number): VornImage.FlipDirection
+VornImage.FlipDirection = {}
+
+---The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
+---@class VornImage.ImageGradientMode
+---@field None VornImage.ImageGradientMode
+---@field HorziontalHalf VornImage.ImageGradientMode
+---@field VerticalHalf VornImage.ImageGradientMode
+---@field HorziontalFull VornImage.ImageGradientMode
+---@field VerticalFull VornImage.ImageGradientMode
+---@field HorziontalThreeSegement VornImage.ImageGradientMode
+---@field VerticalThreeSegement VornImage.ImageGradientMode
+---@field OnlyFlipPart VornImage.ImageGradientMode
+---@field ToInt fun(self: VornImage.ImageGradientMode): integer
+---@field IntToEnum fun(value: number): VornImage.ImageGradientMode
+VornImage.ImageGradientMode = {}
 
 ---The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings

@@ -1,5 +1,8 @@
 #include "audio/audio.h"
 
+#include <array>
+
+#include "audio/sound_decoder.h"
 #include "base/immortal.h"
 
 namespace vorn {
@@ -42,6 +45,30 @@ void Audio::UnloadBank(std::string_view name) {
         instance.Release();
     }
     banks.loaded.erase(bank);
+}
+
+namespace {
+
+// Read through, since an Ogg file does not say its length up front.
+float LengthOf(const std::shared_ptr<const std::string>& file) {
+    SoundDecoder decoder(file);
+    std::array<std::int16_t, 4096> room{};
+    std::int64_t samples = 0;
+    for (std::span<const std::int16_t> read; !(read = decoder.Read(room)).empty();)
+        samples += std::ssize(read);
+    return static_cast<float>(samples) / static_cast<float>(decoder.Channels() * decoder.SampleRate());
+}
+
+}  // namespace
+
+std::vector<Audio::LoadedSound> Audio::LoadedSounds() {
+    std::vector<LoadedSound> sounds;
+    for (const std::unique_ptr<SoundBank>& bank : Global<Banks>().loaded) {
+        for (const auto& [name, file] : bank->LoadedSamples()) {
+            sounds.push_back({name, std::ssize(*file), LengthOf(file)});
+        }
+    }
+    return sounds;
 }
 
 const SoundEvent* Audio::FindEvent(std::string_view path) {

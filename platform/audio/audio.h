@@ -21,6 +21,15 @@ public:
     // Not valid when there is no such event.
     static SoundInstance CreateInstance(std::string_view path);
 
+    // A sound whose samples a bank has read, by its file's name, with the size of that file.
+    struct LoadedSound {
+        std::string name;
+        std::int64_t bytes;
+        float seconds;
+    };
+    // Of every loaded bank, in the order the banks were loaded.
+    static std::vector<LoadedSound> LoadedSounds();
+
     // An event that no bank has is a warning.
     static void PlayOneShot(std::string_view path, Vector3 position);
     static void PlayOneShot(std::string_view path, SceneObject& followed);

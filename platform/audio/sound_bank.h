@@ -46,6 +46,8 @@ public:
     // A sound's file, which is read and checked on first use.
     std::shared_ptr<const std::string> Samples(const std::string& sound);
     void LoadSamples();
+    // The sounds whose files it has read, by name.
+    const TextMap<std::shared_ptr<const std::string>>& LoadedSamples() const { return m_samples; }
 
 private:
     std::string Read(const std::string& file) const;

@@ -33,6 +33,10 @@ public:
         std::int64_t m_start = 0;
     };
     [[nodiscard]] Scope Measure() const { return Scope(m_counters); }
+    // Of the marker, if there is one.
+    [[nodiscard]] static Scope Measure(const ProfilerMarker* marker) {
+        return Scope(marker ? marker->m_counters : nullptr);
+    }
 
     // Counts one sample of no length: the work happened, and took no time worth measuring.
     void Mark() const;
@@ -66,6 +70,22 @@ public:
     ProfilerFrames() = delete;
     // For the frame loop: the frame that ran is done, so its samples become the last frame's.
     static void EndFrame();
+};
+
+// A binary log of every marker, frame by frame, for reading after the run. It starts with "VPRF" and a 32-bit
+// version (1); then each frame is its number and how many markers ran in it (32 bits each), and for each of
+// those its name (a 16-bit length and UTF-8), its count (32 bits) and its nanoseconds (64 bits). All numbers
+// are little-endian.
+class ProfilerLog {
+public:
+    ProfilerLog() = delete;
+
+    // Writes "<base>.raw" anew from the next whole frame on, and turns every marker on, as recorders do.
+    // Throws when the file cannot be made.
+    static void Start(const std::string& base);
+    // Closes the file; it holds the frames that ended before. Does nothing while none is open.
+    static void Stop();
+    static bool IsOpen();
 };
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/immortal.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "base/types/class.h"
 #include "content/importer.h"
@@ -40,8 +41,48 @@ std::vector<Ref<Asset>> Asset::FindAll(const Type& type) {
     return found;
 }
 
+void Asset::Unload() {
+    if (m_unloaded || !m_origin) return;
+    m_unloaded = ReleaseContents();
+}
+
+void Asset::EnsureLoaded() const {
+    if (!m_unloaded) return;
+    // Reading its contents back changes no more than what it shows.
+    Asset& self = const_cast<Asset&>(*this);
+    self.m_unloaded = false;
+    try {
+        const Ref<Asset> fresh = m_origin ? m_origin() : nullptr;
+        if (!fresh || &fresh->GetType() != &GetType()) throw Error("its file is gone");
+        self.TakeContents(*fresh);
+        fresh->DestroyNow();
+    } catch (const std::exception& failure) {
+        Log::Error("{} cannot be read again: {}", ToString(), failure.what());
+        self.BlankContents();
+    }
+}
+
+const std::string& TextAsset::Bytes() const {
+    EnsureLoaded();
+    return m_bytes;
+}
+
+void TextAsset::SetBytes(std::string bytes) {
+    EnsureLoaded();
+    m_bytes = std::move(bytes);
+}
+
 std::string_view TextAsset::Text() const {
-    return WithoutByteOrderMark(m_bytes);
+    return WithoutByteOrderMark(Bytes());
+}
+
+bool TextAsset::ReleaseContents() {
+    std::string().swap(m_bytes);
+    return true;
+}
+
+void TextAsset::TakeContents(Asset& fresh) {
+    m_bytes.swap(static_cast<TextAsset&>(fresh).m_bytes);
 }
 
 void Asset::Describe(Class<Asset, EngineObject>& type) {
@@ -49,7 +90,8 @@ void Asset::Describe(Class<Asset, EngineObject>& type) {
 }
 
 void TextAsset::Describe(Class<TextAsset, Asset>& type) {
-    type.Property("text", &TextAsset::Text).Field("bytes", &TextAsset::m_bytes, Stored);
+    type.Property("text", &TextAsset::Text)
+        .Property("bytes", &TextAsset::Bytes, &TextAsset::SetBytes, Stored);
 }
 
 void DataAsset::Describe(Class<DataAsset, Asset>&) {}

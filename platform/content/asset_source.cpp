@@ -4,6 +4,7 @@
 
 #include "base/immortal.h"
 #include "base/scope_exit.h"
+#include "content/asset.h"
 #include "content/importer.h"
 #include "content/paths.h"
 #include "content/resources.h"
@@ -44,6 +45,17 @@ AssetSource::AssetSource() {
 }
 
 AssetSource::~AssetSource() {
+    // What it has unloaded can be read from nowhere else, and from now on keeps its contents.
+    for (const auto& file : m_files) {
+        if (!file->imported) continue;
+        for (const Ref<EngineObject>& object : file->imported->Objects()) {
+            const Ref<Asset> asset = object.As<Asset>();
+            if (!asset) continue;
+            Guarded([&] { asset->EnsureLoaded(); });
+            asset->SetOrigin(nullptr);
+        }
+    }
+    m_self.reset();
     std::erase(Global<Sources>().all, this);
     DestroyAbandoned();
     for (const auto& file : m_files) Abandon(std::move(file->imported));
@@ -130,7 +142,32 @@ const ImportedFile& AssetSource::Imported(File& file) {
         std::exchange(file.imported, nullptr)->Destroy();
         throw Error("{}: {}", file.path, exception.what());
     }
+    SetOrigins(file);
     return *file.imported;
+}
+
+void AssetSource::SetOrigins(const File& file) {
+    const auto& objects = file.imported->Objects();
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        const Ref<Asset> asset = objects[index].As<Asset>();
+        if (!asset) continue;
+        asset->SetOrigin([self = std::weak_ptr(m_self), &file, index]() -> Ref<Asset> {
+            const std::shared_ptr<AssetSource*> source = self.lock();
+            return source ? (*source)->ReadAgain(file, index) : nullptr;
+        });
+    }
+}
+
+Ref<Asset> AssetSource::ReadAgain(const File& file, std::size_t index) {
+    std::vector<Ref<EngineObject>> objects;
+    const ScopeExit destroyTheRest([&] {
+        for (std::size_t other = 0; other < objects.size(); ++other) {
+            if (other != index && objects[other]) objects[other]->DestroyNow();
+        }
+    });
+    Import import(*this, file.path, objects);
+    Importer::For(file.path)(import);
+    return index < objects.size() ? objects[index].As<Asset>() : nullptr;
 }
 
 }  // namespace vorn

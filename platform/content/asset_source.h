@@ -10,6 +10,8 @@
 
 namespace vorn {
 
+class Asset;
+
 class AssetSource {
 public:
     AssetSource();
@@ -55,11 +57,18 @@ protected:
 
 private:
     const ImportedFile& Imported(File& file);
+    // Imports the file once more, apart from what it has imported, for the asset at that place among its
+    // objects; the copy's other objects are destroyed.
+    Ref<Asset> ReadAgain(const File& file, std::size_t index);
+    // Gives the assets that it imported a way to read their contents again.
+    void SetOrigins(const File& file);
 
     std::vector<std::string> m_paths;
     std::vector<std::unique_ptr<File>> m_files;
     TextMap<File*> m_byPath;
     TextMap<std::vector<File*>> m_byStem;
+    // Empty once it is being destroyed, for the assets that outlive it.
+    std::shared_ptr<AssetSource*> m_self = std::make_shared<AssetSource*>(this);
 };
 
 }  // namespace vorn

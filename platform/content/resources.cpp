@@ -61,8 +61,9 @@ Ref<AssetOperation> Resources::LoadAsync(std::string path, const Type& type) {
 
 void Resources::UnloadAsset(const Ref<EngineObject>& asset) {
     if (!asset) return;
-    if (!asset.As<Asset>()) throw Error("{} is no asset that can be unloaded by itself", asset->ToString());
-    asset->DestroyNow();
+    const Ref<Asset> unloaded = asset.As<Asset>();
+    if (!unloaded) throw Error("{} is no asset that can be unloaded by itself", asset->ToString());
+    unloaded->Unload();
 }
 
 Ref<Operation> Resources::UnloadUnusedAssets() {

@@ -37,7 +37,8 @@ public:
     }
     static Ref<AssetOperation> LoadAsync(std::string path, const Type& type);
 
-    // These serve the assets of packages too. One that has been unloaded is read again by the next load.
+    // These serve the assets of packages too. An unloaded asset stays valid for its holders, and reads its
+    // contents from its file again when it is next used.
     static void UnloadAsset(const Ref<EngineObject>& asset);
     static Ref<Operation> UnloadUnusedAssets();
 

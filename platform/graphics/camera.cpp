@@ -1,6 +1,7 @@
 #include "graphics/camera.h"
 
 #include "base/immortal.h"
+#include "base/profiler_markers.h"
 #include "base/types/class.h"
 #include "graphics/pipeline/render_pipeline.h"
 #include "graphics/render_settings.h"
@@ -8,6 +9,8 @@
 
 namespace vorn {
 namespace {
+
+const ProfilerMarker kRenderMarker("Camera.Render");
 
 struct EnabledCameras {
     std::vector<Ref<Camera>> inOrderOfEnabling;
@@ -139,10 +142,12 @@ Ray Camera::RayFromScreenPoint(Vector2 point) const {
 }
 
 void Camera::Render() {
+    if (s_bringUpToDate) s_bringUpToDate();
     RenderInto(targetTexture ? *targetTexture : RenderTexture::OfScreen());
 }
 
 void Camera::RenderInto(RenderTexture& target) {
+    const auto measured = kRenderMarker.Measure();
     RenderPipeline::Render(*this, target, m_queue, m_replacementShader ? &m_replacement : nullptr);
 }
 
@@ -151,6 +156,7 @@ void Camera::RenderWithShader(const Ref<Shader>& shader, std::string_view tag) {
     // The shader is held for the render, whatever its hooks drop.
     const Ref<Shader> held = shader;
     const Replacement once{held.Get(), std::string(tag)};
+    const auto measured = kRenderMarker.Measure();
     RenderPipeline::Render(*this, targetTexture ? *targetTexture : RenderTexture::OfScreen(), m_queue, &once);
 }
 

@@ -50,8 +50,11 @@ public:
     // The sky of the render settings, over the whole view at the far plane, as a Skybox clear draws it.
     void DrawSky(const RenderView& view) const;
 
-    // Draws now, whether it is enabled or not, with its replacement shader if it has one.
+    // Draws now, whether it is enabled or not, with its replacement shader if it has one, once what it draws
+    // is brought up to date. A target without depth is still drawn with the depth test.
     void Render();
+    // What Render brings up to date first: set by the layers above, which draw through the cameras.
+    static inline void (*s_bringUpToDate)() = nullptr;
     void RenderInto(RenderTexture& target);
     // Draws now with that shader in place of its renderers' own, chosen by the tag (see Replacement).
     // Throws without a shader.

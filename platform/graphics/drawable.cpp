@@ -2,10 +2,14 @@
 
 #include "base/immortal.h"
 #include "base/log.h"
+#include "base/profiler_markers.h"
 #include "graphics/pipeline/command_buffer.h"
 
 namespace vorn {
 namespace {
+
+const ProfilerMarker kOpaqueMarker("Render.OpaqueGeometry");
+const ProfilerMarker kTransparentMarker("Render.TransparentGeometry");
 
 struct ShownDrawables {
     std::map<std::uint64_t, Drawable*> inOrder;
@@ -126,6 +130,7 @@ void DrawQueue::Draw(const RenderView& view, const DrawFilter& filter) const {
 }
 
 void DrawQueue::DrawOpaque(const RenderView& view) const {
+    const auto measured = kOpaqueMarker.Measure();
     for (const Place& place : m_places) {
         if (place.order.queue > ShaderSource::kLastOpaqueQueue) break;
         Guarded([&] { Graphics::Draw(view, m_calls[place.index]); });
@@ -133,6 +138,7 @@ void DrawQueue::DrawOpaque(const RenderView& view) const {
 }
 
 void DrawQueue::DrawTransparent(const RenderView& view) const {
+    const auto measured = kTransparentMarker.Measure();
     for (const Place& place : m_places) {
         if (place.order.queue <= ShaderSource::kLastOpaqueQueue) continue;
         Guarded([&] { Graphics::Draw(view, m_calls[place.index]); });

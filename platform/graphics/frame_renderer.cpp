@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/immortal.h"
+#include "base/profiler_markers.h"
 #include "base/types/class.h"
 #include "graphics/camera.h"
 #include "host/surface.h"
@@ -12,6 +13,10 @@
 
 namespace vorn {
 namespace {
+
+const ProfilerMarker kDrawingMarker("Drawing");
+const ProfilerMarker kPresentMarker("Graphics.PresentAndSync");
+const ProfilerMarker kWaitForPresentMarker("Gfx.WaitForPresent");
 
 constexpr float kSmallestScale = 0.01f;
 
@@ -49,6 +54,7 @@ void DrawOverlay(RenderTexture& screen) {
 }
 
 void Show(RenderTexture& screen) {
+    const auto measured = kPresentMarker.Measure();
     Surface& surface = Surface::Current();
     screen.BindAsTarget();
     if (surface.IsVisible()) {
@@ -57,23 +63,33 @@ void Show(RenderTexture& screen) {
         glBlitFramebuffer(0, 0, screen.Width(), screen.Height(), 0, 0, screen.Width(), screen.Height(),
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    // With a window the swap waits for the display.
+    const auto waiting = kWaitForPresentMarker.Measure();
     surface.Present();
 }
 
 void DrawFrame() {
     if (!Surface::IsOpen()) return;
+    const auto measured = kDrawingMarker.Measure();
     RenderTexture& screen = RenderTexture::OfScreen();
     if (FrameRenderer::BufferScale() == 1) {
         DrawCameras(screen);
     } else {
         DrawCamerasScaled(screen, FrameRenderer::BufferScale());
     }
+    RenderTexture::SetActive(nullptr);
+}
+
+void FinishFrame() {
+    if (!Surface::IsOpen()) return;
+    RenderTexture& screen = RenderTexture::OfScreen();
     DrawOverlay(screen);
     Show(screen);
     RenderTexture::SetActive(nullptr);
 }
 
-const bool kHooked = (FrameLoop::At(Slot::Cameras) += &DrawFrame, true);
+const bool kHooked =
+    (FrameLoop::At(Slot::Cameras) += &DrawFrame, FrameLoop::At(Slot::Overlay) += &FinishFrame, true);
 
 }  // namespace
 
@@ -88,6 +104,11 @@ Ref<Texture2D> FrameRenderer::Capture() {
     for (Color32& pixel : pixels) pixel.a = 255;
     std::memcpy(picture->Bytes().data(), pixels.data(), picture->Bytes().size());
     return picture;
+}
+
+void FrameRenderer::CaptureInto(RenderTexture& target) {
+    RenderTexture& screen = RenderTexture::OfScreen();
+    Graphics::BlitArea(&screen, {0, 1, 1, -1}, target, Rect::Between({}, target.Size()));
 }
 
 void FrameRenderer::Describe(Class<FrameRenderer>& type) {

@@ -1,6 +1,7 @@
 // Draws each frame while a surface is open: the cameras by depth, then the overlay.
 #pragma once
 
+#include "graphics/render_texture.h"
 #include "graphics/texture_2d.h"
 
 namespace vorn {
@@ -16,6 +17,10 @@ public:
 
     // What the screen shows, which at the end of a frame is that frame.
     static Ref<Texture2D> Capture();
+    // Copies what the screen shows, with its interface, over the target, with the top row first as a phone's
+    // capture lays it: read back from the bottom, the rows come top first. The target need not be the
+    // screen's size.
+    static void CaptureInto(RenderTexture& target);
 
     static void Describe(Class<FrameRenderer>& type);
 

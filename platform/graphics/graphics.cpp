@@ -267,6 +267,7 @@ bool Graphics::Draw(const RenderView& view, const DrawCall& call) {
         throw Error("the shader \"{}\" has no pass {}", shader->Name(), call.pass);
     }
 
+    const auto measured = ProfilerMarker::Measure(call.marker);
     view.target->BindAsTarget();
     const PixelArea area = PixelArea::Nearest(view.viewport);
     glViewport(area.x, area.y, area.width, area.height);
@@ -326,6 +327,14 @@ bool Graphics::HasDevice() {
     } catch (const Error&) {
         return false;
     }
+}
+
+std::int64_t Graphics::DriverMemory() {
+    std::int64_t bytes = 0;
+    for (const Type* type : {&TypeOf<Texture>(), &TypeOf<Mesh>()}) {
+        for (const Ref<Asset>& asset : Asset::FindAll(*type)) bytes += asset->MemorySize();
+    }
+    return bytes;
 }
 
 std::int64_t Graphics::DrawCount() {

@@ -1,6 +1,7 @@
 // The one path to the driver. Everything that is seen is a DrawCall in a RenderView.
 #pragma once
 
+#include "base/profiler_markers.h"
 #include "graphics/material.h"
 #include "graphics/mesh.h"
 #include "graphics/render_texture.h"
@@ -33,6 +34,8 @@ struct DrawCall {
     const ShaderProperties* overrides = nullptr;
     // The lights that it sees, below its material and above the globals.
     const ShaderProperties* lights = nullptr;
+    // Times the draw, for a kind of renderer that profilers look at apart.
+    const ProfilerMarker* marker = nullptr;
 };
 
 class Graphics {
@@ -56,6 +59,9 @@ public:
 
     // Whether there is a device to draw with: a window's, or one that needs no display.
     static bool HasDevice();
+
+    // What the textures and meshes that are alive take, in bytes, their copies in the driver included.
+    static std::int64_t DriverMemory();
 
     // Passes drawn since the process began.
     static std::int64_t DrawCount();

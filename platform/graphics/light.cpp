@@ -133,6 +133,16 @@ void Light::OnDisable() {
     Global<struct Lights>().builtInFrame.fill(-1);
 }
 
+std::vector<Ref<Light>> Light::DirectionalLightsOf(int layer) {
+    std::vector<Ref<Light>> found;
+    for (Light* light : Global<struct Lights>().enabled) {
+        if (light->type == LightType::Directional && (light->cullingMask >> layer & 1) != 0) {
+            found.emplace_back(light);
+        }
+    }
+    return found;
+}
+
 void Light::Describe(Class<Light, Behaviour>& type) {
     type.Field("type", &Light::type, Stored)
         .Field("color", &Light::color, Stored)

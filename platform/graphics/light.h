@@ -27,6 +27,8 @@ public:
     // The directional light whose shadow map the cameras draw, or null: the sun, or else the strongest
     // directional light, when it is enabled, gives light and casts shadows.
     static Light* ShadowCaster();
+    // The enabled directional lights whose culling mask holds the layer, in the order they were enabled.
+    static std::vector<Ref<Light>> DirectionalLightsOf(int layer);
 
     static void Describe(Class<Light, Behaviour>& type);
 

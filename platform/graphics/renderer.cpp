@@ -83,7 +83,8 @@ void Renderer::Enqueue(DrawQueue& queue) {
                    .material = material.Get(),
                    .model = toWorld,
                    .overrides = &m_overrides,
-                   .lights = &lights});
+                   .lights = &lights,
+                   .marker = DrawMarker()});
     }
 }
 

@@ -36,6 +36,8 @@ protected:
     virtual Mesh* Geometry() const = 0;
     // Where the geometry's space lies in the world.
     virtual Matrix4x4 GeometryToWorld() const { return GetTransform().LocalToWorld(); }
+    // What its draws are timed under, if anything.
+    virtual const ProfilerMarker* DrawMarker() const { return nullptr; }
 
     void OnEnable() override { SetShown(true); }
     void OnDisable() override { SetShown(false); }

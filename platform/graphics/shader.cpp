@@ -60,6 +60,44 @@ void Shader::WarmUpAll() {
     }
 }
 
+namespace {
+
+// The names of "uniform [precision] samplerX name;" declarations, in order.
+void AddSamplers(std::string_view code, std::vector<std::string>& names) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < code.size();) {
+        const std::size_t start = code.find_first_not_of(" \t\r\n;", at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(code.find_first_of(" \t\r\n;[", start), code.size());
+        words.push_back(code.substr(start, end - start));
+        at = end + 1;
+    }
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        if (words[index] != "uniform") continue;
+        std::size_t type = index + 1;
+        if (type < words.size() &&
+            (words[type] == "lowp" || words[type] == "mediump" || words[type] == "highp")) {
+            ++type;
+        }
+        if (type + 1 >= words.size() || !words[type].starts_with("sampler")) continue;
+        const std::string name(words[type + 1]);
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& Shader::TextureProperties() const {
+    if (!m_textureProperties) {
+        std::vector<std::string>& names = m_textureProperties.emplace();
+        for (const ShaderSource::Pass& pass : m_source.passes) {
+            AddSamplers(pass.vertex, names);
+            AddSamplers(pass.fragment, names);
+        }
+    }
+    return *m_textureProperties;
+}
+
 const ShaderProgram* Shader::Program(int pass, std::uint64_t keywords) {
     const auto [entry, isNew] = m_programs.try_emplace({pass, keywords});
     if (isNew) {
@@ -80,7 +118,8 @@ void Shader::Describe(Class<Shader, Asset>& type) {
             "PropertyNumber", [](std::string_view name) { return PropertyId(name).Number(); }, Names("name"))
         .Function("WarmUpAll", &WarmUpAll)
         .Variable("globals", &Globals)
-        .Property("passCount", &Shader::PassCount);
+        .Property("passCount", &Shader::PassCount)
+        .Property("textureProperties", &Shader::TextureProperties);
 }
 
 const Described<Shader> kShader("Engine.Shader");

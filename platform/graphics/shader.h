@@ -25,6 +25,8 @@ public:
 
     const ShaderSource& Source() const { return m_source; }
     int PassCount() const { return static_cast<int>(m_source.passes.size()); }
+    // The names of the textures that its passes sample, in the order they are first declared.
+    const std::vector<std::string>& TextureProperties() const;
 
     // Bit n of the mask is the source's nth keyword. Null when it does not compile, which is logged once.
     const ShaderProgram* Program(int pass, std::uint64_t keywords);
@@ -33,6 +35,7 @@ public:
 
 private:
     ShaderSource m_source;
+    mutable std::optional<std::vector<std::string>> m_textureProperties;
     std::map<std::pair<int, std::uint64_t>, std::unique_ptr<ShaderProgram>> m_programs;
 };
 

@@ -19,6 +19,7 @@ void Texture::SetWraps(WrapMode u, WrapMode v) {
 }
 
 void Texture::Bind() {
+    EnsureLoaded();
     if (!m_texture) m_texture = GlObject(GlObject::Sort::Texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     if (!m_uploaded) Upload();
@@ -33,6 +34,11 @@ void Texture::SetSize(int width, int height) {
     m_width = width;
     m_height = height;
     Invalidate();
+}
+
+void Texture::ReleaseDriverCopy() {
+    m_texture = GlObject();
+    m_uploaded = m_samplingApplied = false;
 }
 
 void Texture::ApplySampling() const {

@@ -44,6 +44,8 @@ protected:
     void SetSize(int width, int height);
     // The driver's copy is out of date.
     void Invalidate() { m_uploaded = false; }
+    // Lets the driver's copy go, until it is next drawn.
+    void ReleaseDriverCopy();
     // Gives the bound texture its storage and contents.
     virtual void Upload() = 0;
     virtual bool HasMipmaps() const { return false; }

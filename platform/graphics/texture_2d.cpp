@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <bit>
 #include <cstring>
 
 #include "base/immortal.h"
@@ -79,12 +80,19 @@ void Texture2D::SetMipmaps(bool mipmaps) {
     Invalidate();
 }
 
+std::span<std::uint8_t> Texture2D::Bytes() {
+    EnsureLoaded();
+    return m_bytes;
+}
+
 void Texture2D::Resize(int width, int height) {
+    EnsureLoaded();
     SetSize(width, height);
     m_bytes.assign(OffsetOf(0, height), 0);
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
+    EnsureLoaded();
     const std::uint8_t* pixel =
         &m_bytes[OffsetOf(Wrapped(x, Width(), WrapU()), Wrapped(y, Height(), WrapV()))];
     if (m_format == TextureFormat::Alpha8) return {255, 255, 255, *pixel};
@@ -93,6 +101,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    EnsureLoaded();
     if (m_format == TextureFormat::Alpha8) {
         m_bytes[OffsetOf(x, y)] = color.a;
     } else {
@@ -143,6 +152,7 @@ void Texture2D::ReadPixels(Rect source, int x, int y) {
 bool Texture2D::LoadImage(std::string_view image) {
     try {
         const Ref<Texture2D> decoded = Decode(image);
+        EnsureLoaded();
         SetSize(decoded->Width(), decoded->Height());
         m_format = decoded->m_format;
         m_bytes.swap(decoded->m_bytes);
@@ -168,8 +178,29 @@ std::string Texture2D::EncodePng() const {
     return file;
 }
 
+int Texture2D::MipmapCount() const {
+    return m_mipmaps ? std::bit_width(static_cast<unsigned>(std::max(Width(), Height()))) : 1;
+}
+
 std::int64_t Texture2D::MemorySize() const {
     return m_mipmaps ? m_bytes.size() * 4 / 3 : m_bytes.size();
+}
+
+bool Texture2D::ReleaseContents() {
+    std::vector<std::uint8_t>().swap(m_bytes);
+    ReleaseDriverCopy();
+    return true;
+}
+
+void Texture2D::TakeContents(Asset& fresh) {
+    auto& copy = static_cast<Texture2D&>(fresh);
+    SetSize(copy.Width(), copy.Height());
+    m_format = copy.m_format;
+    m_bytes.swap(copy.m_bytes);
+}
+
+void Texture2D::BlankContents() {
+    m_bytes.assign(OffsetOf(0, Height()), 0);
 }
 
 void Texture2D::Upload() {

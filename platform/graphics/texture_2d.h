@@ -25,8 +25,10 @@ public:
 
     TextureFormat Format() const { return m_format; }
     void SetMipmaps(bool mipmaps);
+    // Its levels, the full-size one included: 1 without mipmaps.
+    int MipmapCount() const;
 
-    std::span<std::uint8_t> Bytes() { return m_bytes; }
+    std::span<std::uint8_t> Bytes();
     // Clears it.
     void Resize(int width, int height);
     // Has the changes to its pixels drawn.
@@ -55,6 +57,11 @@ public:
 private:
     void Upload() override;
     bool HasMipmaps() const override { return m_mipmaps; }
+    // Its size stays, and its pixels come back from its file.
+    bool ReleaseContents() override;
+    void TakeContents(Asset& fresh) override;
+    // Transparent, at its size.
+    void BlankContents() override;
     int BytesPerPixel() const { return m_format == TextureFormat::Alpha8 ? 1 : 4; }
     std::size_t OffsetOf(int x, int y) const;
 

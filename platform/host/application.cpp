@@ -45,6 +45,10 @@ bool Application::IsEditor() {
     return Platform() == RuntimePlatform::WindowsEditor || Platform() == RuntimePlatform::MacEditor;
 }
 
+bool Application::IsDevelopmentBuild() {
+    return Settings::Choice<bool>("development_build", {{"true", true}, {"false", false}});
+}
+
 NetworkReachability Application::Reachability() {
     using enum NetworkReachability;
     return Settings::Choice<NetworkReachability>(
@@ -110,6 +114,7 @@ std::optional<int> Application::QuitStatus() {
 void Application::Describe(Class<Application>& type) {
     type.Variable("platform", &Platform)
         .Variable("isEditor", &IsEditor)
+        .Variable("isDevelopmentBuild", &IsDevelopmentBuild)
         .Variable("isFocused", &FrameLoop::IsFocused)
         .Variable("reachability", &Reachability)
         .Variable("dataPath", &DataPath)

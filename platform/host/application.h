@@ -26,6 +26,8 @@ public:
     // The settings "platform" and "network.reachability".
     static RuntimePlatform Platform();
     static bool IsEditor();
+    // The setting "development_build".
+    static bool IsDevelopmentBuild();
     static NetworkReachability Reachability();
 
     // For the host, before anything runs. The data folder is created.

@@ -2,12 +2,15 @@
 
 #include "base/game_time.h"
 #include "base/immortal.h"
+#include "base/profiler_markers.h"
 #include "particles/particle_system_renderer.h"
 #include "scene/frame_loop.h"
 #include "scene/scene_object.h"
 
 namespace vorn {
 namespace {
+
+const ProfilerMarker kUpdateMarker("ParticleSystem.Update");
 
 // A cycle shorter than this would emit its bursts without end.
 constexpr float kShortestCycle = 0.05f;
@@ -315,6 +318,7 @@ void ParticleSystem::Spawn(float cycle, float age) {
 }
 
 void ParticleSystem::AdvanceAll() {
+    const auto measured = kUpdateMarker.Measure();
     for (const Ref<ParticleSystem>& system : Global<Running>().systems) {
         if (system->m_state == State::Paused) continue;
         if (system->m_state == State::Stopped && system->m_particles.empty()) continue;

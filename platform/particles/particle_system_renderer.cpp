@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::array<Vector2, 4> kCorners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 
+const ProfilerMarker kSubmitMarker("ParticleSystem.SubmitVBO");
+const ProfilerMarker kDrawMarker("ParticleSystem.Draw");
+
 }  // namespace
 
 // Made anew whenever it is asked for: a camera that draws it asks three times, and once more for each of its
@@ -14,6 +17,7 @@ constexpr std::array<Vector2, 4> kCorners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 Mesh* ParticleSystemRenderer::Geometry() const {
     const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
     if (!system || system->ParticleCount() == 0) return nullptr;
+    const auto measured = kSubmitMarker.Measure();
     const float scale = system->SizeScale();
     std::vector<Vertex>& vertices = m_mesh->EditVertices();
     std::vector<int>& indices = m_mesh->EditIndices();
@@ -34,6 +38,10 @@ Mesh* ParticleSystemRenderer::Geometry() const {
         indices.insert(indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
     }
     return m_mesh.Get();
+}
+
+const ProfilerMarker* ParticleSystemRenderer::DrawMarker() const {
+    return &kDrawMarker;
 }
 
 Matrix4x4 ParticleSystemRenderer::GeometryToWorld() const {

@@ -15,6 +15,7 @@ public:
 private:
     Mesh* Geometry() const override;
     Matrix4x4 GeometryToWorld() const override;
+    const ProfilerMarker* DrawMarker() const override;
 
     mutable Ref<Mesh> m_mesh = New<Mesh>();
 };

@@ -5,10 +5,6 @@
 
 namespace vorn {
 
-int PhoneClass::GetStaticInt(std::string_view field) {
-    throw Error("the phone's class has no static field \"{}\"", field);
-}
-
 void Phone::SendMessage(std::string object, std::string method, std::string text) {
     FrameLoop::Post([object = std::move(object), method = std::move(method), text = std::move(text)] {
         const Ref<SceneObject> receiver = SceneManager::Find(object);

@@ -1,12 +1,15 @@
 #include "scene/cloning.h"
 
 #include "base/error.h"
+#include "base/profiler_markers.h"
 #include "base/scope_exit.h"
 #include "base/types/collections.h"
 #include "scene/scene_manager.h"
 
 namespace vorn {
 namespace {
+
+const ProfilerMarker kInstantiateMarker("Instantiate");
 
 // Plain objects are copied wherever they are met, so one that holds itself would never end.
 constexpr int kDeepestValue = 64;
@@ -147,6 +150,7 @@ void CopyOnto(const SceneObject& original, SceneObject& target) {
 }
 
 Ref<EngineObject> Clone(const EngineObject& original, const Placement& placement) {
+    const auto measured = kInstantiateMarker.Measure();
     const auto* component = dynamic_cast<const Component*>(&original);
     const auto* object =
         component ? &component->GetSceneObject() : dynamic_cast<const SceneObject*>(&original);

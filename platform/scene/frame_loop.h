@@ -53,10 +53,11 @@ enum class Slot : std::uint16_t {
     Shakes,                                // the camera rigs' shakes, once the scripts have moved them
     Canvases,
 
-    DebugGui = FirstSlot(Stage::Draw),  // the debug windows' hooks, before anything they change is drawn
-    PostProcessing,                     // next: the render pipeline's settings for this frame
-    Cameras,                            // the cameras and the overlay, then the frame is shown
-    ShakesOff,                          // the shakes come off again, before anything else sees them
+    PostProcessing = FirstSlot(Stage::Draw),  // next: the render pipeline's settings for this frame
+    Cameras,                                  // the cameras draw the frame
+    DebugGui,   // the debug windows' hooks, after the cameras, so that nothing draws over what a hook renders
+    Overlay,    // the overlay, with the debug windows, then the frame is shown
+    ShakesOff,  // the shakes come off again, before anything else sees them
     TexturePool,
     AudioMix,
 

@@ -98,8 +98,15 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     return found ? &found->GetTransform() : nullptr;
 }
 
+bool Transform::HasChanged() const {
+    for (const Transform* at = this; at; at = at->ParentOrNull()) {
+        if (at->m_changedAt > m_clearedAt) return true;
+    }
+    return false;
+}
+
 void Transform::Invalidate() {
-    ++s_moves;
+    m_changedAt = ++s_moves;
     if (std::exchange(m_stale, true)) return;
     OnMoved();
     for (const Ref<SceneObject>& child : GetSceneObject().Children().Items()) {
@@ -111,6 +118,8 @@ void Transform::TakeOver(const Transform& previous) {
     SetLocalPosition(previous.LocalPosition());
     m_rotation = previous.m_rotation;
     m_scale = previous.m_scale;
+    m_changedAt = previous.m_changedAt;
+    m_clearedAt = previous.m_clearedAt;
 }
 
 void Transform::CheckDestroyable() const {

@@ -42,6 +42,10 @@ public:
     // Grows whenever any transform's place changes, so that a cache of world poses taken at one count is
     // still true while the count stays.
     static std::uint64_t Moves() { return s_moves; }
+    // Whether its place in the world has changed since the flag was last cleared; a new transform has. Only
+    // its users clear it.
+    bool HasChanged() const;
+    void SetHasChanged(bool changed) { m_clearedAt = changed ? 0 : s_moves; }
 
     void Translate(Vector3 offset, Space space = Space::Self);
     void Rotate(Vector3 angles, Space space = Space::Self);
@@ -82,6 +86,10 @@ private:
     Vector3 m_scale{1, 1, 1};
     mutable bool m_stale = true;  // and then so is every transform below
     mutable Matrix4x4 m_localToWorld;
+    // The count of moves at its own last change, and when its flag was cleared. A move of a parent is a
+    // change of every transform below, which asks for the flag.
+    std::uint64_t m_changedAt = ++s_moves;
+    std::uint64_t m_clearedAt = 0;
 
     static inline std::uint64_t s_moves = 0;
 };

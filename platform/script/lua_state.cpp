@@ -6,6 +6,7 @@
 
 #include "base/embedded_files.h"
 #include "base/immortal.h"
+#include "base/profiler_markers.h"
 #include "base/types/class.h"
 #include "script/class_tables.h"
 #include "script/file_loader.h"
@@ -58,6 +59,8 @@ int GuardedCall(lua_State* L) {
     Guarded([&] { state.ProtectedCall(arguments, 0); });
     return 0;
 }
+
+const ProfilerMarker kCollectMarker("GC.Collect");
 
 int CollectAll(lua_State* L) {
     lua_gc(L, LUA_GCCOLLECT, 0);
@@ -157,8 +160,14 @@ Variant LuaState::CallWith(std::string_view path, Arguments arguments) {
 }
 
 void LuaState::CollectGarbage() {
+    const auto measured = kCollectMarker.Measure();
     const Scope scope(*this);
     CallProtected(&CollectAll, 0, 0);
+}
+
+std::int64_t LuaState::HeapBytes() const {
+    if (!m_handle) return 0;
+    return std::int64_t{lua_gc(m_handle, LUA_GCCOUNT, 0)} * 1024 + lua_gc(m_handle, LUA_GCCOUNTB, 0);
 }
 
 void LuaState::FreeReleased() {

@@ -94,6 +94,8 @@ public:
 
     // A full garbage collection.
     void CollectGarbage();
+    // What its heap holds, in bytes.
+    std::int64_t HeapBytes() const;
     // Frees the functions and tables that C++ has let go of. The frame-beat driver does so after each update
     // beat.
     void FreeReleased();

@@ -38,6 +38,9 @@ end
 function OnKeyDown()
     if Engine.Input.GetKeyDown(Engine.KeyCode.Escape) then
         Engine.Application.Quit()
+    elseif Engine.Input.GetKeyDown(Engine.KeyCode.F9) then
+        -- The testers' scene: the asset observer, the profiler capture and the console.
+        AutoQARuntimeProfilerInterface.EnterResourceTestScene()
     end
 end
 

@@ -3,7 +3,6 @@
 #include "base/random.h"
 #include "base/types/class.h"
 #include "host/input.h"
-#include "models/skinned_mesh_renderer.h"
 #include "physics/physics.h"
 
 namespace vorn {
@@ -120,7 +119,7 @@ void TrevikShowHide::SetVisibility(bool visible) {
     for (const Ref<MeshRenderer>& renderer : mrList) {
         if (renderer) renderer->SetEnabled(visible);
     }
-    for (const Ref<Renderer>& renderer : smrList) {
+    for (const Ref<SkinnedMeshRenderer>& renderer : smrList) {
         if (renderer) renderer->SetEnabled(visible);
     }
 }

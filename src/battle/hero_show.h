@@ -7,6 +7,7 @@
 #include "graphics/camera.h"
 #include "graphics/material.h"
 #include "graphics/renderer.h"
+#include "models/skinned_mesh_renderer.h"
 #include "scene/delayed_calls.h"
 
 namespace vorn {
@@ -69,7 +70,7 @@ public:
 
     static constexpr std::string_view BaseColorId = "_BaseColor";
     std::vector<Ref<MeshRenderer>> mrList;
-    std::vector<Ref<Renderer>> smrList;
+    std::vector<Ref<SkinnedMeshRenderer>> smrList;
     std::vector<Ref<Material>> materialList;
 
 private:

@@ -43,6 +43,9 @@ std::vector<Registered> Classes() {
         // The root.
         "AppConst",
         "VornText",
+        "VornImage",
+        "VornImage.FlipDirection",
+        "VornImage.ImageGradientMode",
         "VornButton",
         "VornToggle",
         "VornToggleGroup",
@@ -94,6 +97,8 @@ std::vector<Registered> Classes() {
         "EventDispatcher",
         "VideoHelper",
         "PostProcessHanding",
+        "UIBackgroundBlur",
+        "ScreenFocusVFX",
         "EncryptHelper",
         "GameConst",
         "EventSystemInputSource",
@@ -117,6 +122,10 @@ std::vector<Registered> Classes() {
         "Manager",
         "ScollRectBender3DEffect_Base",
         "VornBundleUpdater",
+        "AutoQARuntimProfilerInitParam",
+        "AutoQARuntimeProfilerInterface",
+        "FileDialogUtil",
+        "SystemClipboard",
 
         // Tweens.
         "Engine.Tweening.Tweener",
@@ -250,6 +259,7 @@ std::vector<Registered> Classes() {
         "Engine.CapsuleCollider",
         "Engine.MeshCollider",
         "Engine.Physics",
+        "Engine.Physics2D",
         "Engine.RaycastHit",
         "Engine.ParticleSystem",
         "Engine.ParticleSystemRenderer",

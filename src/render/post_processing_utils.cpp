@@ -6,6 +6,8 @@
 namespace vorn {
 namespace {
 
+constexpr int kUITargetDepth = 16;
+
 int DivisorOf(MainThresholdSizeEnum size) {
     switch (size) {
         case MainThresholdSizeEnum::Full: return 1;
@@ -85,6 +87,26 @@ void PostProcessingUtils::ReleaseRT(const Ref<RenderTexture>& target) {
     RenderTexture::GiveBack(target);
 }
 
+Ref<RenderTexture> PostProcessingUtils::CreateRenderTarget() {
+    if (!IsInitialized) InitializeIds();
+    const Ref<RenderTexture> target =
+        RenderTexture::Borrow(TrackedDescriptor(resolutionX, resolutionY, ColorSpace::Linear));
+    target->SetFilter(FilterMode::Point);
+    target->SetWrap(WrapMode::Clamp);
+    return target;
+}
+
+Ref<RenderTexture> PostProcessingUtils::GetUITargetIfNullCreate() {
+    if (!IsInitialized) InitializeIds();
+    if (m_UIBlurTarget) return m_UIBlurTarget;
+    RenderTextureDescriptor descriptor = TrackedDescriptor(resolutionX, resolutionY, ColorSpace::Linear);
+    descriptor.depthBits = kUITargetDepth;
+    m_UIBlurTarget = RenderTexture::Borrow(descriptor);
+    m_UIBlurTarget->SetFilter(FilterMode::Point);
+    m_UIBlurTarget->SetWrap(WrapMode::Clamp);
+    return m_UIBlurTarget;
+}
+
 Ref<Material> PostEffectUtils::CheckShaderAndCreateMaterial(const Ref<Shader>& shader) {
     return shader ? New<Material>(*shader) : nullptr;
 }
@@ -105,6 +127,12 @@ void PostProcessingUtils::Describe(Class<PostProcessingUtils>& type) {
         .Function("EnsureKeywordEnabled", &EnsureKeywordEnabled)
         .Function("CreateRT", &CreateRT)
         .Function("ReleaseRT", &ReleaseRT)
+        .Function("CreateRenderTarget", &CreateRenderTarget)
+        .Function("GetUITargetIfNullCreate", &GetUITargetIfNullCreate)
+        .Function("AddUITargetRef", &AddUITargetRef)
+        .Function("ReleaseUITarget", &ReleaseUITarget)
+        .Variable("UITargetUsing", &UITargetUsing)
+        .Variable("m_UITargetRef", [] { return m_UITargetRef; })
         .Variable("IsInitialized", [] { return IsInitialized; })
         .Variable("resolutionX", [] { return resolutionX; })
         .Variable("resolutionY", [] { return resolutionY; })

@@ -30,6 +30,16 @@ public:
     // Of the working resolution, with point filtering; the caller owns it.
     static Ref<RenderTexture> CreateRT();
     static void ReleaseRT(const Ref<RenderTexture>& target);
+    // Like CreateRT, with no depth, in the working format: the caller owns it.
+    static Ref<RenderTexture> CreateRenderTarget();
+
+    // The shared UI target, of the working resolution with a 16-bit depth, made on the first request and
+    // kept.
+    static Ref<RenderTexture> GetUITargetIfNullCreate();
+    static bool UITargetUsing() { return m_UITargetRef > 0; }
+    static void AddUITargetRef() { ++m_UITargetRef; }
+    // Never below 0.
+    static void ReleaseUITarget() { m_UITargetRef = std::max(m_UITargetRef - 1, 0); }
 
     static void Describe(Class<PostProcessingUtils>& type);
 

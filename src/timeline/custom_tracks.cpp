@@ -34,6 +34,7 @@ void AnimatorPlayableBehaviour::Describe(Class<AnimatorPlayableBehaviour, ClipBe
 }
 
 Ref<Node> AnimatorPlayableAsset::Build(Graph& graph, SceneObject& /*owner*/) {
+    if (!templateBehaviour) return graph.CreateNode(nullptr);
     templateBehaviour->Target = Target;
     return graph.CreateNode(templateBehaviour->Copy());
 }
@@ -71,6 +72,7 @@ void CommandSenderPlayableBehavior::Describe(Class<CommandSenderPlayableBehavior
 }
 
 Ref<Node> CommandSenderPlayableAsset::Build(Graph& graph, SceneObject& /*owner*/) {
+    if (!templateBehaviour) return graph.CreateNode(nullptr);
     templateBehaviour->Target = Target;
     return graph.CreateNode(templateBehaviour->Copy());
 }
@@ -119,6 +121,7 @@ void MessagePlayableBehaviour::Describe(Class<MessagePlayableBehaviour, ClipBeha
 }
 
 Ref<Node> MessagePlayableAsset::Build(Graph& graph, SceneObject& /*owner*/) {
+    if (!templateBehaviour) return graph.CreateNode(nullptr);
     if (!exposes) exposes = New<BindableExposes>();
     const Ref<MessagePlayableCommand> command = New<MessagePlayableCommand>();
     command->name = messageName;

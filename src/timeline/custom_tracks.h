@@ -3,7 +3,7 @@
 // their behaviours; each behaviour is a member-wise copy of its clip's template, so it shares the template's
 // lists. An animator clip runs its commands on the target's animator each time it starts playing; a command
 // sender clip hands its command to the animator states that listen; a message clip sends its message to Lua
-// once per build.
+// once per build. A clip whose asset has no template does nothing.
 #pragma once
 
 #include "core/binders/bindable_values.h"
@@ -16,6 +16,7 @@ namespace vorn {
 class IPlayableAsset {
 public:
     virtual ~IPlayableAsset() = default;
+    virtual Ref<SceneObject> GetTarget() const = 0;
     virtual void SetTarget(const Ref<SceneObject>& target) = 0;
 };
 
@@ -23,6 +24,7 @@ public:
 class IPlayableTarget {
 public:
     virtual ~IPlayableTarget() = default;
+    virtual Ref<SceneObject> GetTarget() const = 0;
     virtual void SetTarget(const Ref<SceneObject>& target) = 0;
 };
 
@@ -44,6 +46,7 @@ class AnimatorPlayableBehaviour final : public CopiedBehaviour<AnimatorPlayableB
                                         public IPlayableTarget {
 public:
     void OnPlay(Node& node, const FrameInfo& info) override;
+    Ref<SceneObject> GetTarget() const override { return Target; }
     void SetTarget(const Ref<SceneObject>& target) override { Target = target; }
 
     static void Describe(Class<AnimatorPlayableBehaviour, ClipBehaviour>& type);
@@ -57,6 +60,7 @@ public:
 class AnimatorPlayableAsset final : public ClipAsset, public IPlayableAsset {
 public:
     Ref<Node> Build(Graph& graph, SceneObject& owner) override;
+    Ref<SceneObject> GetTarget() const override { return Target; }
     void SetTarget(const Ref<SceneObject>& target) override { Target = target; }
 
     static void Describe(Class<AnimatorPlayableAsset, ClipAsset>& type);
@@ -76,6 +80,7 @@ class CommandSenderPlayableBehavior final : public CopiedBehaviour<CommandSender
                                             public IPlayableTarget {
 public:
     void OnPlay(Node& node, const FrameInfo& info) override;
+    Ref<SceneObject> GetTarget() const override { return Target; }
     void SetTarget(const Ref<SceneObject>& target) override { Target = target; }
 
     static void Describe(Class<CommandSenderPlayableBehavior, ClipBehaviour>& type);
@@ -89,6 +94,7 @@ public:
 class CommandSenderPlayableAsset final : public ClipAsset, public IPlayableAsset {
 public:
     Ref<Node> Build(Graph& graph, SceneObject& owner) override;
+    Ref<SceneObject> GetTarget() const override { return Target; }
     void SetTarget(const Ref<SceneObject>& target) override { Target = target; }
 
     static void Describe(Class<CommandSenderPlayableAsset, ClipAsset>& type);

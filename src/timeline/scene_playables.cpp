@@ -3,6 +3,7 @@
 #include "base/game_time.h"
 #include "base/immortal.h"
 #include "base/log.h"
+#include "base/maths/scalar.h"
 #include "base/types/class.h"
 #include "physics/physics.h"
 #include "scene/scene_manager.h"
@@ -269,8 +270,10 @@ void ScenePlayableManager::DeregisterUnReceived(const Ref<PlayableEvent>& event)
 void ScenePlayableManager::StoreUnReceived(const Ref<PlayableEvent>& event) {
     DropDelivered();
     std::vector<Ref<PlayableEvent>>& pending = _unReceivedDict[event->eventName];
+    // One that has reached a playable is spent, so it does not stand for a new one.
     const bool same = std::ranges::any_of(pending, [&](const Ref<PlayableEvent>& other) {
-        return other->triggerType == event->triggerType && other->triggerPosition == event->triggerPosition;
+        return other->deliveredFrame == 0 && other->triggerType == event->triggerType &&
+               other->triggerPosition == event->triggerPosition;
     });
     if (!same) pending.push_back(event);
 }
@@ -318,7 +321,7 @@ void ScenePlayableManager::Describe(Class<ScenePlayableManager>& type) {
 }
 
 int ScenePlayableUtil::GetCurvedInt(float factor, const Ref<AnimationCurve>& curve, float proc) {
-    return static_cast<int>(GetCurvedFloat(factor, curve, proc));
+    return ToInt(GetCurvedFloat(factor, curve, proc));
 }
 
 float ScenePlayableUtil::GetCurvedFloat(float factor, const Ref<AnimationCurve>& curve, float proc) {

@@ -43,6 +43,10 @@ public:
     void SetBinding(const Ref<Track>& track, const Ref<EngineObject>& o);
     // Every track of exactly that kind.
     void SetBinding(const Type& trackType, const Ref<EngineObject>& o);
+    template <std::derived_from<Track> T>
+    void SetBinding(const Ref<EngineObject>& o) {
+        SetBinding(TypeOf<T>(), o);
+    }
 
     // Warns when the name is not there.
     Ref<Track> GetTrack(std::string_view trackName) const;

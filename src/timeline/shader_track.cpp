@@ -1,5 +1,6 @@
 #include "timeline/shader_track.h"
 
+#include "base/maths/scalar.h"
 #include "base/types/class.h"
 #include "graphics/renderer.h"
 #include "timeline/playable_loader.h"
@@ -107,8 +108,8 @@ void ShaderPlayableTweenCommand::DoCommand(const Ref<Material>& material, float 
                 return material->SetInt(paramName,
                                         ScenePlayableUtil::GetCurvedInt(valueFactor, valueCurve0, proc));
             const int start = StartOf(_startIntDict, *material, useStartValue, valueInt0);
-            return material->SetInt(paramName,
-                                    start + static_cast<int>(static_cast<float>(valueInt1 - start) * proc));
+            const double step = (static_cast<double>(valueInt1) - start) * static_cast<double>(proc);
+            return material->SetInt(paramName, ToInt(start + static_cast<double>(ToInt(step))));
         }
         case CommandType::SetColor: {
             if (useCurve) {
@@ -202,6 +203,7 @@ void ShaderPlayableBehavior::Describe(Class<ShaderPlayableBehavior, ClipBehaviou
 }
 
 Ref<Node> ShaderPlayableAsset::Build(Graph& graph, SceneObject& /*owner*/) {
+    if (!templateBehaviour) return graph.CreateNode(nullptr);
     templateBehaviour->Target = Target;
     return graph.CreateNode(templateBehaviour->Copy());
 }

@@ -76,6 +76,7 @@ public:
     void OnPlay(Node& node, const FrameInfo& info) override;
     // Tweens, except within 0.01 of the end.
     void ProcessFrame(Node& node, const FrameInfo& info, EngineObject* bound) override;
+    Ref<SceneObject> GetTarget() const override { return Target; }
     void SetTarget(const Ref<SceneObject>& target) override { Target = target; }
 
     static void Describe(Class<ShaderPlayableBehavior, ClipBehaviour>& type);
@@ -96,6 +97,7 @@ private:
 class ShaderPlayableAsset final : public ClipAsset, public IPlayableAsset {
 public:
     Ref<Node> Build(Graph& graph, SceneObject& owner) override;
+    Ref<SceneObject> GetTarget() const override { return Target; }
     void SetTarget(const Ref<SceneObject>& target) override { Target = target; }
 
     static void Describe(Class<ShaderPlayableAsset, ClipAsset>& type);
@@ -107,6 +109,7 @@ public:
 // It changes nothing.
 class ShaderPlayableMixer final : public CopiedBehaviour<ShaderPlayableMixer>, public IPlayableTarget {
 public:
+    Ref<SceneObject> GetTarget() const override { return Target; }
     void SetTarget(const Ref<SceneObject>& target) override { Target = target; }
 
     static void Describe(Class<ShaderPlayableMixer, ClipBehaviour>& type);

@@ -5,6 +5,7 @@
 #include "content/package_manifest.h"
 #include "content/paths.h"
 #include "content/zip_archive.h"
+#include "graphics/graphics.h"
 #include "graphics/material.h"
 #include "graphics/sprite.h"
 #include "scene/cloning.h"
@@ -102,15 +103,74 @@ TEST_F(Packages, UnloadingKeepsOrDestroysWhatWasLoaded) {
     Install({{"Assets/a.txt", "a"}});
     for (const bool loadedObjectsToo : {false, true}) {
         const Ref<Package> package = Package::Open(Shipped("assets.ab"));
-        Resources::UnloadAsset(package->Load<TextAsset>("a"));
-        const Ref<TextAsset> readAgain = package->Load<TextAsset>("a");
-        ASSERT_TRUE(readAgain);
+        const Ref<TextAsset> text = package->Load<TextAsset>("a");
+        Resources::UnloadAsset(text);
+        EXPECT_EQ(package->Load<TextAsset>("a"), text);
 
+        // Once its package has gone, what it had unloaded is still whole.
         package->Unload(loadedObjectsToo);
         Step();
         EXPECT_FALSE(package);
-        EXPECT_EQ(!readAgain, loadedObjectsToo);
+        EXPECT_EQ(!text, loadedObjectsToo);
+        if (text) {
+            EXPECT_EQ(text->Text(), "a");
+            Resources::UnloadAsset(text);
+            EXPECT_FALSE(text->IsUnloaded());
+        }
     }
+}
+
+TEST_F(Packages, AnUnloadedAssetStaysValidForEveryHolderAndReadsItsFileAgain) {
+    const TestScreen screen(4, 4);
+    Install({{"Assets/Icons.png", m_png},
+             {"Assets/Icons.png.import", R"({"sprites": [["left", [0, 0, 2, 2]]]})"},
+             {"Assets/Note.txt", "notes"}});
+    const Ref<Package> package = Package::Open(Shipped("assets.ab"));
+    const Ref<Texture2D> texture = package->Load<Texture2D>("Icons.png");
+    const Ref<EngineObject> sprite = package->LoadWithSubAssets("Icons.png", TypeOf<Sprite>()).at(0);
+    const Ref<TextAsset> note = package->Load<TextAsset>("Note");
+    texture->SetFilter(FilterMode::Point);
+
+    Resources::UnloadAsset(texture);
+    Resources::UnloadAsset(note);
+    EXPECT_TRUE(texture && texture->IsUnloaded() && note->IsUnloaded());
+    EXPECT_EQ(texture->MemorySize(), 0);
+    EXPECT_EQ(texture->Width(), 4);
+
+    // The next use reads the file; what was set on the object stays, and its sprite still points at it.
+    EXPECT_EQ(texture->GetPixel32(3, 1), (Color32{255, 0, 0, 255}));
+    EXPECT_FALSE(texture->IsUnloaded());
+    EXPECT_EQ(texture->MemorySize(), 4 * 2 * 4);
+    EXPECT_EQ(texture->Filter(), FilterMode::Point);
+    EXPECT_EQ(sprite.As<Sprite>()->GetTexture(), texture);
+    EXPECT_EQ(note->Text(), "notes");
+    EXPECT_THAT(package->LoadWithSubAssets("Icons.png", TypeOf<Sprite>()), ElementsAre(sprite));
+    EXPECT_THAT(Asset::FindAll(TypeOf<Texture2D>()), Contains(texture));
+    EXPECT_EQ(std::ranges::count(Asset::FindAll(TypeOf<TextAsset>()), note), 1);
+
+    // Drawing reads it again too, and an asset made by code keeps what it holds.
+    Resources::UnloadAsset(texture);
+    const Ref<RenderTexture> target = New<RenderTexture>(4, 2);
+    Graphics::Blit(texture, target);
+    EXPECT_EQ(target->Read({0, 0, 4, 2}), std::vector<Color32>(8, Color32{255, 0, 0, 255}));
+    const Ref<Texture2D> made = New<Texture2D>(1, 1);
+    made->SetPixel32(0, 0, {1, 2, 3, 4});
+    Resources::UnloadAsset(made);
+    EXPECT_FALSE(made->IsUnloaded());
+    EXPECT_EQ(made->GetPixel32(0, 0), (Color32{1, 2, 3, 4}));
+    EXPECT_THROW(Resources::UnloadAsset(SceneObject::Create("Not an asset")), Error);
+}
+
+TEST_F(Packages, AnUnloadedAssetWhoseFileHasGoneBadIsLoggedAndLeftBlank) {
+    InstallUnchecked({{"Resources/Swatch.png", m_png}});
+    const Ref<Texture2D> swatch = Resources::Load<Texture2D>("Swatch");
+    ASSERT_TRUE(swatch);
+    Resources::UnloadAsset(swatch);
+    InstallUnchecked({{"Resources/Swatch.png", "no image at all"}});
+
+    EXPECT_EQ(swatch->GetPixel32(3, 1), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(swatch->Width(), 4);
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("Swatch"), HasSubstr("cannot be read again"))));
 }
 
 TEST_F(Packages, ACollectionFreesExactlyWhatNothingUses) {

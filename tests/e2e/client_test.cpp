@@ -202,6 +202,11 @@ TEST_F(ClientProgram, AWindowTakesRealClicksAndKeys) {
         function OnApplicationFocus() end
         function OnMouseButtonDown() print("click " .. tostring(input.mousePosition)) end
         function OnKeyDown()
+            for _, digit in ipairs({0, 2}) do
+                if input.GetKeyDown(Engine.KeyCode["Keypad" .. digit]) then
+                    print("keypad " .. digit .. " " .. tostring(input.GetKeyDown(Engine.KeyCode["Digit" .. digit])))
+                end
+            end
             if not input.GetKeyDown(Engine.KeyCode.Escape) then return end
             Engine.Clipboard.text = typed
             print("copied " .. Engine.Clipboard.text)
@@ -220,9 +225,11 @@ TEST_F(ClientProgram, AWindowTakesRealClicksAndKeys) {
     client.WaitForOutput("click (20.5, 40.5)");
     display.Drive({"search", "--name", "Vorn", "windowfocus", "--sync", "type", "Hi"});
     client.WaitForOutput("typed Hi");
-    display.Drive({"key", "Escape"});
+    display.Drive({"key", "KP_2", "KP_0", "Escape"});
     EXPECT_EQ(client.Wait(), 3) << client.Errors();
     EXPECT_THAT(client.Output(), HasSubstr("copied Hi"));
+    EXPECT_THAT(client.Output(), AllOf(HasSubstr("keypad 2 false"), HasSubstr("keypad 0 false")))
+        << "the keypad's keys are not the digit row's";
 }
 
 TEST_F(ClientProgram, ARealClickOnAButtonReachesItsLuaListener) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/types/class.h"
+#include "graphics/camera.h"
 #include "graphics/frame_renderer.h"
 #include "support/test_input.h"
 #include "support/test_screen.h"
@@ -67,6 +68,23 @@ TEST_F(DebugGui, AButtonIsDrawnAtItsPlaceAndPressedByATouch) {
     Drag(OnScreen(60, 30), OnScreen(200, 100));
     Step();
     EXPECT_EQ(panel->presses["Test"], 1);
+}
+
+// The hooks run once the cameras have drawn, so what one renders into the screen stays, under its windows.
+TEST_F(DebugGui, ACameraThatAHookRendersIsNotDrawnOver) {
+    const Ref<Camera> frame = SceneObject::Create("Frame")->AddComponent<Camera>();
+    frame->backgroundColor = Color{0, 0, 1, 1};
+    const Ref<Camera> oneOff = SceneObject::Create("OneOff")->AddComponent<Camera>();
+    oneOff->backgroundColor = Color{1, 0, 0, 1};
+    oneOff->SetEnabled(false);
+    AddPanel([&](Panel& panel) {
+        TestButton(panel);
+        oneOff->Render();
+    });
+    Step(2);
+    EXPECT_EQ(TestScreen::Pixel(kWidth - 5, 5), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Ink({10, 10, 100, 40}), 100 * 40);
+    EXPECT_FALSE(IsNear(TestScreen::Pixel(60, kHeight - 30), {255, 0, 0, 255}, 8));
 }
 
 TEST_F(DebugGui, ALabelDrawsItsTextInsideItsRectangleOnly) {

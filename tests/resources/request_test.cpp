@@ -430,7 +430,8 @@ TEST_F(Requests, AnAssetThatAScriptHasFreedIsLoadedAgain) {
     Eval(R"(local alive = Engine.Object.IsAlive
             local texture = res:SyncLoadAsset(RED).m_oAssetObject
             AssetsManager.unloadTexture(texture)
-            assert(not alive(texture) and res:SyncLoadAsset(RED).m_oAssetObject.width == 4)
+            assert(alive(texture) and res:SyncLoadAsset(RED).m_oAssetObject == texture)
+            assert(texture:GetPixel(0, 0).r == 1 and texture:GetPixel(0, 0).g == 0)
 
             hero = Engine.Object.Instantiate(res:SyncLoadAsset(MAGE).m_oAssetObject)
             AssetsManager.unloadAsset(hero))");

@@ -61,6 +61,9 @@ const Files kContent = {
         {"$type": "Engine.Timeline.ActivationTrack", "name": "A", "clips": [{"start": 0, "duration": 1, "displayName": "x"}]},
         {"$type": "Engine.Timeline.ActivationTrack", "name": "A", "clips": [{"start": 0, "duration": 1}]},
         {"$type": "GameApp.Timeline.MessagePlayableTrack", "name": "B", "clips": [{"start": 0, "duration": 1}]}]})"},
+    {"Resources/Rise.timeline", R"({"tracks": [{"$type": "GameApp.Timeline.ShaderPlayableTrack", "name": "S",
+        "clips": [{"start": 0, "duration": 2, "asset": {"$type": "GameApp.Timeline.ShaderPlayableAsset", "template": {
+            "tweenCommands": [{"paramName": "_Progress", "type": "SetFloat", "valueFloat0": 0, "valueFloat1": 10}]}}}]}]})"},
     {"Resources/Fade.timeline", R"({"tracks": [{"$type": "GameApp.Timeline.ShaderPlayableTrack", "name": "S",
         "clips": [{"start": 0, "duration": 2, "asset": {"$type": "GameApp.Timeline.ShaderPlayableAsset", "template": {
             "MaterialToSet": [{"selected": true}, {"selected": false}, {"selected": true, "resetMaterial": true}],
@@ -230,6 +233,19 @@ TEST_F(Timelines, EventsWaitForTheirPlayableAndNearbyEventsReachTheNearestTrigge
     Step();
     EXPECT_EQ(late->State(), DirectorState::Stopped);
 
+    // A play sent again, in the frame that spent the first, while no playable of the name is left, waits
+    // anew.
+    manager.OnReceiveEventPlayable("encore");
+    const Ref<Director> first = playable("first", "encore", {}, false);
+    Step();
+    ASSERT_EQ(first->State(), DirectorState::Playing);
+    first->GetSceneObject().DestroyNow();
+    manager.OnReceiveEventPlayable("encore");
+    Step();
+    const Ref<Director> second = playable("second", "encore", {}, false);
+    Step();
+    EXPECT_EQ(second->State(), DirectorState::Playing);
+
     const Ref<Director> near = playable("near", "boom", {2, 0, 0}, true);
     const Ref<Director> far = playable("far", "boom", {3, 0, 0}, true);
     Step(2);
@@ -238,6 +254,15 @@ TEST_F(Timelines, EventsWaitForTheirPlayableAndNearbyEventsReachTheNearestTrigge
     EXPECT_EQ(far->State(), DirectorState::Stopped);
     manager.TriggerEventNearby(Vector3{}, "boom", 5, true);
     EXPECT_EQ(far->State(), DirectorState::Playing);
+
+    // An event by name and one near the origin wait side by side.
+    manager.OnReceiveEventPlayable("dual");
+    manager.TriggerEventNearby(Vector3{}, "dual", 5, false);
+    const Ref<Director> byName = playable("byName", "dual", {}, false);
+    const Ref<Director> byPlace = playable("byPlace", "dual", {1, 0, 0}, true);
+    Step();
+    EXPECT_EQ(byName->State(), DirectorState::Playing);
+    EXPECT_EQ(byPlace->State(), DirectorState::Playing);
 
     manager.OnReceiveEventPlayable("boom", "Play");
     manager.OnReceiveEventPlayable("boom", "pause");
@@ -288,6 +313,31 @@ TEST_F(Timelines, AShaderClipTweensTheSelectedSlotsOfItsOwnMaterialsOnly) {
     director->SetTime(1.99);
     Step();
     EXPECT_NEAR(slots[0]->GetFloat("_Progress"), 7.5f, 0.01f) << "nothing is written within 0.01 of the end";
+}
+
+TEST_F(Timelines, ATweenStartsEachMaterialFromItsOwnValueInEachPlayingCopy) {
+    const auto material = [](std::optional<float> progress) {
+        const Ref<Material> made = New<Material>();
+        if (progress) made->SetFloat("_Progress", *progress);
+        return made;
+    };
+    const Ref<MeshRenderer> first = hero->AddComponent<MeshRenderer>();
+    first->SetSharedMaterials({material(std::nullopt), material(4)});
+    const Ref<MeshRenderer> second = stage->AddComponent<MeshRenderer>();
+    second->SetSharedMaterial(material(2));
+
+    // Both directors play the one timeline asset, whose clip's template and commands they share.
+    const Ref<Director> rising = Directing(SceneObject::Create("a"), "Rise");
+    const Ref<Director> also = Directing(SceneObject::Create("b"), "Rise");
+    rising->SetBinding(*rising->GetTimeline()->Tracks()[0], hero);
+    also->SetBinding(*also->GetTimeline()->Tracks()[0], stage);
+    rising->Play();
+    also->Play();
+    Step(31);
+    EXPECT_FALSE(first->SharedMaterials()[0]->HasProperty("_Progress"));
+    EXPECT_NEAR(first->SharedMaterials()[1]->GetFloat("_Progress"), 7, 0.01f)
+        << "a material without the property before it does not stop the recording";
+    EXPECT_NEAR(second->SharedMaterial()->GetFloat("_Progress"), 6, 0.01f);
 }
 
 }  // namespace

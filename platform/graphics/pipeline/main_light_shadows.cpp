@@ -1,5 +1,6 @@
 #include "graphics/pipeline/main_light_shadows.h"
 
+#include "base/profiler_markers.h"
 #include "graphics/light.h"
 
 namespace vorn {
@@ -7,6 +8,10 @@ namespace {
 
 const PropertyId kMap("_MainLightShadowMap"), kWorldToShadow("_MainLightWorldToShadow");
 const PropertyId kTexel("_MainLightShadowMapTexel");
+
+// Fitting the light's view about what it reaches, and drawing the map.
+const ProfilerMarker kPrepareShadowsMarker("Shadows.PrepareShadowmap");
+const ProfilerMarker kRenderShadowsMarker("Shadows.RenderShadowMap");
 
 const std::array<PropertyId, 3>& Globals() {
     static const std::array<PropertyId, 3> globals{kMap, kWorldToShadow, kTexel};
@@ -29,7 +34,19 @@ MainLightShadows::MainLightShadows(const Light* light, const DrawQueue& visible)
         if (const ShaderProperties::Setting* setting = globals.Find(Globals()[index]))
             m_before[index] = *setting;
     }
-    if (light && Fit(*light, visible)) Draw(*light, visible);
+    if (!light) {
+        globals.SetVector(kTexel, {});
+        return;
+    }
+    bool fitted = false;
+    {
+        const auto measured = kPrepareShadowsMarker.Measure();
+        fitted = Fit(*light, visible);
+    }
+    if (fitted) {
+        const auto measured = kRenderShadowsMarker.Measure();
+        Draw(*light, visible);
+    }
     if (!m_map) globals.SetVector(kTexel, {});
 }
 

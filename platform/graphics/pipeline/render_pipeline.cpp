@@ -2,6 +2,7 @@
 
 #include "base/immortal.h"
 #include "base/log.h"
+#include "base/profiler_markers.h"
 #include "base/scope_exit.h"
 #include "base/types/class.h"
 #include "graphics/camera.h"
@@ -12,6 +13,9 @@
 
 namespace vorn {
 namespace {
+
+const ProfilerMarker kCullingMarker("Culling");
+const ProfilerMarker kImageEffectsMarker("Camera.ImageEffects");
 
 // The scene's depth, for the passes after the opaque renderers, and the view-space normals and depth of the
 // opaque renderers, for the passes from the opaque renderers on.
@@ -220,6 +224,7 @@ private:
     // blits through a shader that does not compile has made no picture, and passes the image on as it was.
     void RunImageEffects() {
         if (m_effects.empty()) return;
+        const auto measured = kImageEffectsMarker.Measure();
         RenderTextureDescriptor plain = m_data.target;
         plain.depthBits = 0;
         plain.samples = 1;
@@ -306,17 +311,22 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
         .postProcessing = camera.postProcessing && camera.role != CameraRole::Overlay && Volume::AnyActive()};
     AddPasses(settings.Get(), lists->renderer, data);
 
-    visible.Collect(&camera, replacement);
+    {
+        const auto measured = kCullingMarker.Measure();
+        visible.Collect(&camera, replacement);
+    }
     if (PixelArea::Nearest(viewport).width < 1 || PixelArea::Nearest(viewport).height < 1) return;
     const bool shadows =
         !(replacement && replacement->shader) || Has(InputsOf(lists->renderer), PassInput::Shadows);
     const MainLightShadows shadowMap(shadows ? Light::ShadowCaster() : nullptr, visible);
+    // A target without depth is drawn through a frame of its own, which has one.
     const bool direct = lists->renderer.Passes().empty() && lists->effects.empty() && !hdr && scale == 1 &&
-                        samples == 1 && !data.postProcessing;
+                        samples == 1 && !data.postProcessing && target.HasDepth();
     if (direct) {
         const RenderView view{&target, viewport, camera.WorldToView(), camera.Projection()};
         ClearAndDrawSky(camera, data, view);
-        visible.Draw(view);
+        visible.DrawOpaque(view);
+        visible.DrawTransparent(view);
         return;
     }
     CameraFrame(camera, target, viewport, visible, data, *lists).Run(visible);

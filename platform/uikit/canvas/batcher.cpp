@@ -1,5 +1,6 @@
 #include "uikit/canvas/batcher.h"
 
+#include "base/profiler_markers.h"
 #include "graphics/camera.h"
 #include "graphics/render_state.h"
 #include "uikit/canvas/canvas.h"
@@ -17,6 +18,7 @@ constexpr int kDeepestMask = 255;
 constexpr float kFlat = 0.01f;
 
 const PropertyId kAlphaClip("UI_ALPHA_CLIP");
+const ProfilerMarker kBuildMarker("Canvas.BuildBatch");
 
 Rect Flattened(const Bounds& bounds) {
     return Rect::Between(ToVector2(bounds.Min()), ToVector2(bounds.Max()));
@@ -77,15 +79,18 @@ int Batcher::Count() {
 void Batcher::Enqueue(DrawQueue& queue) {
     if (!IsSeenBy(queue.GetCamera())) return;
     const DrawOrder order = m_canvas.OrderFor(queue.GetCamera());
+    constexpr int kLast = std::numeric_limits<int>::max();
+    constexpr DrawOrder kAfterAll{.sortingLayer = kLast, .sortingOrder = kLast, .queue = kLast};
     const Matrix4x4& model = m_canvas.Root().GetTransform().LocalToWorld();
     for (int index = 0, count = Count(); index < count; ++index) {
         const Batch& batch = m_batches[index];
         if (!batch.look.material) continue;
-        queue.Add(order, {.mesh = m_mesh.Get(),
-                          .material = batch.look.material.Get(),
-                          .model = model,
-                          .indices = batch.range,
-                          .overrides = &batch.overrides});
+        queue.Add(batch.look.role == Role::CloseMaskLast ? kAfterAll : order,
+                  {.mesh = m_mesh.Get(),
+                   .material = batch.look.material.Get(),
+                   .model = model,
+                   .indices = batch.range,
+                   .overrides = &batch.overrides});
     }
 }
 
@@ -99,6 +104,7 @@ bool Batcher::IsSeenBy(const Camera* camera) const {
 
 void Batcher::Refresh() {
     if (!Assign(m_version, m_canvas.m_version) && m_mesh) return;
+    const auto measured = kBuildMarker.Measure();
     if (!m_mesh) m_mesh = New<Mesh>();
     m_mesh->Clear();
     m_count = 0;
@@ -146,7 +152,8 @@ void Batcher::AddObject(const SceneObject& object, Inherited inherited) {
     for (const Ref<SceneObject>& child : object.Children().Items()) {
         if (Canvas::Reaches(*child)) AddObject(*child, below);
     }
-    if (stencil) AddGraphic(*stencil, inherited, Role::CloseMask);
+    if (stencil)
+        AddGraphic(*stencil, inherited, mask->KeepsStencil() ? Role::CloseMaskLast : Role::CloseMask);
 }
 
 void Batcher::AddGraphic(Graphic& graphic, Inherited inherited, Role role) {
@@ -272,8 +279,9 @@ void Batcher::SetOverrides(Batch& batch) {
     if (role == Role::Plain) return;
 
     overrides.EnableKeyword(kAlphaClip);
-    overrides.SetInt(RenderState::kStencilOperation,
-                     role == Role::CloseMask ? StencilOperation::Decrement : StencilOperation::Increment);
+    overrides.SetInt(RenderState::kStencilOperation, role == Role::CloseMask || role == Role::CloseMaskLast
+                                                         ? StencilOperation::Decrement
+                                                         : StencilOperation::Increment);
     if (role != Role::OpenMask) overrides.SetInt(RenderState::kColorMask, 0);
 }
 

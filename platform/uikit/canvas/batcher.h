@@ -19,7 +19,8 @@ public:
     int Count();
 
 private:
-    enum class Role { Plain, OpenMask, OpenHiddenMask, CloseMask };
+    // A mask that keeps its stencil is closed after everything else that the camera draws.
+    enum class Role { Plain, OpenMask, OpenHiddenMask, CloseMask, CloseMaskLast };
 
     // What the graphics of one batch have in common.
     struct Look {

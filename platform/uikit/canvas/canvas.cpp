@@ -42,6 +42,8 @@ void PrepareFrame() {
 
 const bool kHooked = (FrameLoop::At(Slot::CanvasPlaces) += &Canvas::FollowCameras,
                       FrameLoop::At(Slot::Canvases) += &PrepareFrame, true);
+// A camera rendered on its own, outside the frame, draws the canvases as they stand.
+const bool kBroughtUpToDate = (Camera::s_bringUpToDate = &Canvas::RebuildCanvases, true);
 
 }  // namespace
 

@@ -17,6 +17,10 @@ void Mask::SetShowMaskGraphic(bool show) {
     if (Assign(m_showMaskGraphic, show) && IsActiveAndEnabled()) InvalidateCanvas();
 }
 
+void Mask::SetKeepsStencil(bool keep) {
+    if (Assign(m_keepsStencil, keep) && IsActiveAndEnabled()) InvalidateCanvas();
+}
+
 void Mask::Describe(Class<Mask, Widget>& type) {
     type.Property("showMaskGraphic", &Mask::ShowMaskGraphic, &Mask::SetShowMaskGraphic, Stored);
 }

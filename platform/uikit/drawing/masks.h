@@ -27,11 +27,16 @@ class Mask : public MaskBase {
 public:
     bool ShowMaskGraphic() const { return m_showMaskGraphic; }
     void SetShowMaskGraphic(bool show);
+    // Whether its stencil stays written until the camera has drawn all else, so that renderers drawn after
+    // the canvas can be cut by it too. Only then is it taken away.
+    bool KeepsStencil() const { return m_keepsStencil; }
+    void SetKeepsStencil(bool keep);
 
     static void Describe(Class<Mask, Widget>& type);
 
 private:
     bool m_showMaskGraphic = true;
+    bool m_keepsStencil = false;
 };
 
 // Cuts to its rectangle, along the axes of the canvas. It needs no graphic, and adds no draw call.
