@@ -30,7 +30,7 @@ constexpr float kSmoothing = 0.1f;
 
 // The list's entry for a count of samples: the power of 2 below it, "Disabled" for none, at most 8.
 int SampleEntry(int samples) {
-    return samples <= 0 ? 0 : std::min(std::bit_width(static_cast<unsigned>(samples)) - 1, 3);
+    return samples <= 0 ? 0 : std::min(static_cast<int>(std::bit_width(static_cast<unsigned>(samples))) - 1, 3);
 }
 
 bool SavedOn(std::string_view key) {
@@ -44,7 +44,7 @@ void Fill(Dropdown* list, const std::vector<std::string>& entries) {
 }
 
 int Entries(const Dropdown* list, const std::vector<std::string>& fallback) {
-    return static_cast<int>(list ? list->Options().size() : fallback.size());
+    return list ? list->Options().Count() : static_cast<int>(fallback.size());
 }
 
 // The handler runs while the panel lives; one that outlives it does nothing.
@@ -110,7 +110,7 @@ void DebugUIManager::SeedPreferences() {
 void DebugUIManager::FillLists() {
     Fill(msaaDropdown.Get(), kSampleEntries);
     const int samples = Preferences::GetInt(kMSAA);
-    const int sampleEntry = samples <= 0 ? 0 : std::bit_width(static_cast<unsigned>(samples)) - 1;
+    const int sampleEntry = samples <= 0 ? 0 : static_cast<int>(std::bit_width(static_cast<unsigned>(samples))) - 1;
     if (msaaDropdown) msaaDropdown->SetValue(std::clamp(sampleEntry, 0, Entries(msaaDropdown.Get(), {}) - 1));
 
     Fill(frameRateDropdown.Get(), kFrameRateEntries);
@@ -247,8 +247,12 @@ void DebugUIManager::OnFrameRateChanged(int index) {
 void DebugUIManager::OnToggleFakeShadow(bool isOn) {
     ++m_fakeShadowPasses;
     const std::vector<Ref<SceneObject>> entities = SceneManager::FindAllWithTag("Entity");
+    // Destroyed objects go only at the end of the frame: those destroyed here are passed over below.
+    std::vector<Ref<SceneObject>> destroyed;
     for (const Ref<SceneObject>& shadow : fakeShadowList) {
-        if (shadow) shadow->Destroy();
+        if (!shadow) continue;
+        shadow->Destroy();
+        destroyed.push_back(shadow);
     }
     fakeShadowList.clear();
     if (isOn) {
@@ -268,10 +272,11 @@ void DebugUIManager::OnToggleFakeShadow(bool isOn) {
         }
         return;
     }
-    // Shadows that something else made go too; one destroyed above is already on its way out.
+    // Shadows that something else made go too.
     for (const Ref<SceneObject>& entity : entities) {
         for (const Ref<SceneObject>& child : entity->Children().Snapshot()) {
             if (child->IsBeingDestroyed() || child->Name().find(kFakeShadow) == std::string::npos) continue;
+            if (std::ranges::find(destroyed, child) != destroyed.end()) continue;
             child->Destroy();
             break;
         }
