@@ -14,6 +14,7 @@
 #include "support/project_files.h"
 #include "support/script_world.h"
 #include "support/test_screen.h"
+#include "uikit/controls/button.h"
 #include "uikit/controls/dropdown.h"
 #include "uikit/controls/toggle.h"
 #include "uikit/text/text.h"
@@ -118,6 +119,13 @@ TEST_F(GraphicsDebugPanel, AFirstStartSavesTheLiveSettingsAndShowsThem) {
     EXPECT_EQ(panel->frameRateDropdown->GetValue(), 1);
     EXPECT_FALSE(panel->settingsPanel->ActiveFlag());
     EXPECT_TRUE(panel->shadowFloor->ActiveFlag());
+
+    // The settings button opens the panel's controls over the scene.
+    SceneManager::Find("DebugUI/Open")->GetComponent<Button>()->onClick->Invoke();
+    world.Step(2);
+    EXPECT_TRUE(panel->settingsPanel->ActiveFlag());
+    TestScreen::Keep("graphics-debug-panel");
+    EXPECT_THAT(panel->fpsText->GetText(), StartsWith("FPS: "));
 }
 
 // Real shadows off: no floor, one fake shadow per hero; a restart brings the same back, and on again takes
