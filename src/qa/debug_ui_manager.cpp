@@ -30,7 +30,8 @@ constexpr float kSmoothing = 0.1f;
 
 // The list's entry for a count of samples: the power of 2 below it, "Disabled" for none, at most 8.
 int SampleEntry(int samples) {
-    return samples <= 0 ? 0 : std::min(static_cast<int>(std::bit_width(static_cast<unsigned>(samples))) - 1, 3);
+    return samples <= 0 ? 0
+                        : std::min(static_cast<int>(std::bit_width(static_cast<unsigned>(samples))) - 1, 3);
 }
 
 bool SavedOn(std::string_view key) {
@@ -110,7 +111,8 @@ void DebugUIManager::SeedPreferences() {
 void DebugUIManager::FillLists() {
     Fill(msaaDropdown.Get(), kSampleEntries);
     const int samples = Preferences::GetInt(kMSAA);
-    const int sampleEntry = samples <= 0 ? 0 : static_cast<int>(std::bit_width(static_cast<unsigned>(samples))) - 1;
+    const int sampleEntry =
+        samples <= 0 ? 0 : static_cast<int>(std::bit_width(static_cast<unsigned>(samples))) - 1;
     if (msaaDropdown) msaaDropdown->SetValue(std::clamp(sampleEntry, 0, Entries(msaaDropdown.Get(), {}) - 1));
 
     Fill(frameRateDropdown.Get(), kFrameRateEntries);
@@ -123,11 +125,13 @@ void DebugUIManager::FillLists() {
 
 void DebugUIManager::AttachHandlers() {
     if (hdrToggle) hdrToggle->onValueChanged->AddListener(Calling(*this, &DebugUIManager::OnToggleHDR));
-    if (shadowToggle) shadowToggle->onValueChanged->AddListener(Calling(*this, &DebugUIManager::OnToggleShadow));
+    if (shadowToggle)
+        shadowToggle->onValueChanged->AddListener(Calling(*this, &DebugUIManager::OnToggleShadow));
     if (cheapBloomToggle) {
         cheapBloomToggle->onValueChanged->AddListener(Calling(*this, &DebugUIManager::OnToggleCheapBloom));
     }
-    if (msaaDropdown) msaaDropdown->onValueChanged->AddListener(Calling(*this, &DebugUIManager::OnMSAAChanged));
+    if (msaaDropdown)
+        msaaDropdown->onValueChanged->AddListener(Calling(*this, &DebugUIManager::OnMSAAChanged));
     if (frameRateDropdown) {
         frameRateDropdown->onValueChanged->AddListener(Calling(*this, &DebugUIManager::OnFrameRateChanged));
     }
@@ -238,7 +242,8 @@ void DebugUIManager::OnMSAAChanged(int index) {
 }
 
 void DebugUIManager::OnFrameRateChanged(int index) {
-    const int entry = std::clamp(std::min(index, Entries(frameRateDropdown.Get(), kFrameRateEntries) - 2), 0, 3);
+    const int entry =
+        std::clamp(std::min(index, Entries(frameRateDropdown.Get(), kFrameRateEntries) - 2), 0, 3);
     Application::SetTargetFrameRate(entry * 15 + 15);
     Preferences::SetInt(kFrameRate, Application::TargetFrameRate());
     ResetAndSave();

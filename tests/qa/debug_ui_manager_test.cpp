@@ -39,7 +39,8 @@ Files SampleScene() {
     add("Assets/Models/Figure.gltf");
     add("Assets/Scenes/GraphicsDebugScene.scene");
     for (const std::string folder : {"Battle", "Debug"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(ProjectFile("sample/Assets/" + folder))) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(ProjectFile("sample/Assets/" + folder))) {
             add("Assets/" + folder + "/" + entry.path().filename().string());
         }
     }
@@ -224,8 +225,8 @@ TEST_F(GraphicsDebugPanel, CheapBloomAndPostProcessingCarryHDRAlong) {
     EXPECT_TRUE(panel->hdrToggle->IsOn());
     EXPECT_EQ(Preferences::GetInt("Postprocess"), 1);
     EXPECT_EQ(Preferences::GetInt("HDR"), 1);
-    EXPECT_THAT(world.log.Lines(), testing::IsSupersetOf({"!!OnToggleHDR", "!!OnToggleCheapBloom",
-                                                          "!!OnTogglePostprocess"}));
+    EXPECT_THAT(world.log.Lines(),
+                testing::IsSupersetOf({"!!OnToggleHDR", "!!OnToggleCheapBloom", "!!OnTogglePostprocess"}));
 }
 
 TEST_F(GraphicsDebugPanel, SavedChoicesTakeEffectAtTheNextStart) {
