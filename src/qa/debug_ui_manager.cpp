@@ -267,7 +267,11 @@ void DebugUIManager::OnToggleFakeShadow(bool isOn) {
         if (m_fakeShadowPasses != passes) return;
         for (const Ref<SceneObject>& entity : entities) {
             const Ref<BattleHeroViewConfig> config = entity->GetComponent<BattleHeroViewConfig>();
-            if (!config) throw Error("the entity \"{}\" has no BattleHeroViewConfig", entity->Name());
+            if (!config) {
+                Log::Warning("the entity \"{}\" has no BattleHeroViewConfig, and gets no fake shadow",
+                             entity->Name());
+                continue;
+            }
             if (!fakeShadowPrefab) throw Error("DebugUIManager has no fakeShadowPrefab");
             const Ref<SceneObject> shadow = Instantiate(*fakeShadowPrefab, &entity->GetTransform());
             Transform& place = shadow->GetTransform();

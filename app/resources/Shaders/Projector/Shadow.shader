@@ -3,6 +3,7 @@
 // view. The shadow map is white where nothing was drawn, so only the target's picture darkens the ground.
 #shader Projector/Shadow
 #queue 3000
+#tag RenderType Transparent
 #default _ShadowTex white
 #default _FalloffTex white
 #fixed _SrcBlend DstColor
