@@ -107,6 +107,27 @@ TEST_F(GraphicSettings, ALevelSwitchCarriesTheCurrentSettingsOnToTheLevel) {
     EXPECT_THAT(world.log.Lines(), Contains("!!SetQualityLevel -1"));
 }
 
+// The fast bloom's level haloes what is brighter than white for the front camera.
+TEST_F(GraphicSettings, TheFastBloomLevelShowsItsHalo) {
+    const TestScreen screen{1280, 720};
+    camera->GetSceneObject().SetName("FrontCamera");
+    camera->GetTransform().SetPosition({0, 0, -10});
+    camera->hdr = true;
+    const Ref<MeshRenderer> spark = SceneObject::Create("Spark")->AddComponent<MeshRenderer>();
+    spark->mesh = Mesh::UnitQuad();
+    spark->SetSharedMaterial(New<Material>(Shader::Require("Unlit/Texture")));
+    spark->GetMaterial()->SetColor(kMainColor, {4, 4, 4, 1});
+    spark->GetTransform().SetPosition({-0.1f, -0.1f, 0});
+    spark->GetTransform().SetLocalScale({0.2f, 0.2f, 1});
+    world.Eval("helper:SetHDR(true) helper:SetMSAA(3) helper:SetFastBloom(true)");
+    world.Step();
+    TestScreen::Keep("fast_bloom_switch.png");
+    EXPECT_GT(screen.Pixel(640, 370).r, 10);
+    world.Eval("helper:SetFastBloom(false)");
+    world.Step();
+    EXPECT_LT(screen.Pixel(640, 370).r, 2);
+}
+
 TEST_F(GraphicSettings, ClampedValuesAreLoggedAsAsked) {
     const std::pair<int, int> kSamples[] = {{-5, 1}, {0, 1}, {2, 4}, {7, 8}};
     for (const auto& [value, samples] : kSamples) {

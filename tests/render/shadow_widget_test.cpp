@@ -37,7 +37,7 @@ protected:
         widget = object->AddComponent<ShadowWidget>();
         widget->m_cameraCullingLayers = 1 << kTargetLayer;
         widget->m_projectIgnoreLayers = 1 << kTargetLayer;
-        widget->m_replacementShader = Shader::Find("Projector/Silhouette");
+        widget->m_replacementShader = Shader::Find("Hidden/ShadowSilhouette");
         widget->projectorMaterial = Resources::Load<Material>("Materials/ProjectorShadow");
         widget->m_ShadowPanelMat = Resources::Load<Material>("Materials/ShadowPanel");
     }

@@ -1,10 +1,8 @@
 // What the projector shadow draws its target with: a flat grey where the target is, for what carries the
 // tag "Reflection" with the value "Shadow", so that the map is white but for the target's silhouette.
-#shader Projector/Silhouette
-#tag RenderType Opaque
+#shader Hidden/ShadowSilhouette
 
 #pass
-#tag DepthOnly
 #tag Reflection Shadow
 #vertex
 void main() {
