@@ -314,6 +314,7 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "AutoQA.RuntimeAssetObserver",
     "AutoQAModlePlayer",
     "ConsoleSimpleDemo",
+    "DebugUIManager",
     "Example",
     "MeshViewer",
     "ShowConsole",

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/profiler_markers.h"
 #include "graphics/camera.h"
 #include "graphics/light.h"
 #include "graphics/projector.h"
@@ -127,6 +128,26 @@ void main() { gl_Position = _ModelViewProjection * vec4(a_position, 1.0); }
 uniform vec4 _Color;
 void main() { o_color = vec4(0.0, 1.0, 0.0, 1.0) * _Color; }
 )";
+
+// Once a frame for the one camera: the fitting and the map's draw, timed; without shadows neither runs.
+TEST_F(Shadows, TheShadowMarkersTimeTheShadowPass) {
+    Quad("caster", {-0.7f, -0.2f, -0.5f}, {0.4f, 0.4f, 1}, Shader::Require("Model/Lit"));
+    const Ref<Light> sun = Sun(LightShadows::Soft);
+    ProfilerRecorder prepare = ProfilerRecorder::Find("Shadows.PrepareShadowmap");
+    ProfilerRecorder render = ProfilerRecorder::Find("Shadows.RenderShadowMap");
+    ASSERT_TRUE(prepare.Valid() && render.Valid());
+    prepare.Enable();
+    render.Enable();
+    Step(2);
+    EXPECT_EQ(prepare.LastCount(), 1);
+    EXPECT_EQ(render.LastCount(), 1);
+    EXPECT_GT(prepare.LastNanoseconds(), 0);
+    EXPECT_GT(render.LastNanoseconds(), 0);
+    sun->shadows = LightShadows::None;
+    Step(2);
+    EXPECT_EQ(prepare.LastCount(), 0);
+    EXPECT_EQ(render.LastCount(), 0);
+}
 
 TEST_F(Shadows, AReplacementDrawsEachRendererWithThePassOfItsTagsValueOrNotAtAll) {
     floor->SetEnabled(false);
