@@ -158,7 +158,6 @@ void Camera::RenderWithShader(const Ref<Shader>& shader, std::string_view tag) {
     // The shader is held for the render, whatever its hooks drop.
     const Ref<Shader> held = shader;
     const Replacement once{held.Get(), std::string(tag)};
-    const auto measured = kRenderMarker.Measure();
     RenderPipeline::Render(*this, targetTexture ? *targetTexture : RenderTexture::OfScreen(), m_queue, &once);
 }
 
