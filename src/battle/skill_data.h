@@ -96,8 +96,9 @@ public:
     std::string luaFullPath;
     SkillData skillData;
     SkillTypes typesDict;
-    // Its record has been neither read nor edited since it was added.
-    bool fresh = true;
+    // The manager has just added it, and nothing has read its record since: exporting it would only empty the
+    // skill's file.
+    bool fresh = false;
 
 private:
     void EnsureTypes();

@@ -324,6 +324,13 @@ TEST_F(SkillFiles, TheManagerConvertsEverySkillOfEveryHeroItNames) {
     folder.Write("Pirra_2.lua", kept);
     manager->ExportLuaFiles();
     EXPECT_EQ(ReadFile(folder / "Pirra_2.lua"), kept);
+
+    // A handler that the skill object already had, with a record of its own, writes it.
+    const Ref<SceneObject> authored = SceneObject::Create("SkillData_3", pirra);
+    authored->AddComponent<SkillDataHandler>()->skillData = Example();
+    folder.Write("Pirra_3.lua", kept);
+    manager->ExportLuaFiles();
+    EXPECT_THAT(ReadFile(folder / "Pirra_3.lua"), HasSubstr("_descSid = 'abc',"));
 }
 
 TEST(SkillProgram, ConvertsBetweenTheJsonAndTheLuaFiles) {
