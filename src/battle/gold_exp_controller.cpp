@@ -12,13 +12,22 @@ namespace {
 // The ground that each kind lands on.
 constexpr float kHeights[GoldExpController::kKinds] = {2.8f, 3.1f, 3.2f};
 
+// The most items that one drop makes.
+constexpr std::int64_t kMostItems = 10000;
+
 }  // namespace
 
 void GoldExpController::Spawn(Vector3 pos, int num1, int num2, int num3) {
+    // Summed wide, so that no count a script gives overflows; a drop that no screen could show is refused.
+    const std::int64_t first = num1, second = first + num2, total = second + num3;
+    if (total > kMostItems) {
+        throw Error("@@GoldExpController {}: a drop of {} items is more than {}", GetSceneObject().Name(), total,
+                    kMostItems);
+    }
     numList = {num1, num2, num3};
     bool warned[kKinds] = {};
-    for (int i = 0; i < num1 + num2 + num3; ++i) {
-        const int kind = i < num1 ? 0 : i < num1 + num2 ? 1 : 2;
+    for (std::int64_t i = 0; i < total; ++i) {
+        const int kind = i < first ? 0 : i < second ? 1 : 2;
         if (ItemOfKind(kind).prefab) {
             SpawnOne(kind, pos);
         } else if (!std::exchange(warned[kind], true)) {

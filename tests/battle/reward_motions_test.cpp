@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::HasSubstr;
 
 MATCHER_P(Near, expected, "is near " + testing::PrintToString(expected)) {
     return Distance(arg, expected) < 1e-3f;
@@ -73,6 +74,10 @@ TEST_F(RewardMotions, ADropLandsEachKindOnItsGroundAroundThePointAndKeepsEarlier
                                                "@@GoldExpController drop: reward kind 2 has no prefab";
                                     }),
               1);
+    // Counts that no screen could show are refused, however large, and change nothing.
+    EXPECT_THAT(ErrorOf("drop:Spawn(Engine.Vector3(0, 0, 0), 2147483647, 1, 0)"),
+                HasSubstr("a drop of 2147483648 items is more than 10000"));
+    EXPECT_EQ(drop->ItemCount(), 4);
 
     // Taking the items away empties every record, and disabling does the same.
     const Ref<SceneObject> first = drop->Items()[0]->GetSceneObject();
