@@ -21,8 +21,8 @@ void GoldExpController::Spawn(Vector3 pos, int num1, int num2, int num3) {
     // Summed wide, so that no count a script gives overflows; a drop that no screen could show is refused.
     const std::int64_t first = num1, second = first + num2, total = second + num3;
     if (total > kMostItems) {
-        throw Error("@@GoldExpController {}: a drop of {} items is more than {}", GetSceneObject().Name(), total,
-                    kMostItems);
+        throw Error("@@GoldExpController {}: a drop of {} items is more than {}", GetSceneObject().Name(),
+                    total, kMostItems);
     }
     numList = {num1, num2, num3};
     bool warned[kKinds] = {};
