@@ -58,10 +58,11 @@ void GraphicSettingsHelper::SetHDR(bool isOn) {
 void GraphicSettingsHelper::SetPostprocess(bool isOn) {
     Log::Info("!!SetPostprocess");
     if (!m_camerasCollected) return;
+    // Without its volume it changes nothing, not even the cameras.
+    if (!volume) throw Error("GraphicSettingsHelper needs its volume");
     for (const Ref<Camera>& camera : cameras) {
         if (camera) camera->postProcessing = isOn;
     }
-    if (!volume) throw Error("GraphicSettingsHelper needs its volume");
     volume->SetEnabled(isOn);
 }
 

@@ -11,6 +11,9 @@
 #include "qa/console_commands.h"
 #include "qa/file_tools.h"
 #include "scene/cloning.h"
+#include "scene/scene_manager.h"
+#include "support/packed_source.h"
+#include "support/project_files.h"
 #include "support/script_world.h"
 #include "support/test_input.h"
 #include "support/test_screen.h"
@@ -164,6 +167,25 @@ TEST(FileTools, TheMeshViewerCountsItsHierarchyOnce) {
     const Ref<SceneObject> made = Instantiate(*model);
     EXPECT_EQ(made->GetComponent<MeshViewer>()->vertexCount, 4);
     EXPECT_EQ(made->GetComponent<MeshViewer>()->triangleCount, 2);
+}
+
+// The sample's testers' scene counts the model that it shows.
+TEST(FileTools, TheSampleResourceSceneCountsItsModel) {
+    ScriptWorld world;
+    Files source;
+    for (const std::string path : {"Models/Figure.gltf", "Scenes/AutoQAResourceTestScene.scene"}) {
+        std::string bytes = ReadFile(ProjectFile("sample/Assets/" + path));
+        for (std::size_t at; (at = bytes.find("Assets/")) != std::string::npos;)
+            bytes.replace(at, 6, "Resources");
+        source["Resources/" + path] = bytes;
+    }
+    Install(source);
+    world.Eval("Engine.SceneManagement.SceneLoader.Load('AutoQAResourceTestScene')");
+    world.Step(1);
+    const Ref<SceneObject> models = SceneManager::Find("Models");
+    ASSERT_TRUE(models);
+    EXPECT_GT(models->GetComponent<MeshViewer>()->vertexCount, 0);
+    EXPECT_GT(models->GetComponent<MeshViewer>()->triangleCount, 0);
 }
 
 }  // namespace
