@@ -87,6 +87,8 @@ TEST(QaTools, TheCaptureWindowAndTheConsoleTakeRealClicksAndKeys) {
     vorn.WaitForOutput("Gravity = 2");
     display.Drive({"type", "--delay", "20", "LoadLe"});
     display.Drive({"key", "Tab"});
+    // The completion comes in a frame of its own; what is typed in that frame would land before it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     display.Drive({"type", "--delay", "20", " Level2"});
     display.Drive({"key", "Return"});
     vorn.WaitForOutput("现在传入的参数名称：'Level2'!");
