@@ -34,9 +34,7 @@ void AnimatorPlayableBehaviour::Describe(Class<AnimatorPlayableBehaviour, ClipBe
 }
 
 Ref<Node> AnimatorPlayableAsset::Build(Graph& graph, SceneObject& /*owner*/) {
-    if (!templateBehaviour) return graph.CreateNode(nullptr);
-    templateBehaviour->Target = Target;
-    return graph.CreateNode(templateBehaviour->Copy());
+    return BuildFromTemplate(graph, templateBehaviour, Target);
 }
 
 void AnimatorPlayableAsset::Describe(Class<AnimatorPlayableAsset, ClipAsset>& type) {
@@ -72,9 +70,7 @@ void CommandSenderPlayableBehavior::Describe(Class<CommandSenderPlayableBehavior
 }
 
 Ref<Node> CommandSenderPlayableAsset::Build(Graph& graph, SceneObject& /*owner*/) {
-    if (!templateBehaviour) return graph.CreateNode(nullptr);
-    templateBehaviour->Target = Target;
-    return graph.CreateNode(templateBehaviour->Copy());
+    return BuildFromTemplate(graph, templateBehaviour, Target);
 }
 
 void CommandSenderPlayableAsset::Describe(Class<CommandSenderPlayableAsset, ClipAsset>& type) {

@@ -38,6 +38,15 @@ void HandOutBinding(const Track& track, Graph& graph) {
     }
 }
 
+// A clip's node: a copy of its template behaviour, aimed at the clip's target; an empty node without one.
+template <class Behaviour>
+Ref<Node> BuildFromTemplate(Graph& graph, const Ref<Behaviour>& templateBehaviour,
+                            const Ref<SceneObject>& target) {
+    if (!templateBehaviour) return graph.CreateNode(nullptr);
+    templateBehaviour->Target = target;
+    return graph.CreateNode(templateBehaviour->Copy());
+}
+
 // The animator on the target, else with `fromChild` the first on it or its active descendants, else a new
 // one. One without a controller asks the editor's loader for the controller at the path.
 Ref<Animator> FindOrAddAnimator(SceneObject& target, bool fromChild, std::string_view animatorPath);

@@ -203,9 +203,7 @@ void ShaderPlayableBehavior::Describe(Class<ShaderPlayableBehavior, ClipBehaviou
 }
 
 Ref<Node> ShaderPlayableAsset::Build(Graph& graph, SceneObject& /*owner*/) {
-    if (!templateBehaviour) return graph.CreateNode(nullptr);
-    templateBehaviour->Target = Target;
-    return graph.CreateNode(templateBehaviour->Copy());
+    return BuildFromTemplate(graph, templateBehaviour, Target);
 }
 
 void ShaderPlayableAsset::Describe(Class<ShaderPlayableAsset, ClipAsset>& type) {
