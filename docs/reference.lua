@@ -278,13 +278,14 @@ Base.Array = {}
 
 Base.Collections = {}
 
----A map in insertion order.
+---Collections that C++ and scripts share: a change made by either is seen by both.
 ---@class Base.Collections.Dictionary : Base.Object
 ---@field get_Item fun(self: Base.Collections.Dictionary, key: any|nil): any
 ---@field set_Item fun(self: Base.Collections.Dictionary, key: any|nil, value: any|nil)
 ---@field Count integer read-only
 ---@field Keys any read-only
 ---@field Values any read-only
+---@field Pairs any read-only
 ---@field Add fun(self: Base.Collections.Dictionary, key: any|nil, value: any|nil)
 ---@field Remove fun(self: Base.Collections.Dictionary, key: any|nil): boolean
 ---@field Clear fun(self: Base.Collections.Dictionary)
@@ -292,8 +293,11 @@ Base.Collections = {}
 ---@field TryGetValue fun(self: Base.Collections.Dictionary, key: any|nil): boolean, any
 Base.Collections.Dictionary = {}
 
----@class Base.Collections.Dictionary_string_object : Base.Collections.Dictionary
-Base.Collections.Dictionary_string_object = {}
+---A map in insertion order.
+---@class Base.Collections.KeyValuePair : Base.Object
+---@field Key any read-only
+---@field Value any read-only
+Base.Collections.KeyValuePair = {}
 
 ---Collections that C++ and scripts share: a change made by either is seen by both.
 ---@class Base.Collections.List : Base.Collections.Sequence
@@ -309,15 +313,6 @@ Base.Collections.Dictionary_string_object = {}
 ---@field Sort fun(self: Base.Collections.List, compare: Base.Callback|nil)
 Base.Collections.List = {}
 
----@class Base.Collections.List_Engine_Gestures_Finger : Base.Collections.List
-Base.Collections.List_Engine_Gestures_Finger = {}
-
----@class Base.Collections.List_Engine_Renderer : Base.Collections.List
-Base.Collections.List_Engine_Renderer = {}
-
----@class Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand : Base.Collections.List
-Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand = {}
-
 ---An array or a list.
 ---@class Base.Collections.Sequence : Base.Object
 ---@field get_Item fun(self: Base.Collections.Sequence, index: integer): any
@@ -325,6 +320,23 @@ Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand = {}
 ---@field IndexOf fun(self: Base.Collections.Sequence, value: any|nil): integer
 ---@field Contains fun(self: Base.Collections.Sequence, value: any|nil): boolean
 Base.Collections.Sequence = {}
+
+Base.Collections.Typed = {}
+
+---@class Base.Collections.Typed.Dictionary_string_object : Base.Collections.Dictionary
+Base.Collections.Typed.Dictionary_string_object = {}
+
+---@class Base.Collections.Typed.KeyValuePair_string_object : Base.Collections.KeyValuePair
+Base.Collections.Typed.KeyValuePair_string_object = {}
+
+---@class Base.Collections.Typed.List_Engine_Gestures_Finger : Base.Collections.List
+Base.Collections.Typed.List_Engine_Gestures_Finger = {}
+
+---@class Base.Collections.Typed.List_Engine_Renderer : Base.Collections.List
+Base.Collections.Typed.List_Engine_Renderer = {}
+
+---@class Base.Collections.Typed.List_GameApp_Timeline_AnimatorPlayableCommand : Base.Collections.List
+Base.Collections.Typed.List_GameApp_Timeline_AnimatorPlayableCommand = {}
 
 ---Counted objects and the references to them.
 ---@class Base.Object
@@ -344,6 +356,21 @@ Base.Object = {}
 ---@field GetElementType fun(self: Base.Type): Base.Type
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
+
+---A version number of two to four parts, "major.minor", "major.minor.build" or "major.minor.build.revision", which scripts compare part by part.
+---@class Base.Version
+---@field New (fun(major: integer, minor: integer): Base.Version)|(fun(major: integer, minor: integer, build: integer): Base.Version)|(fun(major: integer, minor: integer, build: integer, revision: integer): Base.Version)
+---@field Parse fun(text: string): Base.Version
+---@field Major integer read-only
+---@field Minor integer read-only
+---@field Build integer read-only
+---@field Revision integer read-only
+---@field CompareTo fun(self: Base.Version, other: Base.Version): integer
+---@field ToString fun(self: Base.Version): string
+---@overload fun(major: integer, minor: integer): Base.Version
+---@overload fun(major: integer, minor: integer, build: integer): Base.Version
+---@overload fun(major: integer, minor: integer, build: integer, revision: integer): Base.Version
+Base.Version = {}
 
 ---The UI shader property controllers: the UI twins of the model controllers.
 ---@class BaseUIShaderPropertyController : Engine.Behaviour
@@ -399,9 +426,51 @@ CChatMsg = {}
 ---@class CChatMsgStorage
 ---@field CreateFolder fun(id: integer)
 ---@field DeleteFile fun(fileNameWithID: string)
----@field ReadFile fun(userID: integer): Base.Collections.List_CChatMsg
+---@field ReadFile fun(userID: integer): Base.Collections.Typed.List_CChatMsg
 ---@field WriteFile fun(userID: integer, msg: CChatMsg)
 CChatMsgStorage = {}
+
+CameraShake = {}
+
+---Shakes the object that it is on, a camera rig with the cameras below it, by the sum of its shakes.
+---@class CameraShake.CameraShaker : Engine.Behaviour
+---@field Instance CameraShake.CameraShaker read-only
+---@field Shake fun(self: CameraShake.CameraShaker, shake: CameraShake.ShakeInstance|nil): CameraShake.ShakeInstance
+---@field ShakeOnce fun(self: CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, fadeOutTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
+---@field StartShake fun(self: CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
+---@field StopAll fun(self: CameraShake.CameraShaker, fadeOutTime?: number) fadeOutTime = 0
+---@field ShakeCount integer read-only
+---@field defaultPositionInfluence Engine.Vector3
+---@field defaultRotationInfluence Engine.Vector3
+CameraShake.CameraShaker = {}
+
+---One shake: smooth noise on three axes, scaled by a magnitude that fades in and out.
+---@class CameraShake.ShakeInstance : Base.Object
+---@field New fun(magnitude: number, roughness: number, fadeInTime?: number, fadeOutTime?: number): CameraShake.ShakeInstance fadeInTime = 0; fadeOutTime = 0
+---@field StartFadeIn fun(self: CameraShake.ShakeInstance, seconds: number)
+---@field StartFadeOut fun(self: CameraShake.ShakeInstance, seconds: number)
+---@field magnitude number
+---@field roughness number
+---@field fadeOutTime number
+---@field positionInfluence Engine.Vector3
+---@field rotationInfluence Engine.Vector3
+---@field deleteOnInactive boolean
+---@field IsShaking boolean read-only
+---@field IsFadingIn boolean read-only
+---@field IsFadingOut boolean read-only
+---@field NormalizedFade number read-only
+---@overload fun(magnitude: number, roughness: number, fadeInTime?: number, fadeOutTime?: number): CameraShake.ShakeInstance
+CameraShake.ShakeInstance = {}
+
+---Shakes of common kinds, each new.
+---@class CameraShake.ShakePresets
+---@field Bump fun(): CameraShake.ShakeInstance
+---@field Explosion fun(): CameraShake.ShakeInstance
+---@field Earthquake fun(): CameraShake.ShakeInstance
+---@field HandheldCamera fun(): CameraShake.ShakeInstance
+---@field Vibration fun(): CameraShake.ShakeInstance
+---@field RoughDriving fun(): CameraShake.ShakeInstance
+CameraShake.ShakePresets = {}
 
 ---Shows a card's skeletal animation through a camera of its own into a 512 x 512 texture, for the card's face to draw.
 ---@class CardCoreSkeleton : Engine.Behaviour
@@ -422,7 +491,7 @@ ColorGroup = {}
 ---@field sampleCurve2 Engine.AnimationCurve
 ---@field sampleCurve3 Engine.AnimationCurve
 ---@field sampleCurve4 Engine.AnimationCurve
----@field curveList Base.Collections.List_Engine_AnimationCurve
+---@field curveList Base.Collections.Typed.List_Engine_AnimationCurve
 CurveData = {}
 
 ---Draws a line from one object to another along a quadratic curve, bowed at a point between them, and turns an arrow along the curve's end.
@@ -513,75 +582,18 @@ DragListener = {}
 ---@field fake Engine.Plane
 DraggingCard = {}
 
----The framework's dropdown.
----@class DropdownEx : Engine.UI.Selectable
----@field RefreshShownValue fun(self: DropdownEx)
----@field AddOptions (fun(self: DropdownEx, options: Base.Array_DropdownEx_OptionData))|(fun(self: DropdownEx, options: Base.Array_string))|(fun(self: DropdownEx, options: Base.Array_Engine_Sprite))
----@field ClearOptions fun(self: DropdownEx)
----@field OnPointerClick fun(self: DropdownEx, pointerEvent: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: DropdownEx, eventData: Engine.UIEvents.EventData)
----@field OnCancel fun(self: DropdownEx, eventData: Engine.UIEvents.EventData)
----@field Show fun(self: DropdownEx)
----@field Hide fun(self: DropdownEx)
----@field DeselectAll fun(self: DropdownEx)
----@field selectedColor Engine.Color
----@field deSelectedColor Engine.Color
----@field allGrahicWitchReciveSelectAndDeselectColorChange Base.Collections.List_Engine_UI_Graphic
----@field selectedChangeEffect boolean
----@field selectedAppearImage Engine.UI.Image
----@field m_Value integer
----@field useBlocker boolean
----@field MultipleSelectedText string
----@field NothingSelectedText string
----@field useClickSound boolean
----@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
----@field onClickBlank Base.Action
----@field template Engine.RectTransform
----@field captionText Engine.UI.Text
----@field captionImage Engine.UI.Image
----@field itemText Engine.UI.Text
----@field itemImage Engine.UI.Image
----@field AllowMultiSelect boolean
----@field options Base.Collections.List_DropdownEx_OptionData
----@field onValueChanged DropdownEx.DropdownEvent
----@field onItemSelected DropdownEx.DropdownEvent
----@field onItemDeselected DropdownEx.DropdownEvent
----@field value integer
----@field SelectedOptions Base.Collections.List_DropdownEx_OptionData read-only
----@field SelectedCount integer read-only
-DropdownEx = {}
-
----The framework's dropdown.
----@class DropdownEx.DropdownEvent : Engine.Events.Event_uint
----@field New fun(): DropdownEx.DropdownEvent
----@overload fun(): DropdownEx.DropdownEvent
-DropdownEx.DropdownEvent = {}
-
----One option: its text, its image, and whether it is selected now.
----@class DropdownEx.OptionData : Base.Object
----@field New (fun(): DropdownEx.OptionData)|(fun(text: string): DropdownEx.OptionData)|(fun(image: Engine.Sprite|nil): DropdownEx.OptionData)|(fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData)|(fun(text: string, selected: boolean): DropdownEx.OptionData)
----@field text string read-only
----@field image Engine.Sprite read-only
----@field selected boolean
----@overload fun(): DropdownEx.OptionData
----@overload fun(text: string): DropdownEx.OptionData
----@overload fun(image: Engine.Sprite|nil): DropdownEx.OptionData
----@overload fun(text: string, image: Engine.Sprite|nil): DropdownEx.OptionData
----@overload fun(text: string, selected: boolean): DropdownEx.OptionData
-DropdownEx.OptionData = {}
-
 Drux = {}
 
 ---The scripts' handle of an indexed list: a scroll view that forwards the list operations to the list view on its object, keeping its own count of items.
 ---@class Drux.DruxTableView : Engine.UI.ScrollView
----@field InitListView fun(self: Drux.DruxTableView, count: integer, onGetItemByIndex: Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem|nil, initParam?: Engine.IndexedList.ListView.InitParam|nil) initParam = nil
----@field CreateCellItem fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
+---@field InitListView fun(self: Drux.DruxTableView, count: integer, onGetItemByIndex: Base.Func_IndexedList_ListView_int_IndexedList_ListItem|nil, initParam?: IndexedList.ListView.InitParam|nil) initParam = nil
+---@field CreateCellItem fun(self: Drux.DruxTableView, index: integer): IndexedList.ListItem
 ---@field AddCellItemToLast fun(self: Drux.DruxTableView, isMoveToNewItem: boolean)
 ---@field RemoveOneItem fun(self: Drux.DruxTableView)
 ---@field MoveToItemByIndex fun(self: Drux.DruxTableView, index: integer, offset: number)
----@field GetItemByIndex fun(self: Drux.DruxTableView, index: integer): Engine.IndexedList.ListItem
+---@field GetItemByIndex fun(self: Drux.DruxTableView, index: integer): IndexedList.ListItem
 ---@field ReloadListView fun(self: Drux.DruxTableView, count: integer)
----@field viewDelegate Engine.IndexedList.ListView
+---@field viewDelegate IndexedList.ListView
 ---@field cellCount integer
 Drux.DruxTableView = {}
 
@@ -704,6 +716,10 @@ Engine.AnimationEvent = {}
 ---@field IsInTransition fun(self: Engine.Animator, layer: integer): boolean
 ---@field Update fun(self: Engine.Animator, seconds: number)
 Engine.Animator = {}
+
+---@class Engine.AnimatorClipInfo
+---@field weight number
+Engine.AnimatorClipInfo = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
 ---@class Engine.AnimatorCondition
@@ -838,6 +854,15 @@ Engine.Asset = {}
 ---@class Engine.AssetOperation : Engine.Operation
 ---@field asset Engine.Object read-only
 Engine.AssetOperation = {}
+
+Engine.Atlas = {}
+
+---Sprites packed into shared textures, so that they can be drawn together.
+---@class Engine.Atlas.SpriteAtlas : Engine.Asset
+---@field GetSprite fun(self: Engine.Atlas.SpriteAtlas, name: string): Engine.Sprite
+---@field GetSprites fun(self: Engine.Atlas.SpriteAtlas): Base.Array_Engine_Sprite
+---@field spriteCount integer read-only
+Engine.Atlas.SpriteAtlas = {}
 
 Engine.Audio = {}
 
@@ -994,48 +1019,6 @@ Engine.CameraClear = {}
 ---@field ToInt fun(self: Engine.CameraRole): integer
 ---@field IntToEnum fun(value: number): Engine.CameraRole
 Engine.CameraRole = {}
-
-Engine.CameraShake = {}
-
----Shakes the object that it is on, a camera rig with the cameras below it, by the sum of its shakes.
----@class Engine.CameraShake.CameraShaker : Engine.Behaviour
----@field Instance Engine.CameraShake.CameraShaker read-only
----@field Shake fun(self: Engine.CameraShake.CameraShaker, shake: Engine.CameraShake.ShakeInstance|nil): Engine.CameraShake.ShakeInstance
----@field ShakeOnce fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, fadeOutTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
----@field StartShake fun(self: Engine.CameraShake.CameraShaker, magnitude: number, roughness: number, fadeInTime: number, positionInfluence?: Engine.Vector3|nil, rotationInfluence?: Engine.Vector3|nil): Engine.CameraShake.ShakeInstance positionInfluence = nil; rotationInfluence = nil
----@field StopAll fun(self: Engine.CameraShake.CameraShaker, fadeOutTime?: number) fadeOutTime = 0
----@field ShakeCount integer read-only
----@field defaultPositionInfluence Engine.Vector3
----@field defaultRotationInfluence Engine.Vector3
-Engine.CameraShake.CameraShaker = {}
-
----One shake: smooth noise on three axes, scaled by a magnitude that fades in and out.
----@class Engine.CameraShake.ShakeInstance : Base.Object
----@field New fun(magnitude: number, roughness: number, fadeInTime?: number, fadeOutTime?: number): Engine.CameraShake.ShakeInstance fadeInTime = 0; fadeOutTime = 0
----@field StartFadeIn fun(self: Engine.CameraShake.ShakeInstance, seconds: number)
----@field StartFadeOut fun(self: Engine.CameraShake.ShakeInstance, seconds: number)
----@field magnitude number
----@field roughness number
----@field fadeOutTime number
----@field positionInfluence Engine.Vector3
----@field rotationInfluence Engine.Vector3
----@field deleteOnInactive boolean
----@field IsShaking boolean read-only
----@field IsFadingIn boolean read-only
----@field IsFadingOut boolean read-only
----@field NormalizedFade number read-only
----@overload fun(magnitude: number, roughness: number, fadeInTime?: number, fadeOutTime?: number): Engine.CameraShake.ShakeInstance
-Engine.CameraShake.ShakeInstance = {}
-
----Shakes of common kinds, each new.
----@class Engine.CameraShake.ShakePresets
----@field Bump fun(): Engine.CameraShake.ShakeInstance
----@field Explosion fun(): Engine.CameraShake.ShakeInstance
----@field Earthquake fun(): Engine.CameraShake.ShakeInstance
----@field HandheldCamera fun(): Engine.CameraShake.ShakeInstance
----@field Vibration fun(): Engine.CameraShake.ShakeInstance
----@field RoughDriving fun(): Engine.CameraShake.ShakeInstance
-Engine.CameraShake.ShakePresets = {}
 
 ---Draws the graphics on and below its object, in the order of the hierarchy.
 ---@class Engine.Canvas : Engine.UI.Widget
@@ -1325,6 +1308,15 @@ Engine.Events.EventBase = {}
 Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
+---@class Engine.Events.Event_Engine_UI_ToggleEx_bool : Engine.Events.EventBase
+---@field New fun(): Engine.Events.Event_Engine_UI_ToggleEx_bool
+---@field AddListener fun(self: Engine.Events.Event_Engine_UI_ToggleEx_bool, listener: Engine.Events.Listener_Engine_UI_ToggleEx_bool|nil)
+---@field RemoveListener fun(self: Engine.Events.Event_Engine_UI_ToggleEx_bool, listener: Engine.Events.Listener_Engine_UI_ToggleEx_bool|nil)
+---@field Invoke fun(self: Engine.Events.Event_Engine_UI_ToggleEx_bool, toggle: Engine.UI.ToggleEx|nil, value: boolean)
+---@overload fun(): Engine.Events.Event_Engine_UI_ToggleEx_bool
+Engine.Events.Event_Engine_UI_ToggleEx_bool = {}
+
+---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_Engine_Vector2 : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_Engine_Vector2
 ---@field AddListener fun(self: Engine.Events.Event_Engine_Vector2, listener: Engine.Events.Listener_Engine_Vector2|nil)
@@ -1332,15 +1324,6 @@ Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 ---@field Invoke fun(self: Engine.Events.Event_Engine_Vector2, value: Engine.Vector2)
 ---@overload fun(): Engine.Events.Event_Engine_Vector2
 Engine.Events.Event_Engine_Vector2 = {}
-
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
----@class Engine.Events.Event_ToggleEx_bool : Engine.Events.EventBase
----@field New fun(): Engine.Events.Event_ToggleEx_bool
----@field AddListener fun(self: Engine.Events.Event_ToggleEx_bool, listener: Engine.Events.Listener_ToggleEx_bool|nil)
----@field RemoveListener fun(self: Engine.Events.Event_ToggleEx_bool, listener: Engine.Events.Listener_ToggleEx_bool|nil)
----@field Invoke fun(self: Engine.Events.Event_ToggleEx_bool, toggle: ToggleEx|nil, value: boolean)
----@overload fun(): Engine.Events.Event_ToggleEx_bool
-Engine.Events.Event_ToggleEx_bool = {}
 
 ---An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_bool : Engine.Events.EventBase
@@ -1471,22 +1454,22 @@ Engine.Gestures.FingerFilter = {}
 
 ---What a group of fingers does together: where its centre is and moves, and how far it pinches and twists.
 ---@class Engine.Gestures.Gesture
----@field GetScreenCenter fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
----@field GetLastScreenCenter fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
----@field GetScreenDelta fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
----@field GetPinchScale fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): number fingers = nil
----@field GetTwistDegrees fun(fingers?: Base.Collections.List_Engine_Gestures_Finger|nil): number fingers = nil
+---@field GetScreenCenter fun(fingers?: Base.Collections.Typed.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
+---@field GetLastScreenCenter fun(fingers?: Base.Collections.Typed.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
+---@field GetScreenDelta fun(fingers?: Base.Collections.Typed.List_Engine_Gestures_Finger|nil): Engine.Vector2 fingers = nil
+---@field GetPinchScale fun(fingers?: Base.Collections.Typed.List_Engine_Gestures_Finger|nil): number fingers = nil
+---@field GetTwistDegrees fun(fingers?: Base.Collections.Typed.List_Engine_Gestures_Finger|nil): number fingers = nil
 Engine.Gestures.Gesture = {}
 
 ---Turns the host's touches, and the mouse, into fingers, and tells its listeners about them once a frame, before the behaviours' Update: first each finger that went down, then the gesture of all that touch, then each finger that is held (in every frame that it touches, from its first), then each that came up and each tap.
 ---@class Engine.Gestures.TouchInput
----@field GetFingers fun(filter?: Engine.Gestures.FingerFilter): Base.Collections.List_Engine_Gestures_Finger filter = Engine.Gestures.FingerFilter.All
+---@field GetFingers fun(filter?: Engine.Gestures.FingerFilter): Base.Collections.Typed.List_Engine_Gestures_Finger filter = Engine.Gestures.FingerFilter.All
 ---@field GetCamera fun(camera?: Engine.Camera|nil): Engine.Camera camera = nil
----@field Fingers Base.Collections.List_Engine_Gestures_Finger read-only
+---@field Fingers Base.Collections.Typed.List_Engine_Gestures_Finger read-only
 ---@field tapThreshold number
 ---@field swipeThreshold number
 ---@field useMouse boolean
----@field onGesture Base.Action_Base_Collections_List_Engine_Gestures_Finger event
+---@field onGesture Base.Action_Base_Collections_Typed_List_Engine_Gestures_Finger event
 ---@field onFingerDown Base.Action_Engine_Gestures_Finger event
 ---@field onFingerHeld Base.Action_Engine_Gestures_Finger event
 ---@field onFingerUp Base.Action_Engine_Gestures_Finger event
@@ -1507,52 +1490,6 @@ Engine.Graphics = {}
 ---@field ToInt fun(self: Engine.HorizontalOverflow): integer
 ---@field IntToEnum fun(value: number): Engine.HorizontalOverflow
 Engine.HorizontalOverflow = {}
-
-Engine.Hypertext = {}
-
----A text whose parts that a pattern matches are links: each is drawn in the link colour, and a click on any of its characters, on whichever line they stand, calls the pattern's callback with the link's text.
----@class Engine.Hypertext.HypertextLabel : Engine.UI.Text
----@field AddLink fun(self: Engine.Hypertext.HypertextLabel, pattern: string, onClick: Base.Action_string|nil)
----@field RemoveLink fun(self: Engine.Hypertext.HypertextLabel, pattern: string)
----@field ClearLinks fun(self: Engine.Hypertext.HypertextLabel)
----@field GetLinks fun(self: Engine.Hypertext.HypertextLabel): Base.Array_Engine_Hypertext_HypertextLink
----@field linkColor Engine.Color
-Engine.Hypertext.HypertextLabel = {}
-
----Where a link stands in the text, in 16-bit units.
----@class Engine.Hypertext.HypertextLink
----@field text string read-only
----@field start integer read-only
----@field length integer read-only
-Engine.Hypertext.HypertextLink = {}
-
-Engine.IndexedList = {}
-
----A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
----@class Engine.IndexedList.ListItem : Engine.CellViews.CellView
----@field ItemIndex integer read-only
----@field TemplateName string read-only
-Engine.IndexedList.ListItem = {}
-
----A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
----@class Engine.IndexedList.ListView : Engine.UI.Widget
----@field InitListView fun(self: Engine.IndexedList.ListView, count: integer, onGetItemByIndex: Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem|nil, initParam?: Engine.IndexedList.ListView.InitParam|nil) initParam = nil
----@field NewListViewItem fun(self: Engine.IndexedList.ListView, templateName: string): Engine.IndexedList.ListItem
----@field SetListItemCount fun(self: Engine.IndexedList.ListView, count: integer, resetPosition?: boolean) resetPosition = false
----@field MovePanelToItemIndex fun(self: Engine.IndexedList.ListView, itemIndex: integer, offset?: number) offset = 0
----@field GetShownItemByItemIndex fun(self: Engine.IndexedList.ListView, itemIndex: integer): Engine.IndexedList.ListItem
----@field RefreshAllShownItem fun(self: Engine.IndexedList.ListView)
----@field ItemTotalCount integer read-only
----@field Scroller Engine.CellViews.CellScroller read-only
----@field itemTemplates Base.Collections.List_Engine_SceneObject
-Engine.IndexedList.ListView = {}
-
----A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
----@class Engine.IndexedList.ListView.InitParam
----@field New fun(): Engine.IndexedList.ListView.InitParam
----@field itemDefaultSize number
----@overload fun(): Engine.IndexedList.ListView.InitParam
-Engine.IndexedList.ListView.InitParam = {}
 
 ---Keys, the mouse, fingers and typed text.
 ---@class Engine.Input
@@ -2066,7 +2003,7 @@ Engine.Phone.PurchaseProcessing = {}
 ---@field notification Engine.Phone.PushNotification|nil
 ---@field from string
 ---@field link string|nil
----@field data Base.Collections.Dictionary_string_string read-only
+---@field data Base.Collections.Typed.Dictionary_string_string read-only
 ---@overload fun(): Engine.Phone.PushMessage
 Engine.Phone.PushMessage = {}
 
@@ -2384,23 +2321,6 @@ Engine.RenderFormat = {}
 ---@field IntToEnum fun(value: number): Engine.RenderMode
 Engine.RenderMode = {}
 
----How a camera renders.
----@class Engine.RenderPassEvent
----@field BeforeRendering Engine.RenderPassEvent
----@field BeforePrepasses Engine.RenderPassEvent
----@field AfterPrepasses Engine.RenderPassEvent
----@field BeforeOpaques Engine.RenderPassEvent
----@field AfterOpaques Engine.RenderPassEvent
----@field AfterSky Engine.RenderPassEvent
----@field BeforeTransparents Engine.RenderPassEvent
----@field AfterTransparents Engine.RenderPassEvent
----@field BeforePostProcessing Engine.RenderPassEvent
----@field AfterPostProcessing Engine.RenderPassEvent
----@field AfterRendering Engine.RenderPassEvent
----@field ToInt fun(self: Engine.RenderPassEvent): integer
----@field IntToEnum fun(value: number): Engine.RenderPassEvent
-Engine.RenderPassEvent = {}
-
 ---The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
 ---@class Engine.RenderSettings
 ---@field skybox Engine.Material
@@ -2453,6 +2373,25 @@ Engine.RendererConfiguration = {}
 ---@class Engine.RendererFeature : Base.Object
 ---@field isActive boolean
 Engine.RendererFeature = {}
+
+Engine.Rendering = {}
+
+---How a camera renders.
+---@class Engine.Rendering.RenderPassEvent
+---@field BeforeRendering Engine.Rendering.RenderPassEvent
+---@field BeforePrepasses Engine.Rendering.RenderPassEvent
+---@field AfterPrepasses Engine.Rendering.RenderPassEvent
+---@field BeforeOpaques Engine.Rendering.RenderPassEvent
+---@field AfterOpaques Engine.Rendering.RenderPassEvent
+---@field AfterSky Engine.Rendering.RenderPassEvent
+---@field BeforeTransparents Engine.Rendering.RenderPassEvent
+---@field AfterTransparents Engine.Rendering.RenderPassEvent
+---@field BeforePostProcessing Engine.Rendering.RenderPassEvent
+---@field AfterPostProcessing Engine.Rendering.RenderPassEvent
+---@field AfterRendering Engine.Rendering.RenderPassEvent
+---@field ToInt fun(self: Engine.Rendering.RenderPassEvent): integer
+---@field IntToEnum fun(value: number): Engine.Rendering.RenderPassEvent
+Engine.Rendering.RenderPassEvent = {}
 
 ---The shipped resources: the files below app/resources/, which the application package's "Resources/" adds to and replaces.
 ---@class Engine.Resources
@@ -2634,7 +2573,7 @@ Engine.Skeleton.SkeletonAnimation = {}
 ---@class Engine.Skeleton.SkeletonData : Engine.Asset
 ---@field animationNames Base.Array_string read-only
 ---@field pixelsPerUnit number read-only
----@field atlas Engine.SpriteAtlas read-only
+---@field atlas Engine.Atlas.SpriteAtlas read-only
 Engine.Skeleton.SkeletonData = {}
 
 ---Skeletons in the scene.
@@ -2727,13 +2666,6 @@ Engine.SphereCollider = {}
 ---@field packed boolean read-only
 ---@overload fun(texture: Engine.Texture2D, rect: Engine.Rect, pivot?: Engine.Vector2, pixelsPerUnit?: number, border?: Engine.Vector4): Engine.Sprite
 Engine.Sprite = {}
-
----Sprites packed into shared textures, so that they can be drawn together.
----@class Engine.SpriteAtlas : Engine.Asset
----@field GetSprite fun(self: Engine.SpriteAtlas, name: string): Engine.Sprite
----@field GetSprites fun(self: Engine.SpriteAtlas): Base.Array_Engine_Sprite
----@field spriteCount integer read-only
-Engine.SpriteAtlas = {}
 
 ---A part of an animator state, with fields that the controller's file fills.
 ---@class Engine.StateBehaviour : Base.Object
@@ -3241,7 +3173,7 @@ Engine.UI.ContentSizeFitter.FitMode = {}
 ---@field Show fun(self: Engine.UI.Dropdown)
 ---@field Hide fun(self: Engine.UI.Dropdown)
 ---@field isOpen boolean read-only
----@field options Base.Collections.List_Engine_UI_Dropdown_Option
+---@field options Base.Collections.Typed.List_Engine_UI_Dropdown_Option
 ---@field value integer
 ---@field template Engine.RectTransform
 ---@field captionText Engine.UI.Text
@@ -3264,6 +3196,63 @@ Engine.UI.Dropdown.DropdownEvent = {}
 ---@field image Engine.Sprite
 ---@overload fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option
 Engine.UI.Dropdown.Option = {}
+
+---The framework's dropdown.
+---@class Engine.UI.DropdownEx : Engine.UI.Selectable
+---@field RefreshShownValue fun(self: Engine.UI.DropdownEx)
+---@field AddOptions (fun(self: Engine.UI.DropdownEx, options: Base.Array_Engine_UI_DropdownEx_OptionData))|(fun(self: Engine.UI.DropdownEx, options: Base.Array_string))|(fun(self: Engine.UI.DropdownEx, options: Base.Array_Engine_Sprite))
+---@field ClearOptions fun(self: Engine.UI.DropdownEx)
+---@field OnPointerClick fun(self: Engine.UI.DropdownEx, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: Engine.UI.DropdownEx, eventData: Engine.UIEvents.EventData)
+---@field OnCancel fun(self: Engine.UI.DropdownEx, eventData: Engine.UIEvents.EventData)
+---@field Show fun(self: Engine.UI.DropdownEx)
+---@field Hide fun(self: Engine.UI.DropdownEx)
+---@field DeselectAll fun(self: Engine.UI.DropdownEx)
+---@field selectedColor Engine.Color
+---@field deSelectedColor Engine.Color
+---@field allGrahicWitchReciveSelectAndDeselectColorChange Base.Collections.Typed.List_Engine_UI_Graphic
+---@field selectedChangeEffect boolean
+---@field selectedAppearImage Engine.UI.Image
+---@field m_Value integer
+---@field useBlocker boolean
+---@field MultipleSelectedText string
+---@field NothingSelectedText string
+---@field useClickSound boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field onClickBlank Base.Action
+---@field template Engine.RectTransform
+---@field captionText Engine.UI.Text
+---@field captionImage Engine.UI.Image
+---@field itemText Engine.UI.Text
+---@field itemImage Engine.UI.Image
+---@field AllowMultiSelect boolean
+---@field options Base.Collections.Typed.List_Engine_UI_DropdownEx_OptionData
+---@field onValueChanged Engine.UI.DropdownEx.DropdownEvent
+---@field onItemSelected Engine.UI.DropdownEx.DropdownEvent
+---@field onItemDeselected Engine.UI.DropdownEx.DropdownEvent
+---@field value integer
+---@field SelectedOptions Base.Collections.Typed.List_Engine_UI_DropdownEx_OptionData read-only
+---@field SelectedCount integer read-only
+Engine.UI.DropdownEx = {}
+
+---The framework's dropdown.
+---@class Engine.UI.DropdownEx.DropdownEvent : Engine.Events.Event_uint
+---@field New fun(): Engine.UI.DropdownEx.DropdownEvent
+---@overload fun(): Engine.UI.DropdownEx.DropdownEvent
+Engine.UI.DropdownEx.DropdownEvent = {}
+
+---One option: its text, its image, and whether it is selected now.
+---@class Engine.UI.DropdownEx.OptionData : Base.Object
+---@field New (fun(): Engine.UI.DropdownEx.OptionData)|(fun(text: string): Engine.UI.DropdownEx.OptionData)|(fun(image: Engine.Sprite|nil): Engine.UI.DropdownEx.OptionData)|(fun(text: string, image: Engine.Sprite|nil): Engine.UI.DropdownEx.OptionData)|(fun(text: string, selected: boolean): Engine.UI.DropdownEx.OptionData)
+---@field text string read-only
+---@field image Engine.Sprite read-only
+---@field selected boolean
+---@overload fun(): Engine.UI.DropdownEx.OptionData
+---@overload fun(text: string): Engine.UI.DropdownEx.OptionData
+---@overload fun(image: Engine.Sprite|nil): Engine.UI.DropdownEx.OptionData
+---@overload fun(text: string, image: Engine.Sprite|nil): Engine.UI.DropdownEx.OptionData
+---@overload fun(text: string, selected: boolean): Engine.UI.DropdownEx.OptionData
+Engine.UI.DropdownEx.OptionData = {}
 
 ---A text box that keeps rich-text tags.
 ---@class Engine.UI.EmojiInputField : Engine.UI.InputField
@@ -3733,6 +3722,42 @@ Engine.UI.Toggle = {}
 ---@overload fun(): Engine.UI.Toggle.ToggleEvent
 Engine.UI.Toggle.ToggleEvent = {}
 
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class Engine.UI.ToggleEx : Engine.UI.Selectable
+---@field Rebuild fun(self: Engine.UI.ToggleEx, executing: Engine.UI.RebuildStep)
+---@field LayoutComplete fun(self: Engine.UI.ToggleEx)
+---@field GraphicUpdateComplete fun(self: Engine.UI.ToggleEx)
+---@field Set fun(self: Engine.UI.ToggleEx, value: boolean, sendCallback: boolean)
+---@field OnPointerClick fun(self: Engine.UI.ToggleEx, pointerEvent: Engine.UIEvents.PointerEvent)
+---@field OnSubmit fun(self: Engine.UI.ToggleEx, eventData: Engine.UIEvents.EventData)
+---@field index integer
+---@field carrayDataIndex integer
+---@field toggleTransition Engine.UI.ToggleEx.ToggleTransition
+---@field graphic Engine.UI.Graphic
+---@field onValueChanged Engine.UI.ToggleEx.ToggleExEvent
+---@field selectedFontColor Engine.Color
+---@field deSelectedFontColor Engine.Color
+---@field changeColortextLabel Engine.UI.Text
+---@field useClickSound boolean
+---@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
+---@field group Engine.UI.ToggleGroup
+---@field isOn boolean
+Engine.UI.ToggleEx = {}
+
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class Engine.UI.ToggleEx.ToggleExEvent : Engine.Events.Event_Engine_UI_ToggleEx_bool
+---@field New fun(): Engine.UI.ToggleEx.ToggleExEvent
+---@overload fun(): Engine.UI.ToggleEx.ToggleExEvent
+Engine.UI.ToggleEx.ToggleExEvent = {}
+
+---The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
+---@class Engine.UI.ToggleEx.ToggleTransition
+---@field None Engine.UI.ToggleEx.ToggleTransition
+---@field Fade Engine.UI.ToggleEx.ToggleTransition
+---@field ToInt fun(self: Engine.UI.ToggleEx.ToggleTransition): integer
+---@field IntToEnum fun(value: number): Engine.UI.ToggleEx.ToggleTransition
+Engine.UI.ToggleEx.ToggleTransition = {}
+
 ---An on/off control with a check mark, and the group in which at most one is on.
 ---@class Engine.UI.ToggleGroup : Engine.Behaviour
 ---@field AnyTogglesOn fun(self: Engine.UI.ToggleGroup): boolean
@@ -3740,6 +3765,26 @@ Engine.UI.Toggle.ToggleEvent = {}
 ---@field SetAllTogglesOff fun(self: Engine.UI.ToggleGroup)
 ---@field allowSwitchOff boolean
 Engine.UI.ToggleGroup = {}
+
+---Puts the toggles of the content's children into the toggle group on its object, and reports the place of each that is chosen.
+---@class Engine.UI.ToggleGroupHelper : Engine.Behaviour
+---@field Init fun(self: Engine.UI.ToggleGroupHelper)
+---@field SetToggleOn fun(self: Engine.UI.ToggleGroupHelper, index: integer)
+---@field AddToggle fun(self: Engine.UI.ToggleGroupHelper, toggle: Engine.UI.Toggle|nil)
+---@field RemoveToggle fun(self: Engine.UI.ToggleGroupHelper, toggle: Engine.UI.Toggle|nil, removeFromList: boolean)
+---@field Reset fun(self: Engine.UI.ToggleGroupHelper)
+---@field content Engine.Transform
+---@field defaultActiveIndex integer
+---@field onToggleGroupSelected Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent
+---@field onToggleGroupSelectedAction Base.Action_int_Engine_UI_Toggle
+---@field onNonSelectedAction Base.Action
+Engine.UI.ToggleGroupHelper = {}
+
+---Helpers beside the toolkit's toggles.
+---@class Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent : Engine.Events.Event_int
+---@field New fun(): Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent
+---@overload fun(): Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent
+Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 
 ---What sliders and scroll bars have in common: a handle that is dragged along the rectangle of its parent.
 ---@class Engine.UI.TrackControl : Engine.UI.Selectable
@@ -4043,15 +4088,15 @@ EngineLog = {}
 
 ---A simpler hero model's effect and projectile records, data only.
 ---@class Entity : Engine.Behaviour
----@field buffVfxList Base.Collections.List_EffectData
----@field attackVfxList Base.Collections.List_EffectData
----@field skill01VfxList Base.Collections.List_EffectData
----@field skill02VfxList Base.Collections.List_EffectData
----@field skill03VfxList Base.Collections.List_EffectData
----@field skill04VfxList Base.Collections.List_EffectData
----@field skill05VfxList Base.Collections.List_EffectData
----@field projectileDataList Base.Collections.List_ProjectileData
----@field effectDataList Base.Collections.List_EffectData
+---@field buffVfxList Base.Collections.Typed.List_EffectData
+---@field attackVfxList Base.Collections.Typed.List_EffectData
+---@field skill01VfxList Base.Collections.Typed.List_EffectData
+---@field skill02VfxList Base.Collections.Typed.List_EffectData
+---@field skill03VfxList Base.Collections.Typed.List_EffectData
+---@field skill04VfxList Base.Collections.Typed.List_EffectData
+---@field skill05VfxList Base.Collections.Typed.List_EffectData
+---@field projectileDataList Base.Collections.Typed.List_ProjectileData
+---@field effectDataList Base.Collections.Typed.List_EffectData
 ---@field enchantBtn Engine.SceneObject
 Entity = {}
 
@@ -4115,17 +4160,17 @@ FileDialogUtil = {}
 ---@field CheckFilePath fun(filePath: string)
 ---@field ClearDirection fun(path: string)
 ---@field DeleteFolder fun(path: string)
----@field GetSubFolders fun(path: string): Base.Collections.List_string
+---@field GetSubFolders fun(path: string): Base.Collections.Typed.List_string
 ---@field GetFirstMatch fun(str: string, regexStr: string): string|nil
 ---@field GetExName fun(str: string): string|nil
 ---@field GetFileName fun(str: string): string|nil
 ---@field RemoveExName fun(str: string): string
----@field GetAllFilesExcept fun(path: string, exNames?: Base.Array_string|nil, fileEx?: Base.Array_string|nil): Base.Collections.List_string exNames = nil; fileEx = nil
----@field GetDirectoryFiles fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.List_string exNames = nil
----@field GetDirectoryFilesAndDirs fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.List_string exNames = nil
----@field GetLuaFiles fun(directory: string): Base.Collections.List_string
----@field searchAllFiles fun(srcPath: string, fileList: Base.Collections.List_string, include: Base.Array_string|nil)
----@field getAllFiles fun(srcPath: string, fileList: Base.Collections.List_string, pathList: Base.Collections.List_string|nil, filter: Base.Array_string|nil)
+---@field GetAllFilesExcept fun(path: string, exNames?: Base.Array_string|nil, fileEx?: Base.Array_string|nil): Base.Collections.Typed.List_string exNames = nil; fileEx = nil
+---@field GetDirectoryFiles fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.Typed.List_string exNames = nil
+---@field GetDirectoryFilesAndDirs fun(path: string, exNames?: Base.Array_string|nil): Base.Collections.Typed.List_string exNames = nil
+---@field GetLuaFiles fun(directory: string): Base.Collections.Typed.List_string
+---@field searchAllFiles fun(srcPath: string, fileList: Base.Collections.Typed.List_string, include: Base.Array_string|nil)
+---@field getAllFiles fun(srcPath: string, fileList: Base.Collections.Typed.List_string, pathList: Base.Collections.Typed.List_string|nil, filter: Base.Array_string|nil)
 ---@field CopyFile fun(src: string, dst: string)
 ---@field CopyFiles fun(srcFolder: string, destPath: string)
 ---@field CopyFilesToLower fun(srcPath: string, dstPath: string, filter?: Base.Array_string|nil) filter = nil
@@ -4146,11 +4191,11 @@ Framework.Manager = {}
 ---@class Framework.Manager.ScenePlayableManager : Base.Object
 ---@field New fun(): Framework.Manager.ScenePlayableManager
 ---@field Instance Framework.Manager.ScenePlayableManager read-only
----@field PlayableDict Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject read-only
+---@field PlayableDict Base.Collections.Typed.Dictionary_string_Base_Collections_Typed_List_GameApp_ScenePlayable_ScenePlayableObject read-only
 ---@field RegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
 ---@field DeRegisterPlayable fun(self: Framework.Manager.ScenePlayableManager, playable: GameApp.ScenePlayable.ScenePlayableObject|nil)
 ---@field GetPlayableObject fun(self: Framework.Manager.ScenePlayableManager, name: string): GameApp.ScenePlayable.ScenePlayableObject
----@field GetPlayableObjectList fun(self: Framework.Manager.ScenePlayableManager, name: string): Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
+---@field GetPlayableObjectList fun(self: Framework.Manager.ScenePlayableManager, name: string): Base.Collections.Typed.List_GameApp_ScenePlayable_ScenePlayableObject
 ---@field OnReceiveEventPlayable fun(self: Framework.Manager.ScenePlayableManager, name: string, operation?: string) operation = "play"; operation: play, pause or stop
 ---@field TriggerEventNearby (fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, sender: Engine.SceneObject|nil, name: string, radius: number, all?: boolean))|(fun(self: Framework.Manager.ScenePlayableManager, position: Engine.Vector3, name: string, radius: number, all: boolean)) all = false; all = false
 ---@overload fun(): Framework.Manager.ScenePlayableManager
@@ -4165,13 +4210,13 @@ GameApp.DataBinder = {}
 ---@field New fun(): GameApp.DataBinder.BindableValues
 ---@field get_Item fun(self: GameApp.DataBinder.BindableValues, key: string): any
 ---@field GetData fun(self: GameApp.DataBinder.BindableValues, key: string): any
----@field GetDataDict fun(self: GameApp.DataBinder.BindableValues): Base.Collections.Dictionary_string_object
----@field GetDataEnumerator fun(self: GameApp.DataBinder.BindableValues): Base.Collections.Dictionary_string_object
+---@field GetDataDict fun(self: GameApp.DataBinder.BindableValues): Base.Collections.Typed.Dictionary_string_object
+---@field GetDataEnumerator fun(self: GameApp.DataBinder.BindableValues): Base.Collections.Typed.Dictionary_string_object
 ---@field Init fun(self: GameApp.DataBinder.BindableValues)
 ---@field GetDefault fun(type: GameApp.DataBinder.ValueType): any
 ---@field ClearAll fun(self: GameApp.DataBinder.BindableValues)
----@field Regenerate fun(self: GameApp.DataBinder.BindableValues, newWraps?: Base.Collections.List_GameApp_DataBinder_ValueWrap|nil) newWraps = nil
----@field wraps Base.Collections.List_GameApp_DataBinder_ValueWrap
+---@field Regenerate fun(self: GameApp.DataBinder.BindableValues, newWraps?: Base.Collections.Typed.List_GameApp_DataBinder_ValueWrap|nil) newWraps = nil
+---@field wraps Base.Collections.Typed.List_GameApp_DataBinder_ValueWrap
 ---@overload fun(): GameApp.DataBinder.BindableValues
 GameApp.DataBinder.BindableValues = {}
 
@@ -4189,7 +4234,7 @@ GameApp.DataBinder.BindableValues = {}
 ---@field interfaceLuaPaths Base.Array_GameApp_DataBinder_LuaPath
 ---@field Vals GameApp.DataBinder.BindableValues
 ---@field State Script.LuaState read-only
----@field ValDict Base.Collections.Dictionary_string_object read-only
+---@field ValDict Base.Collections.Typed.Dictionary_string_object read-only
 ---@field UseLua boolean read-only
 ---@field Interfaces Base.Array_GameApp_DataBinder_LuaPath read-only
 ---@field LuaPath string read-only
@@ -4235,7 +4280,7 @@ GameApp.DataBinder.MethodType = {}
 ---@field Vals GameApp.DataBinder.BindableValues
 ---@field LuaPath string read-only
 ---@field Interfaces Base.Array_GameApp_DataBinder_LuaPath read-only
----@field ValDict Base.Collections.Dictionary_string_object read-only
+---@field ValDict Base.Collections.Typed.Dictionary_string_object read-only
 ---@field State Script.LuaState read-only
 ---@overload fun(): GameApp.DataBinder.StateBinder
 GameApp.DataBinder.StateBinder = {}
@@ -4300,7 +4345,7 @@ GameApp.EmojiText = {}
 ---A text whose tags become objects that the scripts fill: "<t=icon,...>", "<t=emoji,...>" and "<t=button,...>" leave a blank placeholder in the line, "<t=link,text=...>" a coloured run.
 ---@class GameApp.EmojiText.EmojiText : Engine.UI.Text
 ---@field GetMeshedTextLength fun(input: string|nil): integer
----@field GetParsedText fun(sourceString: string|nil, tagsCall: Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData|nil): string|nil
+---@field GetParsedText fun(sourceString: string|nil, tagsCall: Engine.Events.Listener_Base_Collections_Typed_List_GameApp_EmojiText_TagData|nil): string|nil
 ---@field CreateEmoji fun(self: GameApp.EmojiText.EmojiText, tagData: GameApp.EmojiText.TagData|nil)
 ---@field onCreateIcon Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
 ---@field onCreateButton Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData
@@ -4336,7 +4381,7 @@ GameApp.EmojiText.EmojiText = {}
 ---@field StartPosition Engine.Vector3
 ---@field Size Engine.Vector2 read-only
 ---@field FontSize integer read-only
----@field PropDict Base.Collections.Dictionary_string_string read-only
+---@field PropDict Base.Collections.Typed.Dictionary_string_string read-only
 ---@field T string read-only
 ---@field Id integer read-only
 ---@field Type string|nil read-only
@@ -4350,7 +4395,7 @@ GameApp.EmojiText.EmojiText = {}
 ---@field EndIndex integer read-only
 ---@field Valid boolean
 ---@field HostLength integer read-only
----@field BoundList Base.Collections.List_Engine_Vector4 read-only
+---@field BoundList Base.Collections.Typed.List_Engine_Vector4 read-only
 ---@field StartIndex integer
 ---@field MatchText string
 ---@overload fun(param: string, fontSize: integer): GameApp.EmojiText.TagData
@@ -4426,7 +4471,7 @@ GameApp.Timeline.AnimatorPlayableAsset = {}
 ---@field Target Engine.SceneObject
 ---@field animatorPath string
 ---@field IsGetAnimatorFromChild boolean
----@field commandList Base.Collections.List_GameApp_Timeline_AnimatorPlayableCommand
+---@field commandList Base.Collections.Typed.List_GameApp_Timeline_AnimatorPlayableCommand
 ---@overload fun(): GameApp.Timeline.AnimatorPlayableBehaviour
 GameApp.Timeline.AnimatorPlayableBehaviour = {}
 
@@ -4478,7 +4523,7 @@ GameApp.Util = {}
 
 ---Hands the touch input's gestures and fingers to the callbacks that a script sets, while it is enabled.
 ---@class GameApp.Util.GestureHandler : Engine.Behaviour
----@field onGesture Base.Action_Base_Collections_List_Engine_Gestures_Finger
+---@field onGesture Base.Action_Base_Collections_Typed_List_Engine_Gestures_Finger
 ---@field onFingerDown Base.Action_Engine_Gestures_Finger
 ---@field onFingerUp Base.Action_Engine_Gestures_Finger
 ---@field onFingerTap Base.Action_Engine_Gestures_Finger
@@ -4567,8 +4612,8 @@ Haldric.Component = {}
 ---@class Haldric.Component.CTemplateVar : Engine.Behaviour
 ---@field GetVarArray fun(self: Haldric.Component.CTemplateVar): Base.Array_Haldric_Component_VarData
 ---@field GetVarNameByType fun(self: Haldric.Component.CTemplateVar, type: Haldric.Component.VarType): string|nil
----@field varData Base.Collections.List_Haldric_Component_VarData
----@field varTypes Base.Collections.List_string read-only
+---@field varData Base.Collections.Typed.List_Haldric_Component_VarData
+---@field varTypes Base.Collections.Typed.List_string read-only
 Haldric.Component.CTemplateVar = {}
 
 ---One variable.
@@ -4589,7 +4634,7 @@ Haldric.Component.CTemplateVar = {}
 ---@field listValue Drux.DruxTableView
 ---@field toggleValue Engine.UI.Toggle
 ---@field sliderValue Engine.UI.Slider
----@field hypertextValue Engine.Hypertext.HypertextLabel
+---@field hypertextValue Hypertext.HypertextLabel
 ---@overload fun(): Haldric.Component.VarData
 Haldric.Component.VarData = {}
 
@@ -4612,6 +4657,24 @@ Haldric.Component.VarData = {}
 ---@field IntToEnum fun(value: number): Haldric.Component.VarType
 Haldric.Component.VarType = {}
 
+Hypertext = {}
+
+---A text whose parts that a pattern matches are links: each is drawn in the link colour, and a click on any of its characters, on whichever line they stand, calls the pattern's callback with the link's text.
+---@class Hypertext.HypertextLabel : Engine.UI.Text
+---@field AddLink fun(self: Hypertext.HypertextLabel, pattern: string, onClick: Base.Action_string|nil)
+---@field RemoveLink fun(self: Hypertext.HypertextLabel, pattern: string)
+---@field ClearLinks fun(self: Hypertext.HypertextLabel)
+---@field GetLinks fun(self: Hypertext.HypertextLabel): Base.Array_Hypertext_HypertextLink
+---@field linkColor Engine.Color
+Hypertext.HypertextLabel = {}
+
+---Where a link stands in the text, in 16-bit units.
+---@class Hypertext.HypertextLink
+---@field text string read-only
+---@field start integer read-only
+---@field length integer read-only
+Hypertext.HypertextLink = {}
+
 ---The main thread's proxy of one connection.
 ---@class IEngineNetwork : Base.Object
 IEngineNetwork = {}
@@ -4625,6 +4688,34 @@ IMessage = {}
 
 ---@class ImageEffect : Engine.Behaviour
 ImageEffect = {}
+
+IndexedList = {}
+
+---A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
+---@class IndexedList.ListItem : Engine.CellViews.CellView
+---@field ItemIndex integer read-only
+---@field TemplateName string read-only
+IndexedList.ListItem = {}
+
+---A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
+---@class IndexedList.ListView : Engine.UI.Widget
+---@field InitListView fun(self: IndexedList.ListView, count: integer, onGetItemByIndex: Base.Func_IndexedList_ListView_int_IndexedList_ListItem|nil, initParam?: IndexedList.ListView.InitParam|nil) initParam = nil
+---@field NewListViewItem fun(self: IndexedList.ListView, templateName: string): IndexedList.ListItem
+---@field SetListItemCount fun(self: IndexedList.ListView, count: integer, resetPosition?: boolean) resetPosition = false
+---@field MovePanelToItemIndex fun(self: IndexedList.ListView, itemIndex: integer, offset?: number) offset = 0
+---@field GetShownItemByItemIndex fun(self: IndexedList.ListView, itemIndex: integer): IndexedList.ListItem
+---@field RefreshAllShownItem fun(self: IndexedList.ListView)
+---@field ItemTotalCount integer read-only
+---@field Scroller Engine.CellViews.CellScroller read-only
+---@field itemTemplates Base.Collections.Typed.List_Engine_SceneObject
+IndexedList.ListView = {}
+
+---A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
+---@class IndexedList.ListView.InitParam
+---@field New fun(): IndexedList.ListView.InitParam
+---@field itemDefaultSize number
+---@overload fun(): IndexedList.ListView.InitParam
+IndexedList.ListView.InitParam = {}
 
 ---A long press takes the place of the click, and a drag that of both.
 ---@class InputEventListener : Engine.Behaviour
@@ -4711,7 +4802,7 @@ LongPressEventListener.InputEvent = {}
 ---@field ClearClick fun(self: LuaBehaviour)
 ---@field methodFlags Base.Array_ulong
 ---@field luaFileName string
----@field valueMap Base.Collections.Dictionary_string_object
+---@field valueMap Base.Collections.Typed.Dictionary_string_object
 ---@field luaState Script.LuaState read-only
 ---@field L lightuserdata read-only
 ---@field translator Script.ObjectTranslator read-only
@@ -4774,7 +4865,7 @@ LuaBehaviour.Descriptor = {}
 ---@field DoScale fun(trans: Engine.Transform, x: number, y: number, z: number, dur: number, callback: Base.Action|nil)
 ---@field DoRotate fun(trans: Engine.Transform, x: number, y: number, z: number, dur: number, callback: Base.Action|nil)
 ---@field DoFade fun(canvasGroup: Engine.CanvasGroup, val: number, dur: number)
----@field SelTween fun(trans: Engine.Transform, args: table): Base.Collections.List_Engine_Tweening_Tween
+---@field SelTween fun(trans: Engine.Transform, args: table): Base.Collections.Typed.List_Engine_Tweening_Tween
 ---@field SeqTween fun(trans: Engine.Transform, args: table, onComplete: Base.Action|nil, unscaled?: boolean): Engine.Tweening.Sequence unscaled = false
 ---@field SeqLoopTween fun(trans: Engine.Transform, args: table, onComplete: Base.Action|nil): Engine.Tweening.Sequence
 ---@field MoveTween fun(trans: Engine.Transform, args: table): Engine.Tweening.Tweener
@@ -4803,7 +4894,7 @@ LuaHelper = {}
 ---Reads every script that the Lua state wants from the script package.
 ---@class LuaLoader : Script.FileLoader
 ---@field AddLuaBundle fun(self: LuaLoader, package: Engine.Package|nil)
----@field GetLuaFiles fun(self: LuaLoader, directory: string): Base.Collections.List_string
+---@field GetLuaFiles fun(self: LuaLoader, directory: string): Base.Collections.Typed.List_string
 ---@field ReadFile fun(self: LuaLoader, fileName: string): string|nil
 ---@field New fun(): LuaLoader
 ---@overload fun(): LuaLoader
@@ -4970,7 +5061,7 @@ ProjectileData = {}
 ---@field onClickBuy2 fun(self: Purchaser)
 ---@field _isInPurchaseProgress boolean
 ---@field _purchasingProduct Engine.Phone.StoreProduct
----@field localizedPriceStringDict Base.Collections.Dictionary_string_string
+---@field localizedPriceStringDict Base.Collections.Typed.Dictionary_string_string
 Purchaser = {}
 
 ---Starts push messaging, on a phone that supports it, and hands the registration token to "OnPushToken".
@@ -5116,7 +5207,7 @@ ScheduledEvent = {}
 ---@field Schedule (fun(delay: number, callback: Base.Action|nil): ScheduledEvent)|(fun(delay: number, callback: Base.Action_object|nil, arg: any|nil): ScheduledEvent)
 ---@field Cancel fun(handle: ScheduledEvent|nil): ScheduledEvent
 ---@field Instance SchedulerManager read-only
----@field ActiveEvents Base.Collections.List_ScheduledEvent read-only
+---@field ActiveEvents Base.Collections.Typed.List_ScheduledEvent read-only
 SchedulerManager = {}
 
 ---A card flies in from the marker to just in front of the centre card; the scripts hear "remove".
@@ -5199,7 +5290,7 @@ ScrollRectBender = {}
 ---@field DoSlotCenterOn fun(self: ScrollRectBender3D, slot: ScrollRectBender3DSlot|nil)
 ---@field DoSlotCenterOnImmediate fun(self: ScrollRectBender3D, slotIndex: integer)
 ---@field DoSyncToDataSource fun(self: ScrollRectBender3D, force: boolean)
----@field CollectCurrentShowing fun(self: ScrollRectBender3D): Base.Collections.List_ScrollRectBender3DSlot
+---@field CollectCurrentShowing fun(self: ScrollRectBender3D): Base.Collections.Typed.List_ScrollRectBender3DSlot
 ---@field OnCardDrag fun(self: ScrollRectBender3D, delta: Engine.Vector2)
 ---@field OnCardStartDrag fun(self: ScrollRectBender3D)
 ---@field Clear fun(self: ScrollRectBender3D)
@@ -5211,8 +5302,8 @@ ScrollRectBender = {}
 ---@field cardWidth number
 ---@field cardHeight number
 ---@field rotDeltaStrength number
----@field allSlots Base.Collections.List_ScrollRectBender3DSlot
----@field showingSlots Base.Collections.List_ScrollRectBender3DSlot
+---@field allSlots Base.Collections.Typed.List_ScrollRectBender3DSlot
+---@field showingSlots Base.Collections.Typed.List_ScrollRectBender3DSlot
 ---@field preSelectedSlot ScrollRectBender3DSlot
 ---@field selected ScrollRectBender3DSlot
 ---@field dataSource ScrollRectBender3DDataSource
@@ -5366,13 +5457,13 @@ Tamsel.Battle.BattleBossData = {}
 ---@field bossCamera Engine.Camera
 ---@field bossImage Engine.UI.Image
 ---@field bossText Engine.UI.Text
----@field bossDataList Base.Collections.List_Tamsel_Battle_BattleBossData
+---@field bossDataList Base.Collections.Typed.List_Tamsel_Battle_BattleBossData
 ---@field mainLight Engine.Light
 Tamsel.Battle.BattleBossManager = {}
 
 ---The buffs' looks, for the scripts.
 ---@class Tamsel.Battle.BattleBuffViewConfig : Engine.Behaviour
----@field buffViewDataList Base.Collections.List_Tamsel_Battle_BuffViewData
+---@field buffViewDataList Base.Collections.Typed.List_Tamsel_Battle_BuffViewData
 Tamsel.Battle.BattleBuffViewConfig = {}
 
 ---A hero model's battle look: its footprint and attach heights, its skills' and standing effects' records, and the values that the battle scripts read for it.
@@ -5388,7 +5479,7 @@ Tamsel.Battle.BattleBuffViewConfig = {}
 ---@field speed number
 ---@field radius number
 ---@field floatHeight number
----@field heightList Base.Collections.List_float
+---@field heightList Base.Collections.Typed.List_float
 ---@field heroCenterTransform Engine.Transform
 ---@field skillBulletTime number
 ---@field skillVFXDelayTime number
@@ -5401,10 +5492,10 @@ Tamsel.Battle.BattleBuffViewConfig = {}
 ---@field testTargetAngle number
 ---@field testTargetWidth number
 ---@field testScaleX number
----@field skillObjs Base.Collections.List_Engine_SceneObject
----@field skillViewDataList Base.Collections.List_Tamsel_Battle_SkillViewData
----@field heroVFXDataList Base.Collections.List_Tamsel_Battle_EffectData
----@field reservedList Base.Collections.List_string
+---@field skillObjs Base.Collections.Typed.List_Engine_SceneObject
+---@field skillViewDataList Base.Collections.Typed.List_Tamsel_Battle_SkillViewData
+---@field heroVFXDataList Base.Collections.Typed.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.Typed.List_string
 Tamsel.Battle.BattleHeroViewConfig = {}
 
 ---The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
@@ -5420,11 +5511,11 @@ Tamsel.Battle.BattleTargetType = {}
 ---@class Tamsel.Battle.BuffViewData : Base.Object
 ---@field New fun(): Tamsel.Battle.BuffViewData
 ---@field buffName string
----@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field reservedList Base.Collections.List_string
+---@field effectStartUpVFXList Base.Collections.Typed.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.Typed.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.Typed.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.Typed.List_Tamsel_Battle_EffectData
+---@field reservedList Base.Collections.Typed.List_string
 ---@overload fun(): Tamsel.Battle.BuffViewData
 Tamsel.Battle.BuffViewData = {}
 
@@ -5439,7 +5530,7 @@ Tamsel.Battle.BuffViewData = {}
 ---@field directionType integer
 ---@field audio string
 ---@field screenShakeArgStr string
----@field reservedList Base.Collections.List_string
+---@field reservedList Base.Collections.Typed.List_string
 ---@overload fun(): Tamsel.Battle.EffectData
 Tamsel.Battle.EffectData = {}
 
@@ -5465,7 +5556,7 @@ Tamsel.Battle.HeroViewController = {}
 ---@field RemoveBuff fun(self: Tamsel.Battle.OverlayBuffController, buffId: integer)
 ---@field RemoveAllBuff fun(self: Tamsel.Battle.OverlayBuffController)
 ---@field buffContainerPrefab Engine.SceneObject
----@field buffPrefabList Base.Collections.List_Engine_SceneObject
+---@field buffPrefabList Base.Collections.Typed.List_Engine_SceneObject
 ---@field radius number
 ---@field heightRange number
 ---@field rotateSpeed number
@@ -5493,7 +5584,7 @@ Tamsel.Battle.ParticleController = {}
 ---@field flyType integer
 ---@field maxHeight number
 ---@field randomHeight number
----@field reservedList Base.Collections.List_string
+---@field reservedList Base.Collections.Typed.List_string
 ---@overload fun(): Tamsel.Battle.ProjectileData
 Tamsel.Battle.ProjectileData = {}
 
@@ -5501,89 +5592,33 @@ Tamsel.Battle.ProjectileData = {}
 ---@class Tamsel.Battle.SkillBehaviorViewData : Base.Object
 ---@field New fun(): Tamsel.Battle.SkillBehaviorViewData
 ---@field startUpTime number
----@field periodTimeList Base.Collections.List_float
----@field effectStartUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field effectFinishUpVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field effectDestroyVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field castVFXList Base.Collections.List_Tamsel_Battle_EffectData
----@field hitVFXList Base.Collections.List_Tamsel_Battle_EffectData
+---@field periodTimeList Base.Collections.Typed.List_float
+---@field effectStartUpVFXList Base.Collections.Typed.List_Tamsel_Battle_EffectData
+---@field effectFinishUpVFXList Base.Collections.Typed.List_Tamsel_Battle_EffectData
+---@field effectDestroyVFXList Base.Collections.Typed.List_Tamsel_Battle_EffectData
+---@field castVFXList Base.Collections.Typed.List_Tamsel_Battle_EffectData
+---@field hitVFXList Base.Collections.Typed.List_Tamsel_Battle_EffectData
 ---@field projectileData Tamsel.Battle.ProjectileData
----@field reservedList Base.Collections.List_string
+---@field reservedList Base.Collections.Typed.List_string
 ---@overload fun(): Tamsel.Battle.SkillBehaviorViewData
 Tamsel.Battle.SkillBehaviorViewData = {}
 
 ---One skill, as its stages.
 ---@class Tamsel.Battle.SkillViewData : Base.Object
 ---@field New fun(): Tamsel.Battle.SkillViewData
----@field behaviorViewDataList Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData
----@field reservedList Base.Collections.List_string
+---@field behaviorViewDataList Base.Collections.Typed.List_Tamsel_Battle_SkillBehaviorViewData
+---@field reservedList Base.Collections.Typed.List_string
 ---@overload fun(): Tamsel.Battle.SkillViewData
 Tamsel.Battle.SkillViewData = {}
-
----The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
----@class ToggleEx : Engine.UI.Selectable
----@field Rebuild fun(self: ToggleEx, executing: Engine.UI.RebuildStep)
----@field LayoutComplete fun(self: ToggleEx)
----@field GraphicUpdateComplete fun(self: ToggleEx)
----@field Set fun(self: ToggleEx, value: boolean, sendCallback: boolean)
----@field OnPointerClick fun(self: ToggleEx, pointerEvent: Engine.UIEvents.PointerEvent)
----@field OnSubmit fun(self: ToggleEx, eventData: Engine.UIEvents.EventData)
----@field index integer
----@field carrayDataIndex integer
----@field toggleTransition ToggleEx.ToggleTransition
----@field graphic Engine.UI.Graphic
----@field onValueChanged ToggleEx.ToggleExEvent
----@field selectedFontColor Engine.Color
----@field deSelectedFontColor Engine.Color
----@field changeColortextLabel Engine.UI.Text
----@field useClickSound boolean
----@field buttonEvent Engine.UI.ButtonHelper.ButtonEvent
----@field group Engine.UI.ToggleGroup
----@field isOn boolean
-ToggleEx = {}
-
----The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
----@class ToggleEx.ToggleExEvent : Engine.Events.Event_ToggleEx_bool
----@field New fun(): ToggleEx.ToggleExEvent
----@overload fun(): ToggleEx.ToggleExEvent
-ToggleEx.ToggleExEvent = {}
-
----The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
----@class ToggleEx.ToggleTransition
----@field None ToggleEx.ToggleTransition
----@field Fade ToggleEx.ToggleTransition
----@field ToInt fun(self: ToggleEx.ToggleTransition): integer
----@field IntToEnum fun(value: number): ToggleEx.ToggleTransition
-ToggleEx.ToggleTransition = {}
 
 ---Makes the ToggleEx controls on its object and below it a choice of one, which may also end with none, and reports the data index of each that is chosen or let go.
 ---@class ToggleExGroupHandler : Engine.Behaviour
 ---@field CollectToggles fun(self: ToggleExGroupHandler)
----@field OnToggleValueChange fun(self: ToggleExGroupHandler, toggle: ToggleEx|nil, newToggleValue: boolean)
+---@field OnToggleValueChange fun(self: ToggleExGroupHandler, toggle: Engine.UI.ToggleEx|nil, newToggleValue: boolean)
 ---@field onValueChange Base.Action_int_bool
----@field childToggles Base.Collections.List_ToggleEx
+---@field childToggles Base.Collections.Typed.List_Engine_UI_ToggleEx
 ---@field onIndex integer
 ToggleExGroupHandler = {}
-
----Puts the toggles of the content's children into the toggle group on its object, and reports the place of each that is chosen.
----@class ToggleGroupHelper : Engine.Behaviour
----@field Init fun(self: ToggleGroupHelper)
----@field SetToggleOn fun(self: ToggleGroupHelper, index: integer)
----@field AddToggle fun(self: ToggleGroupHelper, toggle: Engine.UI.Toggle|nil)
----@field RemoveToggle fun(self: ToggleGroupHelper, toggle: Engine.UI.Toggle|nil, removeFromList: boolean)
----@field Reset fun(self: ToggleGroupHelper)
----@field content Engine.Transform
----@field defaultActiveIndex integer
----@field onToggleGroupSelected ToggleGroupHelper.ToggleGroupSelectedEvent
----@field onToggleGroupSelectedAction Base.Action_int_Engine_UI_Toggle
----@field onNonSelectedAction Base.Action
-ToggleGroupHelper = {}
-
----Helpers beside the toolkit's toggles.
----@class ToggleGroupHelper.ToggleGroupSelectedEvent : Engine.Events.Event_int
----@field New fun(): ToggleGroupHelper.ToggleGroupSelectedEvent
----@overload fun(): ToggleGroupHelper.ToggleGroupSelectedEvent
-ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 
 ---Layers, look-ups by name and the renderers and materials of a hierarchy, for the scripts.
 ---@class TransformUtility
@@ -5594,7 +5629,7 @@ ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field IsSceneObjectDestroyed fun(go: Engine.SceneObject|nil): boolean
 ---@field IsTransformtDestroyed fun(trans: Engine.Transform|nil): boolean
 ---@field GetAllMaterials fun(root: Engine.SceneObject|nil): Base.Array_Engine_Material
----@field GetAllRenderers fun(root: Engine.SceneObject|nil): Base.Collections.List_Engine_Renderer
+---@field GetAllRenderers fun(root: Engine.SceneObject|nil): Base.Collections.Typed.List_Engine_Renderer
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
 
@@ -5899,7 +5934,7 @@ WorldTextAdapter = {}
 
 ---@alias Base.Action fun()
 
----@alias Base.Action_Base_Collections_List_Engine_Gestures_Finger fun(a1: Base.Collections.List_Engine_Gestures_Finger)
+---@alias Base.Action_Base_Collections_Typed_List_Engine_Gestures_Finger fun(a1: Base.Collections.Typed.List_Engine_Gestures_Finger)
 
 ---@alias Base.Action_Engine_CellViews_CellScroller_Engine_CellViews_CellView fun(a1: Engine.CellViews.CellScroller, a2: Engine.CellViews.CellView)
 
@@ -5908,10 +5943,6 @@ WorldTextAdapter = {}
 ---@alias Base.Action_Engine_Font fun(a1: Engine.Font)
 
 ---@alias Base.Action_Engine_Gestures_Finger fun(a1: Engine.Gestures.Finger)
-
----@alias Base.Action_Engine_IndexedList_ListItem_object fun(a1: Engine.IndexedList.ListItem, a2: any)
-
----@alias Base.Action_Engine_IndexedList_ListView_Engine_IndexedList_ListItem fun(a1: Engine.IndexedList.ListView, a2: Engine.IndexedList.ListItem)
 
 ---@alias Base.Action_Engine_Operation fun(a1: Engine.Operation)
 
@@ -5922,6 +5953,10 @@ WorldTextAdapter = {}
 ---@alias Base.Action_Engine_SceneObject_GameApp_EmojiText_TagData fun(a1: Engine.SceneObject, a2: GameApp.EmojiText.TagData)
 
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
+
+---@alias Base.Action_IndexedList_ListItem_object fun(a1: IndexedList.ListItem, a2: any)
+
+---@alias Base.Action_IndexedList_ListView_IndexedList_ListItem fun(a1: IndexedList.ListView, a2: IndexedList.ListItem)
 
 ---@alias Base.Action_ScrollRectBender3DSlot fun(a1: ScrollRectBender3DSlot)
 
@@ -5961,9 +5996,9 @@ WorldTextAdapter = {}
 
 ---@alias Base.Func_Engine_CellViews_CellScroller_int_int_Engine_CellViews_CellView fun(a1: Engine.CellViews.CellScroller, a2: integer, a3: integer): Engine.CellViews.CellView
 
----@alias Base.Func_Engine_IndexedList_ListView_int_Engine_IndexedList_ListItem fun(a1: Engine.IndexedList.ListView, a2: integer): Engine.IndexedList.ListItem
-
 ---@alias Base.Func_Engine_SceneObject_Engine_SceneObject fun(a1: Engine.SceneObject): Engine.SceneObject
+
+---@alias Base.Func_IndexedList_ListView_int_IndexedList_ListItem fun(a1: IndexedList.ListView, a2: integer): IndexedList.ListItem
 
 ---@alias Base.Func_bool fun(): boolean
 
@@ -6005,7 +6040,7 @@ WorldTextAdapter = {}
 
 ---@alias Engine.Events.Listener fun()
 
----@alias Engine.Events.Listener_Base_Collections_List_GameApp_EmojiText_TagData fun(a1: Base.Collections.List_GameApp_EmojiText_TagData)
+---@alias Engine.Events.Listener_Base_Collections_Typed_List_GameApp_EmojiText_TagData fun(a1: Base.Collections.Typed.List_GameApp_EmojiText_TagData)
 
 ---@alias Engine.Events.Listener_Engine_SceneManagement_Scene fun(a1: Engine.SceneManagement.Scene)
 
@@ -6015,9 +6050,9 @@ WorldTextAdapter = {}
 
 ---@alias Engine.Events.Listener_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
----@alias Engine.Events.Listener_Engine_Vector2 fun(a1: Engine.Vector2)
+---@alias Engine.Events.Listener_Engine_UI_ToggleEx_bool fun(a1: Engine.UI.ToggleEx, a2: boolean)
 
----@alias Engine.Events.Listener_ToggleEx_bool fun(a1: ToggleEx, a2: boolean)
+---@alias Engine.Events.Listener_Engine_Vector2 fun(a1: Engine.Vector2)
 
 ---@alias Engine.Events.Listener_bool fun(a1: boolean)
 
@@ -6074,8 +6109,6 @@ WorldTextAdapter = {}
 ---@field [integer] AsyncLoadResult
 ---@class Base.Array_Base_Type : Base.Array
 ---@field [integer] Base.Type
----@class Base.Array_DropdownEx_OptionData : Base.Array
----@field [integer] DropdownEx.OptionData
 ---@class Base.Array_Engine_AnimationClip : Base.Array
 ---@field [integer] Engine.AnimationClip
 ---@class Base.Array_Engine_AnimationEvent : Base.Array
@@ -6110,8 +6143,6 @@ WorldTextAdapter = {}
 ---@field [integer] Engine.Component
 ---@class Base.Array_Engine_Font : Base.Array
 ---@field [integer] Engine.Font
----@class Base.Array_Engine_Hypertext_HypertextLink : Base.Array
----@field [integer] Engine.Hypertext.HypertextLink
 ---@class Base.Array_Engine_Keyframe : Base.Array
 ---@field [integer] Engine.Keyframe
 ---@class Base.Array_Engine_Material : Base.Array
@@ -6148,6 +6179,8 @@ WorldTextAdapter = {}
 ---@field [integer] Engine.Transform
 ---@class Base.Array_Engine_UIEvents_PointerHit : Base.Array
 ---@field [integer] Engine.UIEvents.PointerHit
+---@class Base.Array_Engine_UI_DropdownEx_OptionData : Base.Array
+---@field [integer] Engine.UI.DropdownEx.OptionData
 ---@class Base.Array_Engine_UI_Toggle : Base.Array
 ---@field [integer] Engine.UI.Toggle
 ---@class Base.Array_Engine_Vector2 : Base.Array
@@ -6162,6 +6195,8 @@ WorldTextAdapter = {}
 ---@field [integer] GameApp.DataBinder.LuaPath
 ---@class Base.Array_Haldric_Component_VarData : Base.Array
 ---@field [integer] Haldric.Component.VarData
+---@class Base.Array_Hypertext_HypertextLink : Base.Array
+---@field [integer] Hypertext.HypertextLink
 ---@class Base.Array_LuaBehaviour_Descriptor : Base.Array
 ---@field [integer] LuaBehaviour.Descriptor
 ---@class Base.Array_ModelRenderComponent : Base.Array
@@ -6179,57 +6214,57 @@ WorldTextAdapter = {}
 ---@class Base.Array_ulong : Base.Array
 ---@field [integer] integer
 ---@class Base.Callback
----@class Base.Collections.Dictionary_string_Base_Collections_List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.Dictionary
----@field [string] Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject
----@class Base.Collections.Dictionary_string_string : Base.Collections.Dictionary
+---@class Base.Collections.Typed.Dictionary_string_Base_Collections_Typed_List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.Dictionary
+---@field [string] Base.Collections.Typed.List_GameApp_ScenePlayable_ScenePlayableObject
+---@class Base.Collections.Typed.Dictionary_string_string : Base.Collections.Dictionary
 ---@field [string] string
----@class Base.Collections.List_CChatMsg : Base.Collections.List
+---@class Base.Collections.Typed.List_CChatMsg : Base.Collections.List
 ---@field [integer] CChatMsg
----@class Base.Collections.List_DropdownEx_OptionData : Base.Collections.List
----@field [integer] DropdownEx.OptionData
----@class Base.Collections.List_EffectData : Base.Collections.List
+---@class Base.Collections.Typed.List_EffectData : Base.Collections.List
 ---@field [integer] EffectData
----@class Base.Collections.List_Engine_AnimationCurve : Base.Collections.List
+---@class Base.Collections.Typed.List_Engine_AnimationCurve : Base.Collections.List
 ---@field [integer] Engine.AnimationCurve
----@class Base.Collections.List_Engine_SceneObject : Base.Collections.List
+---@class Base.Collections.Typed.List_Engine_SceneObject : Base.Collections.List
 ---@field [integer] Engine.SceneObject
----@class Base.Collections.List_Engine_Tweening_Tween : Base.Collections.List
+---@class Base.Collections.Typed.List_Engine_Tweening_Tween : Base.Collections.List
 ---@field [integer] Engine.Tweening.Tween
----@class Base.Collections.List_Engine_UI_Dropdown_Option : Base.Collections.List
+---@class Base.Collections.Typed.List_Engine_UI_DropdownEx_OptionData : Base.Collections.List
+---@field [integer] Engine.UI.DropdownEx.OptionData
+---@class Base.Collections.Typed.List_Engine_UI_Dropdown_Option : Base.Collections.List
 ---@field [integer] Engine.UI.Dropdown.Option
----@class Base.Collections.List_Engine_UI_Graphic : Base.Collections.List
+---@class Base.Collections.Typed.List_Engine_UI_Graphic : Base.Collections.List
 ---@field [integer] Engine.UI.Graphic
----@class Base.Collections.List_Engine_Vector4 : Base.Collections.List
+---@class Base.Collections.Typed.List_Engine_UI_ToggleEx : Base.Collections.List
+---@field [integer] Engine.UI.ToggleEx
+---@class Base.Collections.Typed.List_Engine_Vector4 : Base.Collections.List
 ---@field [integer] Engine.Vector4
----@class Base.Collections.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
+---@class Base.Collections.Typed.List_GameApp_DataBinder_ValueWrap : Base.Collections.List
 ---@field [integer] GameApp.DataBinder.ValueWrap
----@class Base.Collections.List_GameApp_EmojiText_TagData : Base.Collections.List
+---@class Base.Collections.Typed.List_GameApp_EmojiText_TagData : Base.Collections.List
 ---@field [integer] GameApp.EmojiText.TagData
----@class Base.Collections.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
+---@class Base.Collections.Typed.List_GameApp_ScenePlayable_ScenePlayableObject : Base.Collections.List
 ---@field [integer] GameApp.ScenePlayable.ScenePlayableObject
----@class Base.Collections.List_Haldric_Component_VarData : Base.Collections.List
+---@class Base.Collections.Typed.List_Haldric_Component_VarData : Base.Collections.List
 ---@field [integer] Haldric.Component.VarData
----@class Base.Collections.List_ProjectileData : Base.Collections.List
+---@class Base.Collections.Typed.List_ProjectileData : Base.Collections.List
 ---@field [integer] ProjectileData
----@class Base.Collections.List_ScheduledEvent : Base.Collections.List
+---@class Base.Collections.Typed.List_ScheduledEvent : Base.Collections.List
 ---@field [integer] ScheduledEvent
----@class Base.Collections.List_ScrollRectBender3DSlot : Base.Collections.List
+---@class Base.Collections.Typed.List_ScrollRectBender3DSlot : Base.Collections.List
 ---@field [integer] ScrollRectBender3DSlot
----@class Base.Collections.List_Tamsel_Battle_BattleBossData : Base.Collections.List
+---@class Base.Collections.Typed.List_Tamsel_Battle_BattleBossData : Base.Collections.List
 ---@field [integer] Tamsel.Battle.BattleBossData
----@class Base.Collections.List_Tamsel_Battle_BuffViewData : Base.Collections.List
+---@class Base.Collections.Typed.List_Tamsel_Battle_BuffViewData : Base.Collections.List
 ---@field [integer] Tamsel.Battle.BuffViewData
----@class Base.Collections.List_Tamsel_Battle_EffectData : Base.Collections.List
+---@class Base.Collections.Typed.List_Tamsel_Battle_EffectData : Base.Collections.List
 ---@field [integer] Tamsel.Battle.EffectData
----@class Base.Collections.List_Tamsel_Battle_SkillBehaviorViewData : Base.Collections.List
+---@class Base.Collections.Typed.List_Tamsel_Battle_SkillBehaviorViewData : Base.Collections.List
 ---@field [integer] Tamsel.Battle.SkillBehaviorViewData
----@class Base.Collections.List_Tamsel_Battle_SkillViewData : Base.Collections.List
+---@class Base.Collections.Typed.List_Tamsel_Battle_SkillViewData : Base.Collections.List
 ---@field [integer] Tamsel.Battle.SkillViewData
----@class Base.Collections.List_ToggleEx : Base.Collections.List
----@field [integer] ToggleEx
----@class Base.Collections.List_float : Base.Collections.List
+---@class Base.Collections.Typed.List_float : Base.Collections.List
 ---@field [integer] number
----@class Base.Collections.List_string : Base.Collections.List
+---@class Base.Collections.Typed.List_string : Base.Collections.List
 ---@field [integer] string
 ---@class LuaBehaviour.MethodType
 ---@class NetMessage

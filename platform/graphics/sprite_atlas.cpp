@@ -112,7 +112,7 @@ void SpriteAtlas::Describe(Class<SpriteAtlas, Asset>& type) {
         .Stored("sprites", &SpriteAtlas::GetSprites, &SpriteAtlas::Pack);
 }
 
-const Described<SpriteAtlas> kSpriteAtlas("Engine.SpriteAtlas");
+const Described<SpriteAtlas> kSpriteAtlas("Engine.Atlas.SpriteAtlas");
 const Importer kSpriteAtlases({".spriteatlas"}, &ImportStored<SpriteAtlas>);
 
 }  // namespace vorn

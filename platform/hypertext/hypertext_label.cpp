@@ -176,7 +176,7 @@ void HypertextLabel::Describe(Class<HypertextLabel, Text>& type) {
             Stored);
 }
 
-const Described<HypertextLabel> kHypertextLabel("Engine.Hypertext.HypertextLabel");
-const Described<HypertextLink> kHypertextLink("Engine.Hypertext.HypertextLink");
+const Described<HypertextLabel> kHypertextLabel("Hypertext.HypertextLabel");
+const Described<HypertextLink> kHypertextLink("Hypertext.HypertextLink");
 
 }  // namespace vorn::hypertext

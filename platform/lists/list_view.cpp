@@ -147,8 +147,8 @@ void ListView::Describe(Class<ListView, Widget>& type) {
         .Field("itemTemplates", &ListView::itemTemplates, Stored);
 }
 
-const Described<ListItem> kListItem("Engine.IndexedList.ListItem");
-const Described<ListView> kListView("Engine.IndexedList.ListView");
-const Described<ListView::InitParam> kInitParam("Engine.IndexedList.ListView.InitParam");
+const Described<ListItem> kListItem("IndexedList.ListItem");
+const Described<ListView> kListView("IndexedList.ListView");
+const Described<ListView::InitParam> kInitParam("IndexedList.ListView.InitParam");
 
 }  // namespace vorn::lists

@@ -37,15 +37,22 @@ void LuaModule::Register(const Type& type) const {
 }
 
 void LuaModule::Preload(const Type& type) const {
+    Preload(type.Name(), &Catching<OpenPreloaded>, type);
+}
+
+void LuaModule::Preload(std::string_view name, lua_CFunction opener, const Type& type) const {
     LuaState& state = m_table->State();
     const LuaState::Scope scope(state);
-    state.Classes().PushClosure(scope.L, &Catching<OpenPreloaded>, &type);
-    LuaModule(state).Enter("package.preload").Store(type.Name());
+    state.Classes().PushClosure(scope.L, opener, &type);
+    LuaModule(state).Enter("package.preload").Store(name);
+}
+
+void LuaModule::OpenClass(lua_State* L, const Type& type) {
+    LuaModule(LuaState::Of(L)).Enter(type.Namespace()).AddClass(type)->Push(L);
 }
 
 int LuaModule::OpenPreloaded(lua_State* L) {
-    const auto& type = *static_cast<const Type*>(ClassTables::ClosureOf(L).context);
-    LuaModule(LuaState::Of(L)).Enter(type.Namespace()).AddClass(type)->Push(L);
+    OpenClass(L, *static_cast<const Type*>(ClassTables::ClosureOf(L).context));
     return 1;
 }
 

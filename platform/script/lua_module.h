@@ -23,6 +23,11 @@ public:
     void Register(const Type& type) const;
     // The class is registered when a script first requires its full name.
     void Preload(const Type& type) const;
+    // The opener runs, with the type as its closure's context, when a script first requires `name`, and
+    // leaves what the require gives on the stack.
+    void Preload(std::string_view name, lua_CFunction opener, const Type& type) const;
+    // For an opener: registers the class where its full name says, and pushes its class table.
+    static void OpenClass(lua_State* L, const Type& type);
 
 private:
     explicit LuaModule(Ref<LuaTable> table) : m_table(std::move(table)) {}

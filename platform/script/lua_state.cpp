@@ -6,11 +6,17 @@
 
 #include "base/embedded_files.h"
 #include "base/immortal.h"
+#include "base/maths/color.h"
+#include "base/maths/matrix.h"
+#include "base/maths/quaternion.h"
+#include "base/maths/shapes.h"
+#include "base/maths/vector.h"
 #include "base/profiler_markers.h"
 #include "base/types/class.h"
 #include "script/class_tables.h"
 #include "script/file_loader.h"
 #include "script/global_functions.h"
+#include "script/lua_module.h"
 
 namespace vorn {
 namespace {
@@ -84,6 +90,12 @@ Ref<LuaState> LuaState::Shared() {
     Ref<LuaState>& shared = Global<States>().shared;
     if (!shared) shared = Create();
     return shared;
+}
+
+std::vector<const Type*> LuaState::OwnClasses() {
+    return {&TypeOf<Type>(),       &TypeOf<Vector2>(),   &TypeOf<Vector3>(), &TypeOf<Vector4>(),
+            &TypeOf<Quaternion>(), &TypeOf<Matrix4x4>(), &TypeOf<Color>(),   &TypeOf<Color32>(),
+            &TypeOf<Rect>(),       &TypeOf<Bounds>(),    &TypeOf<Ray>(),     &TypeOf<Plane>()};
 }
 
 LuaState& LuaState::Of(lua_State* L) {
@@ -258,6 +270,7 @@ void LuaState::CreateHandle() {
     m_translator.Open(L);
     OpenGlobalFunctions(L);
     lua_settop(L, kFootOfStack);
+    for (const Type* type : OwnClasses()) LuaModule(*this).Register(*type);
 }
 
 void LuaState::FreeHandle() {

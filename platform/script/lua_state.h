@@ -67,6 +67,9 @@ public:
     // The process's own state, created on the first request and again after it has been closed.
     static Ref<LuaState> Shared();
     // The state that a thread belongs to.
+    // The classes that the runtime registers into every state it opens: the type of a type, which `typeof`
+    // gives, and the value records that are copied into Lua, maths and colours.
+    static std::vector<const Type*> OwnClasses();
     static LuaState& Of(lua_State* L);
 
     // Runs the runtime's own scripts, which make the beats. It comes before any other script.

@@ -2,6 +2,7 @@
 
 #include "base/embedded_files.h"
 #include "base/types/class.h"
+#include "script/lua_module.h"
 
 namespace vorn {
 namespace {
@@ -34,7 +35,12 @@ Routine Drive(Ref<LuaFunction> step) {
 }  // namespace
 
 void LuaWaits::Register(LuaState& state, Behaviour& host) {
+    for (const Type* type : Classes()) LuaModule(state).Register(*type);
     state.Load(EmbeddedFiles::Read("lua/waits.lua"), "runtime/waits.lua")->Call(New<LuaWaits>(host));
+}
+
+std::vector<const Type*> LuaWaits::Classes() {
+    return {&TypeOf<RunningRoutine>()};
 }
 
 Ref<RunningRoutine> LuaWaits::Start(LuaFunction& step) {

@@ -10,8 +10,9 @@ class LuaWaits final : public Object {
 public:
     explicit LuaWaits(Behaviour& host) : m_host(host) {}
 
-    // The scripts' routines run on the host.
+    // The scripts' routines run on the host. Registers the routine's class as well.
     static void Register(LuaState& state, Behaviour& host);
+    static std::vector<const Type*> Classes();
 
     static void Describe(Class<LuaWaits>& type);
 

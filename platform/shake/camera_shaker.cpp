@@ -172,7 +172,7 @@ void ShakePresets::Describe(Class<ShakePresets>& type) {
         .Function("RoughDriving", &RoughDriving);
 }
 
-const Described<CameraShaker> kCameraShaker("Engine.CameraShake.CameraShaker");
-const Described<ShakePresets> kShakePresets("Engine.CameraShake.ShakePresets");
+const Described<CameraShaker> kCameraShaker("CameraShake.CameraShaker");
+const Described<ShakePresets> kShakePresets("CameraShake.ShakePresets");
 
 }  // namespace vorn::shake

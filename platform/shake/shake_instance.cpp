@@ -92,6 +92,6 @@ void ShakeInstance::Describe(Class<ShakeInstance>& type) {
         .Property("NormalizedFade", &ShakeInstance::NormalizedFade);
 }
 
-const Described<ShakeInstance> kShakeInstance("Engine.CameraShake.ShakeInstance");
+const Described<ShakeInstance> kShakeInstance("CameraShake.ShakeInstance");
 
 }  // namespace vorn::shake

@@ -1,13 +1,18 @@
 #include "binding/lua_binder.h"
 
+#include <set>
+
 #include "base/game_time.h"
 #include "base/maths/vector.h"
+#include "base/text.h"
 #include "base/types/collections.h"
 #include "binding/callback_types.h"
 #include "gestures/touch_input.h"
 #include "graphics/renderer.h"
 #include "scene/event.h"
+#include "script/lua_error.h"
 #include "script/lua_module.h"
+#include "script/lua_waits.h"
 #include "uikit/events/event_data.h"
 
 namespace vorn {
@@ -37,35 +42,60 @@ const Type& EventType() {
     return New<T>()->GetType();
 }
 
-std::vector<Registered> Classes() {
-    // clang-format off
-    return {
-        // The root.
+// A step of the tree: a module with what it holds, a class with what it brings, or the place of the callback
+// constructors of the module it stands in.
+struct Node {
+    enum class Sort { Module, Class, Constructors };
+
+    Node(const char* name) : Node(Registered(name)) {}
+    Node(const Type& type) : Node(Registered(type)) {}
+    Node(Registered entry, std::vector<Registered> with = {}) : sort(Sort::Class), type(entry.type) {
+        for (const Registered& each : with) brought.push_back(each.type);
+    }
+    Node(Sort sort, std::string_view name, std::vector<Node> contents = {})
+        : sort(sort), name(name), contents(std::move(contents)) {}
+
+    Sort sort;
+    // A module's dotted name, one module per step; empty for the root.
+    std::string_view name;
+    const Type* type = nullptr;
+    std::vector<const Type*> brought;
+    std::vector<Node> contents;
+};
+
+Node Module(std::string_view name, std::vector<Node> contents) {
+    return {Node::Sort::Module, name, std::move(contents)};
+}
+
+// A class and the types that belong to it: its nested enumerations and records, or helpers that only it uses.
+// They are registered with it, each where its full name says, and are not counted apart.
+Node With(Registered type, std::vector<Registered> brought) {
+    return {type, std::move(brought)};
+}
+
+// Here come, in the order of the callback types, the constructors of those whose namespace is this module.
+Node Constructors() {
+    return {Node::Sort::Constructors, {}};
+}
+
+// clang-format off
+Node Tree() {
+    return Module("", {
         "AppConst",
         "VornText",
-        "VornImage",
-        "VornImage.FlipDirection",
-        "VornImage.ImageGradientMode",
         "VornButton",
+        With("VornImage", {"VornImage.FlipDirection", "VornImage.ImageGradientMode"}),
         "VornToggle",
         "VornToggleGroup",
-        "ToggleEx",
-        "ToggleExGroupHandler",
-        "ToggleGroupHelper",
-        "DropdownEx",
-        "VornDirectSlideHandler",
-        "WorldTextAdapter",
-        "UITypewriter",
         "VornDrag",
         "VornDrop",
+        "UITypewriter",
+        "VornDirectSlideHandler",
+        "WorldTextAdapter",
+        "UIBackgroundBlur",
         "LuaBehaviour",
         "LuaManager",
-        "AnimationClipEventManager",
-        "AnimationEventReceiver",
-        "AnimatorEventRegister",
-        "AnimatorEventRegister.AnimatorClipEventData",
-        "AnimatorEventRegister.EventType",
-        "AnimatorSpeedup",
+        With("AnimationClipEventManager", {"AnimatorEventRegister", "AnimatorSpeedup"}),
         "GameManager",
         "SchedulerManager",
         "ParticleOptions",
@@ -75,6 +105,7 @@ std::vector<Registered> Classes() {
         "ResManager",
         "Util",
         "FileUtils",
+        "FileDialogUtil",
         "LuaLoader",
         "AssetsManager",
         "SceneObjectTag",
@@ -86,8 +117,9 @@ std::vector<Registered> Classes() {
         "WemboSDK",
         "KepraSDKHelper",
         "RewardedAdsSDK",
-        "Purchaser",
-        "PushMessagingSDK",
+        With("Purchaser", {"Engine.Phone.StoreFailure", "Engine.Phone.PurchaseFailure",
+                           "Engine.Phone.PurchaseProcessing", "Engine.Phone.PurchaseEvent"}),
+        With("PushMessagingSDK", {"Engine.Phone.PushMessage", "Engine.Phone.PushNotification"}),
         "MyHelvSDK",
         "InputEventListener",
         "LongPressEventListener",
@@ -97,12 +129,19 @@ std::vector<Registered> Classes() {
         "CardCoreSkeleton",
         "EventDispatcher",
         "VideoHelper",
+        "AutoQARuntimProfilerInitParam",
+        "AutoQARuntimeProfilerInterface",
+        "SPC_UIEffect_MultiplyBlendGrayscale",
+        "ScrollRectExpander",
         "PostProcessHanding",
-        "UIBackgroundBlur",
-        "ScreenFocusVFX",
+        "SystemClipboard",
         "EncryptHelper",
+        "SoloEvent",
         "GameConst",
+        "GameEvents",
+        "AnimationEventReceiver",
         "EventSystemInputSource",
+        "ModelShaderPropertyComposer",
         "SafeAreaHelper",
         "AudioManager",
         "ColorGroup",
@@ -112,433 +151,497 @@ std::vector<Registered> Classes() {
         "ScrollRectBender3DSlot",
         "ScollRectBender3DEffect_AddCenterCountNotChange",
         "ScollRectBender3DEffect_RemoveCenterCountNotChange",
+        "ScrollRectBender",
         "DragListener",
+        "ToggleExGroupHandler",
+        With("ModelRenderDriver", {"ModelRenderDriver.LockPair"}),
         "CurveLineRender",
         "SceneRoot",
         "VornPlayerSettings",
+        "EffectFly",
         "ModelBlackHoleSpiralRotation",
+        "Entity",
+        "EffectData",
+        "ProjectileData",
+        "ScreenFocusVFX",
+        "BattleCameraController",
         "GoldExpController",
         "GraphicSettingsHelper",
         "CurveData",
         "ResBackgroundUpdater",
         "View",
         "Manager",
+        "BaseUIShaderPropertyController",
+        With("ModelRenderComponent", {"RecordWriter", "RecordReader"}),
         "ScollRectBender3DEffect_Base",
         "VornBundleUpdater",
-        "AutoQARuntimProfilerInitParam",
-        "AutoQARuntimeProfilerInterface",
-        "FileDialogUtil",
-        "SystemClipboard",
+        Constructors(),
 
-        // Tweens.
-        "Engine.Tweening.Tweener",
-        "Engine.Tweening.RotateMode",
-        "Engine.Tweening.Ease",
-        "Engine.Tweening.Tween",
-        "Engine.Tweening.Sequence",
-        "Engine.Tweening.LoopType",
-        "Engine.Tweening.Core.Sequenceable",
+        Module("Engine.Tweening", {
+            With("Engine.Tweening.Tweener", {"Engine.Tweening.LoopType"}),
+            "Engine.Tweening.RotateMode",
+            "Engine.Tweening.Ease",
+            With("Engine.Tweening.Tween", {"Engine.Tweening.Sequence"}),
+            Constructors(),
+            Module("Core", {"Engine.Tweening.Core.Sequenceable"}),
+        }),
 
-        // The engine.
-        "Engine.Object",
-        "Engine.SceneObject",
-        "Engine.Component",
-        "Engine.Behaviour",
-        "Engine.Transform",
-        "Engine.Space",
-        "Engine.Time",
-        "Engine.Operation",
-        "Engine.Routine",
-        "Engine.LogType",
-        "Engine.Vector2",
-        "Engine.Vector3",
-        "Engine.Vector4",
-        "Engine.Quaternion",
-        "Engine.Matrix4x4",
-        "Engine.Color",
-        "Engine.Color32",
-        "Engine.Rect",
-        "Engine.Bounds",
-        "Engine.Ray",
-        "Engine.Plane",
-        "Engine.Keyframe",
-        "Engine.AnimationCurve",
-        "Engine.ClipCurve",
-        "Engine.AnimationClip",
-        "Engine.Animation",
-        "Engine.AnimationEvent",
-        "Engine.Animator",
-        "Engine.AnimatorUpdateMode",
-        "Engine.AnimatorController",
-        "Engine.AnimatorControllerParameter",
-        "Engine.AnimatorControllerParameterType",
-        "Engine.PlayingState",
-        "Engine.StateBehaviour",
-        "Engine.ExposedReference",
-        "Engine.RectTransform",
-        "Engine.Canvas",
-        "Engine.RenderMode",
-        "Engine.CanvasGroup",
-        "Engine.CanvasRenderer",
-        "Engine.Font",
-        "Engine.FontStyle",
-        "Engine.TextAnchor",
-        "Engine.HorizontalOverflow",
-        "Engine.VerticalOverflow",
-        "Engine.TextGenerator",
-        "Engine.TextSettings",
-        "Engine.TextCharacter",
-        "Engine.TextLine",
-        "Engine.Application",
-        "Engine.RuntimePlatform",
-        "Engine.NetworkReachability",
-        "Engine.Device",
-        "Engine.DeviceType",
-        "Engine.BatteryStatus",
-        "Engine.SystemFamily",
-        "Engine.SystemLanguage",
-        "Engine.Screen",
-        "Engine.Input",
-        "Engine.KeyCode",
-        "Engine.Touch",
-        "Engine.TouchPhase",
-        "Engine.Preferences",
-        "Engine.Clipboard",
-        "Engine.Asset",
-        "Engine.TextAsset",
-        "Engine.DataAsset",
-        "Engine.AssetOperation",
-        "Engine.Resources",
-        "Engine.Package",
-        "Engine.PackageOperation",
-        "Engine.Texture",
-        "Engine.Texture2D",
-        "Engine.RenderTexture",
-        "Engine.DepthTexture",
-        "Engine.FilterMode",
-        "Engine.WrapMode",
-        "Engine.TextureFormat",
-        "Engine.RenderFormat",
-        "Engine.Sprite",
-        "Engine.SpriteAtlas",
-        "Engine.Vertex",
-        "Engine.Mesh",
-        "Engine.Shader",
-        "Engine.Material",
-        "Engine.PropertyBlock",
-        "Engine.Graphics",
-        "Engine.FrameRenderer",
-        "Engine.Camera",
-        "Engine.CameraClear",
-        "Engine.CameraRole",
-        "Engine.CommandBuffer",
-        "Engine.RenderPassEvent",
-        "Engine.PassInput",
-        "Engine.RendererFeature",
-        "Engine.RendererConfiguration",
-        "Engine.PipelineSettings",
-        "Engine.QualitySettings",
-        "Engine.Volume",
-        "Engine.EffectProfile",
-        "Engine.BloomEffect",
-        "Engine.ColorAdjustments",
-        "Engine.ProfileNumber",
-        "Engine.ProfileColor",
-        "Engine.Renderer",
-        "Engine.MeshRenderer",
-        "Engine.SkinnedMeshRenderer",
-        "Engine.MeshSkin",
-        "Engine.BoneWeight",
-        "Engine.Light",
-        "Engine.LightType",
-        "Engine.LightShadows",
-        "Engine.Projector",
-        "Engine.RenderSettings",
-        "Engine.AmbientMode",
-        "Engine.FogMode",
-        "Engine.Collider",
-        "Engine.BoxCollider",
-        "Engine.SphereCollider",
-        "Engine.CapsuleCollider",
-        "Engine.MeshCollider",
-        "Engine.Physics",
-        "Engine.Physics2D",
-        "Engine.RaycastHit",
-        "Engine.ParticleSystem",
-        "Engine.ParticleSystemRenderer",
-        "Engine.TrailRenderer",
-        "Engine.LineRenderer",
+        Module("Engine", {
+            "Engine.Object",
+            "Engine.SceneObject",
+            "Engine.Component",
+            "Engine.Behaviour",
+            With("Engine.Transform", {"Engine.Space"}),
+            With("Engine.Light", {"Engine.LightShadows"}),
+            "Engine.LightType",
+            With("Engine.RenderSettings", {"Engine.AmbientMode", "Engine.FogMode"}),
+            "Engine.Projector",
+            With("Engine.Material", {"Engine.PropertyBlock"}),
+            With("Engine.Camera", {"Engine.CameraRole"}),
+            "Engine.CameraClear",
+            "Engine.CommandBuffer",
+            With("Engine.RendererFeature", {"Engine.PassInput"}),
+            With("Engine.PipelineSettings", {"Engine.RendererConfiguration"}),
+            With("Engine.Graphics", {"Engine.FrameRenderer"}),
+            With("Engine.Volume", {"Engine.EffectProfile", "Engine.BloomEffect", "Engine.ColorAdjustments",
+                                   "Engine.ProfileNumber", "Engine.ProfileColor"}),
+            "Engine.Renderer",
+            "Engine.MeshRenderer",
+            With("Engine.SkinnedMeshRenderer", {"Engine.MeshSkin", "Engine.BoneWeight"}),
+            With("Engine.Mesh", {"Engine.Vertex"}),
+            "Engine.TrailRenderer",
+            "Engine.LineRenderer",
+            "Engine.Collider",
+            "Engine.BoxCollider",
+            "Engine.SphereCollider",
+            "Engine.CapsuleCollider",
+            "Engine.MeshCollider",
+            "Engine.Texture",
+            "Engine.Texture2D",
+            With("Engine.RenderTexture", {"Engine.DepthTexture", "Engine.RenderFormat"}),
+            "Engine.FilterMode",
+            "Engine.WrapMode",
+            "Engine.TextureFormat",
+            "Engine.Shader",
+            "Engine.ParticleSystem",
+            "Engine.ParticleSystemRenderer",
+            "Engine.Animation",
+            With("Engine.AnimationClip", {"Engine.ClipCurve", "Engine.AnimationEvent"}),
+            With("Engine.Animator", {"Engine.AnimatorUpdateMode"}),
+            With("Engine.AnimatorController",
+                 {"Engine.AnimatorControllerParameter", "Engine.AnimatorControllerParameterType"}),
+            With("Engine.Physics", {"Engine.RaycastHit", "Engine.Physics2D"}),
+            "Engine.Time",
+            "Engine.Operation",
+            "Engine.Screen",
+            With("Engine.Input", {"Engine.Touch", "Engine.TouchPhase"}),
+            "Engine.KeyCode",
+            "Engine.Preferences",
+            With("Engine.Resources", {"Engine.AssetOperation", "Engine.Package", "Engine.PackageOperation"}),
+            "Engine.Asset",
+            "Engine.TextAsset",
+            "Engine.Sprite",
+            "Engine.Canvas",
+            "Engine.RenderMode",
+            "Engine.CanvasGroup",
+            "Engine.CanvasRenderer",
+            "Engine.RectTransform",
+            "Engine.Font",
+            "Engine.FontStyle",
+            With("Engine.TextGenerator", {"Engine.TextSettings", "Engine.TextCharacter", "Engine.TextLine",
+                                          "Engine.HorizontalOverflow", "Engine.VerticalOverflow"}),
+            "Engine.TextAnchor",
+            "Engine.QualitySettings",
+            With("Engine.Application", {"Engine.NetworkReachability", "Engine.Clipboard", "Engine.Phone.Simulation"}),
+            "Engine.RuntimePlatform",
+            With("Engine.Device", {"Engine.DeviceType", "Engine.BatteryStatus", "Engine.SystemFamily",
+                                   "Engine.SystemLanguage"}),
+            With("Engine.StateBehaviour", {"Engine.PlayingState"}),
+            "Engine.DataAsset",
+            "Engine.ExposedReference",
+            With("Engine.AnimationCurve", {"Engine.Keyframe"}),
+            "Engine.LogType",
 
-        // Web requests.
-        "Engine.Networking.WebRequest",
-        "Engine.Networking.WebForm",
+            Module("Networking", {"Engine.Networking.WebRequest", "Engine.Networking.WebForm"}),
 
-        // The particle systems' settings.
-        "Engine.Particles.MainModule",
-        "Engine.Particles.EmissionModule",
-        "Engine.Particles.ShapeModule",
-        "Engine.Particles.VelocityOverLifetimeModule",
-        "Engine.Particles.ForceOverLifetimeModule",
-        "Engine.Particles.MinMaxCurve",
-        "Engine.Particles.CurveMode",
-        "Engine.Particles.SimulationSpace",
-        "Engine.Particles.ScalingMode",
-        "Engine.Particles.ShapeType",
-        "Engine.Particles.StopBehavior",
+            Module("Particles", {
+                With("Engine.Particles.MainModule", {"Engine.Particles.SimulationSpace",
+                                                     "Engine.Particles.ScalingMode",
+                                                     "Engine.Particles.StopBehavior"}),
+                "Engine.Particles.EmissionModule",
+                With("Engine.Particles.ShapeModule", {"Engine.Particles.ShapeType"}),
+                "Engine.Particles.VelocityOverLifetimeModule",
+                "Engine.Particles.ForceOverLifetimeModule",
+                With("Engine.Particles.MinMaxCurve", {"Engine.Particles.CurveMode"}),
+            }),
 
-        // The UI toolkit and its event system.
-        "Engine.UI.Widget",
-        "Engine.UI.RebuildStep",
-        "Engine.UI.CanvasScaler",
-        "Engine.UI.VertexList",
-        "Engine.UI.Graphic",
-        "Engine.UI.MeshEffect",
-        "Engine.UI.Image",
-        "Engine.UI.RawImage",
-        "Engine.UI.Text",
-        "Engine.UI.Mask",
-        "Engine.UI.RectMask",
-        "Engine.UI.Layout",
-        "Engine.UI.LayoutElement",
-        "Engine.UI.Padding",
-        "Engine.UI.LayoutGroup",
-        "Engine.UI.LinearLayoutGroup",
-        "Engine.UI.HorizontalLayoutGroup",
-        "Engine.UI.VerticalLayoutGroup",
-        "Engine.UI.GridLayoutGroup",
-        "Engine.UI.ContentSizeFitter",
-        "Engine.UI.AspectRatioFitter",
-        "Engine.UI.GraphicRaycaster",
-        "Engine.UI.Selectable",
-        "Engine.UI.SelectionState",
-        "Engine.UI.Transition",
-        "Engine.UI.StateColors",
-        "Engine.UI.StateSprites",
-        "Engine.UI.Navigation",
-        "Engine.UI.NavigationMode",
-        "Engine.UI.Button",
-        "Engine.UI.Toggle",
-        "Engine.UI.ToggleGroup",
-        "Engine.UI.TrackControl",
-        "Engine.UI.TrackDirection",
-        "Engine.UI.Slider",
-        "Engine.UI.Scrollbar",
-        "Engine.UI.ScrollView",
-        "Engine.UI.InputField",
-        "Engine.UI.EmojiInputField",
-        "Engine.TouchScreenKeyboard",
-        "Engine.UI.Dropdown",
-        "Engine.UI.ButtonHelper",
-        "Engine.UI.UIEventCleaner",
-        "Engine.UI.ScrollRectHelper",
-        "Engine.UI.Image.ImageType",
-        "Engine.UI.Image.FillMethod",
-        "Engine.UI.InputField.SubmitEvent",
-        "Engine.UI.InputField.OnChangeEvent",
-        "Engine.UI.InputField.ContentType",
-        "Engine.UI.InputField.InputType",
-        "Engine.UI.InputField.CharacterValidation",
-        "Engine.UI.InputField.LineType",
-        "Engine.TouchScreenKeyboard.Kind",
-        "Engine.UI.Toggle.ToggleEvent",
-        "Engine.UI.TrackControl.ValueEvent",
-        "Engine.UI.ScrollView.ScrollEvent",
-        "Engine.UI.ScrollView.MovementType",
-        "Engine.UI.Dropdown.DropdownEvent",
-        "Engine.UI.Dropdown.Option",
-        "Engine.UI.Button.ClickedEvent",
-        "Engine.UI.CanvasScaler.ScaleMode",
-        "Engine.UI.CanvasScaler.ScreenMatchMode",
-        "Engine.UI.GridLayoutGroup.Corner",
-        "Engine.UI.GridLayoutGroup.Axis",
-        "Engine.UI.GridLayoutGroup.Constraint",
-        "Engine.UI.AspectRatioFitter.AspectMode",
-        "Engine.UI.ContentSizeFitter.FitMode",
-        "Engine.UIEvents.EventSystem",
-        "Engine.UIEvents.EventData",
-        "Engine.UIEvents.PointerEvent",
-        "Engine.UIEvents.PointerHit",
-        "Engine.UIEvents.PointerButton",
-        "Engine.UIEvents.MoveEvent",
-        "Engine.UIEvents.MoveDirection",
-        "Engine.UIEvents.Raycaster",
-        "Engine.UIEvents.ColliderRaycaster",
+            Module("UI", {
+                With("Engine.UI.Widget", {"Engine.UI.RebuildStep"}),
+                "Engine.UI.CanvasScaler",
+                With("Engine.UI.Graphic", {"Engine.UI.VertexList", "Engine.UI.MeshEffect"}),
+                With("Engine.UI.Image", {"Engine.UI.Image.FillMethod"}),
+                "Engine.UI.RawImage",
+                "Engine.UI.Text",
+                "Engine.UI.Mask",
+                "Engine.UI.RectMask",
+                With("Engine.UI.Selectable", {"Engine.UI.SelectionState", "Engine.UI.Transition",
+                                              "Engine.UI.StateColors", "Engine.UI.StateSprites",
+                                              "Engine.UI.Navigation", "Engine.UI.NavigationMode"}),
+                "Engine.UI.Button",
+                With("Engine.UI.Dropdown", {"Engine.UI.Dropdown.Option"}),
+                "Engine.UI.DropdownEx",
+                "Engine.UI.Toggle",
+                "Engine.UI.ToggleGroup",
+                With("Engine.UI.TrackControl", {"Engine.UI.TrackDirection"}),
+                "Engine.UI.Slider",
+                "Engine.UI.Scrollbar",
+                "Engine.UI.ScrollView",
+                With("Engine.UI.InputField", {"Engine.UI.InputField.ContentType", "Engine.UI.InputField.InputType",
+                                              "Engine.UI.InputField.CharacterValidation",
+                                              "Engine.UI.InputField.LineType", "Engine.TouchScreenKeyboard",
+                                              "Engine.TouchScreenKeyboard.Kind"}),
+                "Engine.UI.Layout",
+                "Engine.UI.LayoutElement",
+                With("Engine.UI.LayoutGroup", {"Engine.UI.Padding", "Engine.UI.LinearLayoutGroup"}),
+                "Engine.UI.HorizontalLayoutGroup",
+                "Engine.UI.VerticalLayoutGroup",
+                "Engine.UI.ButtonHelper",
+                With("Engine.UI.ToggleGroupHelper", {"Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent"}),
+                "Engine.UI.UIEventCleaner",
+                "Engine.UI.ScrollRectHelper",
+                "Engine.UI.EmojiInputField",
+                With("Engine.UI.ToggleEx", {"Engine.UI.ToggleEx.ToggleTransition"}),
+                With("Engine.UI.GridLayoutGroup", {"Engine.UI.GridLayoutGroup.Corner",
+                                                   "Engine.UI.GridLayoutGroup.Axis",
+                                                   "Engine.UI.GridLayoutGroup.Constraint"}),
+                "Engine.UI.ContentSizeFitter",
+                "Engine.UI.AspectRatioFitter",
+                "Engine.UI.GraphicRaycaster",
 
-        // Events.
-        "Engine.Events.EventBase",
-        EventType<Event<>>(),
-        EventType<Event<bool>>(),
-        EventType<Event<int>>(),
-        EventType<Event<float>>(),
-        EventType<Event<std::string>>(),
-        EventType<Event<Vector2>>(),
-        EventType<Event<Ref<PointerEvent>>>(),
-        EventType<Event<unsigned>>(),
+                Module("Image", {"Engine.UI.Image.ImageType"}),
+                Module("InputField", {"Engine.UI.InputField.SubmitEvent", "Engine.UI.InputField.OnChangeEvent",
+                                      Constructors()}),
+                Module("Toggle", {"Engine.UI.Toggle.ToggleEvent"}),
+                Module("TrackControl", {"Engine.UI.TrackControl.ValueEvent"}),
+                Module("ScrollView", {"Engine.UI.ScrollView.ScrollEvent", "Engine.UI.ScrollView.MovementType"}),
+                Module("Dropdown", {"Engine.UI.Dropdown.DropdownEvent"}),
+                Module("DropdownEx", {"Engine.UI.DropdownEx.OptionData", "Engine.UI.DropdownEx.DropdownEvent"}),
+                Module("CanvasScaler", {"Engine.UI.CanvasScaler.ScaleMode",
+                                        "Engine.UI.CanvasScaler.ScreenMatchMode"}),
+                Module("Button", {"Engine.UI.Button.ClickedEvent"}),
+                Module("ToggleEx", {"Engine.UI.ToggleEx.ToggleExEvent"}),
+                Module("AspectRatioFitter", {"Engine.UI.AspectRatioFitter.AspectMode"}),
+                Module("ContentSizeFitter", {"Engine.UI.ContentSizeFitter.FitMode"}),
+                Module("EmojiInputField", {Constructors()}),
+            }),
 
-        // Video.
-        "Engine.Video.VideoPlayer",
+            Module("UIEvents", {
+                "Engine.UIEvents.EventSystem",
+                "Engine.UIEvents.EventData",
+                With("Engine.UIEvents.PointerEvent", {"Engine.UIEvents.PointerButton"}),
+                "Engine.UIEvents.PointerHit",
+                "Engine.UIEvents.MoveEvent",
+                "Engine.UIEvents.MoveDirection",
+                "Engine.UIEvents.Raycaster",
+                "Engine.UIEvents.ColliderRaycaster",
+            }),
 
-        // Scenes.
-        "Engine.Playables.Director",
-        "Engine.Playables.DirectorState",
-        "Engine.Playables.Graph",
-        "Engine.Playables.Node",
-        "Engine.Playables.FrameInfo",
-        "Engine.Timeline.Timeline",
-        "Engine.Timeline.Track",
-        "Engine.Timeline.Clip",
-        "Engine.Timeline.ClipAsset",
-        "Engine.Timeline.ClipBehaviour",
-        "Engine.SceneManagement.Scene",
-        "Engine.SceneManagement.SceneManager",
-        "Engine.SceneManagement.LoadSceneMode",
-        "Engine.SceneManagement.SceneLoader",
-        "Engine.SceneManagement.SceneOperation",
+            Module("Atlas", {"Engine.Atlas.SpriteAtlas"}),
 
-        // Distance-field text.
-        "DistanceText.TextMesh",
-        "DistanceText.UIText",
-        "DistanceText.InputField",
-        "DistanceText.SpriteSet",
-        "DistanceText.TextGenerator",
+            Module("Events", {
+                "Engine.Events.EventBase",
+                EventType<Event<>>(),
+                EventType<Event<bool>>(),
+                EventType<Event<int>>(),
+                EventType<Event<float>>(),
+                EventType<Event<std::string>>(),
+                EventType<Event<Vector2>>(),
+                EventType<Event<Ref<PointerEvent>>>(),
+                EventType<Event<unsigned>>(),
+                Constructors(),
+            }),
 
-        // The framework's modules, and the types nested in its classes.
-        "VornButton.ButtonClickedEvent",
-        "GameApp.Pool.Pool",
-        "GameApp.Pool.ObjectPool",
-        "GameApp.Util.UIUtils",
-        "GameApp.Util.GestureHandler",
-        "GameApp.DataBinder.DataBinder",
-        "GameApp.DataBinder.BindableValues",
-        "GameApp.DataBinder.ValueWrap",
-        "GameApp.DataBinder.MethodType",
-        "GameApp.DataBinder.StateBinder",
-        "GameApp.Emitter.CustomEmitter",
-        "GameApp.Timeline.AnimatorPlayableAsset",
-        "GameApp.Timeline.AnimatorPlayableBehaviour",
-        "GameApp.Timeline.AnimatorPlayableCommand",
-        "GameApp.Timeline.AnimatorPlayableCommand.CommandType",
-        "GameApp.EmojiText.EmojiText",
-        "GameApp.EmojiText.TagData",
-        "Drux.EmojiText",
+            Module("Video", {
+                "Engine.Video.VideoPlayer",
+                Module("VideoPlayer", {Constructors()}),
+            }),
 
-        // Hypertext.
-        "Engine.Hypertext.HypertextLabel",
-        "Engine.Hypertext.HypertextLink",
+            Module("Playables", {
+                "Engine.Playables.Director",
+                "Engine.Playables.DirectorState",
+                "Engine.Playables.Graph",
+                "Engine.Playables.Node",
+                "Engine.Playables.FrameInfo",
+            }),
+            Module("Timeline", {
+                "Engine.Timeline.Timeline",
+                "Engine.Timeline.Track",
+                "Engine.Timeline.Clip",
+                "Engine.Timeline.ClipAsset",
+                "Engine.Timeline.ClipBehaviour",
+            }),
+            Module("Rendering", {"Engine.Rendering.RenderPassEvent"}),
+            Module("SceneManagement", {
+                "Engine.SceneManagement.Scene",
+                With("Engine.SceneManagement.SceneManager", {"Engine.SceneManagement.SceneLoader",
+                                                             "Engine.SceneManagement.SceneOperation"}),
+                "Engine.SceneManagement.LoadSceneMode",
+            }),
 
-        // The indexed list view.
-        "Engine.IndexedList.ListView",
-        "Engine.IndexedList.ListItem",
-        "Engine.IndexedList.ListView.InitParam",
+            Module("Camera", {Constructors()}),
+            Module("Application", {Constructors()}),
+            Module("Canvas", {Constructors()}),
+            Module("RectTransform", {Constructors()}),
+            Module("Font", {Constructors()}),
+        }),
 
-        // The framework's nested types, again.
-        "InputEventListener.InputEvent",
-        "LongPressEventListener.InputEvent",
-        "ToggleEx.ToggleExEvent",
-        "ToggleEx.ToggleTransition",
-        "ToggleGroupHelper.ToggleGroupSelectedEvent",
-        "DropdownEx.OptionData",
-        "DropdownEx.DropdownEvent",
-        "GameApp.Input.Select",
-        "GameApp.Input.Selectable",
+        Module("AnimatorEventRegister", {
+            "AnimatorEventRegister.AnimatorClipEventData",
+            "AnimatorEventRegister.EventType",
+        }),
 
-        // The base library.
-        "Base.Type",
-        TypeOf<Map<std::string, Variant>>(),
-        ListOfNamed("GameApp.Timeline.AnimatorPlayableCommand"),
-        TypeOf<gestures::FingerList>(),
-        TypeOf<List<Ref<Renderer>>>(),
+        Module("DistanceText", {
+            With("DistanceText.TextMesh", {"DistanceText.TextGenerator"}),
+            With("DistanceText.UIText", {"DistanceText.SpriteSet"}),
+            "DistanceText.InputField",
+        }),
 
-        // Scene playables.
-        "Framework.Manager.ScenePlayableManager",
+        Module("VornButton", {"VornButton.ButtonClickedEvent"}),
 
-        // Skeletons.
-        "Engine.Skeleton.SkeletonRenderer",
-        "Engine.Skeleton.SkeletonAnimation",
-        "Engine.Skeleton.UISkeleton",
-        "Engine.Skeleton.SkeletonData",
+        Module("GameApp", {
+            Module("UI", {With("GameApp.UI.RadarChart", {"GameApp.UI.RadarChart.RadarType"})}),
+            Module("Pool", {"GameApp.Pool.Pool", "GameApp.Pool.ObjectPool"}),
+            Module("Util", {"GameApp.Util.UIUtils", "GameApp.Util.GestureHandler"}),
+            Module("DataBinder", {
+                "GameApp.DataBinder.DataBinder",
+                "GameApp.DataBinder.BindableValues",
+                "GameApp.DataBinder.ValueWrap",
+                "GameApp.DataBinder.MethodType",
+                "GameApp.DataBinder.StateBinder",
+            }),
+            Module("Emitter", {"GameApp.Emitter.CustomEmitter"}),
+            Module("Timeline", {
+                "GameApp.Timeline.AnimatorPlayableAsset",
+                "GameApp.Timeline.AnimatorPlayableBehaviour",
+                "GameApp.Timeline.AnimatorPlayableCommand",
+                Module("AnimatorPlayableCommand", {"GameApp.Timeline.AnimatorPlayableCommand.CommandType"}),
+            }),
+            Module("EmojiText", {"GameApp.EmojiText.EmojiText", "GameApp.EmojiText.TagData"}),
+            Module("Input", {"GameApp.Input.Select", "GameApp.Input.Selectable"}),
+        }),
 
-        // The cell-view scroller.
-        "Engine.CellViews.CellScroller",
-        "Engine.CellViews.CellView",
-        "Engine.CellViews.GridCellView",
-        "Engine.CellViews.CellScroller.ScrollDirection",
+        Module("Hypertext", {"Hypertext.HypertextLabel", "Hypertext.HypertextLink"}),
 
-        // Touch gestures.
-        "Engine.Gestures.Finger",
-        "Engine.Gestures.TouchInput",
-        "Engine.Gestures.Gesture",
-        "Engine.Gestures.FingerFilter",
+        Module("IndexedList", {
+            With("IndexedList.ListView", {"IndexedList.ListView.InitParam"}),
+            "IndexedList.ListItem",
+        }),
 
-        // Sound.
-        "Engine.Audio.SoundInstance",
-        "Engine.Audio.SoundStopMode",
-        "Engine.Audio.SoundResult",
-        "Engine.Audio.SoundNotice",
-        "Engine.Audio.SoundListener",
+        Module("Drux", {"Drux.DruxTableView", "Drux.EmojiText"}),
 
-        // The phone.
-        "Engine.Phone.Simulation",
-        "Engine.Phone.StoreFailure",
-        "Engine.Phone.PurchaseFailure",
-        "Engine.Phone.PurchaseProcessing",
-        "Engine.Phone.PurchaseEvent",
-        "Engine.Phone.PushMessage",
-        "Engine.Phone.PushNotification",
+        Module("Haldric.Component", {
+            "Haldric.Component.VarType",
+            "Haldric.Component.VarData",
+            "Haldric.Component.CTemplateVar",
+        }),
 
-        // The battle's presentation.
-        "Tamsel.Battle.ParticleController",
-        "BattleCameraController",
-        "Tamsel.Battle.BattleHeroViewConfig",
-        "Tamsel.Battle.BattleTargetType",
-        "Tamsel.Battle.EffectData",
-        "Tamsel.Battle.ProjectileData",
-        "Tamsel.Battle.SkillBehaviorViewData",
-        "Tamsel.Battle.SkillViewData",
-        "Tamsel.Battle.BuffViewData",
-        "Tamsel.Battle.BattleBuffViewConfig",
-        "Tamsel.Battle.BattleBossData",
-        "Tamsel.Battle.BattleBossManager",
-        "Entity",
-        "EffectData",
-        "ProjectileData",
-        "GameEvents",
-        "SoloEvent",
-        "Tamsel.Battle.OverlayBuffController",
-        "Tamsel.Battle.HeroViewController",
-        "EffectFly",
+        Module("InputEventListener", {"InputEventListener.InputEvent"}),
+        Module("LongPressEventListener", {"LongPressEventListener.InputEvent"}),
 
-        // Models' own shader values.
-        "ModelRenderDriver",
-        "ModelRenderDriver.LockPair",
-        "ModelRenderComponent",
-        "ModelShaderPropertyComposer",
-        "RecordWriter",
-        "RecordReader",
-        "BaseUIShaderPropertyController",
-        "SPC_UIEffect_MultiplyBlendGrayscale",
-        "ShaderEnums.MirrorType",
+        Module("Base", {
+            "Base.Version",
+            Constructors(),
+            Module("Collections.Typed", {
+                TypeOf<Map<std::string, Variant>>(),
+                Type::PairOf(TypeOf<std::string>(), TypeOf<Variant>()),
+                ListOfNamed("GameApp.Timeline.AnimatorPlayableCommand"),
+                TypeOf<gestures::FingerList>(),
+                TypeOf<List<Ref<Renderer>>>(),
+            }),
+        }),
 
-        // Camera shake.
-        "Engine.CameraShake.CameraShaker",
-        "Engine.CameraShake.ShakeInstance",
-        "Engine.CameraShake.ShakePresets",
+        Module("Framework.Manager", {"Framework.Manager.ScenePlayableManager"}),
 
-        // Lists, scrolling and charts.
-        "Nedrin.GUIs.ScrollRectDataSource",
-        "Drux.DruxTableView",
-        "Haldric.Component.CTemplateVar",
-        "Haldric.Component.VarData",
-        "Haldric.Component.VarType",
-        "ScrollRectBender",
-        "ScrollRectExpander",
-        "GameApp.UI.RadarChart",
-        "GameApp.UI.RadarChart.RadarType",
+        Module("Engine.Skeleton", {
+            With("Engine.Skeleton.SkeletonRenderer", {"Engine.Skeleton.SkeletonData"}),
+            "Engine.Skeleton.SkeletonAnimation",
+            "Engine.Skeleton.UISkeleton",
+            Constructors(),
+            Module("UISkeleton", {Constructors()}),
+            Module("SkeletonRenderer", {Constructors()}),
+        }),
 
-        // The binding runtime.
-        "Script.FileLoader",
-    };
-    // clang-format on
+        Module("Nedrin.GUIs", {
+            "Nedrin.GUIs.ScrollRectDataSource",
+            Module("ScrollRectDataSource", {Constructors()}),
+        }),
+
+        Module("Engine.CellViews", {
+            "Engine.CellViews.CellScroller",
+            "Engine.CellViews.CellView",
+            "Engine.CellViews.GridCellView",
+            Constructors(),
+            Module("CellScroller", {"Engine.CellViews.CellScroller.ScrollDirection"}),
+        }),
+
+        Module("Engine.Gestures", {
+            "Engine.Gestures.Finger",
+            "Engine.Gestures.TouchInput",
+            "Engine.Gestures.Gesture",
+            "Engine.Gestures.FingerFilter",
+        }),
+
+        Module("Engine.Audio", {
+            With("Engine.Audio.SoundInstance", {"Engine.Audio.SoundStopMode", "Engine.Audio.SoundResult",
+                                                "Engine.Audio.SoundNotice"}),
+            "Engine.Audio.SoundListener",
+            Constructors(),
+        }),
+
+        Module("ShaderEnums", {"ShaderEnums.MirrorType"}),
+
+        Module("Tamsel.Battle", {
+            "Tamsel.Battle.ProjectileData",
+            "Tamsel.Battle.EffectData",
+            "Tamsel.Battle.SkillBehaviorViewData",
+            "Tamsel.Battle.SkillViewData",
+            "Tamsel.Battle.BuffViewData",
+            With("Tamsel.Battle.BattleHeroViewConfig", {"Tamsel.Battle.BattleTargetType"}),
+            "Tamsel.Battle.BattleBuffViewConfig",
+            "Tamsel.Battle.ParticleController",
+            "Tamsel.Battle.BattleBossManager",
+            "Tamsel.Battle.BattleBossData",
+            "Tamsel.Battle.OverlayBuffController",
+            "Tamsel.Battle.HeroViewController",
+        }),
+
+        Module("CameraShake", {
+            "CameraShake.CameraShaker",
+            "CameraShake.ShakeInstance",
+            "CameraShake.ShakePresets",
+        }),
+
+        Module("Script", {"Script.FileLoader"}),
+
+        Module("SocialLoginSDK", {Constructors()}),
+        Module("KepraSDKHelper", {Constructors()}),
+        Module("DragListener", {Constructors()}),
+        Module("EffectFly", {Constructors()}),
+    });
+}
+// clang-format on
+
+// Walks the tree in order, checking that each class stands in the module of its name and that each callback
+// constructor finds its place once.
+class Walker {
+public:
+    explicit Walker(LuaBinder::Steps& steps) : m_steps(steps) {}
+
+    void Walk(const Node& node) {
+        switch (node.sort) {
+            case Node::Sort::Module: {
+                const std::vector<std::string> names =
+                    node.name.empty() ? std::vector<std::string>{""} : Split(node.name, '.');
+                for (const std::string& name : names) {
+                    m_steps.BeginModule(name);
+                    m_path.push_back(name);
+                }
+                for (const Node& each : node.contents) Walk(each);
+                for (std::size_t step = 0; step < names.size(); ++step) {
+                    m_steps.EndModule();
+                    m_path.pop_back();
+                }
+                break;
+            }
+            case Node::Sort::Class:
+                if (node.type->Namespace() != Path()) {
+                    throw Error("the class {} stands in the module \"{}\"", node.type->Name(), Path());
+                }
+                m_steps.RegClass(*node.type, node.brought);
+                break;
+            case Node::Sort::Constructors:
+                for (const Type* callback : m_callbacks) {
+                    if (callback->Namespace() != Path()) continue;
+                    if (!m_placed.insert(callback).second) {
+                        throw Error("the callback type {} is placed twice", callback->Name());
+                    }
+                    m_steps.RegFunction(*callback);
+                }
+                break;
+        }
+    }
+
+    void CheckAllPlaced() const {
+        for (const Type* callback : m_callbacks) {
+            if (!m_placed.contains(callback)) {
+                throw Error("the callback type {} has no place in the module tree", callback->Name());
+            }
+        }
+    }
+
+private:
+    // Without the root's empty step.
+    std::string Path() const {
+        std::string path;
+        for (const std::string& name : m_path) {
+            if (name.empty()) continue;
+            if (!path.empty()) path += '.';
+            path += name;
+        }
+        return path;
+    }
+
+    LuaBinder::Steps& m_steps;
+    const std::vector<const Type*> m_callbacks = CallbackTypes();
+    std::set<const Type*> m_placed;
+    std::vector<std::string> m_path;
+};
+
+// Takes each step into a Lua state.
+class Registration final : public LuaBinder::Steps {
+public:
+    explicit Registration(LuaState& state) : m_state(state) {}
+
+    void BeginModule(std::string_view name) override {
+        m_modules.push_back(m_modules.empty() ? LuaModule(m_state) : m_modules.back().Enter(name));
+    }
+    void EndModule() override { m_modules.pop_back(); }
+    void RegClass(const Type& type, std::span<const Type* const> brought) override {
+        m_modules.back().AddClass(type);
+        for (const Type* each : brought) LuaModule(m_state).Register(*each);
+    }
+    void RegFunction(const Type& callback) override { m_modules.back().AddCallbackConstructor(callback); }
+    void AddPreload(std::string_view name, lua_CFunction opener, const Type& type) override {
+        LuaModule(m_state).Preload(name, opener, type);
+    }
+
+private:
+    LuaState& m_state;
+    std::vector<LuaModule> m_modules;
+};
+
+// Gathers the classes.
+class Classes final : public LuaBinder::Steps {
+public:
+    void BeginModule(std::string_view) override {}
+    void EndModule() override {}
+    void RegClass(const Type& type, std::span<const Type* const> brought) override {
+        types.push_back(&type);
+        std::ranges::copy(brought, std::back_inserter(types));
+    }
+    void RegFunction(const Type&) override {}
+    void AddPreload(std::string_view, lua_CFunction, const Type&) override {}
+
+    std::vector<const Type*> types;
+};
+
+const Type& AnimatorClipInfo() {
+    return *Registered("Engine.AnimatorClipInfo").type;
+}
+
+int OpenAnimatorClipInfo(lua_State* L) {
+    LuaModule::OpenClass(L, AnimatorClipInfo());
+    return 1;
 }
 
 }  // namespace
@@ -549,26 +652,42 @@ void LuaBinder::BindLog(LuaState& state) {
 
 void LuaBinder::Bind(LuaState& state) {
     const auto start = static_cast<float>(Time::RealTime());
-    const LuaModule root(state);
-    for (const Registered& entry : Classes()) root.Register(*entry.type);
-    for (const Type* type : CallbackTypes()) root.Register(*type);
+    Registration registration(state);
+    Walk(registration);
     Log::Info("Register lua type cost time: {}", static_cast<float>(Time::RealTime()) - start);
 }
 
+void LuaBinder::Walk(Steps& steps) {
+    Walker walker(steps);
+    walker.Walk(Tree());
+    walker.CheckAllPlaced();
+    const Type& clipInfo = AnimatorClipInfo();
+    steps.AddPreload(clipInfo.Name(), &LuaOpen_AnimatorClipInfo, clipInfo);
+}
+
+int LuaBinder::LuaOpen_AnimatorClipInfo(lua_State* L) {
+    return Catching<OpenAnimatorClipInfo>(L);
+}
+
 std::vector<const Type*> LuaBinder::RegisteredClasses() {
-    std::vector<const Type*> types;
-    for (const Registered& entry : Classes()) types.push_back(entry.type);
-    return types;
+    Classes classes;
+    Walk(classes);
+    return std::move(classes.types);
 }
 
 std::vector<const Type*> LuaBinder::LogClasses() {
     return {Registered("EngineLog").type};
 }
 
+std::vector<const Type*> LuaBinder::PreloadedClasses() {
+    return {&AnimatorClipInfo()};
+}
+
 std::vector<const Type*> LuaBinder::ReachableClasses() {
     std::vector<const Type*> types;
     std::vector<const Type*> pending = RegisteredClasses();
-    std::ranges::copy(LogClasses(), std::back_inserter(pending));
+    for (const auto& more : {LogClasses(), PreloadedClasses(), LuaState::OwnClasses(), LuaWaits::Classes()})
+        std::ranges::copy(more, std::back_inserter(pending));
     std::ranges::reverse(pending);
     // A described class, or what a collection or a callback holds.
     const auto reach = [&](const Type& type) {

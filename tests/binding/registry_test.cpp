@@ -9,6 +9,7 @@
 #include "binding/delegate_factory.h"
 #include "binding/lua_binder.h"
 #include "scene/scene_object.h"
+#include "script/lua_waits.h"
 #include "support/script_world.h"
 
 namespace vorn {
@@ -58,7 +59,7 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "ShadowHelperWidget",
     "ShadowWidget",
     "DUIRayIgnore",
-    "DropdownEx.DropdownItem",
+    "Engine.UI.DropdownEx.DropdownItem",
     "DontDestroy",
     "Drux.EmojiItemInfo",
     "Drux.EmojiTextAssets",
@@ -325,6 +326,7 @@ const std::set<std::string_view> kKeptFromScripts = {
     "Base.Array",
     "Base.Callback",
     "Base.Collections.Dictionary",
+    "Base.Collections.KeyValuePair",
     "Base.Collections.List",
     "Base.Collections.Sequence",
     "Base.Object",
@@ -459,33 +461,184 @@ TEST_F(Registry, ACharacterResultIsTheSixteenBitCodeOfTheTruncatedNumber) {
     EXPECT_THAT(ErrorOf("Validated(0/0)"), HasSubstr("expected from the callback, got number"));
 }
 
-// The packages' modules, in the order they are registered, and the classes that each holds at its top.
-TEST(RegistryList, ThePackagesModulesComeInTheirOrderWithTheirClasses) {
-    const std::pair<std::string_view, int> kModules[] = {
-        {"Engine.Hypertext.", 2}, {"Engine.IndexedList.", 2}, {"Engine.Skeleton.", 4},
-        {"Engine.CellViews.", 3}, {"Engine.Gestures.", 4},    {"Engine.CameraShake.", 3}};
-    std::vector<std::string_view> order;
-    std::map<std::string_view, int> counts;
-    for (const Type* type : LuaBinder::RegisteredClasses()) {
-        for (const auto& [module, count] : kModules) {
-            const std::string_view name = type->Name();
-            if (!name.starts_with(module)) continue;
-            if (order.empty() || order.back() != module) order.push_back(module);
-            if (name.find('.', module.size()) == std::string_view::npos) ++counts[module];
-        }
+// Counts what the pass does in each module as it enters it, and over the whole pass.
+class Counting final : public LuaBinder::Steps {
+public:
+    struct Row {
+        std::string path;
+        int classes = 0;
+        int constructors = 0;
+        bool operator==(const Row&) const = default;
+    };
+
+    void BeginModule(std::string_view name) override {
+        ++entries;
+        m_path.emplace_back(name);
+        std::string path;
+        for (const std::string& each : m_path) path += each.empty() || path.empty() ? each : "." + each;
+        rows.push_back({path});
+        m_open.push_back(rows.size() - 1);
     }
-    std::vector<std::string_view> expected;
-    for (const auto& [module, count] : kModules) {
-        expected.push_back(module);
-        EXPECT_EQ(counts[module], count) << module;
+    void EndModule() override {
+        ++exits;
+        m_path.pop_back();
+        m_open.pop_back();
     }
-    EXPECT_EQ(order, expected);
+    void RegClass(const Type& type, std::span<const Type* const>) override {
+        ++classes;
+        ++rows[m_open.back()].classes;
+        if (m_open.size() == 1) root.push_back(type.Name());
+    }
+    void RegFunction(const Type&) override {
+        ++constructors;
+        ++rows[m_open.back()].constructors;
+    }
+    void AddPreload(std::string_view name, lua_CFunction, const Type&) override {
+        preloads.emplace_back(name);
+    }
+
+    int entries = 0, exits = 0, classes = 0, constructors = 0;
+    std::vector<std::string> preloads, root;
+    std::vector<Row> rows;
+
+private:
+    std::vector<std::string> m_path;
+    std::vector<std::size_t> m_open;
+};
+
+std::ostream& operator<<(std::ostream& out, const Counting::Row& row) {
+    return out << "{\"" << row.path << "\", " << row.classes << ", " << row.constructors << "}";
+}
+
+TEST(RegistryPass, EnteringEachModuleInItsOrderItCountsEveryClassAndConstructorOnce) {
+    Counting pass;
+    LuaBinder::Walk(pass);
+    EXPECT_EQ(pass.entries, 83);
+    EXPECT_EQ(pass.exits, 83);
+    EXPECT_EQ(pass.classes, 333);
+    EXPECT_EQ(pass.constructors, 95);
+    EXPECT_THAT(pass.preloads, testing::ElementsAre("Engine.AnimatorClipInfo"));
+
+    // Each module as it is entered, with what the pass registers in it itself.
+    const std::vector<Counting::Row> kModules = {
+        {"", 93, 1},
+        {"Engine", 0, 0},
+        {"Engine.Tweening", 4, 2},
+        {"Engine.Tweening.Core", 1, 0},
+        {"Engine", 70, 0},
+        {"Engine.Networking", 2, 0},
+        {"Engine.Particles", 6, 0},
+        {"Engine.UI", 34, 0},
+        {"Engine.UI.Image", 1, 0},
+        {"Engine.UI.InputField", 2, 1},
+        {"Engine.UI.Toggle", 1, 0},
+        {"Engine.UI.TrackControl", 1, 0},
+        {"Engine.UI.ScrollView", 2, 0},
+        {"Engine.UI.Dropdown", 1, 0},
+        {"Engine.UI.DropdownEx", 2, 0},
+        {"Engine.UI.CanvasScaler", 2, 0},
+        {"Engine.UI.Button", 1, 0},
+        {"Engine.UI.ToggleEx", 1, 0},
+        {"Engine.UI.AspectRatioFitter", 1, 0},
+        {"Engine.UI.ContentSizeFitter", 1, 0},
+        {"Engine.UI.EmojiInputField", 0, 2},
+        {"Engine.UIEvents", 8, 0},
+        {"Engine.Atlas", 1, 0},
+        {"Engine.Events", 9, 12},
+        {"Engine.Video", 1, 0},
+        {"Engine.Video.VideoPlayer", 0, 4},
+        {"Engine.Playables", 5, 0},
+        {"Engine.Timeline", 5, 0},
+        {"Engine.Rendering", 1, 0},
+        {"Engine.SceneManagement", 3, 0},
+        {"Engine.Camera", 0, 1},
+        {"Engine.Application", 0, 3},
+        {"Engine.Canvas", 0, 1},
+        {"Engine.RectTransform", 0, 1},
+        {"Engine.Font", 0, 1},
+        {"AnimatorEventRegister", 2, 0},
+        {"DistanceText", 3, 0},
+        {"VornButton", 1, 0},
+        {"GameApp", 0, 0},
+        {"GameApp.UI", 1, 0},
+        {"GameApp.Pool", 2, 0},
+        {"GameApp.Util", 2, 0},
+        {"GameApp.DataBinder", 5, 0},
+        {"GameApp.Emitter", 1, 0},
+        {"GameApp.Timeline", 3, 0},
+        {"GameApp.Timeline.AnimatorPlayableCommand", 1, 0},
+        {"GameApp.EmojiText", 2, 0},
+        {"GameApp.Input", 2, 0},
+        {"Hypertext", 2, 0},
+        {"IndexedList", 2, 0},
+        {"Drux", 2, 0},
+        {"Haldric", 0, 0},
+        {"Haldric.Component", 3, 0},
+        {"InputEventListener", 1, 0},
+        {"LongPressEventListener", 1, 0},
+        {"Base", 1, 46},
+        {"Base.Collections", 0, 0},
+        {"Base.Collections.Typed", 5, 0},
+        {"Framework", 0, 0},
+        {"Framework.Manager", 1, 0},
+        {"Engine", 0, 0},
+        {"Engine.Skeleton", 3, 2},
+        {"Engine.Skeleton.UISkeleton", 0, 1},
+        {"Engine.Skeleton.SkeletonRenderer", 0, 2},
+        {"Nedrin", 0, 0},
+        {"Nedrin.GUIs", 1, 0},
+        {"Nedrin.GUIs.ScrollRectDataSource", 0, 3},
+        {"Engine", 0, 0},
+        {"Engine.CellViews", 3, 7},
+        {"Engine.CellViews.CellScroller", 1, 0},
+        {"Engine", 0, 0},
+        {"Engine.Gestures", 4, 0},
+        {"Engine", 0, 0},
+        {"Engine.Audio", 2, 1},
+        {"ShaderEnums", 1, 0},
+        {"Tamsel", 0, 0},
+        {"Tamsel.Battle", 12, 0},
+        {"CameraShake", 3, 0},
+        {"Script", 1, 0},
+        {"SocialLoginSDK", 0, 1},
+        {"KepraSDKHelper", 0, 1},
+        {"DragListener", 0, 1},
+        {"EffectFly", 0, 1},
+    };
+    EXPECT_EQ(pass.rows, kModules);
+
+    // Derived classes come before their bases, and the last five are bases.
+    ASSERT_EQ(pass.root.size(), 93U);
+    EXPECT_EQ(pass.root.front(), "AppConst");
+    EXPECT_THAT(
+        std::vector(pass.root.end() - 6, pass.root.end()),
+        testing::ElementsAre("View", "Manager", "BaseUIShaderPropertyController", "ModelRenderComponent",
+                             "ScollRectBender3DEffect_Base", "VornBundleUpdater"));
+}
+
+TEST_F(Registry, ScriptsFindTheRootClassesAndBaseMembersAndRequireTheDeferredClassOnce) {
+    Counting pass;
+    LuaBinder::Walk(pass);
+    for (const std::string& name : pass.root) {
+        EXPECT_EQ(Eval(fmt::format("return type(rawget(_G, '{}'))", name)), "table") << name;
+    }
+    // Registered before its base, a derived class still reaches the base's members.
+    Eval(R"(effect = Engine.SceneObject('x'):AddComponent(typeof(SPC_UIEffect_MultiplyBlendGrayscale))
+            effect:SetFloat('_GrayScale', 0.5))");
+    EXPECT_THAT(ErrorOf("effect:SetFloat({}, 1)"),
+                HasSubstr("invalid arguments to method: SPC_UIEffect_MultiplyBlendGrayscale.SetFloat"));
+    EXPECT_EQ(Eval("return rawget(Engine, 'AnimatorClipInfo')"), Variant());
+    EXPECT_EQ(Eval(R"(local first = require 'Engine.AnimatorClipInfo'
+                      return first == require 'Engine.AnimatorClipInfo' and first == Engine.AnimatorClipInfo)"),
+              true);
 }
 
 TEST(RegistryList, EveryDescribedClassIsRegisteredOrListedAsLeftOut) {
     std::set<const Type*> registered;
     std::ranges::copy(LuaBinder::RegisteredClasses(), std::inserter(registered, registered.end()));
     std::ranges::copy(CallbackTypes(), std::inserter(registered, registered.end()));
+    for (const auto& more : {LuaBinder::PreloadedClasses(), LuaState::OwnClasses(), LuaWaits::Classes()})
+        std::ranges::copy(more, std::inserter(registered, registered.end()));
     std::set<std::string_view> found;
     for (const Type* type : Type::AllNamed()) {
         const std::string& name = type->Name();

@@ -96,7 +96,7 @@ TEST_F(ScriptReferenceFiles, GiveTheCollectionsTheirClasses) {
               std::string::npos);
     EXPECT_NE(annotations.find("---@class Base.Array_string : Base.Array\n---@field [integer] string\n"),
               std::string::npos);
-    EXPECT_NE(annotations.find("---@class Base.Collections.List_string : Base.Collections.List\n"),
+    EXPECT_NE(annotations.find("---@class Base.Collections.Typed.List_string : Base.Collections.List\n"),
               std::string::npos);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ScriptReferenceFiles, SayWhereNilIsGivenAndTaken) {
     EXPECT_NE(message.find("\n- `senderID`: int\n"), std::string::npos) << message;
     EXPECT_NE(annotations.find("---@field content string|nil\n"), std::string::npos);
     EXPECT_NE(page.find("- `.GetFirstMatch(string str, string regexStr)`: string?\n"), std::string::npos);
-    EXPECT_NE(page.find("- `.searchAllFiles(string srcPath, Base.Collections.List_string fileList, "
+    EXPECT_NE(page.find("- `.searchAllFiles(string srcPath, Base.Collections.Typed.List_string fileList, "
                         "Base.Array_string? include)`\n"),
               std::string::npos);
 }

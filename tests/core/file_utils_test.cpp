@@ -127,7 +127,7 @@ TEST_F(FileHelpers, ListingsFilterAndSkipVersionControl) {
     for (const std::string_view chunk :
          {"FileUtils.searchAllFiles('t', nil, nil)", "FileUtils.getAllFiles('none', nil, {}, nil)"}) {
         EXPECT_THAT(ErrorOf(chunk),
-                    HasSubstr("argument 2, fileList: Base.Collections.List_string expected, got nil"));
+                    HasSubstr("argument 2, fileList: Base.Collections.Typed.List_string expected, got nil"));
     }
 }
 

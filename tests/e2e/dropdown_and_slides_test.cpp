@@ -77,7 +77,7 @@ constexpr std::string_view kScript = R"(
         Engine.SceneObject("Picker"):AddComponent(typeof(GameApp.Input.Select))
 
         local widgets = Engine.Object.Instantiate(Engine.Resources.Load("Widgets", typeof(Engine.SceneObject)))
-        local dropdown = widgets.transform:Find("Dropdown"):GetComponent(typeof(DropdownEx))
+        local dropdown = widgets.transform:Find("Dropdown"):GetComponent(typeof(Engine.UI.DropdownEx))
         dropdown:AddOptions({"a", "b", "c"})
         local closes = 0
         dropdown.onClickBlank = function() closes = closes + 1 print("closed " .. closes) end

@@ -153,7 +153,6 @@ TEST_F(CameraShake, ACanvasBeforeAShakenCameraTakesTapsWhereItWasDrawn) {
 
 TEST_F(CameraShake, ScriptsFindTheShakerAndItsPresets) {
     EXPECT_EQ(Eval(R"lua(
-        local CameraShake = Engine.CameraShake
         local shaker = CameraShake.CameraShaker.Instance
         local count = 0
         for _, name in ipairs({"Bump", "Explosion", "Earthquake", "HandheldCamera", "Vibration", "RoughDriving"}) do

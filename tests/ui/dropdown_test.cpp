@@ -252,7 +252,7 @@ TEST_F(Dropdowns, ScriptsFillTheOptionsInThreeWaysAndTheValueIsMeasured) {
     Eval(R"(
         dropdown:ClearOptions()
         dropdown:AddOptions({"x"})
-        dropdown:AddOptions({DropdownEx.OptionData.New("y", true), DropdownEx.OptionData.New()})
+        dropdown:AddOptions({Engine.UI.DropdownEx.OptionData.New("y", true), Engine.UI.DropdownEx.OptionData.New()})
         dropdown:AddOptions({Engine.Sprite(Engine.Texture2D(4, 4), Engine.Rect(0, 0, 4, 4))})
         dropdown.value = 1
         dropdown.value = 3)");

@@ -172,6 +172,17 @@ Variant Dictionary::Values() const {
     return Sequence::Create(Type::ArrayOf(GetType().Element()), std::move(values));
 }
 
+Variant Dictionary::Pairs() const {
+    const Type& pair = Type::PairOf(GetType().Key(), GetType().Element());
+    std::vector<Variant> pairs;
+    for (const auto& [key, value] : m_entries) pairs.push_back(New<KeyValuePair>(pair, key, value));
+    return Sequence::Create(Type::ArrayOf(pair), std::move(pairs));
+}
+
+void KeyValuePair::Describe(Class<KeyValuePair>& type) {
+    type.Property("Key", &KeyValuePair::Key).Property("Value", &KeyValuePair::Value);
+}
+
 void Sequence::Describe(Class<Sequence>& type) {
     type.Indexer(&Sequence::At, &Sequence::Set, "index")
         .Method("IndexOf", &Sequence::IndexOf, Names("value"))
@@ -201,6 +212,7 @@ void Dictionary::Describe(Class<Dictionary>& type) {
         .Property("Count", &Dictionary::Count)
         .Property("Keys", &Dictionary::Keys)
         .Property("Values", &Dictionary::Values)
+        .Property("Pairs", &Dictionary::Pairs)
         .Method("Add", &Dictionary::Add, Names("key", "value"))
         .Method("Remove", &Dictionary::Remove, Names("key"))
         .Method("Clear", &Dictionary::Clear)
@@ -221,5 +233,6 @@ const Described<Sequence> kSequence("Base.Collections.Sequence");
 const Described<FixedSequence> kFixedSequence("Base.Array");
 const Described<GrowingSequence> kGrowingSequence("Base.Collections.List");
 const Described<Dictionary> kDictionary("Base.Collections.Dictionary");
+const Described<KeyValuePair> kKeyValuePair("Base.Collections.KeyValuePair");
 
 }  // namespace vorn

@@ -74,6 +74,22 @@ private:
 };
 
 // A map in insertion order. Reading a missing key throws, and so does adding one that is there.
+// An entry of a map, as scripts read it; its type is that of the map's key and value.
+class KeyValuePair final : public Object {
+public:
+    KeyValuePair(const Type& type, Variant key, Variant value)
+        : Object(type), m_key(std::move(key)), m_value(std::move(value)) {}
+
+    const Variant& Key() const { return m_key; }
+    const Variant& Value() const { return m_value; }
+
+    static void Describe(Class<KeyValuePair>& type);
+
+private:
+    Variant m_key;
+    Variant m_value;
+};
+
 class Dictionary final : public Object {
 public:
     explicit Dictionary(const Type& type) : Object(type) {}
@@ -93,6 +109,7 @@ private:
     Variant AsKey(const Variant& key) const;
     Variant Keys() const;
     Variant Values() const;
+    Variant Pairs() const;
 
     OrderedMap<Variant, Variant> m_entries;
 };

@@ -124,8 +124,9 @@ const Type& Type::Collection(Kind kind, std::vector<const Type*> arguments) {
         return Global<Registry>().types.emplace_back(kind, stem, &base);
     };
     Type& type = kind == Kind::Array  ? make("Base.Array", TypeOf<FixedSequence>())
-                 : kind == Kind::List ? make("Base.Collections.List", TypeOf<GrowingSequence>())
-                                      : make("Base.Collections.Dictionary", TypeOf<Dictionary>());
+                 : kind == Kind::List ? make("Base.Collections.Typed.List", TypeOf<GrowingSequence>())
+                 : kind == Kind::Map  ? make("Base.Collections.Typed.Dictionary", TypeOf<Dictionary>())
+                                      : make("Base.Collections.Typed.KeyValuePair", TypeOf<KeyValuePair>());
     type.m_arguments = std::move(arguments);
     known = &type;
     return type;
@@ -141,6 +142,10 @@ const Type& Type::ListOf(const Type& element) {
 
 const Type& Type::MapOf(const Type& key, const Type& element) {
     return Collection(Kind::Map, {&key, &element});
+}
+
+const Type& Type::PairOf(const Type& key, const Type& element) {
+    return Collection(Kind::Object, {&key, &element});
 }
 
 const std::string& Type::Name() const {

@@ -32,6 +32,8 @@ public:
     static const Type& ArrayOf(const Type& element);
     static const Type& ListOf(const Type& element);
     static const Type& MapOf(const Type& key, const Type& element);
+    // The entry of a map from key to element.
+    static const Type& PairOf(const Type& key, const Type& element);
 
     Kind GetKind() const { return m_kind; }
     // An instance of a generic type has its arguments appended: "Base.Action_int_Engine_SceneObject".
@@ -82,7 +84,7 @@ public:
     // Of a record or a callback.
     const RecordTraits& Traits() const { return *m_traits; }
 
-    // Of a collection.
+    // Of a collection or a map's entry.
     const Type& Element() const { return *m_arguments.back(); }
     const Type& Key() const { return *m_arguments.front(); }
 

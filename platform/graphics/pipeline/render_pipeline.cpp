@@ -333,17 +333,17 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
 }
 
 const DescribedEnum<RenderPassEvent> kRenderPassEvent(
-    "Engine.RenderPassEvent", {{"BeforeRendering", RenderPassEvent::BeforeRendering},
-                               {"BeforePrepasses", RenderPassEvent::BeforePrepasses},
-                               {"AfterPrepasses", RenderPassEvent::AfterPrepasses},
-                               {"BeforeOpaques", RenderPassEvent::BeforeOpaques},
-                               {"AfterOpaques", RenderPassEvent::AfterOpaques},
-                               {"AfterSky", RenderPassEvent::AfterSky},
-                               {"BeforeTransparents", RenderPassEvent::BeforeTransparents},
-                               {"AfterTransparents", RenderPassEvent::AfterTransparents},
-                               {"BeforePostProcessing", RenderPassEvent::BeforePostProcessing},
-                               {"AfterPostProcessing", RenderPassEvent::AfterPostProcessing},
-                               {"AfterRendering", RenderPassEvent::AfterRendering}});
+    "Engine.Rendering.RenderPassEvent", {{"BeforeRendering", RenderPassEvent::BeforeRendering},
+                                         {"BeforePrepasses", RenderPassEvent::BeforePrepasses},
+                                         {"AfterPrepasses", RenderPassEvent::AfterPrepasses},
+                                         {"BeforeOpaques", RenderPassEvent::BeforeOpaques},
+                                         {"AfterOpaques", RenderPassEvent::AfterOpaques},
+                                         {"AfterSky", RenderPassEvent::AfterSky},
+                                         {"BeforeTransparents", RenderPassEvent::BeforeTransparents},
+                                         {"AfterTransparents", RenderPassEvent::AfterTransparents},
+                                         {"BeforePostProcessing", RenderPassEvent::BeforePostProcessing},
+                                         {"AfterPostProcessing", RenderPassEvent::AfterPostProcessing},
+                                         {"AfterRendering", RenderPassEvent::AfterRendering}});
 const DescribedEnum<PassInput> kPassInput("Engine.PassInput", {{"None", PassInput::None},
                                                                {"Depth", PassInput::Depth},
                                                                {"DepthNormals", PassInput::DepthNormals},

@@ -478,9 +478,9 @@ void DropdownEx::Describe(Class<DropdownEx, Selectable>& type) {
         .Stored("validTemplate", &DropdownEx::validTemplate);
 }
 
-const Described<DropdownEx> kDropdownEx("DropdownEx");
-const Described<DropdownEx::OptionData> kOptionData("DropdownEx.OptionData");
-const Described<DropdownEx::DropdownItem> kDropdownExItem("DropdownEx.DropdownItem");
-const Described<DropdownEx::DropdownEvent> kDropdownExEvent("DropdownEx.DropdownEvent");
+const Described<DropdownEx> kDropdownEx("Engine.UI.DropdownEx");
+const Described<DropdownEx::OptionData> kOptionData("Engine.UI.DropdownEx.OptionData");
+const Described<DropdownEx::DropdownItem> kDropdownExItem("Engine.UI.DropdownEx.DropdownItem");
+const Described<DropdownEx::DropdownEvent> kDropdownExEvent("Engine.UI.DropdownEx.DropdownEvent");
 
 }  // namespace vorn

@@ -129,10 +129,10 @@ void ToggleExGroupHandler::Describe(Class<ToggleExGroupHandler, Behaviour>& type
         .Field("onIndex", &ToggleExGroupHandler::onIndex);
 }
 
-const Described<ToggleEx> kToggleEx("ToggleEx");
-const Described<ToggleEx::ToggleExEvent> kToggleExEvent("ToggleEx.ToggleExEvent");
+const Described<ToggleEx> kToggleEx("Engine.UI.ToggleEx");
+const Described<ToggleEx::ToggleExEvent> kToggleExEvent("Engine.UI.ToggleEx.ToggleExEvent");
 const DescribedEnum<ToggleEx::ToggleTransition> kToggleExTransition(
-    "ToggleEx.ToggleTransition",
+    "Engine.UI.ToggleEx.ToggleTransition",
     {{"None", ToggleEx::ToggleTransition::None}, {"Fade", ToggleEx::ToggleTransition::Fade}});
 // Named now, so that the registry finds the listener of its event among the callback types.
 const Type& kToggleExListener = TypeOf<Listener<Ref<ToggleEx>, bool>>();

@@ -118,9 +118,9 @@ void ToggleHelper::Describe(Class<ToggleHelper, Behaviour>& type) {
         .Stored("buttonEvent", &ToggleHelper::buttonEvent);
 }
 
-const Described<ToggleGroupHelper> kToggleGroupHelper("ToggleGroupHelper");
+const Described<ToggleGroupHelper> kToggleGroupHelper("Engine.UI.ToggleGroupHelper");
 const Described<ToggleGroupHelper::ToggleGroupSelectedEvent> kToggleGroupSelectedEvent(
-    "ToggleGroupHelper.ToggleGroupSelectedEvent");
+    "Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent");
 const Described<ToggleHelper> kToggleHelper("ToggleHelper");
 
 }  // namespace vorn
