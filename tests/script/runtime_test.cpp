@@ -3,6 +3,7 @@
 #include "base/maths/vector.h"
 #include "base/types/class.h"
 #include "base/types/collections.h"
+#include "base/version.h"
 #include "binding/delegate_factory.h"
 #include "script/file_loader.h"
 #include "script/lua_module.h"
@@ -332,6 +333,30 @@ TEST_F(Runtime, RecordsAreCopiedAndCollectionsAreShared) {
     EXPECT_THAT(dog->tricks.ToVector(), ElementsAre("beg", "sit2"));
     EXPECT_EQ(dog->ages["fido"], 5);
     EXPECT_EQ(Animal::count, 9);
+}
+
+TEST_F(Runtime, AMapGivesItsEntriesAsPairsOfItsTypes) {
+    dog->ages.Set("rex", 3);
+    dog->ages.Set("fido", 5);
+    EXPECT_EQ(Eval(R"(local pairs, text = dog.ages.Pairs, ''
+                      for index = 0, pairs.Length - 1 do text = text .. pairs[index].Key .. pairs[index].Value end
+                      return text .. ' ' .. pairs:GetType():ToString())"),
+              "rex3fido5 Base.Array_Base_Collections_Typed_KeyValuePair_string_int");
+    EXPECT_NE(ErrorOf("dog.ages.Pairs[0].Key = 'x'"), "") << "a pair is read-only";
+}
+
+TEST_F(Runtime, VersionsCompareByTheirPartsInOrder) {
+    const std::pair<std::string_view, std::string_view> kTexts[] = {
+        {"1.2", "1.2"}, {"1.2.3", "1.2.3"}, {"10.0.0.7", "10.0.0.7"}, {"01.2", "1.2"}};
+    for (const auto& [text, shown] : kTexts) EXPECT_EQ(Version::Parse(text).ToString(), shown) << text;
+    for (const std::string_view text : {"1", "1.2.3.4.5", "1..2", "1.x", "-1.2", " 1.2", ""}) {
+        EXPECT_THROW(Version::Parse(text), Error) << text;
+    }
+    EXPECT_EQ(Eval(R"(local v = Base.Version
+                      return v.Parse('1.2.3'):CompareTo(v.New(1, 2)) .. v.New(1, 10):CompareTo(v.Parse('1.9.9'))
+                          .. v.New(2, 0, 0, 0):CompareTo(v.Parse('2.0.0.0')) .. v.Parse('1.2').Build)"),
+              "110-1");
+    EXPECT_THAT(ErrorOf("Base.Version.Parse('1.2.beta')"), HasSubstr("\"1.2.beta\" is not a version"));
 }
 
 TEST_F(Runtime, AChainLongerThanTheStackIsDeepIsFreed) {
