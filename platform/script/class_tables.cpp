@@ -116,6 +116,8 @@ void ClassTables::AddOwnMembers(lua_State* L, const Type& type) {
         AddFunction(L, "__add", &Catching<AddCallbacks>, type);
         AddFunction(L, "__sub", &Catching<SubtractCallbacks>, type);
         AddFunction(L, "__call", &Catching<CallCallback>, type);
+    } else if (type.GetKind() == Kind::List || type.GetKind() == Kind::Map) {
+        AddFunction(L, "New", &Catching<NewCollection>, type);
     }
     for (const Member& member : type.Members()) {
         if (!member.scripted) continue;

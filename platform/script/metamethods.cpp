@@ -161,10 +161,22 @@ int AssignToClass(lua_State* L) {
 }
 
 int Construct(lua_State* L) {
-    const Member* constructor = Context<Type>(L).FindMember("New");
-    if (!constructor || !constructor->scripted) throw Error("{} has no constructor", Context<Type>(L).Name());
+    const Type& type = Context<Type>(L);
+    const Member* constructor = type.FindMember("New");
+    const bool isCollection = type.GetKind() == Kind::List || type.GetKind() == Kind::Map;
+    if (!isCollection && (!constructor || !constructor->scripted))
+        throw Error("{} has no constructor", type.Name());
     if (lua_gettop(L) > 0) lua_remove(L, 1);
-    return Access(L, *constructor).Call();
+    return isCollection ? NewCollection(L) : Access(L, *constructor).Call();
+}
+
+int NewCollection(lua_State* L) {
+    const Type& type = Context<Type>(L);
+    if (lua_gettop(L) > 0) {
+        throw Error("invalid arguments to ctor method: {}.New (takes no arguments, got {})", type.Name(),
+                    lua_gettop(L));
+    }
+    return Return(L, type.Create());
 }
 
 int EnumToInt(lua_State* L) {

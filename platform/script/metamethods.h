@@ -19,6 +19,8 @@ int Finalize(lua_State* L);
 int IndexClass(lua_State* L);
 int AssignToClass(lua_State* L);
 int Construct(lua_State* L);
+// An empty list or map of the type.
+int NewCollection(lua_State* L);
 
 int EnumToInt(lua_State* L);
 int IntToEnum(lua_State* L);

@@ -449,9 +449,10 @@ Parameters are given by type and name (`ushort port`), `T?` also takes nil, `= v
 is, and `...` takes all that remain; what the values of a code mean follows the line. A result follows the colon;
 several are several results. A result or a variable `T?` may be nil, as may every object, collection and callback
 that a member gives. Numbers are Lua numbers, except `long` and `ulong`, which are LuaJIT's boxed integers, and a
-callback type also takes a plain Lua function. `Base.Array_T` is a `Base.Array` of T, `Base.Collections.Typed.List_T` a
-`Base.Collections.List` of T, and `Base.Collections.Typed.Dictionary_K_V` a `Base.Collections.Dictionary` from K to V. A
-stored variable is one that templates fill and clones copy; a template-only one is a key of templates that scripts
+callback type also takes a plain Lua function. `Base.Array_T` is a `Base.Array` of T,
+`Base.Collections.Typed.List_T` a `Base.Collections.List` of T, and `Base.Collections.Typed.Dictionary_K_V` a
+`Base.Collections.Dictionary` from K to V, whose `Pairs` are `Base.Collections.Typed.KeyValuePair_K_V`; `New()`
+makes an empty list or dictionary. A stored variable is one that templates fill and clones copy; a template-only one is a key of templates that scripts
 do not see.
 )";
     page += GlobalsPage();

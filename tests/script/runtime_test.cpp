@@ -343,6 +343,14 @@ TEST_F(Runtime, AMapGivesItsEntriesAsPairsOfItsTypes) {
                       return text .. ' ' .. pairs:GetType():ToString())"),
               "rex3fido5 Base.Array_Base_Collections_Typed_KeyValuePair_string_int");
     EXPECT_NE(ErrorOf("dog.ages.Pairs[0].Key = 'x'"), "") << "a pair is read-only";
+    EXPECT_EQ(Eval(R"(local values = Base.Collections.Typed.Dictionary_string_object.New()
+                      values:Add('rex', 1)
+                      local list = Base.Collections.Typed.List_Engine_Renderer()
+                      list:Add(nil)
+                      return values.Pairs[0].Value + list.Count)"),
+              2);
+    EXPECT_THAT(ErrorOf("Base.Collections.Typed.List_Engine_Renderer.New(4)"),
+                HasSubstr("takes no arguments, got 1"));
 }
 
 TEST_F(Runtime, VersionsCompareByTheirPartsInOrder) {
