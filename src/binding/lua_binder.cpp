@@ -411,6 +411,7 @@ std::vector<Registered> Classes() {
         "GameApp.DataBinder.DataBinder",
         "GameApp.DataBinder.BindableValues",
         "GameApp.DataBinder.ValueWrap",
+        "GameApp.DataBinder.LuaPath",
         "GameApp.DataBinder.MethodType",
         "GameApp.DataBinder.StateBinder",
         "GameApp.Emitter.CustomEmitter",

@@ -82,7 +82,10 @@ TEST_F(Screens, ADestroyedScreenLetsGoOfItsClosuresAndLeavesWhatLivesOutsideIt) 
     Eval("collectgarbage()");
 
     // Every closure that the screen's script handed over is gone, also those on controls that live on.
-    EXPECT_EQ(Eval("local left = {} for name in pairs(weak) do left[#left + 1] = name end return table.concat(left, ' ')").As<std::string>(), "");
+    EXPECT_EQ(Eval("local left = {} for name in pairs(weak) do left[#left + 1] = name end return "
+                   "table.concat(left, ' ')")
+                  .As<std::string>(),
+              "");
     EXPECT_EQ(Eval("return Engine.Object.IsAlive(shown)"), false);
     // What lives outside the screen still answers its script, which may listen to it again.
     Eval(R"(outside.onClick:AddListener(function() print('outside answers') end)
