@@ -4242,6 +4242,7 @@ GameApp.DataBinder.DataBinder = {}
 
 ---A Lua module's path, as the editor stores it.
 ---@class GameApp.DataBinder.LuaPath
+---@field path string
 GameApp.DataBinder.LuaPath = {}
 
 ---The codes that "Adapter.Call" is given.

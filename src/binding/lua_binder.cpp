@@ -413,7 +413,7 @@ Node Tree() {
             Module("Pool", {"GameApp.Pool.Pool", "GameApp.Pool.ObjectPool"}),
             Module("Util", {"GameApp.Util.UIUtils", "GameApp.Util.GestureHandler"}),
             Module("DataBinder", {
-                "GameApp.DataBinder.DataBinder",
+                With("GameApp.DataBinder.DataBinder", {"GameApp.DataBinder.LuaPath"}),
                 "GameApp.DataBinder.BindableValues",
                 "GameApp.DataBinder.ValueWrap",
                 "GameApp.DataBinder.MethodType",

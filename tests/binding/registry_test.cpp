@@ -120,7 +120,6 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "GameApp.DataBinder.BindableExposes",
     "GameApp.DataBinder.BindableObject",
     "GameApp.DataBinder.BindableObjects",
-    "GameApp.DataBinder.LuaPath",
     "GameApp.Emitter.EmitType",
     "GameApp.UI.CustomMesh",
     "GameApp.UI.CustomMesh.MeshType",

@@ -47,6 +47,7 @@ constexpr const char* kHero = R"({"parameters": [{"name": "go", "type": "Bool"}]
 
 constexpr const char* kCard = R"({"name": "Card", "components": {"GameApp.DataBinder.DataBinder": {
     "_luaPath": "Assets/Lua/ui/card.lua",
+    "interfaceLuaPaths": [{"path": "ui/tooltip"}, {"path": "ui/drag"}],
     "_vals": {"m_ints": [7], "m_strings": ["Ash"], "m_floats": [0.5],
               "wraps": [{"type": "Int", "name": "power", "index": 0}, {"type": "String", "name": "title", "index": 0},
                         {"type": "Float", "name": "power", "index": 0}, {"type": "Int", "name": "spare", "index": 3}]}}}})";
@@ -98,6 +99,8 @@ TEST_F(Binders, ValuesReadByNameWithTheLastOfANameAndDefaultsPastTheEnd) {
                       return table.concat(names, ' '))"),
               "power=0.5 title=Ash spare=0");
     EXPECT_EQ(Eval("return binder:GetLuaTable().owner"), "Card(Clone)");
+    EXPECT_EQ(Eval("return binder.interfaceLuaPaths[0].path .. ' ' .. binder.Interfaces[1].path"),
+              "ui/tooltip ui/drag");
 }
 
 TEST_F(Binders, RegeneratingWritesEachValueBackAsItsType) {

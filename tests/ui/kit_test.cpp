@@ -367,13 +367,26 @@ TEST(PNGToolsTest, SavesTheCutRegionDrawnThroughTheShader) {
     EXPECT_EQ(copied->Width(), 4);
     EXPECT_EQ(copied->GetPixel32(0, 0), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(copied->GetPixel32(3, 1), (Color32{0, 255, 0, 255}));
+    EXPECT_THAT(world.log.Warnings(), testing::Contains(HasSubstr("Test/Broken does not compile")));
+
+    // Each failure is false, with an error that says why, and writes nothing.
+    ReplaceFile(folder + "/file", "");
+    world.log.Clear();
     EXPECT_FALSE(
         PNGTools::SaveTextureToPNG(nullptr, Shader::Find("Test/Invert"), {0, 0, 2, 2}, folder, "none"));
+    EXPECT_FALSE(PNGTools::SaveTextureToPNG(Quarters(), nullptr, {0, 0, 2, 2}, folder, "none"));
     EXPECT_FALSE(PNGTools::InternalExportPNG(New<RenderTexture>(4, 4), {0, 0, 0, 2}, folder, "none"));
+    EXPECT_FALSE(PNGTools::SaveTextureToPNG(Quarters(), Shader::Find("Test/Invert"), {0, 0, 2, 2},
+                                            folder + "/file", "none"));
     EXPECT_FALSE(IsFile(folder + "/none.png"));
-    EXPECT_THAT(world.log.Warnings(), testing::Contains(HasSubstr("Test/Broken does not compile")));
-    EXPECT_THAT(world.log.Errors(), testing::IsSupersetOf({HasSubstr("the texture is missing"),
-                                                           HasSubstr("the region is empty")}));
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_FALSE(RenderTexture::Active());
+    EXPECT_THAT(
+        world.log.Errors(),
+        ElementsAre("Export PNG failed: the texture is missing", "Export PNG failed: the shader is missing",
+                    "Export PNG failed: the region is empty",
+                    testing::AllOf(testing::StartsWith("Export PNG failed: "), HasSubstr(folder + "/file"))));
+    EXPECT_THAT(world.log.Lines(), testing::Not(testing::Contains(HasSubstr("Succeed"))));
 }
 
 }  // namespace

@@ -86,6 +86,37 @@ TEST_F(MeshEffects, RaisingTheTopScaleHalvesTheTopEdgeAroundItsCentre) {
               TestScreen::CountPixels({100, 140, 100, 10}, white));
 }
 
+TEST_F(MeshEffects, DisabledGradientsAndTrapezoidsStillActWhereOtherEffectsStop) {
+    const auto gradient = AddToSquare<UIGradient>();
+    gradient->gradientMode = UIImageGradientMode::Vertical;
+    gradient->SetColor({kRed, kBlue});
+    const auto trapezoid = AddToSquare<UITrapezoidDeform>();
+    trapezoid->deformUp = true;
+    trapezoid->upScale = 0.5f;
+    const auto counter = AddToSquare<RebuildCounter>();
+    for (const Ref<MeshEffect>& effect :
+         std::initializer_list<Ref<MeshEffect>>{gradient, trapezoid, counter}) {
+        effect->SetEnabled(false);
+    }
+    world.Step();
+    TestScreen::Keep("disabled_effects.png");
+    EXPECT_EQ(counter->count, 0);
+    EXPECT_TRUE(IsNear(TestScreen::Pixel(100, 50), kRed32, 6));
+    EXPECT_TRUE(IsNear(TestScreen::Pixel(100, 149), kBlue32, 6));
+    const auto drawn = [](int y) {
+        return TestScreen::CountPixels({0, static_cast<float>(y), 200, 1},
+                                       [](Color32 pixel) { return pixel.r > 100 || pixel.b > 100; });
+    };
+    EXPECT_EQ(drawn(50), 100);
+    EXPECT_NEAR(drawn(149), 50, 2);
+
+    // Enabling the counter again lets it see the next rebuild, which the other two still shape.
+    counter->SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_NEAR(drawn(149), 50, 2);
+}
+
 // The vertices of a square from (0, 0) to (100, 100), bottom left, top left, top right, bottom right.
 struct Square {
     Square() { mesh.AddQuad(Rect{0, 0, 100, 100}, {255, 255, 255, 255}, {}); }
@@ -175,22 +206,47 @@ TEST_F(MeshEffectVertices, FourCornersPutEachColourAtItsCornerAndWhiteChangesNot
     EXPECT_EQ(corners.ColorAt(3), (Color32{0, 0, 0, 255}));
 }
 
-TEST_F(MeshEffectVertices, ARectangleOfNoSizeLeavesTheMeshAndIsLoggedOnce) {
-    const auto gradient = Add<UIGradient>({0, 0, 0, 100});
-    gradient->colorA = kRed;
-    const auto trapezoid = gradient->GetSceneObject().AddComponent<UITrapezoidDeform>();
-    trapezoid->deformUp = true;
-    trapezoid->upScale = 0;
-    Square square;
+TEST_F(MeshEffectVertices, ASideOfNoLengthStopsOnlyWhatMeasuresAlongItAndIsLoggedOnce) {
+    // No width: what fades across leaves the mesh, what fades up still acts.
+    const auto across = Add<UIGradient>({0, 0, 0, 100});
+    across->colorA = kRed;
+    const auto up = Add<UIGradient>({0, 0, 0, 100});
+    up->gradientMode = UIImageGradientMode::Vertical;
+    up->SetColor({kRed, kBlue});
+    const auto trapezoid = across->GetSceneObject().AddComponent<UITrapezoidDeform>();
+    trapezoid->deformLeft = trapezoid->deformUp = true;
+    trapezoid->leftScale = trapezoid->upScale = 0;
+    // No height: four corners measure along both sides, so they leave the mesh.
+    const auto flat = Add<UIGradient>({0, 0, 100, 0});
+    flat->gradientMode = UIImageGradientMode::FourCorner;
+    flat->colorA = kRed;
+    const auto flatAcross = Add<UIGradient>({0, 0, 100, 0});
+    flatAcross->SetColor({kRed, kBlue});
     for (int time = 0; time < 3; ++time) {
-        gradient->ModifyMesh(square.mesh);
+        Square square, vertical, corners, horizontal;
+        across->ModifyMesh(square.mesh);
         trapezoid->ModifyMesh(square.mesh);
+        up->ModifyMesh(vertical.mesh);
+        flat->ModifyMesh(corners.mesh);
+        flatAcross->ModifyMesh(horizontal.mesh);
+        if (time < 2) continue;
+        EXPECT_EQ(square.ColorAt(0), (Color32{255, 255, 255, 255}));
+        // The left edge stays; the top gathers at the centre, which is x = 0 here.
+        EXPECT_EQ(square.At(0), (Vector3{0, 0, 0}));
+        EXPECT_EQ(square.At(2), (Vector3{0, 100, 0}));
+        EXPECT_EQ(square.At(3), (Vector3{100, 0, 0}));
+        EXPECT_EQ(vertical.ColorAt(0), kRed32);
+        EXPECT_EQ(vertical.ColorAt(2), kBlue32);
+        EXPECT_EQ(corners.ColorAt(1), (Color32{255, 255, 255, 255}));
+        EXPECT_EQ(horizontal.ColorAt(1), kRed32);
+        EXPECT_EQ(horizontal.ColorAt(2), kBlue32);
     }
-    EXPECT_EQ(square.ColorAt(0), (Color32{255, 255, 255, 255}));
-    EXPECT_EQ(square.At(2), (Vector3{100, 100, 0}));
-    EXPECT_THAT(world.log.Warnings(),
-                testing::ElementsAre(testing::HasSubstr("UIGradient on Square"),
-                                     testing::HasSubstr("UITrapezoidDeform on Square")));
+    EXPECT_THAT(
+        world.log.Warnings(),
+        testing::ElementsAre(
+            "UIGradient on Square leaves the mesh as it is along x: its reference rectangle has no width",
+            testing::HasSubstr("UITrapezoidDeform on Square leaves the mesh as it is along x"),
+            testing::HasSubstr("UIGradient on Square leaves the mesh as it is along y")));
 }
 
 }  // namespace

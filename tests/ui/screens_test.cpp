@@ -54,21 +54,48 @@ TEST_F(Screens, ADestroyedScreenLetsGoOfItsClosuresAndLeavesWhatLivesOutsideIt) 
             hidden = ButtonOf(screen.transform:Find('Hidden/Button').gameObject)
             shown = ButtonOf(screen.transform:Find('Shown').gameObject)
             outside = Engine.SceneObject('Outside'):AddComponent(typeof(Engine.UI.Button))
-            outside.onClick:AddListener(function() print('outside answers') end)
+            toggle = Engine.SceneObject('Toggle'):AddComponent(typeof(Engine.UI.Toggle))
+            field = Engine.SceneObject('Field'):AddComponent(typeof(Engine.UI.InputField))
+            dropdown = Engine.SceneObject('Dropdown'):AddComponent(typeof(Engine.UI.Dropdown))
             weak = setmetatable({}, {__mode = 'v'})
             weak.hidden = function() print('hidden') end
             weak.shown = function() print('shown') end
+            weak.outside = function() print('outside') end
+            weak.toggle = function() print('toggle') end
+            weak.changed = function() print('changed') end
+            weak.ended = function() print('ended') end
+            weak.chosen = function() print('chosen') end
             hidden.onClick:AddListener(weak.hidden)
             shown.onClick:AddListener(weak.shown)
-            Bind(screen:GetComponent(typeof(GameApp.DataBinder.DataBinder)), {shown = shown, outside = outside})
+            outside.onClick:AddListener(weak.outside)
+            toggle.onValueChanged:AddListener(weak.toggle)
+            field.onValueChanged:AddListener(weak.changed)
+            field.onEndEdit:AddListener(weak.ended)
+            dropdown.onValueChanged:AddListener(weak.chosen)
+            Bind(screen:GetComponent(typeof(GameApp.DataBinder.DataBinder)),
+                 {shown = shown, outside = outside, toggle = toggle, field = field, dropdown = dropdown})
             Engine.Object.Destroy(screen))");
     Step(3);
+    // A function's reference goes at the step after its holder has gone.
     Eval("collectgarbage(); collectgarbage()");
+    Step();
+    Eval("collectgarbage()");
 
-    EXPECT_EQ(Eval("return weak.hidden == nil and weak.shown == nil and not Engine.Object.IsAlive(shown)"),
-              true);
-    Eval("outside.onClick:Invoke()");
-    EXPECT_EQ(Eval("return outside.gameObject.name"), "Outside");
+    // Every closure that the screen's script handed over is gone, also those on controls that live on.
+    EXPECT_EQ(Eval("local left = {} for name in pairs(weak) do left[#left + 1] = name end return "
+                   "table.concat(left, ' ')")
+                  .As<std::string>(),
+              "");
+    EXPECT_EQ(Eval("return Engine.Object.IsAlive(shown)"), false);
+    // What lives outside the screen still answers its script, which may listen to it again.
+    Eval(R"(outside.onClick:AddListener(function() print('outside answers') end)
+            outside.onClick:Invoke()
+            toggle.onValueChanged:Invoke(true)
+            field.onValueChanged:Invoke('a')
+            field.onEndEdit:Invoke('a')
+            dropdown.onValueChanged:Invoke(1))");
+    EXPECT_EQ(Eval("return outside.gameObject.name .. toggle.gameObject.name .. dropdown.gameObject.name"),
+              "OutsideToggleDropdown");
     EXPECT_THAT(log.Lines(), testing::ElementsAre("outside answers"));
     EXPECT_THAT(log.Errors(), IsEmpty());
 }

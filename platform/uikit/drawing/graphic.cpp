@@ -134,7 +134,12 @@ void Graphic::UpdateGeometry() {
     const Rect& rect = GetRectTransform().GetRect();
     if (rect.width < 0 || rect.height < 0) return;
     PopulateMesh(mesh);
-    ForEachEnabled<MeshEffect>(GetSceneObject(), [&](MeshEffect& effect) { effect.ModifyMesh(mesh); });
+    const SceneObject& object = GetSceneObject();
+    for (std::size_t index = 1; index < object.Components().size(); ++index) {
+        Component* component = object.Components()[index].Get();
+        auto* effect = dynamic_cast<MeshEffect*>(component);
+        if (effect && (IsEnabled(*component) || effect->ActsWhileDisabled())) effect->ModifyMesh(mesh);
+    }
 }
 
 void Graphic::UpdateMaterial() {

@@ -1,5 +1,5 @@
 // Rewrites the mesh of the graphic beside it, each time that is rebuilt. Effects run in the order of the
-// components, while they are enabled.
+// components, while they are enabled, or always when they say that they act while disabled.
 #pragma once
 
 #include "uikit/drawing/graphic.h"
@@ -9,6 +9,8 @@ namespace vorn {
 class MeshEffect : public Widget {
 public:
     virtual void ModifyMesh(VertexList& mesh) = 0;
+    // Whether the graphic hands it the mesh though it is disabled.
+    virtual bool ActsWhileDisabled() const { return false; }
 
     static void Describe(Class<MeshEffect, Widget>& type);
 

@@ -242,7 +242,7 @@ void BindableExposes::Describe(Class<BindableExposes>& type) {
 }
 
 void LuaPath::Describe(Class<LuaPath>& type) {
-    type.Stored("path", &LuaPath::path);
+    type.Field("path", &LuaPath::path, Stored);
 }
 
 const DescribedEnum<ValueType> kValueType("GameApp.DataBinder.ValueType", {{"Int", ValueType::Int},

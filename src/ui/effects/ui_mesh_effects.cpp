@@ -5,16 +5,21 @@
 
 namespace vorn {
 
-const Rect* ReferenceRectEffect::ReferenceRect() {
+const Rect& ReferenceRectEffect::ReferenceRect() {
     const RectTransform& reference = customRectTransform ? *customRectTransform : GetRectTransform();
     corners = reference.LocalCorners();
     m_rect = Rect::Between({corners[0].x, corners[0].y}, {corners[2].x, corners[1].y});
-    if (m_rect.width != 0 && m_rect.height != 0) return &m_rect;
+    return m_rect;
+}
+
+bool ReferenceRectEffect::Measures(int axis) {
+    if (m_rect.Size()[axis] != 0) return true;
     if (!std::exchange(m_warned, true)) {
-        Log::Warning("{} on {} leaves the mesh as it is: its reference rectangle has no area",
-                     GetType().ShortName(), GetSceneObject().Name());
+        Log::Warning("{} on {} leaves the mesh as it is along {}: its reference rectangle has no {}",
+                     GetType().ShortName(), GetSceneObject().Name(), axis == 0 ? "x" : "y",
+                     axis == 0 ? "width" : "height");
     }
-    return nullptr;
+    return false;
 }
 
 namespace {
@@ -31,23 +36,30 @@ Color32 Lerp32(Color32 from, Color32 to, float t) {
 }  // namespace
 
 void UIGradient::ModifyMesh(VertexList& mesh) {
-    const Rect* rect = ReferenceRect();
-    if (!rect) return;
+    const Rect& rect = ReferenceRect();
+    // Each mode divides only by the sides that it measures along.
+    const bool measured = gradientMode == UIImageGradientMode::Horizontal   ? Measures(0)
+                          : gradientMode == UIImageGradientMode::Vertical   ? Measures(1)
+                          : gradientMode == UIImageGradientMode::FourCorner ? Measures(0) && Measures(1)
+                                                                            : true;
+    if (!measured) return;
     for (Vertex& vertex : mesh.Vertices()) {
-        vertex.color = Color32::From(vertex.color.ToColor() * GradientAt(vertex.position, *rect).ToColor());
+        vertex.color = Color32::From(vertex.color.ToColor() * GradientAt(vertex.position, rect).ToColor());
     }
 }
 
 Color32 UIGradient::GradientAt(Vector3 position, const Rect& rect) const {
-    const float across = (position.x - rect.x) / rect.width;
-    const float up = (position.y - rect.y) / rect.height;
+    const auto across = [&] { return (position.x - rect.x) / rect.width; };
+    const auto up = [&] { return (position.y - rect.y) / rect.height; };
     switch (gradientMode) {
         case UIImageGradientMode::Horizontal:
-            return Lerp32(Color32::From(colorA), Color32::From(colorB), across);
-        case UIImageGradientMode::Vertical: return Lerp32(Color32::From(colorA), Color32::From(colorB), up);
-        case UIImageGradientMode::FourCorner:
-            return Color32::From(colorA * ((1 - across) * (1 - up)) + colorD * (across * (1 - up)) +
-                                 colorB * ((1 - across) * up) + colorC * (across * up));
+            return Lerp32(Color32::From(colorA), Color32::From(colorB), across());
+        case UIImageGradientMode::Vertical: return Lerp32(Color32::From(colorA), Color32::From(colorB), up());
+        case UIImageGradientMode::FourCorner: {
+            const float a = across(), b = up();
+            return Color32::From(colorA * ((1 - a) * (1 - b)) + colorD * (a * (1 - b)) +
+                                 colorB * ((1 - a) * b) + colorC * (a * b));
+        }
     }
     return {255, 255, 255, 255};
 }
@@ -79,19 +91,25 @@ void UIGradient::SetColorD(Color color) {
 }
 
 void UITrapezoidDeform::ModifyMesh(VertexList& mesh) {
-    const Rect* rect = ReferenceRect();
-    if (!rect) return;
-    const float centreX = rect->x + (corners[3].x - rect->x) * 0.5f;
-    const float centreY = rect->y + rect->height * 0.5f;
-    const bool alongX = deformLeft || deformRight, alongY = deformUp || deformDown;
+    const Rect& rect = ReferenceRect();
+    const float centreX = rect.x + (corners[3].x - rect.x) * 0.5f;
+    const float centreY = rect.y + rect.height * 0.5f;
+    // The left and right edges fade across the width, the top and bottom ones up the height: a side of no
+    // length stops only the edges that fade along it.
+    const bool alongX = (deformLeft || deformRight) && Measures(0);
+    const bool alongY = (deformUp || deformDown) && Measures(1);
+    if (!alongX && !alongY) return;
     for (Vertex& vertex : mesh.Vertices()) {
         Vector3& at = vertex.position;
-        const float tx = alongX ? (at.x - rect->x) / rect->width : 0;
-        const float ty = alongY ? (at.y - rect->y) / rect->height : 0;
-        if (deformLeft) at.y = Lerp(at.y, centreY, (1 - tx) * (1 - leftScale)) + (1 - tx) * leftOffset;
-        if (deformRight) at.y = Lerp(at.y, centreY, tx * (1 - rightScale)) + tx * rightOffset;
-        if (deformUp) at.x = Lerp(at.x, centreX, ty * (1 - upScale)) + ty * upOffset;
-        if (deformDown) at.x = Lerp(at.x, centreX, (1 - ty) * (1 - downScale)) + (1 - ty) * downOffset;
+        const float tx = alongX ? (at.x - rect.x) / rect.width : 0;
+        const float ty = alongY ? (at.y - rect.y) / rect.height : 0;
+        if (alongX && deformLeft)
+            at.y = Lerp(at.y, centreY, (1 - tx) * (1 - leftScale)) + (1 - tx) * leftOffset;
+        if (alongX && deformRight) at.y = Lerp(at.y, centreY, tx * (1 - rightScale)) + tx * rightOffset;
+        if (alongY && deformUp) at.x = Lerp(at.x, centreX, ty * (1 - upScale)) + ty * upOffset;
+        if (alongY && deformDown) {
+            at.x = Lerp(at.x, centreX, (1 - ty) * (1 - downScale)) + (1 - ty) * downOffset;
+        }
     }
 }
 

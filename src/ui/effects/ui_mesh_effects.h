@@ -1,7 +1,7 @@
 // Two effects that designers put beside any graphic: UIGradient recolours its vertices with a gradient of two
 // colours or of four corners, and UITrapezoidDeform draws each edge towards the centre, or shifts it, to make
 // the rectangle a trapezoid. Both measure over a reference rectangle: that of `customRectTransform` when it
-// is set, else their own. They act on every mesh that the graphic hands them.
+// is set, else their own. They act on every mesh that the graphic hands them, enabled or not.
 #pragma once
 
 #include <array>
@@ -16,11 +16,16 @@ class ReferenceRectEffect : public MeshEffect {
 public:
     Ref<RectTransform> customRectTransform;
 
+    bool ActsWhileDisabled() const override { return true; }
+
 protected:
     ReferenceRectEffect() = default;
 
-    // From left to right and bottom to top; none, warned of once, when it has no area.
-    const Rect* ReferenceRect();
+    // From left to right and bottom to top, with the corners below.
+    const Rect& ReferenceRect();
+    // Whether that rectangle has a length along x (axis 0) or y (axis 1) to measure by. Warned of once when
+    // it has none, as the mesh then stays as it is along that axis.
+    bool Measures(int axis);
 
     // Bottom left, top left, top right, bottom right.
     RectTransform::Corners corners{};

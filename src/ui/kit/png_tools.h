@@ -14,7 +14,9 @@ class Texture;
 
 class PNGTools {
 public:
-    // Draws the texture through the shader into a target of its size, then saves the region of that.
+    // Draws the texture through the shader into a target of its size, then saves the region of that. False,
+    // and logged, without the texture or the shader, and as below; a shader that does not compile saves the
+    // texture as it is.
     static bool SaveTextureToPNG(const Ref<Texture>& inputTex, const Ref<Shader>& outputShader, Rect cutRect,
                                  const std::string& directory, const std::string& pngName);
     // Writes directory/pngName.png, making the folder and replacing any file there. False, and logged, when

@@ -8,10 +8,33 @@
 #include "script/lua_state.h"
 #include "ui/buttons/button_helper.h"
 #include "uikit/controls/button.h"
+#include "uikit/controls/dropdown.h"
 #include "uikit/controls/input_field.h"
 #include "uikit/controls/toggle.h"
 
 namespace vorn {
+namespace {
+
+// A fresh event in place of the control's own, which goes with every closure that it holds. The control
+// raises nothing until a script listens again.
+template <class Event>
+void Drop(Ref<Event>& event) {
+    event = New<Event>();
+}
+
+void DropEvents(const Variant& value) {
+    if (value.Is<Button>()) return Drop(value.As<Ref<Button>>()->onClick);
+    if (value.Is<Toggle>()) return Drop(value.As<Ref<Toggle>>()->onValueChanged);
+    if (value.Is<InputField>()) {
+        const auto field = value.As<Ref<InputField>>();
+        Drop(field->onValueChanged);
+        return Drop(field->onEndEdit);
+    }
+    if (value.Is<Dropdown>()) Drop(value.As<Ref<Dropdown>>()->onValueChanged);
+}
+
+}  // namespace
+
 void UIEventCleaner::CleanEvent(SceneObject& go) {
     RemoveButton(go);
     RemoveInputField(go);
@@ -47,7 +70,10 @@ void UIEventCleaner::ClearBind(const Ref<BindableValues>& binds) {
 }
 
 void UIEventCleaner::CleanBinds(BindableValues& binds) {
-    for (const auto& [name, value] : binds.GetDataDict().Entries()) RemoveHoldedObject(value);
+    for (const auto& [name, value] : binds.GetDataDict().Entries()) {
+        RemoveHoldedObject(value);
+        DropEvents(value);
+    }
 }
 
 void UIEventCleaner::RemoveHoldedObject(const Variant& obj) {

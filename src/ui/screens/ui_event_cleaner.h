@@ -16,7 +16,9 @@ public:
     static void RemoveButton(SceneObject& go);
     static void RemoveInputField(SceneObject& go);
     static void RemoveToggle(SceneObject& go);
-    // At the timer's next pass, when `cleanBinds` is set. The values live until then.
+    // At the timer's next pass, when `cleanBinds` is set: a destroyed value's handle goes, and a button,
+    // toggle, input field or dropdown among the values gets fresh events, dropping the closures of the
+    // binder's screen. The values live until then.
     static void ClearBind(const Ref<BindableValues>& binds);
     // Cuts a destroyed object loose from Lua. A living one stays as the scripts have it.
     static void RemoveHoldedObject(const Variant& obj);
