@@ -626,6 +626,21 @@ TEST_F(Registry, ScriptsFindTheRootClassesAndBaseMembersAndRequireTheDeferredCla
             effect:SetFloat('_GrayScale', 0.5))");
     EXPECT_THAT(ErrorOf("effect:SetFloat({}, 1)"),
                 HasSubstr("invalid arguments to method: SPC_UIEffect_MultiplyBlendGrayscale.SetFloat"));
+    // Equal short names in different scopes stay apart, and a nested constructor is in its class.
+    EXPECT_EQ(Eval(R"(local apart = {
+                          {InputEventListener.InputEvent, LongPressEventListener.InputEvent},
+                          {GameApp.EmojiText.EmojiText, Drux.EmojiText},
+                          {EffectData, Tamsel.Battle.EffectData},
+                          {ProjectileData, Tamsel.Battle.ProjectileData},
+                          {GameApp.Input.Selectable, Engine.UI.Selectable}}
+                      for _, pair in ipairs(apart) do
+                          if typeof(pair[1]) == typeof(pair[2]) then return tostring(typeof(pair[1])) end
+                      end
+                      return type(EffectFly.FinishCallback) .. type(DragListener.Callback)
+                          .. type(SocialLoginSDK.LoginResultDelegate) .. type(KepraSDKHelper.KepraSDKLoginResultDelegate)
+                          .. type(AsyncLoadCallback))")
+                  .ToString(),
+              "functionfunctionfunctionfunctionfunction");
     EXPECT_EQ(Eval("return rawget(Engine, 'AnimatorClipInfo')"), Variant());
     EXPECT_EQ(Eval(R"(local first = require 'Engine.AnimatorClipInfo'
                       return first == require 'Engine.AnimatorClipInfo' and first == Engine.AnimatorClipInfo)"),
