@@ -692,8 +692,22 @@ constexpr std::string_view kAttack = R"(
         end
     end)";
 
+// Every class that has a table that scripts reach by name: the registered, the runtime's own and the
+// preloaded.
+std::vector<const Type*> NamedClasses() {
+    std::vector<const Type*> types = LuaBinder::RegisteredClasses();
+    for (const auto& more : {LuaState::OwnClasses(), LuaWaits::Classes(), LuaBinder::PreloadedClasses()})
+        std::ranges::copy(more, std::back_inserter(types));
+    return types;
+}
+
 class Walk : public Registry {
 protected:
+    Walk() {
+        for (const Type* type : LuaBinder::PreloadedClasses())
+            Eval(fmt::format("require '{}'", type->Name()));
+    }
+
     void Attack(const Type& type, const Member& member, const Invokable& invokable) {
         const bool takesAnything = std::ranges::any_of(InvokablesOf(member), [](const Invokable* each) {
             return std::ranges::any_of(each->parameters, [](const Parameter& parameter) {
@@ -761,7 +775,7 @@ private:
         return concrete == m_classes.end() ? Variant() : object->AddComponent(**concrete);
     }
 
-    const std::vector<const Type*> m_classes = LuaBinder::RegisteredClasses();
+    const std::vector<const Type*> m_classes = NamedClasses();
     const Ref<LuaFunction> m_attack = Eval(kAttack).As<Ref<LuaFunction>>();
     const Ref<LuaFunction> m_nothing = Eval("return function() end").As<Ref<LuaFunction>>();
     const Ref<LuaFunction> m_unpack = Eval(R"(
@@ -777,11 +791,11 @@ private:
 };
 
 TEST_F(Walk, NoArgumentsToAnyMemberBreakTheProcess) {
+    const std::vector<const Type*> named = NamedClasses();
     for (const Type* type : LuaBinder::ReachableClasses()) {
         // A class that scripts only receive, and that no registered class derives from, has no table here to
         // call its members through.
-        if (std::ranges::none_of(LuaBinder::RegisteredClasses(),
-                                 [&](const Type* each) { return each->IsA(*type); })) {
+        if (std::ranges::none_of(named, [&](const Type* each) { return each->IsA(*type); })) {
             continue;
         }
         for (const Member& member : type->Members()) {
