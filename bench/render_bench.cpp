@@ -171,7 +171,9 @@ const Suite kSteady("render/steady frame", [] {
 });
 
 // A floor of the model shader under 60 upright quads of it, seen from above at a slant, with the sun's soft
-// shadows and without.
+// shadows and without. The frame without draws no map and reads none: the model shader's variant without
+// shadows leaves out the map's sixteen taps, which the software driver would otherwise run for every
+// fragment whichever way the branch goes.
 const Suite kShadows("render/shadows", [] {
     const TestWorld world;
     const TestScreen screen(kWidth, kHeight);

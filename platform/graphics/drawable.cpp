@@ -11,10 +11,15 @@ namespace {
 const ProfilerMarker kOpaqueMarker("Render.OpaqueGeometry");
 const ProfilerMarker kTransparentMarker("Render.TransparentGeometry");
 
+// In the order they were shown, which is that of their numbers. A list, not a tree, so that showing one again
+// takes no memory once the list has room. While a queue collects them, one hidden leaves an empty place, so
+// that the pass goes on where it was; the places close after it.
 struct ShownDrawables {
-    std::map<std::uint64_t, Drawable*> inOrder;
+    std::vector<std::pair<std::uint64_t, Drawable*>> inOrder;
     std::uint64_t last = 0;
     std::vector<Projection*> projecting;
+    int collecting = 0;
+    bool gaps = false;
 };
 
 // The value of a tag that a pass has, or else its shader.
@@ -71,8 +76,14 @@ void DrawQueue::Collect(const Camera* camera, const Replacement* replacement) {
     m_orders.clear();
     m_places.clear();
     ShownDrawables& shown = Global<ShownDrawables>();
-    for (const auto& [shownAs, drawable] : shown.inOrder) {
-        Guarded([this, drawable = drawable] { drawable->Enqueue(*this); });
+    ++shown.collecting;
+    // One shown meanwhile comes last, and is collected too.
+    for (std::size_t index = 0; index < shown.inOrder.size(); ++index) {
+        Drawable* drawable = shown.inOrder[index].second;
+        if (drawable) Guarded([this, drawable] { drawable->Enqueue(*this); });
+    }
+    if (--shown.collecting == 0 && std::exchange(shown.gaps, false)) {
+        std::erase_if(shown.inOrder, [](const auto& entry) { return !entry.second; });
     }
     for (Projection* projection : shown.projecting) Guarded([&] { projection->Project(*this); });
     if (replacement && replacement->shader) Replace(*replacement);
@@ -150,9 +161,16 @@ void Drawable::SetShown(bool shown) {
     ShownDrawables& drawables = Global<ShownDrawables>();
     if (shown) {
         m_shownAs = ++drawables.last;
-        drawables.inOrder.emplace(m_shownAs, this);
+        drawables.inOrder.emplace_back(m_shownAs, this);
+        return;
+    }
+    const auto place = std::ranges::lower_bound(drawables.inOrder, std::exchange(m_shownAs, 0), {},
+                                                [](const auto& entry) { return entry.first; });
+    if (drawables.collecting > 0) {
+        place->second = nullptr;
+        drawables.gaps = true;
     } else {
-        drawables.inOrder.erase(std::exchange(m_shownAs, 0));
+        drawables.inOrder.erase(place);
     }
 }
 

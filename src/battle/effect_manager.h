@@ -6,6 +6,7 @@
 
 #include "base/delegate.h"
 #include "base/immortal.h"
+#include "base/routine.h"
 #include "scene/scene_object.h"
 
 namespace vorn {
@@ -30,7 +31,26 @@ public:
     ObjectDictCache& Cache() { return *m_cache; }
 
 private:
+    // An effect that plays until its wait is over, when the callback takes it and it goes back in.
+    struct Replay {
+        std::string path;
+        Ref<SceneObject> effect;
+        Action<Ref<SceneObject>> callback;
+        WaitRealSeconds wait{0};
+        int since = 0;
+        bool over = false;
+    };
+
+    // One routine on the scheduler waits for all of them, so that a replay starts without a routine of its
+    // own. It ends when none is left.
+    Routine HandBackAll();
+    void HandBackThoseOver();
+
     std::unique_ptr<ObjectDictCache> m_cache;
+    // The first m_playing, in the order they started; the rest keep their room for the next.
+    std::vector<Replay> m_replays;
+    std::size_t m_playing = 0;
+    Ref<RunningRoutine> m_handing;
 };
 
 }  // namespace vorn

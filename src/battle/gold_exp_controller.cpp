@@ -84,14 +84,19 @@ void GoldExpController::RemoveItems() {
     m_startPositions.clear();
 }
 
+Vector3 GoldExpController::FlightTarget(const Camera& camera, Vector2 viewport) {
+    // The ray leaves the camera's plane: from the camera itself when it has perspective.
+    const Vector3 from = camera.WorldPointFromViewport({viewport.x, viewport.y, 0});
+    const Vector3 through = camera.WorldPointFromViewport({viewport.x, viewport.y, 1});
+    return from + Normalized(through - from);
+}
+
 void GoldExpController::Fly() {
     m_flyTimer += Time::DeltaTime();
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    for (int kind = 0; kind < kKinds; ++kind) {
-        const Vector2 target = ItemOfKind(kind).targetPos;
-        targetPosList[kind] = camera->WorldPointFromViewport({target.x, target.y, 1});
-    }
+    for (int kind = 0; kind < kKinds; ++kind)
+        targetPosList[kind] = FlightTarget(*camera, ItemOfKind(kind).targetPos);
     // Only items whose start was recorded can fly.
     const std::size_t flown = std::min(m_items.size(), m_startPositions.size());
     for (std::size_t i = 0; i < flown; ++i) {

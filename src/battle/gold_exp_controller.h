@@ -3,6 +3,7 @@
 #pragma once
 
 #include "animation/animator.h"
+#include "graphics/camera.h"
 
 namespace vorn {
 
@@ -36,6 +37,10 @@ public:
     const std::vector<int>& Kinds() const { return m_kinds; }
     const std::vector<float>& FlyTimes() const { return m_flyTimes; }
     const std::vector<float>& Delays() const { return m_delays; }
+
+    // Where a flight ends for a counter at that viewport position: 1 unit from the camera along its ray
+    // through the point.
+    static Vector3 FlightTarget(const Camera& camera, Vector2 viewport);
 
     static void Describe(Class<GoldExpController, Behaviour>& type);
 

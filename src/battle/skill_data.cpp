@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/types/class.h"
+#include "battle/skill_enum_members.h"
 #include "content/json_reader.h"
 #include "scene/cloning.h"
 
@@ -702,117 +703,15 @@ void SkillDataManager::Describe(Class<SkillDataManager, Behaviour>& type) {
         .Field("maxLenght", &SkillDataManager::maxLenght, Stored);
 }
 
-const DescribedEnum<skills::SkillType> kSkillType("Tamsel.Battle.SkillType",
-                                                  {{"attack", skills::SkillType::attack},
-                                                   {"initial", skills::SkillType::initial},
-                                                   {"hero", skills::SkillType::hero},
-                                                   {"passive", skills::SkillType::passive}});
-const DescribedEnum<skills::TargetSpecifyTime> kTargetSpecifyTime(
-    "Tamsel.Battle.TargetSpecifyTime",
-    {{"specified_when_create", skills::TargetSpecifyTime::specified_when_create},
-     {"specified_when_cast", skills::TargetSpecifyTime::specified_when_cast}});
-const DescribedEnum<skills::TargetType> kTargetType(
-    "Tamsel.Battle.TargetType",
-    {{"none", skills::TargetType::none},
-     {"self_hero", skills::TargetType::self_hero},
-     {"self_attack_target", skills::TargetType::self_attack_target},
-     {"trigger_target", skills::TargetType::trigger_target},
-     {"min_hp_friendly_hero", skills::TargetType::min_hp_friendly_hero},
-     {"min_hp_enemy_hero", skills::TargetType::min_hp_enemy_hero},
-     {"max_hp_friendly_hero", skills::TargetType::max_hp_friendly_hero},
-     {"max_hp_enemy_hero", skills::TargetType::max_hp_enemy_hero},
-     {"min_distance_friendly_hero", skills::TargetType::min_distance_friendly_hero},
-     {"min_distance_enemy_hero", skills::TargetType::min_distance_enemy_hero},
-     {"max_distance_friendly_hero", skills::TargetType::max_distance_friendly_hero},
-     {"max_distance_enemy_hero", skills::TargetType::max_distance_enemy_hero},
-     {"all_heroes", skills::TargetType::all_heroes},
-     {"all_friendly_heroes", skills::TargetType::all_friendly_heroes},
-     {"all_enemy_heroes", skills::TargetType::all_enemy_heroes},
-     {"friendly_strength_heroes", skills::TargetType::friendly_strength_heroes},
-     {"enemy_strength_heroes", skills::TargetType::enemy_strength_heroes},
-     {"friendly_agile_heroes", skills::TargetType::friendly_agile_heroes},
-     {"enemy_agile_heroes", skills::TargetType::enemy_agile_heroes},
-     {"friendly_intelligent_heroes", skills::TargetType::friendly_intelligent_heroes},
-     {"enemy_intelligent_heroes", skills::TargetType::enemy_intelligent_heroes},
-     {"friendly_heroes_in_self_hero_sector", skills::TargetType::friendly_heroes_in_self_hero_sector},
-     {"enemy_heroes_in_self_hero_sector", skills::TargetType::enemy_heroes_in_self_hero_sector},
-     {"friendly_heroes_in_trigger_target_sector",
-      skills::TargetType::friendly_heroes_in_trigger_target_sector},
-     {"enemy_heroes_in_trigger_target_sector", skills::TargetType::enemy_heroes_in_trigger_target_sector}});
-const DescribedEnum<skills::ValueType> kValueType("Tamsel.Battle.ValueType",
-                                                  {{"one", skills::ValueType::one},
-                                                   {"source_hp", skills::ValueType::source_hp},
-                                                   {"source_max_hp", skills::ValueType::source_max_hp},
-                                                   {"source_atk", skills::ValueType::source_atk},
-                                                   {"target_hp", skills::ValueType::target_hp},
-                                                   {"target_max_hp", skills::ValueType::target_max_hp},
-                                                   {"target_atk", skills::ValueType::target_atk},
-                                                   {"hero_index_random_enemy",
-                                                    skills::ValueType::hero_index_random_enemy}});
-const DescribedEnum<skills::TriggerType> kTriggerType(
-    "Tamsel.Battle.TriggerType", {{"none", skills::TriggerType::none},
-                                  {"always", skills::TriggerType::always},
-                                  {"first_cast", skills::TriggerType::first_cast},
-                                  {"target_alive_before_cast", skills::TriggerType::target_alive_before_cast},
-                                  {"target_die_after_cast", skills::TriggerType::target_die_after_cast},
-                                  {"projectile_hit", skills::TriggerType::projectile_hit},
-                                  {"rush_hit", skills::TriggerType::rush_hit},
-                                  {"buff_destroy", skills::TriggerType::buff_destroy}});
-const DescribedEnum<skills::PropType> kPropType("Tamsel.Battle.PropType",
-                                                {{"HP", skills::PropType::HP},
-                                                 {"ATK", skills::PropType::ATK},
-                                                 {"DEF", skills::PropType::DEF},
-                                                 {"CRIT_RATE", skills::PropType::CRIT_RATE},
-                                                 {"DODGE", skills::PropType::DODGE},
-                                                 {"HIT", skills::PropType::HIT},
-                                                 {"DAMAGE_RESIST_RATE", skills::PropType::DAMAGE_RESIST_RATE},
-                                                 {"HASTE", skills::PropType::HASTE},
-                                                 {"HPS", skills::PropType::HPS},
-                                                 {"LEECH", skills::PropType::LEECH},
-                                                 {"CAMP", skills::PropType::CAMP},
-                                                 {"JOB", skills::PropType::JOB},
-                                                 {"CATEGORY", skills::PropType::CATEGORY},
-                                                 {"QUALITY", skills::PropType::QUALITY},
-                                                 {"ENERGY", skills::PropType::ENERGY},
-                                                 {"DAMAGE", skills::PropType::DAMAGE},
-                                                 {"PERIOD_DAMAGE", skills::PropType::PERIOD_DAMAGE},
-                                                 {"INC_RESIST", skills::PropType::INC_RESIST},
-                                                 {"DEC_RESIST", skills::PropType::DEC_RESIST},
-                                                 {"ALL_RESIST", skills::PropType::ALL_RESIST},
-                                                 {"DAMAGE_ENHANCE_RATE",
-                                                  skills::PropType::DAMAGE_ENHANCE_RATE},
-                                                 {"DEC_ATK", skills::PropType::DEC_ATK},
-                                                 {"DAMAGE_BACK", skills::PropType::DAMAGE_BACK},
-                                                 {"INC_LEECH", skills::PropType::INC_LEECH},
-                                                 {"DAMAGE_SHIELD", skills::PropType::DAMAGE_SHIELD},
-                                                 {"PROJECTILE", skills::PropType::PROJECTILE},
-                                                 {"RUSH", skills::PropType::RUSH},
-                                                 {"HEAL", skills::PropType::HEAL},
-                                                 {"PERIOD_HEAL", skills::PropType::PERIOD_HEAL},
-                                                 {"DISABLE_HEAL", skills::PropType::DISABLE_HEAL},
-                                                 {"INC_HEAL_SOURCE", skills::PropType::INC_HEAL_SOURCE},
-                                                 {"INC_HEAL_TARGET", skills::PropType::INC_HEAL_TARGET},
-                                                 {"DAZE", skills::PropType::DAZE},
-                                                 {"FEAR", skills::PropType::FEAR},
-                                                 {"SILENCE", skills::PropType::SILENCE}});
-const DescribedEnum<skills::HeroType> kHeroType(
-    "Tamsel.Battle.HeroType",
-    {{"None", skills::HeroType::None},         {"Pirra", skills::HeroType::Pirra},
-     {"Mirrel", skills::HeroType::Mirrel},     {"Brannoc", skills::HeroType::Brannoc},
-     {"Kaelis", skills::HeroType::Kaelis},     {"Doran", skills::HeroType::Doran},
-     {"Osmerith", skills::HeroType::Osmerith}, {"Velka", skills::HeroType::Velka},
-     {"Tamsin", skills::HeroType::Tamsin},     {"Corvan", skills::HeroType::Corvan},
-     {"Ilsa", skills::HeroType::Ilsa},         {"Maren", skills::HeroType::Maren},
-     {"Rhoswen", skills::HeroType::Rhoswen},   {"Teodric", skills::HeroType::Teodric},
-     {"Yselle", skills::HeroType::Yselle},     {"Trevik", skills::HeroType::Trevik},
-     {"Garrow", skills::HeroType::Garrow},     {"Nyra", skills::HeroType::Nyra},
-     {"Fendrel", skills::HeroType::Fendrel},   {"Quilla", skills::HeroType::Quilla},
-     {"Bastien", skills::HeroType::Bastien},   {"Oriel", skills::HeroType::Oriel},
-     {"Sable", skills::HeroType::Sable},       {"Hadrin", skills::HeroType::Hadrin},
-     {"Lirael", skills::HeroType::Lirael},     {"Cassimir", skills::HeroType::Cassimir},
-     {"Wenna", skills::HeroType::Wenna},       {"Torvald", skills::HeroType::Torvald},
-     {"Elowen", skills::HeroType::Elowen},     {"Ruarc", skills::HeroType::Ruarc},
-     {"Merrin", skills::HeroType::Merrin},     {"Zephra", skills::HeroType::Zephra}});
+// Their members come from the header that declares them.
+const DescribedEnum<skills::SkillType> kSkillType("Tamsel.Battle.SkillType", {MEMBERS_OF_SkillType});
+const DescribedEnum<skills::TargetSpecifyTime> kTargetSpecifyTime("Tamsel.Battle.TargetSpecifyTime",
+                                                                  {MEMBERS_OF_TargetSpecifyTime});
+const DescribedEnum<skills::TargetType> kTargetType("Tamsel.Battle.TargetType", {MEMBERS_OF_TargetType});
+const DescribedEnum<skills::ValueType> kValueType("Tamsel.Battle.ValueType", {MEMBERS_OF_ValueType});
+const DescribedEnum<skills::TriggerType> kTriggerType("Tamsel.Battle.TriggerType", {MEMBERS_OF_TriggerType});
+const DescribedEnum<skills::PropType> kPropType("Tamsel.Battle.PropType", {MEMBERS_OF_PropType});
+const DescribedEnum<skills::HeroType> kHeroType("Tamsel.Battle.HeroType", {MEMBERS_OF_HeroType});
 const Described<SkillBuff> kSkillBuff("Tamsel.Battle.SkillBuff");
 const Described<SkillCastData> kSkillCastData("Tamsel.Battle.SkillCastData");
 const Described<SkillBehavior> kSkillBehavior("Tamsel.Battle.SkillBehavior");

@@ -1,6 +1,7 @@
 // The kinds of value that a hero skill's record holds. The skill converter reads this file to write them into
 // the Lua files by name, so each member stands on a line of its own as "name = value,", and no other line
-// of it mentions the declarations' keyword.
+// of it mentions the declarations' keyword. The build lists the members from here for the description
+// tables, so a member added here is all that it takes.
 #pragma once
 
 namespace vorn::skills {

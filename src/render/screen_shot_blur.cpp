@@ -60,11 +60,8 @@ void ScreenShotBlurEffect::SetShown(bool shown) const {
 Routine ScreenShotBlurEffect::ScreenShotWithUI(bool process) {
     Log::Info("@@ScreenShotWithUI");
     co_await EndOfFrame();
+    // The screen is never less than a pixel each way, even for a window that reports no size.
     const int w = Screen::Width(), h = Screen::Height();
-    if (w < 1 || h < 1) {
-        Log::Error("@@ScreenShotWithUI: the screen is {} x {}, and there is nothing to capture", w, h);
-        co_return;
-    }
     const Ref<RenderTexture> capture =
         RenderTexture::Borrow({.width = w, .height = h, .depthBits = 24, .sRGB = true});
     const ScopeExit released([&] { RenderTexture::GiveBack(capture); });

@@ -4,6 +4,7 @@
 #include "battle/battle_camera_controller.h"
 #include "graphics/renderer.h"
 #include "host/screen.h"
+#include "support/battle_rig.h"
 #include "support/test_screen.h"
 #include "support/test_world.h"
 
@@ -14,63 +15,9 @@ using testing::Contains;
 
 constexpr int kMaskLayer = 5;
 
-// An unlit square of one colour, `size` across, centred on its object, seen from both sides.
-Ref<SceneObject> Square(const std::string& name, const Ref<SceneObject>& parent, float size, Color color) {
-    const Ref<SceneObject> square = SceneObject::Create(name, parent);
-    const Ref<MeshRenderer> renderer = square->AddComponent<MeshRenderer>();
-    renderer->mesh = New<Mesh>();
-    for (const Vector2 corner : {Vector2{-1, -1}, Vector2{-1, 1}, Vector2{1, 1}, Vector2{1, -1}}) {
-        Vertex vertex;
-        vertex.position = ToVector3(corner * (size / 2));
-        renderer->mesh->EditVertices().push_back(vertex);
-    }
-    renderer->mesh->EditIndices() = {0, 1, 2, 0, 2, 3};
-    const Ref<Material> material = New<Material>(Shader::Require("Unlit/Texture"));
-    material->SetColor("_Color", color);
-    material->SetFloat("_Cull", 0);
-    renderer->SetSharedMaterial(material);
-    return square;
-}
-
-// The rig as a battle scene holds it: the component on the root, the cameras under their holder, the base one
-// the main camera, and under the front one a black mask that blends over the whole view.
 class BattleCamera : public testing::Test, public TestWorld {
 protected:
-    Ref<BattleCameraController> Rig() {
-        const Ref<SceneObject> root = SceneObject::Create("BattleCamera");
-        root->SetActive(false);
-        const Ref<SceneObject> holder = SceneObject::Create("Holder", root);
-        holder->GetTransform().SetLocalPosition({0, 0, -10});
-        const auto camera = [&](const char* name, float depth, int mask) {
-            const Ref<Camera> made = SceneObject::Create(name, holder)->AddComponent<Camera>();
-            made->orthographic = true;
-            made->depth = depth;
-            made->cullingMask = mask;
-            made->fieldOfView = 14;
-            if (depth > 0) {
-                made->role = CameraRole::Overlay;
-                made->clear = CameraClear::Nothing;
-            }
-            return made;
-        };
-        const Ref<BattleCameraController> rig = root->AddComponent<BattleCameraController>();
-        rig->baseCamera = camera("Base", 0, 1);
-        rig->baseCamera->GetSceneObject().SetTag(Camera::kMainTag);
-        rig->baseCamera->backgroundColor = {0.5f, 0.5f, 0.5f, 1};
-        rig->middleCamera = camera("Middle", 1, 0);
-        rig->frontCamera = camera("Front", 2, 1 << kMaskLayer);
-        rig->cameraTrans = &holder->GetTransform();
-        const Ref<SceneObject> mask = Square("Mask", &rig->frontCamera->GetSceneObject(), 1000, kBlack);
-        mask->GetTransform().SetLocalPosition({0, 0, 1});
-        mask->SetLayer(kMaskLayer);
-        const Ref<Material> blend = mask->GetComponent<MeshRenderer>()->SharedMaterial();
-        blend->SetFloat("_SrcBlend", 5);   // SrcAlpha
-        blend->SetFloat("_DstBlend", 10);  // OneMinusSrcAlpha
-        blend->SetFloat("_ZWrite", 0);
-        blend->SetRenderQueue(3000);
-        root->SetActive(true);
-        return rig;
-    }
+    static Ref<BattleCameraController> Rig() { return BattleRig(0, kMaskLayer); }
 };
 
 TEST_F(BattleCamera, TheScreensProportionsSizeTheCamerasAndTheSetUpHeight) {
@@ -125,7 +72,7 @@ TEST_F(BattleCamera, BulletTimeDarkensTheFrameAndPulsesTheTargetInRealTime) {
     const TestScreen screen(108, 216);
     const Ref<BattleCameraController> rig = Rig();
     ASSERT_FLOAT_EQ(rig->baseCamera->orthographicSize, 31.5f);
-    const Ref<SceneObject> hero = Square("hero", nullptr, 8, kWhite);
+    const Ref<SceneObject> hero = UnlitSquare("hero", nullptr, 8, kWhite);
     // Over the grey ground, and under the mask, which darkens both.
     const auto heroWidth = [](int threshold) {
         return TestScreen::BoundsOf({0, 0, 108, 216}, [&](Color32 pixel) { return pixel.r > threshold; })

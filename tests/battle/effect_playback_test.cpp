@@ -176,5 +176,51 @@ TEST_F(EffectPlayback, TheEffectManagerReplaysACachedEffectForItsTimeInRealSecon
     manager.PlayEffect("Fx/Boom", 1, callback, nullptr);
 }
 
+// They wait together: each goes back in its own frame, a callback may play another, and one that fails keeps
+// its effect out without holding the others back.
+TEST_F(EffectPlayback, ReplaysEndEachInItsOwnTimeWhateverTheirCallbacksDo) {
+    EffectManager& manager = EffectManager::Instance();
+    const auto cached = [&](const std::string& path) {
+        const Ref<SceneObject> effect = SceneObject::Create(path);
+        manager.Store(path, *effect);
+        return effect;
+    };
+    const Ref<SceneObject> slow = cached("Fx/Slow"), failing = cached("Fx/Failing"),
+                           quick = cached("Fx/Quick"), next = cached("Fx/Next");
+    std::vector<std::string> order;
+    const Action<Ref<SceneObject>> note([&](Ref<SceneObject> effect) { order.push_back(effect->Name()); });
+    const Action<Ref<SceneObject>> fail([](Ref<SceneObject>) { throw Error("the callback fails"); });
+    const Action<Ref<SceneObject>> chain([&](Ref<SceneObject> effect) {
+        order.push_back(effect->Name());
+        manager.PlayEffect("Fx/Next", 0, note, nullptr);
+    });
+    manager.PlayEffect("Fx/Slow", 0.5f, note, nullptr);
+    manager.PlayEffect("Fx/Failing", 0.2f, fail, nullptr);
+    manager.PlayEffect("Fx/Quick", 0.2f, chain, nullptr);
+    // Not even a wait of nothing ends in the frame it began.
+    manager.PlayEffect("Fx/Next", 0, note, nullptr);
+    EXPECT_TRUE(next->ActiveFlag());
+    Step();
+    EXPECT_EQ(order, std::vector<std::string>{"Fx/Next"});
+    EXPECT_FALSE(next->ActiveFlag());
+    // The quick one's callback plays the next again, which is back a frame later.
+    StepSeconds(0.2f);
+    EXPECT_EQ(order, (std::vector<std::string>{"Fx/Next", "Fx/Quick", "Fx/Next"}));
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("the callback fails")));
+    EXPECT_TRUE(failing->ActiveFlag()) << "its callback failed, so it is not handed back";
+    EXPECT_FALSE(quick->ActiveFlag());
+    EXPECT_FALSE(next->ActiveFlag());
+    EXPECT_TRUE(slow->ActiveFlag());
+    StepSeconds(0.4f);
+    EXPECT_EQ(order.back(), "Fx/Slow");
+    EXPECT_FALSE(slow->ActiveFlag());
+
+    // Once all are back, a new one is still handed back.
+    manager.PlayEffect("Fx/Quick", 0.1f, note, nullptr);
+    StepSeconds(0.2f);
+    EXPECT_EQ(order.back(), "Fx/Quick");
+    EXPECT_FALSE(quick->ActiveFlag());
+}
+
 }  // namespace
 }  // namespace vorn

@@ -107,6 +107,26 @@ TEST_F(RewardMotions, ATestingDropSpawnsEveryKindAtTheControllerBeforeTheFirstFr
     EXPECT_EQ(drop->Items().back()->Position(), Vector3(1, 3.2f, 1));
 }
 
+// A unit along the camera's ray through the counter, not a unit deep: off the middle that is nearer.
+TEST_F(RewardMotions, AFlightEndsAUnitFromTheCameraAlongItsRayThroughTheCounter) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({1, 2, 3});
+    camera->fieldOfView = 60;
+    for (const Vector2 counter : {Vector2{0.5f, 0.5f}, Vector2{0.9f, 0.95f}, Vector2{0, 0}}) {
+        const Vector3 target = GoldExpController::FlightTarget(*camera, counter);
+        EXPECT_NEAR(Distance(target, camera->GetTransform().Position()), 1, 1e-5f);
+        const Vector3 far = camera->WorldPointFromViewport(ToVector3(counter, 10));
+        EXPECT_NEAR(Magnitude(Cross(target - Vector3{1, 2, 3}, far - Vector3{1, 2, 3})), 0, 1e-4f);
+    }
+    EXPECT_NEAR(Distance(GoldExpController::FlightTarget(*camera, {0.5f, 0.5f}), {1, 2, 4}), 0, 1e-5f);
+    EXPECT_LT(GoldExpController::FlightTarget(*camera, {0.9f, 0.95f}).z, 3.99f);
+
+    // Without perspective the rays run side by side, from the camera's plane.
+    camera->orthographic = true;
+    camera->orthographicSize = 2;
+    EXPECT_NEAR(Distance(GoldExpController::FlightTarget(*camera, {0.5f, 1}), {1, 4, 4}), 0, 1e-5f);
+}
+
 class Emitters : public RewardMotions {
 protected:
     // Counts what it emits in Lua, by frame.

@@ -99,6 +99,7 @@ TEST_F(Shadows, TheMainLightsShadowFallsWhereItsDirectionTakesACaster) {
     EXPECT_EQ(Red(-0.15f, 0), 0);
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
     EXPECT_EQ(Shader::Globals().GetVector("_MainLightShadowMapTexel").z, 0);
+    EXPECT_FALSE(Shader::Globals().IsKeywordEnabled(PropertyId("_MAIN_LIGHT_SHADOWS")));
 }
 
 TEST_F(Shadows, ACameraRenderedWithAReplacementShaderDrawsNoShadowMap) {

@@ -10,6 +10,7 @@
 #include "render/mobile_device_config.h"
 #include "scene/scene_manager.h"
 #include "support/script_world.h"
+#include "support/test_input.h"
 #include "support/test_screen.h"
 
 namespace vorn {
@@ -49,6 +50,26 @@ protected:
         config->floatHeight = floatHeight;
         config->radius = radius;
         return hero;
+    }
+
+    static Ref<MeshRenderer> LitQuad(std::string name, Vector3 corner, Vector3 size) {
+        const Ref<MeshRenderer> quad = SceneObject::Create(std::move(name))->AddComponent<MeshRenderer>();
+        quad->mesh = Mesh::UnitQuad();
+        quad->SetSharedMaterial(New<Material>(Shader::Require("Model/Lit")));
+        quad->GetTransform().SetPosition(corner);
+        quad->GetTransform().SetLocalScale(size);
+        return quad;
+    }
+
+    // The camera without post-processing, seeing 2 units high about the origin from in front, and no light
+    // but the sun's.
+    void LookAtTheOrigin() const {
+        camera->postProcessing = false;
+        camera->orthographic = true;
+        camera->orthographicSize = 1;
+        camera->GetTransform().SetPosition({0, 0, -2});
+        RenderSettings::SetAmbientMode(AmbientMode::Flat);
+        RenderSettings::SetAmbientSkyColor(kBlack);
     }
 
     static std::vector<Ref<SceneObject>> ShadowsOf(const SceneObject& hero) {
@@ -168,6 +189,39 @@ TEST_F(GraphicSettings, PostProcessingAndRealShadowsFollowTheirSwitches) {
     EXPECT_TRUE(helper->volume->Enabled());
 }
 
+// A caster half a unit in front of a floor, in the light of the sun turned 30 degrees from the camera's
+// direction: its shadow falls from x -0.41 to -0.01, which the camera sees at pixels 24 to 39.
+TEST_F(GraphicSettings, RealShadowsDarkenTheFloorUnderACaster) {
+    const TestScreen screen{80, 80};
+    LookAtTheOrigin();
+    const Ref<MeshRenderer> floor = LitQuad("Floor", {-1, -1, 0}, {2, 2, 1});
+    LitQuad("Caster", {-0.7f, -0.2f, -0.5f}, {0.4f, 0.4f, 1});
+    helper->mainLight->GetTransform().SetEulerAngles({0, 30, 0});
+    const auto red = [&](int x) {
+        world.Step();
+        return screen.Pixel(x, 40).r;
+    };
+    const int lit = red(60);
+    ASSERT_GT(lit, 150);
+    EXPECT_NEAR(red(34), lit, 3);
+
+    world.Eval("helper:SetRealShadow(true)");
+    EXPECT_LT(red(34), 10);
+    TestScreen::Keep("real_shadow_on.png");
+    EXPECT_NEAR(red(60), lit, 3);
+    world.Eval("helper:SetRealShadow(false)");
+    EXPECT_NEAR(red(34), lit, 3);
+
+    // The floor that shows the shadows comes and goes with them.
+    helper->shadowFloor = &floor->GetSceneObject();
+    helper->SetRealShadow(false);
+    EXPECT_EQ(red(34), 0);
+    EXPECT_EQ(red(60), 0);
+    helper->SetRealShadow(true);
+    EXPECT_LT(red(34), 10);
+    EXPECT_NEAR(red(60), lit, 3);
+}
+
 TEST_F(GraphicSettings, FakeShadowsLieUnderEachHeroOnceAndGoAgain) {
     const Ref<SceneObject> hero = Hero(0.5f, 0.7f), other = Hero(0, 1);
     world.Eval("helper:SetFakeShadow(true) helper:SetFakeShadow(true)");
@@ -198,6 +252,65 @@ TEST_F(GraphicSettings, FakeShadowsLieUnderEachHeroOnceAndGoAgain) {
     EXPECT_THAT(world.log.Warnings(), Contains(HasSubstr("\"Bare\" has no BattleHeroViewConfig")));
     EXPECT_EQ(ShadowsOf(*hero).size(), 1u);
     EXPECT_THAT(world.log.Lines(), testing::Not(Contains(HasSubstr("SetFakeShadow"))));
+}
+
+// Its three buttons, from the top left of a screen 400 x 200: once a pass, standing, and off. An unlit model
+// is black in its own shader and white in the highlight's.
+TEST_F(GraphicSettings, TheShaderPanelDrawsTheMainCameraWithTheHighlight) {
+    const TestScreen screen{400, 200};
+    LookAtTheOrigin();
+    helper->mainLight->SetEnabled(false);
+    camera->backgroundColor = Color{0, 0, 1, 1};
+    LitQuad("Model", {-2, -1, 0}, {4, 2, 1});
+    const Ref<BattleShaderManager> panel = SceneObject::Create("Panel")->AddComponent<BattleShaderManager>();
+    panel->shader = &Shader::Require("Hidden/Highlight");
+    const auto shown = [] { return TestScreen::Pixel(360, 100); };
+    const auto press = [&](int top) {
+        TestInput::Tap({160, 200.0f - top - 22});
+        world.Step();
+    };
+    const auto count = [&](const std::vector<std::string>& lines, std::string_view part) {
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(part) != line.npos; });
+    };
+    const auto renders = [&] { return count(world.log.Lines(), "Render With Shader!"); };
+    world.Step(2);
+    EXPECT_EQ(shown(), (Color32{0, 0, 0, 255}));
+
+    // The button comes after the render in the pass, so the render begins with the next.
+    press(10);
+    EXPECT_TRUE(panel->is_use);
+    world.Step();
+    TestScreen::Keep("shader_panel.png");
+    EXPECT_GT(shown().r, 200);
+    EXPECT_EQ(camera->ReplacementShader(), nullptr);
+    const auto before = renders();
+    world.Step(2);
+    EXPECT_EQ(renders() - before, 2);
+    EXPECT_THAT(world.log.Lines(), Contains(">>>>>>>>>>>>> Render With Shader!"));
+
+    // Standing: the camera's own frames draw with it, and the pass renders no more.
+    press(60);
+    EXPECT_FALSE(panel->is_use);
+    EXPECT_THAT(world.log.Lines(), Contains(">>>>>>>>>>>>> Set Replacement Shader!"));
+    EXPECT_EQ(camera->ReplacementShader(), panel->shader);
+    const auto standing = renders();
+    world.Step(2);
+    EXPECT_EQ(renders(), standing);
+    EXPECT_GT(shown().r, 200);
+    press(110);
+    EXPECT_EQ(camera->ReplacementShader(), nullptr);
+    world.Step();
+    EXPECT_EQ(shown(), (Color32{0, 0, 0, 255}));
+
+    // Without a main camera each pass that needs one ends with the error, and the next pass draws again.
+    camera->GetSceneObject().SetTag("Untagged");
+    panel->is_use = true;
+    world.Step(2);
+    EXPECT_EQ(count(world.log.Errors(), "BattleShaderManager finds no main camera"), 2);
+    panel->is_use = false;
+    press(110);
+    EXPECT_EQ(count(world.log.Errors(), "BattleShaderManager finds no main camera"), 3);
 }
 
 TEST_F(GraphicSettings, TheDeviceReportWritesTheLinesOfItsLevel) {

@@ -4,6 +4,7 @@
 #include "base/scope_exit.h"
 #include "graphics/camera.h"
 #include "host/application.h"
+#include "host/screen.h"
 #include "support/script_world.h"
 #include "support/temporary_folder.h"
 #include "support/test_input.h"
@@ -112,6 +113,21 @@ TEST_F(ScreenShot, AnUnwritableFolderIsLoggedAndTheImageStillShows) {
     EXPECT_THAT(world.log.Errors(), Contains(HasSubstr("screenshot.png was not written")));
     EXPECT_TRUE(effect->rawImage->Enabled());
     EXPECT_EQ(effect->rawImage->GetTexture(), effect->screenShot);
+}
+
+// A window that reports no size, as a minimised one may, leaves a screen of one pixel, whose capture is one
+// pixel in a file that loads.
+TEST_F(ScreenShot, AScreenOfNoSizeGivesAPictureOfOnePixel) {
+    TestScreen screen(0, 0);
+    ASSERT_EQ(Screen::Size(), (Vector2{1, 1}));
+    Stage(1, 1);
+    effect->GetSceneObject().SetActive(true);
+    world.Step(2);
+    EXPECT_THAT(world.log.Errors(), IsEmpty());
+    ASSERT_TRUE(effect->screenShot);
+    EXPECT_EQ(effect->screenShot->Size(), (Vector2{1, 1}));
+    EXPECT_EQ(Written()->Size(), (Vector2{1, 1}));
+    EXPECT_TRUE(effect->rawImage->Enabled());
 }
 
 // The project folder is the one above the data folder.

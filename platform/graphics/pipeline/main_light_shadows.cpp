@@ -8,6 +8,8 @@ namespace {
 
 const PropertyId kMap("_MainLightShadowMap"), kWorldToShadow("_MainLightWorldToShadow");
 const PropertyId kTexel("_MainLightShadowMapTexel");
+// The model shaders' variant that reads the map; without it they do none of the shadows' work.
+const PropertyId kKeyword("_MAIN_LIGHT_SHADOWS");
 
 // Fitting the light's view about what it reaches, and drawing the map.
 const ProfilerMarker kPrepareShadowsMarker("Shadows.PrepareShadowmap");
@@ -34,6 +36,7 @@ MainLightShadows::MainLightShadows(const Light* light, const DrawQueue& visible)
         if (const ShaderProperties::Setting* setting = globals.Find(Globals()[index]))
             m_before[index] = *setting;
     }
+    m_keywordBefore = globals.IsKeywordEnabled(kKeyword);
     bool fitted = false;
     if (light) {
         const auto measured = kPrepareShadowsMarker.Measure();
@@ -43,7 +46,10 @@ MainLightShadows::MainLightShadows(const Light* light, const DrawQueue& visible)
         const auto measured = kRenderShadowsMarker.Measure();
         Draw(*light, visible);
     }
-    if (!m_map) globals.SetVector(kTexel, {});
+    if (!m_map) {
+        globals.SetVector(kTexel, {});
+        globals.DisableKeyword(kKeyword);
+    }
 }
 
 MainLightShadows::~MainLightShadows() {
@@ -57,6 +63,7 @@ MainLightShadows::~MainLightShadows() {
             globals.SetVector(kTexel, {});
         }
     }
+    globals.SetKeyword(kKeyword, m_keywordBefore);
     RenderTexture::GiveBack(m_map);
 }
 
@@ -106,6 +113,7 @@ void MainLightShadows::Draw(const Light& light, const DrawQueue& visible) {
     // A texel's step in depth keeps a surface from shadowing itself where it faces the light at a slant;
     // the shaders also move each point off its surface by a texel and a half.
     globals.SetVector(kTexel, {1.0f / kMapSize, m_texel, 1, m_texel / m_depthRange});
+    globals.EnableKeyword(kKeyword);
 }
 
 }  // namespace vorn

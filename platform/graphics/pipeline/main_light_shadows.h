@@ -3,7 +3,8 @@
 // draws cast shadows by their shader's "DepthOnly" pass. The model shaders read the map through the globals
 // "_MainLightShadowMap", "_MainLightWorldToShadow" (from the world to the map's texture coordinates, with
 // the depth in z) and "_MainLightShadowMapTexel" (one over the map's size, the world's size of a texel, 1
-// once a map is drawn, and the depth's bias). What the globals held before the render comes back after it,
+// once a map is drawn, and the depth's bias), in their variant of the global keyword "_MAIN_LIGHT_SHADOWS",
+// which is on while a map is drawn. What the globals held before the render comes back after it,
 // so that a camera rendered inside another's frame leaves the outer one's shadows.
 #pragma once
 
@@ -36,6 +37,7 @@ private:
     float m_texel = 0, m_depthRange = 1;
     // What the globals held before.
     std::array<std::optional<ShaderProperties::Setting>, 3> m_before;
+    bool m_keywordBefore = false;
 };
 
 }  // namespace vorn

@@ -9,9 +9,11 @@
 // sphere looked up by the normal as the camera sees it, times the base colour. Where the main light casts the
 // shadow map, its light is kept from what the map shows nearer the light: one comparison of depth for hard
 // shadows, the 3 x 3 tent of bilinear comparisons for soft ones, each point first moved a texel and a half off
-// its surface. Its "Reflection" tag lets a projector shadow draw it.
+// its surface. The map is read only in the variant of the keyword `_MAIN_LIGHT_SHADOWS`, which the pipeline
+// enables while a map is drawn: a frame without shadows does none of that work. Its "Reflection" tag lets a
+// projector shadow draw it.
 #shader Model/Lit
-#keywords _NORMALMAP _ALPHATEST _EMISSION _CLIPPING _ALPHAPREMULTIPLY_ON
+#keywords _NORMALMAP _ALPHATEST _EMISSION _CLIPPING _ALPHAPREMULTIPLY_ON _MAIN_LIGHT_SHADOWS
 #default _MainTex white
 #default _Color 1 1 1 1
 #default _BaseColor 1 1 1 1
@@ -167,7 +169,11 @@ void main() {
     if (_Clipping > 0.5 && base.a < _Cutoff) discard;
 #endif
     vec3 normal = normalize(v_normal);
+#ifdef _MAIN_LIGHT_SHADOWS
     float shadow = MainLightShadow(gl_FrontFacing ? normal : -normal);
+#else
+    float shadow = 1.0;
+#endif
 #ifdef _NORMALMAP
     vec3 tangent = normalize(v_tangent.xyz - normal * dot(normal, v_tangent.xyz));
     vec3 bitangent = cross(normal, tangent) * v_tangent.w;
