@@ -430,11 +430,15 @@ ScriptReference::ScriptReference(const std::filesystem::path& project) {
     for (const Type* type : LuaBinder::ReachableClasses())
         m_classes.push_back({type, PurposeOf(*type, project)});
     for (const Type* type : CallbackTypes()) m_callbacks.push_back({type, PurposeOf(*type, project)});
+    for (const CallbackAlias& alias : CallbackAliases()) {
+        m_aliases.push_back({alias.type, fmt::format("made as `{}`", alias.madeAs->Name())});
+    }
     const auto byName = [](const Entry& left, const Entry& right) {
         return left.type->Name() < right.type->Name();
     };
     std::ranges::sort(m_classes, byName);
     std::ranges::sort(m_callbacks, byName);
+    std::ranges::sort(m_aliases, byName);
 }
 
 std::string ScriptReference::Page() const {
@@ -487,6 +491,11 @@ do not see.
                             gives ? ": " + type.Result().Name() : "",
                             entry.purpose.empty() ? "" : " " + entry.purpose);
     }
+    page +=
+        "\nThese are taken too, and have no constructor: a Lua function or a callback of the type named "
+        "becomes one.\n\n";
+    for (const Entry& entry : m_aliases)
+        page += fmt::format("- `{}`: {}\n", entry.type->Name(), entry.purpose);
     return page;
 }
 
@@ -534,7 +543,9 @@ std::string ScriptReference::Annotations() const {
         }
         file += fields + fmt::format("{} = {{}}\n", type.Name());
     }
-    for (const Entry& entry : m_callbacks) {
+    std::vector<Entry> callbacks = m_callbacks;
+    std::ranges::copy(m_aliases, std::back_inserter(callbacks));
+    for (const Entry& entry : callbacks) {
         const Type& type = *entry.type;
         declared.insert(type.Name());
         Shape shape(Invokable{}, true);

@@ -397,7 +397,8 @@ const std::set<std::string_view> kKeptFromScripts = {
     "VornToggleGroup.ActiveView",
 };
 // The Lua manager registers the log itself, before the registry runs.
-const std::set<std::string_view> kRegisteredElsewhere = {"EngineLog"};
+// The animator's clip information is registered on a script's first require of it.
+const std::set<std::string_view> kRegisteredElsewhere = {"EngineLog", "Engine.AnimatorClipInfo"};
 // The tests describe classes of their own.
 constexpr std::array kTestModules = {"Test.", "Zoo."};
 
@@ -423,7 +424,9 @@ TEST_F(Registry, EveryClassIsWhereItsNameSaysAndEveryCallbackTypeIsKnown) {
             for (const Invokable* invokable : InvokablesOf(member)) {
                 for (const Parameter& parameter : invokable->parameters) {
                     if (!member.scripted || !parameter.type->Signature()) continue;
-                    EXPECT_TRUE(DelegateFactory::dict.Contains(parameter.type))
+                    EXPECT_TRUE(DelegateFactory::dict.Contains(parameter.type) ||
+                                std::ranges::count(CallbackAliases(), parameter.type, &CallbackAlias::type) >
+                                    0)
                         << parameter.type->Name() << ", taken by " << type->Name() << "." << member.name;
                 }
             }
