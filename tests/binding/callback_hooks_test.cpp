@@ -184,6 +184,7 @@ TEST_F(CallbackHooks, EachCallbackTypeHandsItsArgumentsOverByTheirKinds) {
     Made<Action<LuaByteBuffer>>(
         "Base.Action_LuaByteBuffer",
         "function(bytes) print(#bytes, bytes:byte(1, -1)) end")({std::string("a\0\xff", 3)});
+    EXPECT_EQ(Eval("return 'b\\0\\254'").As<LuaByteBuffer>().bytes, std::string("b\0\xfe", 3));
     const Ref<AnimatorPlayableCommand> command = New<AnimatorPlayableCommand>();
     command->paramName = "jump";
     EXPECT_TRUE(Made<Predicate<Ref<AnimatorPlayableCommand>>>(
