@@ -170,6 +170,8 @@ AssetInfoData = {}
 ---@field loadAsset fun(assetPath: string): Engine.Object
 ---@field unloadAsset fun(object: Engine.SceneObject|nil)
 ---@field unloadTexture fun(texture: Engine.Texture|nil)
+---@field unloadAnimator fun(object: Engine.SceneObject|nil)
+---@field unloadMesh fun(object: Engine.SceneObject|nil)
 ---@field replaceSkeletonData fun(object: Engine.SceneObject|nil)
 AssetsManager = {}
 
@@ -324,18 +326,22 @@ Base.Collections.Sequence = {}
 Base.Collections.Typed = {}
 
 ---@class Base.Collections.Typed.Dictionary_string_object : Base.Collections.Dictionary
+---@field New fun(): Base.Collections.Typed.Dictionary_string_object
 Base.Collections.Typed.Dictionary_string_object = {}
 
 ---@class Base.Collections.Typed.KeyValuePair_string_object : Base.Collections.KeyValuePair
 Base.Collections.Typed.KeyValuePair_string_object = {}
 
 ---@class Base.Collections.Typed.List_Engine_Gestures_Finger : Base.Collections.List
+---@field New fun(): Base.Collections.Typed.List_Engine_Gestures_Finger
 Base.Collections.Typed.List_Engine_Gestures_Finger = {}
 
 ---@class Base.Collections.Typed.List_Engine_Renderer : Base.Collections.List
+---@field New fun(): Base.Collections.Typed.List_Engine_Renderer
 Base.Collections.Typed.List_Engine_Renderer = {}
 
 ---@class Base.Collections.Typed.List_GameApp_Timeline_AnimatorPlayableCommand : Base.Collections.List
+---@field New fun(): Base.Collections.Typed.List_GameApp_Timeline_AnimatorPlayableCommand
 Base.Collections.Typed.List_GameApp_Timeline_AnimatorPlayableCommand = {}
 
 ---Counted objects and the references to them.
@@ -714,11 +720,15 @@ Engine.AnimationEvent = {}
 ---@field CurrentState fun(self: Engine.Animator, layer: integer): Engine.PlayingState
 ---@field NextState fun(self: Engine.Animator, layer: integer): Engine.PlayingState
 ---@field IsInTransition fun(self: Engine.Animator, layer: integer): boolean
+---@field GetCurrentClipInfo fun(self: Engine.Animator, layer: integer): Base.Array_Engine_AnimatorClipInfo
+---@field GetNextClipInfo fun(self: Engine.Animator, layer: integer): Base.Array_Engine_AnimatorClipInfo
 ---@field Update fun(self: Engine.Animator, seconds: number)
 Engine.Animator = {}
 
+---A clip that a layer plays, and its share of the layer's pose: while a layer crosses from one state to the next, the two shares add up to 1.
 ---@class Engine.AnimatorClipInfo
----@field weight number
+---@field clip Engine.AnimationClip read-only
+---@field weight number read-only
 Engine.AnimatorClipInfo = {}
 
 ---What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
@@ -842,6 +852,9 @@ Engine.AnimatorUpdateMode = {}
 ---@field targetFrameRate integer
 ---@field OpenURL fun(address: string)
 ---@field Quit fun(status?: integer) status = 0
+---@field RequestAdvertisingIdentifier fun(callback: Engine.Application.AdvertisingIdentifierCallback|nil): boolean
+---@field lowMemory Engine.Application.LowMemoryCallback event
+---@field logReceived Engine.Application.LogCallback event
 Engine.Application = {}
 
 ---What content files become, templates aside.
@@ -977,6 +990,10 @@ Engine.BoxCollider = {}
 ---@field RenderWithShader fun(self: Engine.Camera, shader: Engine.Shader|nil, tag: string)
 ---@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader|nil, tag: string)
 ---@field ResetReplacementShader fun(self: Engine.Camera)
+---@field Capture fun(self: Engine.Camera, done: Base.Action_Engine_RenderTexture|nil)
+---@field beforeCulling Engine.Camera.CameraCallback event
+---@field beforeRendering Engine.Camera.CameraCallback event
+---@field afterRendering Engine.Camera.CameraCallback event
 ---@field replacementShader Engine.Shader read-only
 ---@field orthographic boolean
 ---@field orthographicSize number
@@ -2019,6 +2036,7 @@ Engine.Phone.PushNotification = {}
 ---What the parts of the simulated phone have in common: the outcome that a setting picks for each, and the list of the calls that they got.
 ---@class Engine.Phone.Simulation
 ---@field calls Base.Array_string read-only
+---@field SendLowMemoryWarning fun()
 Engine.Phone.Simulation = {}
 
 ---The phone's store.
@@ -2100,6 +2118,9 @@ Engine.Playables = {}
 ---@field GetReference fun(self: Engine.Playables.Director, name: string): Engine.Object
 ---@field SetReference fun(self: Engine.Playables.Director, name: string, value: Engine.Object|nil)
 ---@field ClearReference fun(self: Engine.Playables.Director, name: string)
+---@field played Base.Action_Engine_Playables_Director event
+---@field paused Base.Action_Engine_Playables_Director event
+---@field stopped Base.Action_Engine_Playables_Director event
 Engine.Playables.Director = {}
 
 ---Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
@@ -2301,6 +2322,7 @@ Engine.Rect = {}
 ---@field LocalPointFromScreen fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector2|nil camera = nil
 ---@field ContainsScreenPoint fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): boolean camera = nil
 ---@field WorldToScreenPoint fun(point: Engine.Vector3, camera?: Engine.Camera|nil): Engine.Vector2 camera = nil
+---@field drivenPropertiesReapplied Engine.RectTransform.ReapplyDrivenProperties event
 Engine.RectTransform = {}
 
 ---A texture to draw into.
@@ -3486,6 +3508,7 @@ Engine.UI.InputField.SubmitEvent = {}
 ---@class Engine.UI.Layout
 ---@field MarkForRebuild fun(rect: Engine.RectTransform)
 ---@field RebuildNow fun(root: Engine.RectTransform)
+---@field GetLayoutProperty fun(rect: Engine.RectTransform, property: Base.Func_Engine_UI_Widget_float|nil, defaultValue: number): number
 ---@field GetPreferredWidth fun(rect: Engine.RectTransform): number
 ---@field GetPreferredHeight fun(rect: Engine.RectTransform): number
 Engine.UI.Layout = {}
@@ -4130,11 +4153,11 @@ EventSystemInputSource = {}
 ---Files, folders and the system clipboard for tool scripts, and a component that counts the vertices and triangles of a test model.
 ---@class FileDialogUtil : Base.Object
 ---@field New fun(): FileDialogUtil
----@field openReadMVGDialog fun(finishCallBack: Base.Action_string|nil)
----@field openWriteMVGDialog fun(finishCallBack: Base.Action_string|nil, formatEnum: integer)
----@field openReadLuaFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field openReadFileDialog fun(finishCallBack: Base.Action_string|nil)
----@field openSaveFileDialog fun(finishCallBack: Base.Action_string|nil)
+---@field openReadMVGDialog fun(finishCallBack: Base.Action_LuaByteBuffer|nil)
+---@field openWriteMVGDialog fun(finishCallBack: Base.Action_LuaByteBuffer|nil, formatEnum: integer)
+---@field openReadLuaFileDialog fun(finishCallBack: Base.Action_LuaByteBuffer|nil)
+---@field openReadFileDialog fun(finishCallBack: Base.Action_LuaByteBuffer|nil)
+---@field openSaveFileDialog fun(finishCallBack: Base.Action_LuaByteBuffer|nil)
 ---@field ReadFile fun(fileName: string): string
 ---@field WriteFile fun(fileName: string|nil, data: string)
 ---@field GetDirectoryFilesStr fun(path: string): string|nil
@@ -4839,6 +4862,10 @@ LongPressEventListener.InputEvent = {}
 ---@field engineSkeletonName string
 ---@field engineSkeletonNameSpaceName string
 ---@field engineSkeletonNameSpaceDotName string
+---@field engineDruxAssembly string
+---@field engineDruxName string
+---@field engineDruxNameSpaceName string
+---@field engineDruxNameSpaceDotName string
 ---@field SupportEngineObjectIndex integer
 ---@field SupportEnumIndex integer
 ---@field SupportArrayIndex integer
@@ -5947,6 +5974,10 @@ WorldTextAdapter = {}
 
 ---@alias Base.Action_Engine_Operation fun(a1: Engine.Operation)
 
+---@alias Base.Action_Engine_Playables_Director fun(a1: Engine.Playables.Director)
+
+---@alias Base.Action_Engine_RenderTexture fun(a1: Engine.RenderTexture)
+
 ---@alias Base.Action_Engine_Renderer fun(a1: Engine.Renderer)
 
 ---@alias Base.Action_Engine_SceneObject fun(a1: Engine.SceneObject)
@@ -5955,9 +5986,13 @@ WorldTextAdapter = {}
 
 ---@alias Base.Action_Engine_UIEvents_PointerEvent fun(a1: Engine.UIEvents.PointerEvent)
 
+---@alias Base.Action_GameApp_Timeline_AnimatorPlayableCommand fun(a1: GameApp.Timeline.AnimatorPlayableCommand)
+
 ---@alias Base.Action_IndexedList_ListItem_object fun(a1: IndexedList.ListItem, a2: any)
 
 ---@alias Base.Action_IndexedList_ListView_IndexedList_ListItem fun(a1: IndexedList.ListView, a2: IndexedList.ListItem)
+
+---@alias Base.Action_LuaByteBuffer fun(a1: string)
 
 ---@alias Base.Action_ScrollRectBender3DSlot fun(a1: ScrollRectBender3DSlot)
 
@@ -5989,15 +6024,13 @@ WorldTextAdapter = {}
 
 ---@alias Base.Comparison_Engine_Renderer fun(a1: Engine.Renderer, a2: Engine.Renderer): integer
 
+---@alias Base.Comparison_GameApp_Timeline_AnimatorPlayableCommand fun(a1: GameApp.Timeline.AnimatorPlayableCommand, a2: GameApp.Timeline.AnimatorPlayableCommand): integer
+
 ---@alias Base.Comparison_int fun(a1: integer, a2: integer): integer
 
----@alias Base.Func_Engine_CellViews_CellScroller_int fun(a1: Engine.CellViews.CellScroller): integer
-
----@alias Base.Func_Engine_CellViews_CellScroller_int_float fun(a1: Engine.CellViews.CellScroller, a2: integer): number
-
----@alias Base.Func_Engine_CellViews_CellScroller_int_int_Engine_CellViews_CellView fun(a1: Engine.CellViews.CellScroller, a2: integer, a3: integer): Engine.CellViews.CellView
-
 ---@alias Base.Func_Engine_SceneObject_Engine_SceneObject fun(a1: Engine.SceneObject): Engine.SceneObject
+
+---@alias Base.Func_Engine_UI_Widget_float fun(a1: Engine.UI.Widget): number
 
 ---@alias Base.Func_IndexedList_ListView_int_IndexedList_ListItem fun(a1: IndexedList.ListView, a2: integer): IndexedList.ListItem
 
@@ -6015,13 +6048,23 @@ WorldTextAdapter = {}
 
 ---@alias Base.Predicate_Engine_Renderer fun(a1: Engine.Renderer): boolean
 
+---@alias Base.Predicate_GameApp_Timeline_AnimatorPlayableCommand fun(a1: GameApp.Timeline.AnimatorPlayableCommand): boolean
+
 ---@alias Base.Predicate_int fun(a1: integer): boolean
 
 ---@alias DragListener.Callback fun(a1: Engine.UIEvents.PointerEvent)
 
 ---@alias EffectFly.FinishCallback fun(a1: Engine.SceneObject)
 
+---@alias Engine.Application.AdvertisingIdentifierCallback fun(a1: string, a2: boolean, a3: string)
+
+---@alias Engine.Application.LogCallback fun(a1: string, a2: string, a3: Engine.LogType)
+
+---@alias Engine.Application.LowMemoryCallback fun()
+
 ---@alias Engine.Audio.SoundCallback fun(a1: Engine.Audio.SoundNotice, a2: Engine.Audio.SoundInstance, a3: lightuserdata): Engine.Audio.SoundResult
+
+---@alias Engine.Camera.CameraCallback fun(a1: Engine.Camera)
 
 ---@alias Engine.Canvas.RenderCallback fun()
 
@@ -6059,13 +6102,13 @@ WorldTextAdapter = {}
 
 ---@alias Engine.Events.Listener_float fun(a1: number)
 
----@alias Engine.Events.Listener_int fun(a1: integer)
-
 ---@alias Engine.Events.Listener_string fun(a1: string)
 
 ---@alias Engine.Events.Listener_uint fun(a1: integer)
 
 ---@alias Engine.Font.RebuildCallback fun()
+
+---@alias Engine.RectTransform.ReapplyDrivenProperties fun(a1: Engine.RectTransform)
 
 ---@alias Engine.Skeleton.MeshGeneratorDelegate fun(a1: Engine.Skeleton.MeshGeneratorBuffers)
 
@@ -6105,6 +6148,14 @@ WorldTextAdapter = {}
 
 ---@alias SocialLoginSDK.LoginResultDelegate fun(a1: integer)
 
+---@alias Base.Func_Engine_CellViews_CellScroller_int fun(a1: Engine.CellViews.CellScroller): integer
+
+---@alias Base.Func_Engine_CellViews_CellScroller_int_float fun(a1: Engine.CellViews.CellScroller, a2: integer): number
+
+---@alias Base.Func_Engine_CellViews_CellScroller_int_int_Engine_CellViews_CellView fun(a1: Engine.CellViews.CellScroller, a2: integer, a3: integer): Engine.CellViews.CellView
+
+---@alias Engine.Events.Listener_int fun(a1: integer)
+
 -- Types that members take or give, which scripts do not find by name.
 ---@class Base.Array_AsyncLoadResult : Base.Array
 ---@field [integer] AsyncLoadResult
@@ -6114,6 +6165,8 @@ WorldTextAdapter = {}
 ---@field [integer] Engine.AnimationClip
 ---@class Base.Array_Engine_AnimationEvent : Base.Array
 ---@field [integer] Engine.AnimationEvent
+---@class Base.Array_Engine_AnimatorClipInfo : Base.Array
+---@field [integer] Engine.AnimatorClipInfo
 ---@class Base.Array_Engine_AnimatorCondition : Base.Array
 ---@field [integer] Engine.AnimatorCondition
 ---@class Base.Array_Engine_AnimatorControllerLayer : Base.Array

@@ -531,6 +531,26 @@ bool Animator::IsInTransition(int layer) const {
     return m_playing->layers[layer].next.state >= 0;
 }
 
+std::vector<AnimatorClipInfo> Animator::GetCurrentClipInfo(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) throw Error("the animator has no layer {}", layer);
+    const Playing::Layer& playing = m_playing->layers[layer];
+    const Ref<AnimationClip> clip =
+        playing.current.state >= 0 ? playing.states[playing.current.state].data->clip : nullptr;
+    if (!clip) return {};
+    const float blend =
+        playing.next.state >= 0 && playing.fade > 0 ? Clamp01(playing.faded / playing.fade) : 0;
+    return {{clip, 1 - blend}};
+}
+
+std::vector<AnimatorClipInfo> Animator::GetNextClipInfo(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) throw Error("the animator has no layer {}", layer);
+    const Playing::Layer& playing = m_playing->layers[layer];
+    const Ref<AnimationClip> clip =
+        playing.next.state >= 0 ? playing.states[playing.next.state].data->clip : nullptr;
+    if (!clip) return {};
+    return {{clip, playing.fade > 0 ? Clamp01(playing.faded / playing.fade) : 0}};
+}
+
 void Animator::Step(float seconds) {
     CheckFinite(seconds, "a step");
     Live();
@@ -612,6 +632,8 @@ void Animator::Describe(Class<Animator, Behaviour>& type) {
         .Method("CurrentState", &Animator::CurrentState, Names("layer"))
         .Method("NextState", &Animator::NextState, Names("layer"))
         .Method("IsInTransition", &Animator::IsInTransition, Names("layer"))
+        .Method("GetCurrentClipInfo", &Animator::GetCurrentClipInfo, Names("layer"))
+        .Method("GetNextClipInfo", &Animator::GetNextClipInfo, Names("layer"))
         .Method("Update", &Animator::Step, Names("seconds"));
 }
 
@@ -619,5 +641,11 @@ const DescribedEnum<AnimatorUpdateMode> kAnimatorUpdateMode(
     "Engine.AnimatorUpdateMode",
     {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
 const Described<Animator> kAnimator("Engine.Animator");
+
+void AnimatorClipInfo::Describe(Class<AnimatorClipInfo>& type) {
+    type.ReadOnly("clip", &AnimatorClipInfo::clip).ReadOnly("weight", &AnimatorClipInfo::weight);
+}
+
+const Described<AnimatorClipInfo> kAnimatorClipInfo("Engine.AnimatorClipInfo");
 
 }  // namespace vorn

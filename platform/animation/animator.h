@@ -12,6 +12,17 @@ namespace vorn {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
+// A clip that a layer plays, and its share of the layer's pose: while a layer crosses from one state to the
+// next, the two shares add up to 1.
+struct AnimatorClipInfo {
+    bool operator==(const AnimatorClipInfo&) const = default;
+
+    static void Describe(Class<AnimatorClipInfo>& type);
+
+    Ref<AnimationClip> clip;
+    float weight = 0;
+};
+
 class Animator final : public Behaviour {
 public:
     Animator();
@@ -55,6 +66,10 @@ public:
     // Of the state that it is crossing to; all zero when it is in none.
     PlayingState NextState(int layer) const;
     bool IsInTransition(int layer) const;
+    // The clips of the layer's current state, and of the state that it crosses to: none for a state without a
+    // clip, or for no state.
+    std::vector<AnimatorClipInfo> GetCurrentClipInfo(int layer) const;
+    std::vector<AnimatorClipInfo> GetNextClipInfo(int layer) const;
 
     // Advances it by that many seconds now, at its speed, whether it is enabled or not.
     void Step(float seconds);

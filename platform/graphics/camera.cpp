@@ -6,6 +6,8 @@
 #include "graphics/pipeline/render_pipeline.h"
 #include "graphics/render_settings.h"
 #include "host/screen.h"
+#include "host/surface.h"
+#include "scene/frame_loop.h"
 
 namespace vorn {
 namespace {
@@ -15,6 +17,33 @@ const ProfilerMarker kRenderMarker("Camera.Render");
 struct EnabledCameras {
     std::vector<Ref<Camera>> inOrderOfEnabling;
 };
+
+struct CameraEvents {
+    Camera::CameraCallback beforeCulling, beforeRendering, afterRendering;
+};
+
+struct Captures {
+    std::vector<std::pair<Ref<Camera>, Action<Ref<RenderTexture>>>> pending;
+};
+
+Ref<RenderTexture> Picture(Camera& camera) {
+    if (!Surface::IsOpen()) return nullptr;
+    const Vector2 size = camera.targetTexture ? camera.targetTexture->Size() : Screen::Size();
+    const Ref<RenderTexture> picture = New<RenderTexture>(
+        std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1), RenderTexture::kDepthBits);
+    if (Camera::s_bringUpToDate) Camera::s_bringUpToDate();
+    camera.RenderInto(*picture);
+    return picture;
+}
+
+// Those asked for while the callbacks run wait for the next frame.
+void TakeCaptures() {
+    for (auto& [camera, done] : std::exchange(Global<Captures>().pending, {})) {
+        Guarded([&] { done(camera ? Picture(*camera) : nullptr); });
+    }
+}
+
+const bool kCapturesHooked = (FrameLoop::At(Slot::Captures) += &TakeCaptures, true);
 
 struct SkyValues {
     PropertyBlock values;
@@ -62,6 +91,23 @@ void SetFarClipPlane(Camera& camera, float distance, bool awake) {
 }
 
 }  // namespace
+
+Camera::CameraCallback& Camera::BeforeCulling() {
+    return Global<CameraEvents>().beforeCulling;
+}
+
+Camera::CameraCallback& Camera::BeforeRendering() {
+    return Global<CameraEvents>().beforeRendering;
+}
+
+Camera::CameraCallback& Camera::AfterRendering() {
+    return Global<CameraEvents>().afterRendering;
+}
+
+void Camera::Capture(const Action<Ref<RenderTexture>>& done) {
+    if (!done) throw Error("Camera.Capture needs a callback");
+    Global<Captures>().pending.emplace_back(this, done);
+}
 
 std::vector<Ref<Camera>> Camera::All() {
     std::vector<Ref<Camera>> cameras;
@@ -211,6 +257,10 @@ void Camera::Describe(Class<Camera, Behaviour>& type) {
         .Method("RenderWithShader", &Camera::RenderWithShader, Names("shader", "tag"))
         .Method("SetReplacementShader", &Camera::SetReplacementShader, Names("shader", "tag"))
         .Method("ResetReplacementShader", &Camera::ResetReplacementShader)
+        .Method("Capture", &Camera::Capture, Names("done"))
+        .StaticEvent("beforeCulling", &BeforeCulling())
+        .StaticEvent("beforeRendering", &BeforeRendering())
+        .StaticEvent("afterRendering", &AfterRendering())
         .Property("replacementShader", &Camera::ReplacementShader)
         .Field("orthographic", &Camera::orthographic, Stored)
         .Property(

@@ -16,6 +16,14 @@ class Camera final : public Behaviour {
 public:
     static constexpr const char* kMainTag = "MainCamera";
 
+    using CameraCallback = Delegate<void(Ref<Camera>), "Engine.Camera.CameraCallback">;
+    // Raised for every camera that draws, whatever draws it: before it finds what it sees, before it draws
+    // that, and once it has drawn. A camera whose part of its target has no pixels draws nothing, and gets
+    // only the first.
+    static CameraCallback& BeforeCulling();
+    static CameraCallback& BeforeRendering();
+    static CameraCallback& AfterRendering();
+
     // The enabled ones, in the order they draw: by depth.
     static std::vector<Ref<Camera>> All();
     static void CollectAll(std::vector<Ref<Camera>>& cameras);
@@ -63,6 +71,9 @@ public:
     void SetReplacementShader(const Ref<Shader>& shader, std::string_view tag);
     void ResetReplacementShader() { SetReplacementShader(nullptr, {}); }
     const Ref<Shader>& ReplacementShader() const { return m_replacementShader; }
+    // Once this frame's cameras have drawn, draws what this one shows on its target into a new texture of the
+    // target's size, and hands that to the callback: none when the camera is gone by then, or nothing draws.
+    void Capture(const Action<Ref<RenderTexture>>& done);
 
     static void Describe(Class<Camera, Behaviour>& type);
 

@@ -69,12 +69,14 @@ Mesh& Mesh::UnitQuad() {
 }
 
 std::vector<Vertex>& Mesh::EditVertices() {
+    EnsureLoaded();
     m_uploaded = false;
     m_bounds.reset();
     return m_vertices;
 }
 
 std::vector<int>& Mesh::EditIndices() {
+    EnsureLoaded();
     m_uploaded = false;
     return m_indices;
 }
@@ -85,6 +87,7 @@ void Mesh::Clear() {
 }
 
 Bounds Mesh::GetBounds() const {
+    EnsureLoaded();
     if (m_vertices.empty()) return {};
     if (!m_bounds) {
         m_bounds = {m_vertices.front().position, {}};
@@ -94,6 +97,7 @@ Bounds Mesh::GetBounds() const {
 }
 
 void Mesh::Submit(IndexRange range) {
+    EnsureLoaded();
     if (!m_uploaded) Upload();
     const int total = static_cast<int>(m_indices.size());
     const int first = Clamp(range.first, 0, total);
@@ -102,8 +106,35 @@ void Mesh::Submit(IndexRange range) {
                    BufferOffset(first * sizeof(int)));
 }
 
+// What it holds now: nothing while it is unloaded.
 std::int64_t Mesh::MemorySize() const {
-    return Vertices().size_bytes() + Indices().size_bytes();
+    return std::span(m_vertices).size_bytes() + std::span(m_indices).size_bytes();
+}
+
+bool Mesh::ReleaseContents() {
+    std::vector<Vertex>().swap(m_vertices);
+    std::vector<int>().swap(m_indices);
+    m_bounds.reset();
+    m_layout = GlObject();
+    m_vertexBuffer = GlObject();
+    m_indexBuffer = GlObject();
+    m_uploaded = false;
+    return true;
+}
+
+void Mesh::TakeContents(Asset& fresh) {
+    auto& copy = static_cast<Mesh&>(fresh);
+    m_vertices.swap(copy.m_vertices);
+    m_indices.swap(copy.m_indices);
+    m_bounds.reset();
+    m_uploaded = false;
+}
+
+void Mesh::BlankContents() {
+    m_vertices.clear();
+    m_indices.clear();
+    m_bounds.reset();
+    m_uploaded = false;
 }
 
 void Mesh::Upload() {

@@ -34,9 +34,15 @@ public:
     // The square from (0, 0) to (1, 1), with the same texture coordinates. Shared.
     static Mesh& UnitQuad();
 
-    std::span<const Vertex> Vertices() const { return m_vertices; }
+    std::span<const Vertex> Vertices() const {
+        EnsureLoaded();
+        return m_vertices;
+    }
     // Three to a triangle.
-    std::span<const int> Indices() const { return m_indices; }
+    std::span<const int> Indices() const {
+        EnsureLoaded();
+        return m_indices;
+    }
     // The same, to be changed until the mesh is next drawn. A mesh with an index that names no vertex is an
     // error to draw.
     std::vector<Vertex>& EditVertices();
@@ -54,6 +60,11 @@ public:
     static void Describe(Class<Mesh, Asset>& type);
 
 private:
+    // A mesh of a file lets go of its vertices and indices, and of the driver's copy, until it is next used.
+    bool ReleaseContents() override;
+    void TakeContents(Asset& fresh) override;
+    void BlankContents() override;
+
     void Upload();
 
     std::vector<Vertex> m_vertices;

@@ -3,9 +3,12 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
+#include <deque>
 #include <filesystem>
+#include <mutex>
 
 #include "base/immortal.h"
+#include "base/scope_exit.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/types/class.h"
@@ -20,6 +23,46 @@ struct ApplicationState {
     std::string dataFolder;
     int targetFrameRate = 0;
     std::optional<int> quitStatus;
+};
+
+struct ApplicationEvents {
+    Application::LowMemoryCallback lowMemory;
+    Application::LogCallback logReceived;
+};
+
+struct LogLine {
+    std::string condition, stackTrace;
+    LogType type;
+};
+
+// The lines that wait for the main thread. The first line of a batch posts the delivery.
+class PendingLog {
+public:
+    PendingLog()
+        : m_subscription(Log::Subscribe([this](std::string_view message, std::string_view stack,
+                                               LogType type) { Take(message, stack, type); })) {}
+
+    std::deque<LogLine> TakeAll() {
+        const std::lock_guard lock(m_mutex);
+        m_posted = false;
+        return std::exchange(m_lines, {});
+    }
+
+    // Only the main thread delivers, so only it can be inside a handler.
+    static inline thread_local bool s_delivering = false;
+
+private:
+    void Take(std::string_view message, std::string_view stack, LogType type) {
+        if (s_delivering) return;
+        const std::lock_guard lock(m_mutex);
+        m_lines.push_back({std::string(message), std::string(stack), type});
+        if (!std::exchange(m_posted, true)) FrameLoop::Post(&Application::DeliverLog);
+    }
+
+    std::mutex m_mutex;
+    std::deque<LogLine> m_lines;
+    bool m_posted = false;
+    Log::Subscription m_subscription;
 };
 
 // It starts with a scheme, so the desktop's opener cannot take it for an option.
@@ -111,6 +154,33 @@ std::optional<int> Application::QuitStatus() {
     return Global<ApplicationState>().quitStatus;
 }
 
+bool Application::RequestAdvertisingIdentifier(const AdvertisingIdentifierCallback& callback) {
+    return s_advertisingIdentifierSource && s_advertisingIdentifierSource(callback);
+}
+
+Application::LowMemoryCallback& Application::LowMemory() {
+    return Global<ApplicationEvents>().lowMemory;
+}
+
+void Application::SendLowMemory() {
+    LowMemory().InvokeGuarded();
+}
+
+Application::LogCallback& Application::LogReceived() {
+    // Listening starts with the first look at the handlers, which describing the class takes.
+    Global<PendingLog>();
+    return Global<ApplicationEvents>().logReceived;
+}
+
+void Application::DeliverLog() {
+    const std::deque<LogLine> lines = Global<PendingLog>().TakeAll();
+    const LogCallback handlers = LogReceived();
+    if (!handlers) return;
+    PendingLog::s_delivering = true;
+    const ScopeExit done([] { PendingLog::s_delivering = false; });
+    for (const LogLine& line : lines) handlers.InvokeGuarded(line.condition, line.stackTrace, line.type);
+}
+
 void Application::Describe(Class<Application>& type) {
     type.Variable("platform", &Platform)
         .Variable("isEditor", &IsEditor)
@@ -123,7 +193,10 @@ void Application::Describe(Class<Application>& type) {
         .Variable("cacheFolder", &CacheFolder)
         .Variable("targetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
         .Function("OpenURL", &OpenURL, Names("address"))
-        .Function("Quit", &Quit, Names("status"), Defaults(0));
+        .Function("Quit", &Quit, Names("status"), Defaults(0))
+        .Function("RequestAdvertisingIdentifier", &RequestAdvertisingIdentifier, Names("callback"))
+        .StaticEvent("lowMemory", &LowMemory())
+        .StaticEvent("logReceived", &LogReceived());
 }
 
 const Described<Application> kApplication("Engine.Application");

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/types/type_of.h"
+#include "base/delegate.h"
 
 namespace vorn {
 
@@ -21,6 +21,13 @@ enum class NetworkReachability { NotReachable, ViaMobileData, ViaLocalNetwork };
 
 class Application {
 public:
+    using AdvertisingIdentifierCallback =
+        Delegate<void(std::string advertisingId, bool trackingEnabled, std::string errorMsg),
+                 "Engine.Application.AdvertisingIdentifierCallback">;
+    using LowMemoryCallback = Delegate<void(), "Engine.Application.LowMemoryCallback">;
+    using LogCallback = Delegate<void(std::string condition, std::string stackTrace, LogType type),
+                                 "Engine.Application.LogCallback">;
+
     Application() = delete;
 
     // The settings "platform" and "network.reachability".
@@ -50,6 +57,24 @@ public:
     // The host ends the run after this frame. The first request decides the exit status.
     static void Quit(int status = 0);
     static std::optional<int> QuitStatus();
+
+    // Asks the phone for the advertising identifier, which it hands to the callback on the main thread
+    // between frames. False, and no answer, when the phone has none to give.
+    static bool RequestAdvertisingIdentifier(const AdvertisingIdentifierCallback& callback);
+    // Set by the phone that the host runs on.
+    static inline bool (*s_advertisingIdentifierSource)(const AdvertisingIdentifierCallback& callback) =
+        nullptr;
+
+    // Raised on the main thread when the phone warns that memory runs short.
+    static LowMemoryCallback& LowMemory();
+    // Raises it; for the phone, on the main thread.
+    static void SendLowMemory();
+
+    // Every line of the log, whatever thread wrote it, on the main thread before the next Update, each once
+    // and in the order written. Lines that the handlers log themselves are not handed back to them.
+    static LogCallback& LogReceived();
+    // Hands the lines written so far to the handlers. The frame does this; it is for the main thread.
+    static void DeliverLog();
 
     static void Describe(Class<Application>& type);
 };

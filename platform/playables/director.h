@@ -59,6 +59,10 @@ public:
 
     static void Describe(Class<Director, Behaviour>& type);
 
+    // Each when the state changes to it; stopped too when the end of the timeline, disabling or destruction
+    // stops it.
+    Action<Ref<Director>> played, paused, stopped;
+
 private:
     void Awake() override;
     void Start() override;

@@ -55,6 +55,7 @@ enum class Slot : std::uint16_t {
 
     PostProcessing = FirstSlot(Stage::Draw),  // next: the render pipeline's settings for this frame
     Cameras,                                  // the cameras draw the frame
+    Captures,   // what scripts asked the cameras to draw for them, once the frame's own drawing is done
     DebugGui,   // the debug windows' hooks, after the cameras, so that nothing draws over what a hook renders
     Overlay,    // the overlay, with the debug windows, then the frame is shown
     ShakesOff,  // the shakes come off again, before anything else sees them

@@ -302,6 +302,14 @@ bool ObjectTranslator::ReadNumber(lua_State* L, int index, const Type& type, Mat
 
 bool ObjectTranslator::ReadHandle(Handle& handle, const Parameter& parameter, Match match, Variant& value) {
     const Type& type = *parameter.type;
+    // A callback serves as any other type of its signature, which the engine may take where scripts construct
+    // only the one.
+    const bool twin = type.GetKind() == Kind::Callback && match == Match::Loose && type.Signature() &&
+                      handle.type->Signature() == type.Signature();
+    if (twin && !handle.IsNil()) {
+        value = Variant::OfRecord(type, handle.Record());
+        return true;
+    }
     if (!handle.type->IsA(type)) {
         const bool isSequence = type.GetKind() == Kind::Array || type.GetKind() == Kind::List;
         return isSequence && match == Match::Loose && handle.held && !handle.IsNil() &&

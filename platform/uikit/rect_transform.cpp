@@ -1,5 +1,6 @@
 #include "uikit/rect_transform.h"
 
+#include "base/immortal.h"
 #include "base/types/class.h"
 #include "graphics/camera.h"
 #include "uikit/canvas/canvas.h"
@@ -8,6 +9,10 @@
 
 namespace vorn {
 namespace {
+
+struct DrivenEvents {
+    RectTransform::ReapplyDrivenProperties reapplied;
+};
 
 // A rectangle that is not a number would differ from itself, and be rebuilt in every frame.
 Vector2 Finite(Vector2 value) {
@@ -178,6 +183,10 @@ void RectTransform::Announce() {
     if (resized) ForEachEnabled<Widget>(GetSceneObject(), [](Widget& widget) { widget.OnRectChanged(); });
 }
 
+RectTransform::ReapplyDrivenProperties& RectTransform::DrivenPropertiesReapplied() {
+    return Global<DrivenEvents>().reapplied;
+}
+
 void RectTransform::Describe(Class<RectTransform, Transform>& type) {
     using Self = RectTransform;
     // The offsets are stored for those who write templates. In a clone the exact values after them prevail.
@@ -201,7 +210,8 @@ void RectTransform::Describe(Class<RectTransform, Transform>& type) {
         .Method("ContainsScreenPoint", &Self::ContainsScreenPoint, Names("screenPoint", "camera"),
                 Defaults(nullptr))
         .Function("WorldToScreenPoint", &Self::WorldToScreenPoint, Names("point", "camera"),
-                  Defaults(nullptr));
+                  Defaults(nullptr))
+        .StaticEvent("drivenPropertiesReapplied", &DrivenPropertiesReapplied());
 }
 
 const Described<RectTransform> kRectTransform("Engine.RectTransform");

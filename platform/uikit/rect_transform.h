@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "base/delegate.h"
 #include "base/maths/shapes.h"
 #include "scene/scene_object.h"
 
@@ -19,6 +20,12 @@ class RectTransform final : public Transform {
 public:
     // Bottom left, top left, top right, bottom right.
     using Corners = std::array<Vector3, 4>;
+    using ReapplyDrivenProperties =
+        Delegate<void(Ref<RectTransform>), "Engine.RectTransform.ReapplyDrivenProperties">;
+
+    // Raised once a layout rebuild has placed or sized the rectangle again: for each rectangle that a layout
+    // group places, or that fits itself, in the order they were settled.
+    static ReapplyDrivenProperties& DrivenPropertiesReapplied();
 
     // Null for an object with a plain transform.
     static RectTransform* Of(const SceneObject& object);

@@ -4,15 +4,19 @@
 #include "base/maths/vector.h"
 #include "base/operation.h"
 #include "gestures/touch_input.h"
+#include "graphics/camera.h"
 #include "graphics/renderer.h"
+#include "host/application.h"
 #include "lists/cell_scroller.h"
 #include "lists/list_view.h"
+#include "playables/director.h"
 #include "resources/async_load_result.h"
 #include "scene/scene_manager.h"
 #include "sdk/kepra_sdk_helper.h"
 #include "sdk/social_login_sdk.h"
 #include "skeleton/skeleton_renderer.h"
 #include "skeleton/ui_skeleton.h"
+#include "timeline/animator_playable_command.h"
 #include "tween/tween.h"
 #include "ui/drag/vorn_drag.h"
 #include "ui/lists/scroll_rect_data_source.h"
@@ -22,6 +26,8 @@
 #include "uikit/canvas/canvas.h"
 #include "uikit/controls/input_field.h"
 #include "uikit/controls/toggle.h"
+#include "uikit/layout/layout.h"
+#include "uikit/rect_transform.h"
 #include "uikit/text/font.h"
 #include "video/video_player.h"
 
@@ -62,19 +68,26 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Action<Ref<ScrollRectBender3DSlot>>>(),
         &TypeOf<Action<Ref<ScrollRectBender3DSlot>, bool>>(),
         &TypeOf<Func<int()>>(),
+        &TypeOf<Action<Ref<RenderTexture>>>(),
         &TypeOf<TweenCallback>(),
         &TypeOf<TweenLoopCallback>(),
+        &TypeOf<Camera::CameraCallback>(),
+        &TypeOf<Application::AdvertisingIdentifierCallback>(),
+        &TypeOf<Application::LowMemoryCallback>(),
+        &TypeOf<Application::LogCallback>(),
         &TypeOf<Action<bool>>(),
         &TypeOf<Func<bool()>>(),
         &TypeOf<Action<Ref<Operation>>>(),
         &TypeOf<Listener<string>>(),
         &TypeOf<Listener<bool>>(),
-        &TypeOf<Listener<int>>(),
         &TypeOf<Listener<float>>(),
         &TypeOf<Listener<Vector2>>(),
         &TypeOf<Canvas::RenderCallback>(),
+        &TypeOf<RectTransform::ReapplyDrivenProperties>(),
+        &TypeOf<Layout::LayoutProperty>(),
         &TypeOf<Action<int, Ref<Toggle>>>(),
         &TypeOf<Action<Variant>>(),
+        &TypeOf<Action<LuaByteBuffer>>(),
         &TypeOf<Action<Ref<lists::ListView>, Ref<lists::ListItem>>>(),
         &TypeOf<lists::ItemProvider>(),
         &TypeOf<Action<Ref<lists::ListItem>, Variant>>(),
@@ -87,6 +100,10 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<VideoPlayer::ErrorHandler>(),
         &TypeOf<VideoPlayer::TimeHandler>(),
         &TypeOf<VideoPlayer::FrameHandler>(),
+        &TypeOf<Action<Ref<Director>>>(),
+        &TypeOf<Predicate<Ref<AnimatorPlayableCommand>>>(),
+        &TypeOf<Action<Ref<AnimatorPlayableCommand>>>(),
+        &TypeOf<Comparison<Ref<AnimatorPlayableCommand>>>(),
         &TypeOf<skeleton::UISkeleton::AnimationStateDelegate>(),
         &TypeOf<skeleton::UpdateBonesDelegate>(),
         &TypeOf<skeleton::MeshGeneratorDelegate>(),
@@ -95,9 +112,6 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<ScrollRectDataSource::GetCellViewDelegate>(),
         &TypeOf<ScrollRectDataSource::GetCellViewSizeDelegate>(),
         &TypeOf<ScrollRectDataSource::GetNumberOfCellsDelegate>(),
-        &TypeOf<lists::CellCountFunction>(),
-        &TypeOf<lists::CellSizeFunction>(),
-        &TypeOf<lists::CellViewFunction>(),
         &TypeOf<Action<Ref<lists::CellScroller>, Ref<lists::CellView>>>(),
         &TypeOf<Action<Ref<lists::CellScroller>, Ref<lists::GridCellView>>>(),
         &TypeOf<lists::CellViewVisibilityChangedDelegate>(),
@@ -132,6 +146,17 @@ std::vector<const Type*> CallbackTypes() {
         &TypeOf<Listener<Scene, Scene>>(),
         // The battle's effect flight hands back the object that landed.
         &TypeOf<Delegate<void(Ref<SceneObject>), "EffectFly.FinishCallback">>(),
+    };
+}
+
+std::vector<CallbackAlias> CallbackAliases() {
+    return {
+        // The listener of the events of one integer, which the dropdowns and toggle groups raise.
+        {&TypeOf<Listener<int>>(), &TypeOf<Action<int>>()},
+        // The cell scroller's data source, which the scroll rect's data source fills.
+        {&TypeOf<lists::CellCountFunction>(), &TypeOf<ScrollRectDataSource::GetNumberOfCellsDelegate>()},
+        {&TypeOf<lists::CellSizeFunction>(), &TypeOf<ScrollRectDataSource::GetCellViewSizeDelegate>()},
+        {&TypeOf<lists::CellViewFunction>(), &TypeOf<ScrollRectDataSource::GetCellViewDelegate>()},
     };
 }
 

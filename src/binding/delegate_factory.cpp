@@ -23,6 +23,10 @@ private:
 
 struct EmptyDefaults : std::unordered_map<const Type*, Callback> {};
 
+struct Aliases {
+    std::vector<CallbackAlias> list = CallbackAliases();
+};
+
 Callback EmptyDefaultOf(const Type& type) {
     Callback& known = Global<EmptyDefaults>()[&type];
     if (!known) known = Callback(std::make_shared<EmptyDefault>(type));
@@ -61,6 +65,11 @@ Callback DelegateFactory::RemoveDelegate(const Callback& obj, const Callback& dg
 
 Callback DelegateFactory::Create(const Type& t, const LuaTarget& target) {
     const DelegateCreate* create = dict.Find(&t);
+    if (!create) {
+        const std::vector<CallbackAlias>& aliases = Global<Aliases>().list;
+        const auto alias = std::ranges::find(aliases, &t, &CallbackAlias::type);
+        if (alias != aliases.end()) create = dict.Find(alias->madeAs);
+    }
     if (!create) throw LuaError(fmt::format("Delegate {} not register", t.Name()));
     return (*create)(target.func, target.self, target.withSelf);
 }

@@ -238,6 +238,11 @@ std::vector<std::string> PageLines(const Member& member) {
                         notes.empty() ? "" : fmt::format(" ({})", fmt::join(notes, ", ")))};
 }
 
+// A list or a map, which `New()` makes empty.
+bool IsMadeEmpty(const Type& type) {
+    return type.GetKind() == Kind::List || type.GetKind() == Kind::Map;
+}
+
 std::string KindOf(const Type& type) {
     if (type.GetKind() == Kind::Enum) return "An enum. ";
     if (type.IsLibrary()) return "A static library. ";
@@ -430,11 +435,15 @@ ScriptReference::ScriptReference(const std::filesystem::path& project) {
     for (const Type* type : LuaBinder::ReachableClasses())
         m_classes.push_back({type, PurposeOf(*type, project)});
     for (const Type* type : CallbackTypes()) m_callbacks.push_back({type, PurposeOf(*type, project)});
+    for (const CallbackAlias& alias : CallbackAliases()) {
+        m_aliases.push_back({alias.type, fmt::format("made as `{}`", alias.madeAs->Name())});
+    }
     const auto byName = [](const Entry& left, const Entry& right) {
         return left.type->Name() < right.type->Name();
     };
     std::ranges::sort(m_classes, byName);
     std::ranges::sort(m_callbacks, byName);
+    std::ranges::sort(m_aliases, byName);
 }
 
 std::string ScriptReference::Page() const {
@@ -451,9 +460,9 @@ several are several results. A result or a variable `T?` may be nil, as may ever
 that a member gives. Numbers are Lua numbers, except `long` and `ulong`, which are LuaJIT's boxed integers, and a
 callback type also takes a plain Lua function. `Base.Array_T` is a `Base.Array` of T,
 `Base.Collections.Typed.List_T` a `Base.Collections.List` of T, and `Base.Collections.Typed.Dictionary_K_V` a
-`Base.Collections.Dictionary` from K to V, whose `Pairs` are `Base.Collections.Typed.KeyValuePair_K_V`; `New()`
-makes an empty list or dictionary. A stored variable is one that templates fill and clones copy; a template-only one is a key of templates that scripts
-do not see.
+`Base.Collections.Dictionary` from K to V, whose `Pairs` are `Base.Collections.Typed.KeyValuePair_K_V`. A stored
+variable is one that templates fill and clones copy; a template-only one is a key of templates that scripts do not
+see.
 )";
     page += GlobalsPage();
     page += "\n## Classes\n";
@@ -468,6 +477,7 @@ do not see.
         if (type.GetKind() == Kind::Enum) {
             items += fmt::format("- `:ToInt()`: int\n- `.IntToEnum(number value)`: {}\n", type.Name());
         }
+        if (IsMadeEmpty(type)) items += fmt::format("- `.New()`: {}\n", type.Name());
         for (const Member& member : type.Members()) {
             if (!IsShown(member) && !IsTemplateKey(member)) continue;
             for (const std::string& line : PageLines(member)) items += "- " + line + "\n";
@@ -488,6 +498,11 @@ do not see.
                             gives ? ": " + type.Result().Name() : "",
                             entry.purpose.empty() ? "" : " " + entry.purpose);
     }
+    page +=
+        "\nThese are taken too, and have no constructor: a Lua function or a callback of the type named "
+        "becomes one.\n\n";
+    for (const Entry& entry : m_aliases)
+        page += fmt::format("- `{}`: {}\n", entry.type->Name(), entry.purpose);
     return page;
 }
 
@@ -522,6 +537,7 @@ std::string ScriptReference::Annotations() const {
                 "---@field ToInt fun(self: {}): integer\n---@field IntToEnum fun(value: number): {}\n",
                 type.Name(), type.Name());
         }
+        if (IsMadeEmpty(type)) fields += fmt::format("---@field New fun(): {}\n", type.Name());
         for (const Member& member : type.Members()) {
             if (IsShown(member)) fields += LuaField(type, member, named);
         }
@@ -535,7 +551,9 @@ std::string ScriptReference::Annotations() const {
         }
         file += fields + fmt::format("{} = {{}}\n", type.Name());
     }
-    for (const Entry& entry : m_callbacks) {
+    std::vector<Entry> callbacks = m_callbacks;
+    std::ranges::copy(m_aliases, std::back_inserter(callbacks));
+    for (const Entry& entry : callbacks) {
         const Type& type = *entry.type;
         declared.insert(type.Name());
         Shape shape(Invokable{}, true);

@@ -26,6 +26,7 @@ private:
 
     std::vector<Entry> m_classes;    // the registered ones and their bases, by name
     std::vector<Entry> m_callbacks;  // the callback types that scripts can make, by name
+    std::vector<Entry> m_aliases;    // those that scripts make as a type of the same signature, by name
 };
 
 }  // namespace vorn

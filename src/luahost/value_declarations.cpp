@@ -40,8 +40,9 @@ const Type* ValueDeclarations::GetTypeInternal(const std::optional<std::string>&
     if (name == NumberName) return &TypeOf<float>();
     if (name == StringName) return &TypeOf<std::string>();
     if (name == BooleanName) return &TypeOf<bool>();
-    for (const char* module : {"", engineNameSpaceDotName, engineUINameSpaceDotName,
-                               engineTextNameSpaceDotName, engineSkeletonNameSpaceDotName}) {
+    for (const char* module :
+         {"", engineNameSpaceDotName, engineUINameSpaceDotName, engineTextNameSpaceDotName,
+          engineSkeletonNameSpaceDotName, engineDruxNameSpaceDotName}) {
         if (const Type* type = Type::Find(module + name)) return type;
     }
     return nullptr;

@@ -67,6 +67,11 @@ struct ValueDeclarations {
     static constexpr const char* engineSkeletonName = "UISkeleton";
     static constexpr const char* engineSkeletonNameSpaceName = "Engine.Skeleton";
     static constexpr const char* engineSkeletonNameSpaceDotName = "Engine.Skeleton.";
+    // The table view's module, known by the table view.
+    static constexpr const char* engineDruxAssembly = "Drux";
+    static constexpr const char* engineDruxName = "DruxTableView";
+    static constexpr const char* engineDruxNameSpaceName = "Drux";
+    static constexpr const char* engineDruxNameSpaceDotName = "Drux.";
 
     // Null for a name that is no type's.
     static const Type* GetTypeInternal(const std::optional<std::string>& typeString);

@@ -9,7 +9,7 @@ namespace vorn {
 
 class FileDialogUtil final : public Object {
 public:
-    using FinishCallBack = Action<std::string>;
+    using FinishCallBack = Action<LuaByteBuffer>;
 
     // The phone has no file dialogs: each does nothing and never calls back.
     static void openReadMVGDialog(const FinishCallBack& /*finishCallBack*/) {}

@@ -424,7 +424,9 @@ TEST_F(Registry, EveryClassIsWhereItsNameSaysAndEveryCallbackTypeIsKnown) {
             for (const Invokable* invokable : InvokablesOf(member)) {
                 for (const Parameter& parameter : invokable->parameters) {
                     if (!member.scripted || !parameter.type->Signature()) continue;
-                    EXPECT_TRUE(DelegateFactory::dict.Contains(parameter.type))
+                    EXPECT_TRUE(DelegateFactory::dict.Contains(parameter.type) ||
+                                std::ranges::count(CallbackAliases(), parameter.type, &CallbackAlias::type) >
+                                    0)
                         << parameter.type->Name() << ", taken by " << type->Name() << "." << member.name;
                 }
             }

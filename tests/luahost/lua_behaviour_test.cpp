@@ -202,8 +202,10 @@ TEST_F(ScriptBound, DeclarationsGiveDefaultsOrTypesWithHints) {
             local range, hints = LuaBehaviour.GetLuaValue(L, {'Number', min = 0, max = 2})
             print(range, hints[0].max, (select(2, LuaBehaviour.GetLuaValue(L, {'Number', min = 0}))))
             print(LuaBehaviour.GetLuaValue(L, {'Transform[]'}):GetElementType(), (LuaBehaviour.GetLuaValue(L, 'text')))
-            print(select(2, LuaBehaviour.GetLuaValue(L, {'Array', 'Image', style = 'grid'}))[0].style))");
-    EXPECT_THAT(log.Lines(), ElementsAre("float\t2\tnil", "Engine.Transform\ttext", "grid"));
+            print(select(2, LuaBehaviour.GetLuaValue(L, {'Array', 'Image', style = 'grid'}))[0].style)
+            print(LuaBehaviour.GetLuaValue(L, {'DruxTableView[]'}):GetElementType(), LuaBehaviour.engineDruxNameSpaceDotName))");
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("float\t2\tnil", "Engine.Transform\ttext", "grid", "Drux.DruxTableView\tDrux."));
 }
 
 TEST(StoredValueArrays, KeepTheirFormatAndSurviveUnknownTypes) {

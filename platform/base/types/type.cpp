@@ -239,6 +239,8 @@ std::optional<Variant> Type::TryConvert(const Variant& value) const {
         case Kind::Number: return ConvertNumber(*this, value);
         case Kind::Array:
         case Kind::List: return value.GetType() == *this ? value : ConvertSequence(*this, value);
+        // Bytes and texts are one kind of value.
+        case Kind::Text: return value.GetKind() == Kind::Text ? std::optional(value) : std::nullopt;
         default: return value.GetType().IsA(*this) ? std::optional(value) : std::nullopt;
     }
 }

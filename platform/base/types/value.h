@@ -160,6 +160,22 @@ struct Value<T> {
     static T Unbox(const Variant& value) { return T(value.Text()); }
 };
 
+// Bytes that a script holds as a Lua string, and that it gets back as one: the text type is for UTF-8.
+struct LuaByteBuffer {
+    bool operator==(const LuaByteBuffer&) const = default;
+
+    std::string bytes;
+};
+
+template <>
+struct Value<LuaByteBuffer> {
+    static const Type& Of() {
+        return TypeBuilder::Primitive(typeid(LuaByteBuffer), Kind::Text, "LuaByteBuffer");
+    }
+    static Variant Box(const LuaByteBuffer& buffer) { return std::string_view(buffer.bytes); }
+    static LuaByteBuffer Unbox(const Variant& value) { return {std::string(value.Text())}; }
+};
+
 template <>
 struct Value<const char*> {
     static const Type& Of() { return TypeOf<std::string>(); }

@@ -311,11 +311,14 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
         .postProcessing = camera.postProcessing && camera.role != CameraRole::Overlay && Volume::AnyActive()};
     AddPasses(settings.Get(), lists->renderer, data);
 
+    const Ref<Camera> raised(&camera);
+    Camera::BeforeCulling().InvokeGuarded(raised);
     {
         const auto measured = kCullingMarker.Measure();
         visible.Collect(&camera, replacement);
     }
     if (PixelArea::Nearest(viewport).width < 1 || PixelArea::Nearest(viewport).height < 1) return;
+    Camera::BeforeRendering().InvokeGuarded(raised);
     const bool shadows =
         !(replacement && replacement->shader) || Has(InputsOf(lists->renderer), PassInput::Shadows);
     const MainLightShadows shadowMap(shadows ? Light::ShadowCaster() : nullptr, visible);
@@ -327,9 +330,10 @@ void RenderPipeline::Render(Camera& camera, RenderTexture& target, DrawQueue& vi
         ClearAndDrawSky(camera, data, view);
         visible.DrawOpaque(view);
         visible.DrawTransparent(view);
-        return;
+    } else {
+        CameraFrame(camera, target, viewport, visible, data, *lists).Run(visible);
     }
-    CameraFrame(camera, target, viewport, visible, data, *lists).Run(visible);
+    Camera::AfterRendering().InvokeGuarded(raised);
 }
 
 const DescribedEnum<RenderPassEvent> kRenderPassEvent(

@@ -6,6 +6,8 @@
 #include "base/settings.h"
 #include "base/types/class.h"
 #include "codec/json_text.h"
+#include "host/application.h"
+#include "scene/frame_loop.h"
 
 namespace vorn {
 namespace {
@@ -17,7 +19,41 @@ struct CallList {
     std::deque<std::string> calls;
 };
 
+// The system's advertising identifier: the setting "phone.advertising_id". A cancel stands for a player who
+// has turned tracking off.
+class SimulatedAdvertising final : SimulatedService {
+public:
+    SimulatedAdvertising() : SimulatedService("advertising") {}
+
+    bool Request(const Application::AdvertisingIdentifierCallback& callback) const {
+        Record("requestAdvertisingIdentifier");
+        if (!IsPresent()) return false;
+        FrameLoop::Post([this, callback] {
+            const Outcome outcome = GetOutcome();
+            if (outcome == Outcome::Failure) {
+                callback.InvokeGuarded("", false, "the advertising identifier is not available");
+                return;
+            }
+            const std::string& id = Settings::Text("phone.advertising_id");
+            Repeat([&] { callback.InvokeGuarded(id, outcome != Outcome::Cancel, ""); });
+        });
+        return true;
+    }
+};
+
+bool RequestAdvertisingIdentifier(const Application::AdvertisingIdentifierCallback& callback) {
+    return Global<SimulatedAdvertising>().Request(callback);
+}
+
 }  // namespace
+
+// The application asks the phone that it runs on.
+[[maybe_unused]] const bool kAdvertisingIdentifierSource =
+    (Application::s_advertisingIdentifierSource = &RequestAdvertisingIdentifier, true);
+
+void PhoneSimulation::SendLowMemoryWarning() {
+    FrameLoop::Post(&Application::SendLowMemory);
+}
 
 std::vector<std::string> PhoneSimulation::Calls() {
     const std::deque<std::string>& calls = Global<CallList>().calls;
@@ -56,7 +92,7 @@ std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::st
 }
 
 void PhoneSimulation::Describe(Class<PhoneSimulation>& type) {
-    type.Variable("calls", &Calls);
+    type.Variable("calls", &Calls).Function("SendLowMemoryWarning", &SendLowMemoryWarning);
 }
 
 const Described<PhoneSimulation> kPhoneSimulation("Engine.Phone.Simulation");

@@ -17,6 +17,8 @@ public:
     // The latest calls of all services, oldest first, each as `tracking.logKey("T011")`. The list is never
     // logged or stored, and holds no key.
     static std::vector<std::string> Calls();
+    // Warns the application that memory runs short, on the main thread before the next Update.
+    static void SendLowMemoryWarning();
 
     static void Describe(Class<PhoneSimulation>& type);
 };

@@ -56,6 +56,23 @@ void ArrangeDownwards(RectTransform& rect, int axis) {
     ForEachPlacedChild(rect, axis, ArrangeDownwards);
 }
 
+// The rectangles that the rebuild placed or sized: those a group places, and those that fit themselves.
+void CollectDriven(RectTransform& rect, bool placed, std::vector<Ref<RectTransform>>& driven) {
+    bool fits = false;
+    ForEachEnabled<LayoutController>(rect.GetSceneObject(), [&](const LayoutController& controller) {
+        fits = fits || controller.ArrangesItself();
+    });
+    if (placed || fits) driven.emplace_back(&rect);
+    if (!PlacesChildren(rect)) return;
+    const ChildList& children = rect.GetSceneObject().Children();
+    for (int index = 0; index < children.Count(); ++index) {
+        const SceneObject& child = *children.Items()[index];
+        if (RectTransform* childRect = RectTransform::Of(child); childRect && child.ActiveInHierarchy()) {
+            CollectDriven(*childRect, true, driven);
+        }
+    }
+}
+
 }  // namespace
 
 LayoutSizes Layout::Measure(const RectTransform& rect, int axis) {
@@ -75,16 +92,32 @@ void Layout::MarkForRebuild(RectTransform& rect) {
     if (FindEnabled<LayoutController>(root->GetSceneObject())) Rebuilds::QueueLayout(*root);
 }
 
+float Layout::GetLayoutProperty(const RectTransform& rect, const LayoutProperty& property,
+                                float defaultValue) {
+    Verdict verdict;
+    ForEachEnabled<LayoutSource>(rect.GetSceneObject(), [&](LayoutSource& source) {
+        auto* widget = dynamic_cast<Widget*>(&source);
+        if (widget) verdict.Hear(property(Ref<Widget>(widget)), source.LayoutPriority());
+    });
+    return verdict.priority == std::numeric_limits<int>::min() ? defaultValue : verdict.size;
+}
+
 void Layout::RebuildNow(RectTransform& root) {
     for (const int axis : {0, 1}) {
         FitUpwards(root, axis);
         ArrangeDownwards(root, axis);
     }
+    const RectTransform::ReapplyDrivenProperties reapplied = RectTransform::DrivenPropertiesReapplied();
+    if (!reapplied) return;
+    std::vector<Ref<RectTransform>> driven;
+    CollectDriven(root, false, driven);
+    for (const Ref<RectTransform>& rect : driven) reapplied.InvokeGuarded(rect);
 }
 
 void Layout::Describe(Class<Layout>& type) {
     type.Function("MarkForRebuild", &Layout::MarkForRebuild, Names("rect"))
         .Function("RebuildNow", &Layout::RebuildNow, Names("root"))
+        .Function("GetLayoutProperty", &Layout::GetLayoutProperty, Names("rect", "property", "defaultValue"))
         .Function(
             "GetPreferredWidth", [](RectTransform& rect) { return Measure(rect, 0).preferred; },
             Names("rect"))

@@ -56,10 +56,17 @@ constexpr float AlignmentAlong(int axis, TextAnchor anchor) {
 
 class Layout {
 public:
+    // Reads one size from a layout source, negative for no opinion.
+    using LayoutProperty = Func<float(Ref<Widget>)>;
+
     Layout() = delete;
 
     // What the object's sources come to. None is negative, and the preferred size is at least the minimum.
     static LayoutSizes Measure(const RectTransform& rect, int axis);
+    // What the enabled layout sources of the rectangle's object say of one size, weighed as Measure weighs
+    // them; the default when none has an opinion.
+    static float GetLayoutProperty(const RectTransform& rect, const LayoutProperty& property,
+                                   float defaultValue);
 
     // Has the layout that the rectangle belongs to made again, at the next canvas rebuild.
     static void MarkForRebuild(RectTransform& rect);
