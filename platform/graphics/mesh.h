@@ -35,12 +35,12 @@ public:
     static Mesh& UnitQuad();
 
     std::span<const Vertex> Vertices() const {
-        EnsureLoaded();
+        if (IsUnloaded()) EnsureLoaded();
         return m_vertices;
     }
     // Three to a triangle.
     std::span<const int> Indices() const {
-        EnsureLoaded();
+        if (IsUnloaded()) EnsureLoaded();
         return m_indices;
     }
     // The same, to be changed until the mesh is next drawn. A mesh with an index that names no vertex is an
