@@ -1,7 +1,11 @@
 #include "base/types/class.h"
 #include "bench.h"
+#include "binding/delegate_factory.h"
+#include "binding/lua_binder.h"
+#include "scene/scene_object.h"
 #include "script/lua_module.h"
 #include "support/script_world.h"
+#include "uikit/drawing/image.h"
 
 namespace vorn {
 namespace {
@@ -90,6 +94,56 @@ const Suite kCallbacks("script/callbacks", [] {
     const int before = luaBytes();
     const double allocations = AllocationsOf([&] { function->Call(leaf); });
     Report("allocations in pushing an object that Lua holds", allocations + luaBytes() - before, 0);
+});
+
+// Every class that the scripting API has, into a state that has nothing yet.
+const Suite kRegistration("script/registration", [] {
+    TestWorld world;
+    const auto bound = [&] {
+        const Ref<LuaState> state = LuaState::Create();
+        LuaBinder::Bind(*state);
+        state->Close();
+        world.log.Clear();
+    };
+    const auto fresh = [] { LuaState::Create()->Close(); };
+    Report("the registration pass, to a fresh state", RatioOfPairs(bound, fresh), 45);
+});
+
+// What a script does first in a state, each member of a class that it has not touched yet, against the same
+// again.
+constexpr std::string_view kFirstCalls = R"(
+    local object, image = ...
+    local transform = object.transform
+    local position = transform.position
+    local length = position.magnitude + transform.childCount
+    transform:Translate(Engine.Vector3.New(0, 0, 0))
+    position = Engine.Vector3.Lerp(position, Engine.Vector3.one, 0.5)
+    object:SetActive(true)
+    image.fillAmount = 0.5
+    image.color = Engine.Color.red
+    local kind = image.type
+    local rect = image.rectTransform.rect
+    local time = Engine.Time.deltaTime
+)";
+
+const Suite kFirstCall("script/first calls", [] {
+    TestWorld world;
+    DelegateFactory::Init();
+    const Ref<SceneObject> object = SceneObject::Create("Bench");
+    const Ref<Image> image = SceneObject::Create("Image")->AddComponent<Image>();
+    const std::vector<Variant> arguments{object, image};
+    std::vector<double> ratios;
+    for (int pair = 0; pair < 21; ++pair) {
+        const Ref<LuaState> state = LuaState::Create();
+        LuaBinder::Bind(*state);
+        const Ref<LuaFunction> calls = state->Load(kFirstCalls, "calls");
+        const double first = SecondsOf([&] { calls->CallWith(arguments); });
+        const double later = SecondsOf([&] { calls->CallWith(arguments); });
+        ratios.push_back(first / later);
+        state->Close();
+        world.log.Clear();
+    }
+    Report("the first calls of members in a state, to their later calls", Median(ratios), 1.2);
 });
 
 }  // namespace
