@@ -126,20 +126,28 @@ constexpr std::string_view kFirstCalls = R"(
     local time = Engine.Time.deltaTime
 )";
 
+// Work that a first call does, and its later calls do not, is work that registration left undone. Both runs
+// start with the processor's caches emptied, so that the first is not dearer only for finding nothing there.
 const Suite kFirstCall("script/first calls", [] {
     TestWorld world;
     DelegateFactory::Init();
     const Ref<SceneObject> object = SceneObject::Create("Bench");
     const Ref<Image> image = SceneObject::Create("Image")->AddComponent<Image>();
     const std::vector<Variant> arguments{object, image};
+    std::vector<char> elsewhere(64 << 20);
+    const auto timeCold = [&](const Ref<LuaFunction>& calls) {
+        for (std::size_t at = 0; at < elsewhere.size(); at += 64) ++elsewhere[at];
+        return SecondsOf([&] { calls->CallWith(arguments); });
+    };
     std::vector<double> ratios;
     for (int pair = 0; pair < 21; ++pair) {
         const Ref<LuaState> state = LuaState::Create();
         LuaBinder::Bind(*state);
+        // Each object is pushed once before, as the state would have it from the call that made it.
+        state->Load("local object, image = ...", "objects")->CallWith(arguments);
         const Ref<LuaFunction> calls = state->Load(kFirstCalls, "calls");
-        const double first = SecondsOf([&] { calls->CallWith(arguments); });
-        const double later = SecondsOf([&] { calls->CallWith(arguments); });
-        ratios.push_back(first / later);
+        const double first = timeCold(calls);
+        ratios.push_back(first / timeCold(calls));
         state->Close();
         world.log.Clear();
     }

@@ -65,6 +65,19 @@ void ClassTables::MakeClassTable(lua_State* L, const Type& type) {
     m_typesOfClassTables[lua_topointer(L, -1)] = &type;
     lua_pushvalue(L, -1);
     m_classTables[&type] = luaL_ref(L, LUA_REGISTRYINDEX);
+    // Made now rather than when the first value is pushed, so that a script's first call costs no more than
+    // the next.
+    if (!type.IsLibrary()) {
+        PushMetatable(L, type);
+        lua_pop(L, 1);
+    }
+    // An enum value is one userdata for good, made the first time it is pushed: here.
+    if (type.GetKind() == Kind::Enum) {
+        for (const Type::EnumValue& value : type.EnumValues()) {
+            m_state.Translator().Push(L, Variant::OfEnum(type, value.value));
+            lua_pop(L, 1);
+        }
+    }
 }
 
 const Type* ClassTables::TypeOfClassAt(lua_State* L, int index) const {
@@ -135,9 +148,7 @@ void ClassTables::FindMethodsInLua(lua_State* L, const Type& type) {
         m_wrapIndex = luaL_ref(L, LUA_REGISTRYINDEX);
     }
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_wrapIndex);
-    lua_newtable(L);
     PushMembers(L, type);
-    MergeDown(L, [](std::string_view, bool isFunction) { return isFunction; });
     lua_getfield(L, -3, "__index");
     lua_call(L, 2, 1);
     lua_setfield(L, -2, "__index");

@@ -1,6 +1,7 @@
 // The Lua tables that stand for described types: the metatable of their values, and the class table that
-// scripts reach in a module. Each is made on first use from the description, bases included, so the order in
-// which classes are registered does not matter, and a value of a type that is in no module still works.
+// scripts reach in a module. Each is made from the description, bases included, so the order in which classes
+// are registered does not matter. A registered class has both from its registration on; a value of a type
+// that is in no module gets its metatable when it is first pushed.
 #pragma once
 
 #include <lua.hpp>

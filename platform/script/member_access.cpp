@@ -44,42 +44,6 @@ std::string Declared(const Parameter& parameter) {
                                   : fmt::format("{} {}", parameter.type->Name(), parameter.name);
 }
 
-// The arguments as they lie on the stack, from 1 up, or for a variable's new value at its own place.
-class StackCall final : public DirectCall {
-public:
-    StackCall(lua_State* L, int valueAt) : L(L), m_valueAt(valueAt) {}
-
-    bool Number(int index, double& number) override {
-        const int position = PositionOf(index);
-        if (lua_type(L, position) != LUA_TNUMBER) return false;
-        number = lua_tonumber(L, position);
-        return true;
-    }
-    bool Flag(int index, bool& flag) override {
-        const int position = PositionOf(index);
-        if (lua_type(L, position) != LUA_TBOOLEAN) return false;
-        flag = lua_toboolean(L, position);
-        return true;
-    }
-    void Give(double number) override {
-        lua_pushnumber(L, number);
-        ++m_results;
-    }
-    void Give(bool flag) override {
-        lua_pushboolean(L, flag);
-        ++m_results;
-    }
-
-    int Results() const { return m_results; }
-
-private:
-    int PositionOf(int index) const { return m_valueAt != 0 ? m_valueAt : index + 1; }
-
-    lua_State* L;
-    int m_valueAt;
-    int m_results = 0;
-};
-
 }  // namespace
 
 int MemberAccess::Call() {
@@ -142,8 +106,27 @@ int MemberAccess::TryDirect(const Invokable& overload, const Type* self, int val
         if (!handle || !handle->held || !handle->type->IsA(*self) || handle->IsNil()) return kNoFit;
         object = handle->held->GetLife()->Alive();
     }
-    StackCall call(L, valueAt);
-    return overload.direct(overload.target, object, call) ? call.Results() : kNoFit;
+    // The parameters after the object, and where the first of them lies.
+    const std::span<const Parameter> parameters = std::span(overload.parameters).subspan(self != nullptr);
+    const int first = valueAt != 0 ? valueAt : 1 + (self != nullptr);
+    double arguments[Invokable::kMaxParameters];
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        const int position = first + static_cast<int>(index);
+        if (parameters[index].type->GetKind() == Kind::Bool) {
+            if (lua_type(L, position) != LUA_TBOOLEAN) return kNoFit;
+            arguments[index] = lua_toboolean(L, position);
+        } else {
+            if (lua_type(L, position) != LUA_TNUMBER) return kNoFit;
+            arguments[index] = lua_tonumber(L, position);
+        }
+    }
+    DirectCall call{arguments};
+    if (!overload.direct(overload.target, object, call)) return kNoFit;
+    switch (overload.result->GetKind()) {
+        case Kind::Nil: return 0;
+        case Kind::Bool: lua_pushboolean(L, call.result != 0); return 1;
+        default: lua_pushnumber(L, call.result); return 1;
+    }
 }
 
 inline int MemberAccess::TryOverload(const Invokable& overload, Match match) {
