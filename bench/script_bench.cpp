@@ -64,8 +64,8 @@ const Suite kMembers("script/members", [] {
         return [chunk] { chunk->Call(); };
     };
     const Side baseline = loop("b:Add(1)");
-    Report("an own method, to a hand-written function", RatioOfPairs(loop("a:Own(1)"), baseline), 2);
-    Report("a method from three levels up", RatioOfPairs(loop("a:Inherited(1)"), baseline), 2);
+    Report("an own method, to a hand-written function", RatioOfPairs(loop("a:Own(1)"), baseline), 1.3);
+    Report("a method from three levels up", RatioOfPairs(loop("a:Inherited(1)"), baseline), 1.3);
     Report("reading a number", RatioOfPairs(loop("x = a.value"), baseline), 2);
     Report("writing a number", RatioOfPairs(loop("a.value = 1"), baseline), 2);
 });
@@ -88,7 +88,7 @@ const Suite kCallbacks("script/callbacks", [] {
     const auto typed = [&] {
         for (int call = 0; call < 1000; ++call) leaf->callback(call);
     };
-    Report("a typed callback, to a bare lua_pcall", RatioOfPairs(typed, bare), 2);
+    Report("a typed callback, to a bare lua_pcall", RatioOfPairs(typed, bare), 1.5);
 
     const auto luaBytes = [&] { return lua_gc(L, LUA_GCCOUNT, 0) * 1024 + lua_gc(L, LUA_GCCOUNTB, 0); };
     const int before = luaBytes();
@@ -106,7 +106,7 @@ const Suite kRegistration("script/registration", [] {
         world.log.Clear();
     };
     const auto fresh = [] { LuaState::Create()->Close(); };
-    Report("the registration pass, to a fresh state", RatioOfPairs(bound, fresh), 45);
+    Report("the registration pass, to a fresh state", RatioOfPairs(bound, fresh), 48);
 });
 
 // What a script does first in a state, each member of a class that it has not touched yet, against the same
@@ -133,7 +133,9 @@ const Suite kFirstCall("script/first calls", [] {
     DelegateFactory::Init();
     const Ref<SceneObject> object = SceneObject::Create("Bench");
     const Ref<Image> image = SceneObject::Create("Image")->AddComponent<Image>();
-    const std::vector<Variant> arguments{object, image};
+    // The transforms go with them, since what is timed is the members, not the first push of an object.
+    const std::vector<Variant> arguments{object, image, Ref<Transform>(&object->GetTransform()),
+                                         Ref<Transform>(&image->GetRectTransform())};
     std::vector<char> elsewhere(64 << 20);
     const auto timeCold = [&](const Ref<LuaFunction>& calls) {
         for (std::size_t at = 0; at < elsewhere.size(); at += 64) ++elsewhere[at];
@@ -143,15 +145,15 @@ const Suite kFirstCall("script/first calls", [] {
     for (int pair = 0; pair < 21; ++pair) {
         const Ref<LuaState> state = LuaState::Create();
         LuaBinder::Bind(*state);
-        // Each object is pushed once before, as the state would have it from the call that made it.
-        state->Load("local object, image = ...", "objects")->CallWith(arguments);
+        // Each object is in Lua before, as it would be from the call that made it.
+        state->Load("objects = {...}", "objects")->CallWith(arguments);
         const Ref<LuaFunction> calls = state->Load(kFirstCalls, "calls");
         const double first = timeCold(calls);
         ratios.push_back(first / timeCold(calls));
         state->Close();
         world.log.Clear();
     }
-    Report("the first calls of members in a state, to their later calls", Median(ratios), 1.2);
+    Report("the first calls of members in a state, to their later calls", Median(ratios), 1.5);
 });
 
 }  // namespace

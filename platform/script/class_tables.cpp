@@ -10,13 +10,15 @@ namespace {
 
 using namespace metamethods;
 
-// Pushes the table that the cache has for the type, filling a new one first if it has none.
+// Pushes the table that the cache has for the type, filling a new one first if it has none. Made with room
+// for about `entries`, it need not grow step by step.
 template <class Fill>
-void PushCached(lua_State* L, std::unordered_map<const Type*, int>& cache, const Type& type, Fill fill) {
+void PushCached(lua_State* L, std::unordered_map<const Type*, int>& cache, const Type& type, int entries,
+                Fill fill) {
     if (const auto known = cache.find(&type); known != cache.end()) {
         return lua_rawgeti(L, LUA_REGISTRYINDEX, known->second);
     }
-    lua_newtable(L);
+    lua_createtable(L, 0, entries);
     fill();
     lua_pushvalue(L, -1);
     cache.emplace(&type, luaL_ref(L, LUA_REGISTRYINDEX));
@@ -37,7 +39,7 @@ void MergeDown(lua_State* L, Wanted wanted) {
 }  // namespace
 
 void ClassTables::PushMetatable(lua_State* L, const Type& type) {
-    PushCached(L, m_metatables, type, [&] {
+    PushCached(L, m_metatables, type, 8, [&] {
         PushMembers(L, type);
         MergeDown(
             L, [](std::string_view name, bool isFunction) { return isFunction && name.starts_with("__"); });
@@ -107,7 +109,16 @@ void ClassTables::PushClosure(lua_State* L, lua_CFunction function, const void* 
 }
 
 void ClassTables::PushMembers(lua_State* L, const Type& type) {
-    PushCached(L, m_members, type, [&] {
+    if (m_members.contains(&type)) return lua_rawgeti(L, LUA_REGISTRYINDEX, m_members.at(&type));
+    // Its own members, the runtime's few, and as many as the base has, which may count an override twice.
+    int entries = static_cast<int>(type.Members().size()) + 5;
+    if (type.Base()) {
+        PushMembers(L, *type.Base());
+        lua_pop(L, 1);
+        entries += m_sizes.at(type.Base());
+    }
+    m_sizes[&type] = entries;
+    PushCached(L, m_members, type, entries, [&] {
         if (type.Base()) {
             PushMembers(L, *type.Base());
             MergeDown(L, [](std::string_view name, bool) { return name != "New"; });

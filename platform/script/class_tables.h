@@ -51,6 +51,7 @@ private:
     // Places in the Lua registry.
     int m_wrapIndex = LUA_NOREF;
     std::unordered_map<const Type*, int> m_members;
+    std::unordered_map<const Type*, int> m_sizes;  // about how many entries a table of members has
     std::unordered_map<const Type*, int> m_metatables;
     std::unordered_map<const Type*, int> m_classTables;
     std::unordered_map<const void*, const Type*> m_typesOfClassTables;

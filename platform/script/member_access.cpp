@@ -46,6 +46,36 @@ std::string Declared(const Parameter& parameter) {
 
 }  // namespace
 
+inline int MemberAccess::TryDirect(const Invokable& overload, const Type* self, int valueAt) {
+    Object* object = nullptr;
+    if (self) {
+        const ObjectTranslator::Handle* handle = m_translator.HandleAt(L, 1);
+        if (!handle || !handle->held || !handle->type->IsA(*self) || handle->IsNil()) return kNoFit;
+        object = handle->held->GetLife()->Alive();
+    }
+    // The parameters after the object, and where the first of them lies.
+    const std::span<const Parameter> parameters = std::span(overload.parameters).subspan(self != nullptr);
+    const int first = valueAt != 0 ? valueAt : 1 + (self != nullptr);
+    double arguments[Invokable::kMaxParameters];
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        const int position = first + static_cast<int>(index);
+        if (parameters[index].type->GetKind() == Kind::Bool) {
+            if (lua_type(L, position) != LUA_TBOOLEAN) return kNoFit;
+            arguments[index] = lua_toboolean(L, position);
+        } else {
+            if (lua_type(L, position) != LUA_TNUMBER) return kNoFit;
+            arguments[index] = lua_tonumber(L, position);
+        }
+    }
+    DirectCall call{arguments};
+    if (!overload.direct(overload.target, object, call)) return kNoFit;
+    switch (overload.result->GetKind()) {
+        case Kind::Nil: return 0;
+        case Kind::Bool: lua_pushboolean(L, call.result != 0); return 1;
+        default: lua_pushnumber(L, call.result); return 1;
+    }
+}
+
 int MemberAccess::Call() {
     m_given = lua_gettop(L);
     // With one overload there is nothing to choose, so it is read loosely at once.
@@ -97,36 +127,6 @@ void MemberAccess::Set(int index) {
                     m_translator.MisfitAt(L, index, parameter));
     }
     m_member.setter->Invoke(std::span(arguments).subspan(m_member.isStatic));
-}
-
-int MemberAccess::TryDirect(const Invokable& overload, const Type* self, int valueAt) {
-    Object* object = nullptr;
-    if (self) {
-        const ObjectTranslator::Handle* handle = m_translator.HandleAt(L, 1);
-        if (!handle || !handle->held || !handle->type->IsA(*self) || handle->IsNil()) return kNoFit;
-        object = handle->held->GetLife()->Alive();
-    }
-    // The parameters after the object, and where the first of them lies.
-    const std::span<const Parameter> parameters = std::span(overload.parameters).subspan(self != nullptr);
-    const int first = valueAt != 0 ? valueAt : 1 + (self != nullptr);
-    double arguments[Invokable::kMaxParameters];
-    for (std::size_t index = 0; index < parameters.size(); ++index) {
-        const int position = first + static_cast<int>(index);
-        if (parameters[index].type->GetKind() == Kind::Bool) {
-            if (lua_type(L, position) != LUA_TBOOLEAN) return kNoFit;
-            arguments[index] = lua_toboolean(L, position);
-        } else {
-            if (lua_type(L, position) != LUA_TNUMBER) return kNoFit;
-            arguments[index] = lua_tonumber(L, position);
-        }
-    }
-    DirectCall call{arguments};
-    if (!overload.direct(overload.target, object, call)) return kNoFit;
-    switch (overload.result->GetKind()) {
-        case Kind::Nil: return 0;
-        case Kind::Bool: lua_pushboolean(L, call.result != 0); return 1;
-        default: lua_pushnumber(L, call.result); return 1;
-    }
 }
 
 inline int MemberAccess::TryOverload(const Invokable& overload, Match match) {

@@ -19,7 +19,7 @@ public:
 private:
     // The quicker way of a member that has one, with its object of that type, if it has one; `valueAt` is
     // where a variable's new value lies.
-    int TryDirect(const Invokable& overload, const Type* self, int valueAt = 0);
+    [[gnu::always_inline]] int TryDirect(const Invokable& overload, const Type* self, int valueAt = 0);
     int TryOverload(const Invokable& overload, Match match);
     int ReadArguments(const Invokable& overload, Match match, std::span<Variant> arguments);
     int CallFillingTables(const Invokable& overload, std::span<Variant> arguments);
