@@ -3,6 +3,7 @@
 #include "base/embedded_files.h"
 #include "script/global_functions.h"
 #include "script/lua_state.h"
+#include "script/member_access.h"
 #include "script/metamethods.h"
 
 namespace vorn {
@@ -145,9 +146,12 @@ void ClassTables::AddOwnMembers(lua_State* L, const Type& type) {
         if (!member.scripted) continue;
         if (member.sort != Member::Sort::Function) {
             lua_pushlightuserdata(L, const_cast<Member*>(&member));
+        } else if (const bool isUnary = member.name == "__unm" || member.name == "__len"; isUnary) {
+            PushClosure(L, &Catching<CallUnaryMember>, &member);
+        } else if (const auto plan = MemberAccess::DirectPlan::Of(member)) {
+            PushClosure(L, &Catching<CallPlannedMember>, &m_plans.emplace_back(*plan));
         } else {
-            const bool isUnary = member.name == "__unm" || member.name == "__len";
-            PushClosure(L, isUnary ? &Catching<CallUnaryMember> : &Catching<CallMember>, &member);
+            PushClosure(L, &Catching<CallMember>, &member);
         }
         lua_setfield(L, -2, member.name.c_str());
     }

@@ -6,9 +6,10 @@
 
 #include <lua.hpp>
 
+#include <deque>
 #include <unordered_map>
 
-#include "base/types/type.h"
+#include "script/member_access.h"
 
 namespace vorn {
 
@@ -55,6 +56,7 @@ private:
     std::unordered_map<const Type*, int> m_metatables;
     std::unordered_map<const Type*, int> m_classTables;
     std::unordered_map<const void*, const Type*> m_typesOfClassTables;
+    std::deque<MemberAccess::DirectPlan> m_plans;  // the contexts of the functions of direct members
 };
 
 }  // namespace vorn

@@ -76,6 +76,57 @@ inline int MemberAccess::TryDirect(const Invokable& overload, const Type* self, 
     }
 }
 
+std::optional<MemberAccess::DirectPlan> MemberAccess::DirectPlan::Of(const Member& member) {
+    if (member.sort != Member::Sort::Function || member.overloads.size() != 1) return std::nullopt;
+    const Invokable& overload = member.overloads.front();
+    if (!overload.direct) return std::nullopt;
+    DirectPlan plan{.member = &member,
+                    .direct = overload.direct,
+                    .target = overload.target,
+                    .self = member.isStatic ? nullptr : overload.parameters.front().type,
+                    .given = static_cast<int>(overload.parameters.size()),
+                    .result = overload.result->GetKind()};
+    const std::span<const Parameter> parameters = std::span(overload.parameters).subspan(!member.isStatic);
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        if (parameters[index].type->GetKind() == Kind::Bool) plan.isFlag |= 1u << index;
+    }
+    return plan;
+}
+
+int MemberAccess::Call(lua_State* L, ObjectTranslator& translator, const DirectPlan& plan) {
+    if (lua_gettop(L) == plan.given) {
+        Object* object = nullptr;
+        int position = 1;
+        if (plan.self) {
+            const ObjectTranslator::Handle* handle = translator.HandleAt(L, 1);
+            if (handle && handle->held && handle->type->IsA(*plan.self) && !handle->IsNil()) {
+                object = handle->held->GetLife()->Alive();
+            }
+            position = 2;
+        }
+        double arguments[Invokable::kMaxParameters];
+        bool fits = object || !plan.self;
+        for (int index = 0; fits && position <= plan.given; ++index, ++position) {
+            if (plan.isFlag >> index & 1) {
+                fits = lua_type(L, position) == LUA_TBOOLEAN;
+                arguments[index] = lua_toboolean(L, position);
+            } else {
+                fits = lua_type(L, position) == LUA_TNUMBER;
+                arguments[index] = lua_tonumber(L, position);
+            }
+        }
+        DirectCall call{arguments};
+        if (fits && plan.direct(plan.target, object, call)) {
+            switch (plan.result) {
+                case Kind::Nil: return 0;
+                case Kind::Bool: lua_pushboolean(L, call.result != 0); return 1;
+                default: lua_pushnumber(L, call.result); return 1;
+            }
+        }
+    }
+    return MemberAccess(L, translator, *plan.member).Call();
+}
+
 int MemberAccess::Call() {
     m_given = lua_gettop(L);
     // With one overload there is nothing to choose, so it is read loosely at once.
