@@ -3,6 +3,7 @@
 #include "base/embedded_files.h"
 #include "script/global_functions.h"
 #include "script/lua_state.h"
+#include "script/member_access.h"
 #include "script/metamethods.h"
 
 namespace vorn {
@@ -10,13 +11,15 @@ namespace {
 
 using namespace metamethods;
 
-// Pushes the table that the cache has for the type, filling a new one first if it has none.
+// Pushes the table that the cache has for the type, filling a new one first if it has none. Made with room
+// for about `entries`, it need not grow step by step.
 template <class Fill>
-void PushCached(lua_State* L, std::unordered_map<const Type*, int>& cache, const Type& type, Fill fill) {
+void PushCached(lua_State* L, std::unordered_map<const Type*, int>& cache, const Type& type, int entries,
+                Fill fill) {
     if (const auto known = cache.find(&type); known != cache.end()) {
         return lua_rawgeti(L, LUA_REGISTRYINDEX, known->second);
     }
-    lua_newtable(L);
+    lua_createtable(L, 0, entries);
     fill();
     lua_pushvalue(L, -1);
     cache.emplace(&type, luaL_ref(L, LUA_REGISTRYINDEX));
@@ -37,7 +40,7 @@ void MergeDown(lua_State* L, Wanted wanted) {
 }  // namespace
 
 void ClassTables::PushMetatable(lua_State* L, const Type& type) {
-    PushCached(L, m_metatables, type, [&] {
+    PushCached(L, m_metatables, type, 8, [&] {
         PushMembers(L, type);
         MergeDown(
             L, [](std::string_view name, bool isFunction) { return isFunction && name.starts_with("__"); });
@@ -65,6 +68,19 @@ void ClassTables::MakeClassTable(lua_State* L, const Type& type) {
     m_typesOfClassTables[lua_topointer(L, -1)] = &type;
     lua_pushvalue(L, -1);
     m_classTables[&type] = luaL_ref(L, LUA_REGISTRYINDEX);
+    // Made now rather than when the first value is pushed, so that a script's first call costs no more than
+    // the next.
+    if (!type.IsLibrary()) {
+        PushMetatable(L, type);
+        lua_pop(L, 1);
+    }
+    // An enum value is one userdata for good, made the first time it is pushed: here.
+    if (type.GetKind() == Kind::Enum) {
+        for (const Type::EnumValue& value : type.EnumValues()) {
+            m_state.Translator().Push(L, Variant::OfEnum(type, value.value));
+            lua_pop(L, 1);
+        }
+    }
 }
 
 const Type* ClassTables::TypeOfClassAt(lua_State* L, int index) const {
@@ -94,7 +110,16 @@ void ClassTables::PushClosure(lua_State* L, lua_CFunction function, const void* 
 }
 
 void ClassTables::PushMembers(lua_State* L, const Type& type) {
-    PushCached(L, m_members, type, [&] {
+    if (m_members.contains(&type)) return lua_rawgeti(L, LUA_REGISTRYINDEX, m_members.at(&type));
+    // Its own members, the runtime's few, and as many as the base has, which may count an override twice.
+    int entries = static_cast<int>(type.Members().size()) + 5;
+    if (type.Base()) {
+        PushMembers(L, *type.Base());
+        lua_pop(L, 1);
+        entries += m_sizes.at(type.Base());
+    }
+    m_sizes[&type] = entries;
+    PushCached(L, m_members, type, entries, [&] {
         if (type.Base()) {
             PushMembers(L, *type.Base());
             MergeDown(L, [](std::string_view name, bool) { return name != "New"; });
@@ -123,9 +148,12 @@ void ClassTables::AddOwnMembers(lua_State* L, const Type& type) {
         if (!member.scripted) continue;
         if (member.sort != Member::Sort::Function) {
             lua_pushlightuserdata(L, const_cast<Member*>(&member));
+        } else if (const bool isUnary = member.name == "__unm" || member.name == "__len"; isUnary) {
+            PushClosure(L, &Catching<CallUnaryMember>, &member);
+        } else if (const auto plan = MemberAccess::DirectPlan::Of(member)) {
+            PushClosure(L, &Catching<CallPlannedMember>, &m_plans.emplace_back(*plan));
         } else {
-            const bool isUnary = member.name == "__unm" || member.name == "__len";
-            PushClosure(L, isUnary ? &Catching<CallUnaryMember> : &Catching<CallMember>, &member);
+            PushClosure(L, &Catching<CallMember>, &member);
         }
         lua_setfield(L, -2, member.name.c_str());
     }
@@ -137,9 +165,7 @@ void ClassTables::FindMethodsInLua(lua_State* L, const Type& type) {
         m_wrapIndex = luaL_ref(L, LUA_REGISTRYINDEX);
     }
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_wrapIndex);
-    lua_newtable(L);
     PushMembers(L, type);
-    MergeDown(L, [](std::string_view, bool isFunction) { return isFunction; });
     lua_getfield(L, -3, "__index");
     lua_call(L, 2, 1);
     lua_setfield(L, -2, "__index");

@@ -1,13 +1,15 @@
 // The Lua tables that stand for described types: the metatable of their values, and the class table that
-// scripts reach in a module. Each is made on first use from the description, bases included, so the order in
-// which classes are registered does not matter, and a value of a type that is in no module still works.
+// scripts reach in a module. Each is made from the description, bases included, so the order in which classes
+// are registered does not matter. A registered class has both from its registration on; a value of a type
+// that is in no module gets its metatable when it is first pushed.
 #pragma once
 
 #include <lua.hpp>
 
+#include <deque>
 #include <unordered_map>
 
-#include "base/types/type.h"
+#include "script/member_access.h"
 
 namespace vorn {
 
@@ -50,9 +52,11 @@ private:
     // Places in the Lua registry.
     int m_wrapIndex = LUA_NOREF;
     std::unordered_map<const Type*, int> m_members;
+    std::unordered_map<const Type*, int> m_sizes;  // about how many entries a table of members has
     std::unordered_map<const Type*, int> m_metatables;
     std::unordered_map<const Type*, int> m_classTables;
     std::unordered_map<const void*, const Type*> m_typesOfClassTables;
+    std::deque<MemberAccess::DirectPlan> m_plans;  // the contexts of the functions of direct members
 };
 
 }  // namespace vorn

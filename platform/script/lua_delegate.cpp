@@ -31,7 +31,15 @@ Callback WithoutFirst(const Callback& from, Matches matches) {
 }  // namespace
 
 LuaDelegate::LuaDelegate(const Type& type, LuaTarget target)
-    : Callee(type.Signature(), false, nullptr), m_target(std::move(target)), m_result(type.Result()) {}
+    : Callee(type.Signature(), false, nullptr),
+      m_target(std::move(target)),
+      m_result(type.Result()),
+      m_hasResult(m_result.GetKind() != Kind::Nil) {
+    if (const LuaFunction* function = m_target.func.Get()) {
+        m_state = &function->State();
+        m_slot = function->Slot();
+    }
+}
 
 LuaDelegate::~LuaDelegate() {
     Global<Adapters>().erase(KeyOf(m_target, Signature()));
@@ -67,17 +75,15 @@ Callback LuaDelegate::Remove(const Callback& from, const Callback& unwanted) {
 }
 
 Variant LuaDelegate::Call(Arguments arguments) const {
-    const LuaFunction* function = m_target.func.Get();
-    if (!function) throw LuaError("the Lua function has been disposed");
-    LuaState& state = function->State();
+    if (!m_target.func) throw LuaError("the Lua function has been disposed");
+    LuaState& state = *m_state;
     const LuaState::Scope scope(state);
     scope.PushErrorHandler();
-    lua_rawgeti(scope.L, LUA_REGISTRYINDEX, function->Slot());
+    lua_rawgeti(scope.L, LUA_REGISTRYINDEX, m_slot);
     if (m_target.withSelf) state.Translator().Push(scope.L, m_target.self);
 
-    const bool hasResult = m_result.GetKind() != Kind::Nil;
-    scope.ProtectedCall(m_target.withSelf + state.Translator().PushAll(scope.L, arguments), hasResult);
-    return hasResult ? ReadResult(state) : Variant();
+    scope.ProtectedCall(m_target.withSelf + state.Translator().PushAll(scope.L, arguments), m_hasResult);
+    return m_hasResult ? ReadResult(state) : Variant();
 }
 
 bool LuaDelegate::Equals(const Callee& other) const {

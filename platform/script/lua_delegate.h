@@ -44,6 +44,10 @@ private:
 
     LuaTarget m_target;
     const Type& m_result;
+    // Of the function, kept here so that a call reads them without following it.
+    LuaState* m_state = nullptr;
+    int m_slot = 0;
+    bool m_hasResult;
 };
 
 }  // namespace vorn

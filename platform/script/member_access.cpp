@@ -44,43 +44,88 @@ std::string Declared(const Parameter& parameter) {
                                   : fmt::format("{} {}", parameter.type->Name(), parameter.name);
 }
 
-// The arguments as they lie on the stack, from 1 up, or for a variable's new value at its own place.
-class StackCall final : public DirectCall {
-public:
-    StackCall(lua_State* L, int valueAt) : L(L), m_valueAt(valueAt) {}
-
-    bool Number(int index, double& number) override {
-        const int position = PositionOf(index);
-        if (lua_type(L, position) != LUA_TNUMBER) return false;
-        number = lua_tonumber(L, position);
-        return true;
-    }
-    bool Flag(int index, bool& flag) override {
-        const int position = PositionOf(index);
-        if (lua_type(L, position) != LUA_TBOOLEAN) return false;
-        flag = lua_toboolean(L, position);
-        return true;
-    }
-    void Give(double number) override {
-        lua_pushnumber(L, number);
-        ++m_results;
-    }
-    void Give(bool flag) override {
-        lua_pushboolean(L, flag);
-        ++m_results;
-    }
-
-    int Results() const { return m_results; }
-
-private:
-    int PositionOf(int index) const { return m_valueAt != 0 ? m_valueAt : index + 1; }
-
-    lua_State* L;
-    int m_valueAt;
-    int m_results = 0;
-};
-
 }  // namespace
+
+inline int MemberAccess::TryDirect(const Invokable& overload, const Type* self, int valueAt) {
+    Object* object = nullptr;
+    if (self) {
+        const ObjectTranslator::Handle* handle = m_translator.HandleAt(L, 1);
+        if (!handle || !handle->held || !handle->type->IsA(*self) || handle->IsNil()) return kNoFit;
+        object = handle->held->GetLife()->Alive();
+    }
+    // The parameters after the object, and where the first of them lies.
+    const std::span<const Parameter> parameters = std::span(overload.parameters).subspan(self != nullptr);
+    const int first = valueAt != 0 ? valueAt : 1 + (self != nullptr);
+    double arguments[Invokable::kMaxParameters];
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        const int position = first + static_cast<int>(index);
+        if (parameters[index].type->GetKind() == Kind::Bool) {
+            if (lua_type(L, position) != LUA_TBOOLEAN) return kNoFit;
+            arguments[index] = lua_toboolean(L, position);
+        } else {
+            if (lua_type(L, position) != LUA_TNUMBER) return kNoFit;
+            arguments[index] = lua_tonumber(L, position);
+        }
+    }
+    DirectCall call{arguments};
+    if (!overload.direct(overload.target, object, call)) return kNoFit;
+    switch (overload.result->GetKind()) {
+        case Kind::Nil: return 0;
+        case Kind::Bool: lua_pushboolean(L, call.result != 0); return 1;
+        default: lua_pushnumber(L, call.result); return 1;
+    }
+}
+
+std::optional<MemberAccess::DirectPlan> MemberAccess::DirectPlan::Of(const Member& member) {
+    if (member.sort != Member::Sort::Function || member.overloads.size() != 1) return std::nullopt;
+    const Invokable& overload = member.overloads.front();
+    if (!overload.direct) return std::nullopt;
+    DirectPlan plan{.member = &member,
+                    .direct = overload.direct,
+                    .target = overload.target,
+                    .self = member.isStatic ? nullptr : overload.parameters.front().type,
+                    .given = static_cast<int>(overload.parameters.size()),
+                    .result = overload.result->GetKind()};
+    const std::span<const Parameter> parameters = std::span(overload.parameters).subspan(!member.isStatic);
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        if (parameters[index].type->GetKind() == Kind::Bool) plan.isFlag |= 1u << index;
+    }
+    return plan;
+}
+
+int MemberAccess::Call(lua_State* L, ObjectTranslator& translator, const DirectPlan& plan) {
+    if (lua_gettop(L) == plan.given) {
+        Object* object = nullptr;
+        int position = 1;
+        if (plan.self) {
+            const ObjectTranslator::Handle* handle = translator.HandleAt(L, 1);
+            if (handle && handle->held && handle->type->IsA(*plan.self) && !handle->IsNil()) {
+                object = handle->held->GetLife()->Alive();
+            }
+            position = 2;
+        }
+        double arguments[Invokable::kMaxParameters];
+        bool fits = object || !plan.self;
+        for (int index = 0; fits && position <= plan.given; ++index, ++position) {
+            if (plan.isFlag >> index & 1) {
+                fits = lua_type(L, position) == LUA_TBOOLEAN;
+                arguments[index] = lua_toboolean(L, position);
+            } else {
+                fits = lua_type(L, position) == LUA_TNUMBER;
+                arguments[index] = lua_tonumber(L, position);
+            }
+        }
+        DirectCall call{arguments};
+        if (fits && plan.direct(plan.target, object, call)) {
+            switch (plan.result) {
+                case Kind::Nil: return 0;
+                case Kind::Bool: lua_pushboolean(L, call.result != 0); return 1;
+                default: lua_pushnumber(L, call.result); return 1;
+            }
+        }
+    }
+    return MemberAccess(L, translator, *plan.member).Call();
+}
 
 int MemberAccess::Call() {
     m_given = lua_gettop(L);
@@ -133,17 +178,6 @@ void MemberAccess::Set(int index) {
                     m_translator.MisfitAt(L, index, parameter));
     }
     m_member.setter->Invoke(std::span(arguments).subspan(m_member.isStatic));
-}
-
-int MemberAccess::TryDirect(const Invokable& overload, const Type* self, int valueAt) {
-    Object* object = nullptr;
-    if (self) {
-        const ObjectTranslator::Handle* handle = m_translator.HandleAt(L, 1);
-        if (!handle || !handle->held || !handle->type->IsA(*self) || handle->IsNil()) return kNoFit;
-        object = handle->held->GetLife()->Alive();
-    }
-    StackCall call(L, valueAt);
-    return overload.direct(overload.target, object, call) ? call.Results() : kNoFit;
 }
 
 inline int MemberAccess::TryOverload(const Invokable& overload, Match match) {

@@ -7,6 +7,24 @@ namespace vorn {
 
 class MemberAccess {
 public:
+    // What a call of a member with one overload that has a quicker way needs, in one place, so that the call
+    // follows no pointers to find it.
+    struct DirectPlan {
+        // Null for a member that has no such overload.
+        static std::optional<DirectPlan> Of(const Member& member);
+
+        const Member* member;
+        Invokable::Direct direct;
+        Invokable::Target target;
+        const Type* self;          // null for a static member
+        int given;                 // the number of arguments, the object included
+        std::uint32_t isFlag = 0;  // bit n: the parameter n after the object is a bool
+        Kind result;
+    };
+
+    // The quicker way, else the general one.
+    static int Call(lua_State* L, ObjectTranslator& translator, const DirectPlan& plan);
+
     MemberAccess(lua_State* L, ObjectTranslator& translator, const Member& member)
         : L(L), m_translator(translator), m_member(member) {}
 
@@ -19,7 +37,7 @@ public:
 private:
     // The quicker way of a member that has one, with its object of that type, if it has one; `valueAt` is
     // where a variable's new value lies.
-    int TryDirect(const Invokable& overload, const Type* self, int valueAt = 0);
+    [[gnu::always_inline]] int TryDirect(const Invokable& overload, const Type* self, int valueAt = 0);
     int TryOverload(const Invokable& overload, Match match);
     int ReadArguments(const Invokable& overload, Match match, std::span<Variant> arguments);
     int CallFillingTables(const Invokable& overload, std::span<Variant> arguments);

@@ -83,6 +83,12 @@ int CallMember(lua_State* L) {
     return MemberAccess(L, closure.state->Translator(), *static_cast<const Member*>(closure.context)).Call();
 }
 
+int CallPlannedMember(lua_State* L) {
+    const ClassTables::Closure& closure = ClassTables::ClosureOf(L);
+    return MemberAccess::Call(L, closure.state->Translator(),
+                              *static_cast<const MemberAccess::DirectPlan*>(closure.context));
+}
+
 int CallUnaryMember(lua_State* L) {
     lua_settop(L, 1);
     return CallMember(L);

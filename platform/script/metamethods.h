@@ -7,6 +7,8 @@
 namespace vorn::metamethods {
 
 int CallMember(lua_State* L);
+// For a member that has a quicker way: its context is the MemberAccess::DirectPlan.
+int CallPlannedMember(lua_State* L);
 // Lua passes a unary operator its operand twice.
 int CallUnaryMember(lua_State* L);
 

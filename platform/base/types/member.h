@@ -29,18 +29,12 @@ struct Parameter {
 // Any number of values of any type; as a last parameter it takes the remaining arguments.
 using Arguments = std::span<const Variant>;
 
-// The arguments of one call, read where the caller holds them, without variants. An index counts the
-// object, if the member has one, as 0. A read gives false for a value that it cannot take as it stands: the
-// caller then goes the general way, which converts it or says why not.
-class DirectCall {
-public:
-    virtual bool Number(int index, double& number) = 0;
-    virtual bool Flag(int index, bool& flag) = 0;
-    virtual void Give(double number) = 0;
-    virtual void Give(bool flag) = 0;
-
-protected:
-    ~DirectCall() = default;
+// The arguments of a direct call, besides its object, as numbers: a flag is 1 or 0. The caller has read them
+// where it holds them, each of the kind of its parameter, so that no variant is made. The result, if any, is
+// left in `result` the same way.
+struct DirectCall {
+    const double* arguments;
+    double result = 0;
 };
 
 // One overload, getter or setter. The object that it is called on, if any, is its first parameter.
@@ -51,7 +45,8 @@ struct Invokable {
     using Target = std::array<std::byte, 16>;
     using Thunk = Variant (*)(const Target& target, std::span<Variant> arguments);
     // For a member whose parameters, besides its object, are all floating-point numbers or booleans, and
-    // whose result is one of those, an int or none. False when an argument does not fit as it stands.
+    // whose result is one of those, an int or none. False when a number does not fit its parameter's range:
+    // the caller then goes the general way, which says why.
     using Direct = bool (*)(const Target& target, Object* self, DirectCall& call);
 
     // The arguments must already be of the parameters' types.

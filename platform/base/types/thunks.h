@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstring>
+#include <limits>
 #include <tuple>
 
 #include "base/types/value.h"
@@ -88,15 +89,18 @@ inline constexpr bool kDirectResult =
     std::is_void_v<R> || kDirectParameter<R> || std::same_as<R, int> || std::same_as<R, unsigned>;
 
 template <class P>
-bool TakeDirect(DirectCall& call, int index, P& value) {
+bool TakeDirect(const DirectCall& call, int index, P& value) {
+    const double number = call.arguments[index];
     if constexpr (std::same_as<P, bool>) {
-        return call.Flag(index, value);
+        value = number != 0;
     } else {
-        double number;
-        if (!call.Number(index, number) || !TypeOf<P>().Holds(number)) return false;
+        // The range of the parameter's Type, without asking for it.
+        if (!(number >= std::numeric_limits<P>::lowest() && number <= std::numeric_limits<P>::max())) {
+            return false;
+        }
         value = static_cast<P>(number);
-        return true;
     }
+    return true;
 }
 
 template <class Pointer, class Self, class R, class... Ps>
@@ -128,9 +132,8 @@ struct Call {
     template <std::size_t... Index>
     static bool DirectWith(Pointer pointer, [[maybe_unused]] Object* self, DirectCall& call,
                            std::index_sequence<Index...>) {
-        constexpr int kFirst = std::is_void_v<Self> ? 0 : 1;
         std::tuple<std::remove_cvref_t<Ps>...> values;
-        if (!(TakeDirect(call, kFirst + static_cast<int>(Index), std::get<Index>(values)) && ...)) {
+        if (!(TakeDirect(call, static_cast<int>(Index), std::get<Index>(values)) && ...)) {
             return false;
         }
         const auto invoke = [&]() -> R {
@@ -144,10 +147,8 @@ struct Call {
         };
         if constexpr (std::is_void_v<R>) {
             invoke();
-        } else if constexpr (std::same_as<std::remove_cvref_t<R>, bool>) {
-            call.Give(static_cast<bool>(invoke()));
         } else {
-            call.Give(static_cast<double>(invoke()));
+            call.result = static_cast<double>(invoke());
         }
         return true;
     }
@@ -212,16 +213,12 @@ struct Access {
                 return self->*Unpack<Pointer>(target);
             }
         };
-        if constexpr (std::same_as<T, bool>) {
-            call.Give(read());
-        } else {
-            call.Give(static_cast<double>(read()));
-        }
+        call.result = static_cast<double>(read());
         return true;
     }
     static bool SetDirect(const Invokable::Target& target, Object* self, DirectCall& call) {
         T value;
-        if (!TakeDirect(call, std::is_void_v<Self> ? 0 : 1, value)) return false;
+        if (!TakeDirect(call, 0, value)) return false;
         if constexpr (std::is_void_v<Self>) {
             *Unpack<Pointer>(target) = value;
         } else {

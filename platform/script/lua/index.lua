@@ -1,11 +1,12 @@
 -- The __index of a type's values. Methods are found here, where the compiler can see through the look-up; only
--- variables cost a call into C++.
-local methods, indexValue = ...
+-- variables, which the same table holds as light userdata, cost a call into C++.
+local members, indexValue = ...
+local type = type
 
 return function(value, key)
-    local method = methods[key]
-    if method then
-        return method
+    local member = members[key]
+    if type(member) == "function" then
+        return member
     end
     return indexValue(value, key)
 end
