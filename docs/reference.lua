@@ -103,8 +103,6 @@ AnimationClipEventManager = {}
 ---@class AnimationEventReceiver : Engine.Behaviour
 AnimationEventReceiver = {}
 
----Beside a model's animator: gives each of its clips that has no events a start and an end event, and broadcasts those, and its own enabling and disabling, to Lua.
----@class AnimatorEventRegister : Engine.Behaviour
 AnimatorEventRegister = {}
 
 ---What the "OnClipEvent" broadcast carries.
@@ -4968,11 +4966,39 @@ ModelBlackHoleSpiralRotation = {}
 ---@class ModelRenderComponent : Engine.Behaviour
 ---@field Init fun(self: ModelRenderComponent)
 ---@field UpdateMaterialPropertyBlock fun(self: ModelRenderComponent, block: Engine.PropertyBlock)
----@field WriteToByte fun(self: ModelRenderComponent, writer: RecordWriter)
----@field ReadByByte fun(self: ModelRenderComponent, reader: RecordReader)
+---@field WriteToByte fun(self: ModelRenderComponent, writer: ModelRenderComponent.RecordWriter)
+---@field ReadByByte fun(self: ModelRenderComponent, reader: ModelRenderComponent.RecordReader)
 ---@field index integer
 ---@field VERYSMALL number
 ModelRenderComponent = {}
+
+---Each read throws, naming what it reads, where the record ends first; what it has read stays read.
+---@class ModelRenderComponent.RecordReader : Base.Object
+---@field New fun(bytes: string): ModelRenderComponent.RecordReader
+---@field ReadInt fun(self: ModelRenderComponent.RecordReader): integer
+---@field ReadFloat fun(self: ModelRenderComponent.RecordReader): number
+---@field ReadBool fun(self: ModelRenderComponent.RecordReader): boolean
+---@field ReadString fun(self: ModelRenderComponent.RecordReader): string
+---@field ReadVector3 fun(self: ModelRenderComponent.RecordReader): Engine.Vector3
+---@field ReadVector4 fun(self: ModelRenderComponent.RecordReader): Engine.Vector4
+---@field ReadColor fun(self: ModelRenderComponent.RecordReader): Engine.Color
+---@field remaining integer read-only
+---@overload fun(bytes: string): ModelRenderComponent.RecordReader
+ModelRenderComponent.RecordReader = {}
+
+---The byte records in which a model's render components are saved: 32-bit little-endian integers and floats, a bool as one byte, and a text as its UTF-8 length in groups of seven bits, the lowest first, with the top bit set on every byte but the last, followed by its bytes.
+---@class ModelRenderComponent.RecordWriter : Base.Object
+---@field New fun(): ModelRenderComponent.RecordWriter
+---@field WriteInt fun(self: ModelRenderComponent.RecordWriter, value: integer)
+---@field WriteFloat fun(self: ModelRenderComponent.RecordWriter, value: number)
+---@field WriteBool fun(self: ModelRenderComponent.RecordWriter, value: boolean)
+---@field WriteString fun(self: ModelRenderComponent.RecordWriter, text: string)
+---@field WriteVector3 fun(self: ModelRenderComponent.RecordWriter, value: Engine.Vector3)
+---@field WriteVector4 fun(self: ModelRenderComponent.RecordWriter, value: Engine.Vector4)
+---@field WriteColor fun(self: ModelRenderComponent.RecordWriter, value: Engine.Color)
+---@field bytes string read-only
+---@overload fun(): ModelRenderComponent.RecordWriter
+ModelRenderComponent.RecordWriter = {}
 
 ---Gives each copy of a model its own shader values over materials that every copy shares.
 ---@class ModelRenderDriver : Engine.Behaviour
@@ -5100,34 +5126,6 @@ Purchaser = {}
 ---@field _token string
 ---@field _isSupport boolean
 PushMessagingSDK = {}
-
----Each read throws, naming what it reads, where the record ends first; what it has read stays read.
----@class RecordReader : Base.Object
----@field New fun(bytes: string): RecordReader
----@field ReadInt fun(self: RecordReader): integer
----@field ReadFloat fun(self: RecordReader): number
----@field ReadBool fun(self: RecordReader): boolean
----@field ReadString fun(self: RecordReader): string
----@field ReadVector3 fun(self: RecordReader): Engine.Vector3
----@field ReadVector4 fun(self: RecordReader): Engine.Vector4
----@field ReadColor fun(self: RecordReader): Engine.Color
----@field remaining integer read-only
----@overload fun(bytes: string): RecordReader
-RecordReader = {}
-
----The byte records in which a model's render components are saved: 32-bit little-endian integers and floats, a bool as one byte, and a text as its UTF-8 length in groups of seven bits, the lowest first, with the top bit set on every byte but the last, followed by its bytes.
----@class RecordWriter : Base.Object
----@field New fun(): RecordWriter
----@field WriteInt fun(self: RecordWriter, value: integer)
----@field WriteFloat fun(self: RecordWriter, value: number)
----@field WriteBool fun(self: RecordWriter, value: boolean)
----@field WriteString fun(self: RecordWriter, text: string)
----@field WriteVector3 fun(self: RecordWriter, value: Engine.Vector3)
----@field WriteVector4 fun(self: RecordWriter, value: Engine.Vector4)
----@field WriteColor fun(self: RecordWriter, value: Engine.Color)
----@field bytes string read-only
----@overload fun(): RecordWriter
-RecordWriter = {}
 
 ---Completes the content folder while the game runs, after a first update that fetched only the minimal set.
 ---@class ResBackgroundUpdater : VornBundleUpdater

@@ -20,8 +20,10 @@ using testing::HasSubstr;
 // What quits, closes the state, or reaches files, other programs or the network with the texts that it is
 // given.
 const std::set<std::string_view> kLeftOut = {
+    "AutoQARuntimeProfilerInterface.WriteLog",
     "Engine.Application.Quit",
     "Engine.Application.OpenURL",
+    "FileDialogUtil.WriteFile",
     "FileUtils",
     "LuaManager.Close",
     "LuaHelper.DumpMemory",
@@ -40,6 +42,7 @@ const std::set<std::string_view> kForTemplatesOnly = {
     "AssetInfoData",
     "AssetInfoRecord",
     "AssetInfoScriptable",
+    "AnimatorEventRegister",
     "AttributionCallbackReceiver",
     "BattleShaderManager",
     "BridgeReceiver",

@@ -120,7 +120,7 @@ void RecordReader::Describe(Class<RecordReader, Object>& type) {
         .Property("remaining", &RecordReader::Remaining);
 }
 
-const Described<RecordWriter> kRecordWriter("RecordWriter");
-const Described<RecordReader> kRecordReader("RecordReader");
+const Described<RecordWriter> kRecordWriter("ModelRenderComponent.RecordWriter");
+const Described<RecordReader> kRecordReader("ModelRenderComponent.RecordReader");
 
 }  // namespace vorn
