@@ -114,7 +114,6 @@ AnimatorEventRegister = {}
 ---@overload fun(name: string, type: AnimatorEventRegister.EventType, clip: Engine.AnimationClip|nil): AnimatorEventRegister.AnimatorClipEventData
 AnimatorEventRegister.AnimatorClipEventData = {}
 
----Beside a model's animator: gives each of its clips that has no events a start and an end event, and broadcasts those, and its own enabling and disabling, to Lua.
 ---@class AnimatorEventRegister.EventType
 ---@field Start AnimatorEventRegister.EventType
 ---@field End AnimatorEventRegister.EventType
@@ -271,14 +270,12 @@ AutoQARuntimeProfilerInterface = {}
 
 Base = {}
 
----Collections that C++ and scripts share: a change made by either is seen by both.
 ---@class Base.Array : Base.Collections.Sequence
 ---@field Length integer read-only
 Base.Array = {}
 
 Base.Collections = {}
 
----Collections that C++ and scripts share: a change made by either is seen by both.
 ---@class Base.Collections.Dictionary : Base.Object
 ---@field get_Item fun(self: Base.Collections.Dictionary, key: any|nil): any
 ---@field set_Item fun(self: Base.Collections.Dictionary, key: any|nil, value: any|nil)
@@ -299,7 +296,6 @@ Base.Collections.Dictionary = {}
 ---@field Value any read-only
 Base.Collections.KeyValuePair = {}
 
----Collections that C++ and scripts share: a change made by either is seen by both.
 ---@class Base.Collections.List : Base.Collections.Sequence
 ---@field Count integer read-only
 ---@field Add fun(self: Base.Collections.List, value: any|nil)
@@ -342,7 +338,6 @@ Base.Collections.Typed.List_Engine_Renderer = {}
 ---@field New fun(): Base.Collections.Typed.List_GameApp_Timeline_AnimatorPlayableCommand
 Base.Collections.Typed.List_GameApp_Timeline_AnimatorPlayableCommand = {}
 
----Counted objects and the references to them.
 ---@class Base.Object
 ---@field GetType fun(self: Base.Object): Base.Type
 ---@field ToString fun(self: Base.Object): string
@@ -426,7 +421,6 @@ BattleCameraController = {}
 ---@overload fun(timeStamp: integer, senderID: integer, receiverID: integer, content: string|nil): CChatMsg
 CChatMsg = {}
 
----The chat history on the device: a folder for each account, and in it one append-only file for each partner.
 ---@class CChatMsgStorage
 ---@field CreateFolder fun(id: integer)
 ---@field DeleteFile fun(fileNameWithID: string)
@@ -509,7 +503,6 @@ CurveData = {}
 ---@field CenterPercent number
 CurveLineRender = {}
 
----Components and records that only carry authored data.
 ---@class CustomData : Engine.Behaviour
 ---@field type integer
 ---@field value string
@@ -532,7 +525,6 @@ DistanceText.InputField = {}
 ---@field scale number
 DistanceText.SpriteSet = {}
 
----Lays a text out as the plain generator does, and draws its glyphs as distance fields, so that one texture serves every size and a material can dilate, soften and outline them.
 ---@class DistanceText.TextGenerator : Engine.TextGenerator
 ---@field New fun(): DistanceText.TextGenerator
 ---@field spriteAsset DistanceText.SpriteSet
@@ -561,7 +553,6 @@ DistanceText.TextGenerator = {}
 ---@field ForceMeshUpdate fun(self: DistanceText.TextMesh)
 DistanceText.TextMesh = {}
 
----A UI text drawn from distance fields, sharp at any size, with inline sprites.
 ---@class DistanceText.UIText : Engine.UI.Text
 ---@field spriteAsset DistanceText.SpriteSet
 ---@field fallbackFonts Base.Array_Engine_Font
@@ -601,7 +592,6 @@ Drux = {}
 ---@field cellCount integer
 Drux.DruxTableView = {}
 
----A text that draws emoji from one atlas inside its own mesh.
 ---@class Drux.EmojiText : Engine.UI.Text
 ---@field preferredWidth number read-only
 ---@field preferredHeight number read-only
@@ -641,7 +631,6 @@ EffectFly = {}
 ---@field GetBytesLength fun(text: string): integer
 EncryptHelper = {}
 
----The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
 ---@class Engine.AmbientMode
 ---@field Skybox Engine.AmbientMode
 ---@field Trilight Engine.AmbientMode
@@ -729,7 +718,6 @@ Engine.Animator = {}
 ---@field weight number read-only
 Engine.AnimatorClipInfo = {}
 
----What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
 ---@class Engine.AnimatorCondition
 ---@field New fun(): Engine.AnimatorCondition
 ---@field mode Engine.AnimatorConditionMode
@@ -738,7 +726,6 @@ Engine.AnimatorClipInfo = {}
 ---@overload fun(): Engine.AnimatorCondition
 Engine.AnimatorCondition = {}
 
----What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
 ---@class Engine.AnimatorConditionMode
 ---@field If Engine.AnimatorConditionMode
 ---@field IfNot Engine.AnimatorConditionMode
@@ -759,7 +746,6 @@ Engine.AnimatorConditionMode = {}
 ---@overload fun(): Engine.AnimatorController
 Engine.AnimatorController = {}
 
----What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
 ---@class Engine.AnimatorControllerLayer
 ---@field New fun(): Engine.AnimatorControllerLayer
 ---@field name string
@@ -783,7 +769,6 @@ Engine.AnimatorControllerLayer = {}
 ---@overload fun(): Engine.AnimatorControllerParameter
 Engine.AnimatorControllerParameter = {}
 
----What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
 ---@class Engine.AnimatorControllerParameterType
 ---@field Float Engine.AnimatorControllerParameterType
 ---@field Int Engine.AnimatorControllerParameterType
@@ -793,7 +778,6 @@ Engine.AnimatorControllerParameter = {}
 ---@field IntToEnum fun(value: number): Engine.AnimatorControllerParameterType
 Engine.AnimatorControllerParameterType = {}
 
----What an animator plays, as a content file (".controller"): parameters, and layers of states with the transitions between them.
 ---@class Engine.AnimatorState
 ---@field New fun(): Engine.AnimatorState
 ---@field name string
@@ -828,7 +812,6 @@ Engine.AnimatorStateTransition = {}
 ---@overload fun(): Engine.AnimatorSubStateMachine
 Engine.AnimatorSubStateMachine = {}
 
----Plays a controller on its scene object: each layer is in one state, or crossing from one to the next, and the clips of both are blended into the pose.
 ---@class Engine.AnimatorUpdateMode
 ---@field Normal Engine.AnimatorUpdateMode
 ---@field UnscaledTime Engine.AnimatorUpdateMode
@@ -893,7 +876,6 @@ Engine.Audio.SoundInstance = {}
 ---@class Engine.Audio.SoundListener : Engine.Behaviour
 Engine.Audio.SoundListener = {}
 
----A handle to one playing of a sound event.
 ---@class Engine.Audio.SoundNotice
 ---@field Started Engine.Audio.SoundNotice
 ---@field Stopped Engine.Audio.SoundNotice
@@ -901,7 +883,6 @@ Engine.Audio.SoundListener = {}
 ---@field IntToEnum fun(value: number): Engine.Audio.SoundNotice
 Engine.Audio.SoundNotice = {}
 
----A handle to one playing of a sound event.
 ---@class Engine.Audio.SoundResult
 ---@field Ok Engine.Audio.SoundResult
 ---@field NotValid Engine.Audio.SoundResult
@@ -910,7 +891,6 @@ Engine.Audio.SoundNotice = {}
 ---@field IntToEnum fun(value: number): Engine.Audio.SoundResult
 Engine.Audio.SoundResult = {}
 
----A handle to one playing of a sound event.
 ---@class Engine.Audio.SoundStopMode
 ---@field FadeOut Engine.Audio.SoundStopMode
 ---@field Immediate Engine.Audio.SoundStopMode
@@ -918,7 +898,6 @@ Engine.Audio.SoundResult = {}
 ---@field IntToEnum fun(value: number): Engine.Audio.SoundStopMode
 Engine.Audio.SoundStopMode = {}
 
----Facts about the machine.
 ---@class Engine.BatteryStatus
 ---@field Unknown Engine.BatteryStatus
 ---@field Charging Engine.BatteryStatus
@@ -969,7 +948,6 @@ Engine.BoneWeight = {}
 ---@overload fun(center: Engine.Vector3, size: Engine.Vector3): Engine.Bounds
 Engine.Bounds = {}
 
----A shape on a scene object that ray casts and overlap tests find.
 ---@class Engine.BoxCollider : Engine.Collider
 ---@field center Engine.Vector3
 ---@field size Engine.Vector3
@@ -1017,7 +995,6 @@ Engine.BoxCollider = {}
 ---@field all Base.Array_Engine_Camera read-only
 Engine.Camera = {}
 
----Draws the layers that it sees, into the screen or a render texture.
 ---@class Engine.CameraClear
 ---@field Color Engine.CameraClear
 ---@field Depth Engine.CameraClear
@@ -1027,7 +1004,6 @@ Engine.Camera = {}
 ---@field IntToEnum fun(value: number): Engine.CameraClear
 Engine.CameraClear = {}
 
----Draws the layers that it sees, into the screen or a render texture.
 ---@class Engine.CameraRole
 ---@field Base Engine.CameraRole
 ---@field Overlay Engine.CameraRole
@@ -1126,7 +1102,6 @@ Engine.CellViews = {}
 ---@field scrollerTweeningChanged Engine.CellViews.TweeningChangedDelegate event
 Engine.CellViews.CellScroller = {}
 
----A scroll view that keeps alive only the cells in view.
 ---@class Engine.CellViews.CellScroller.ScrollDirection
 ---@field Vertical Engine.CellViews.CellScroller.ScrollDirection
 ---@field Horizontal Engine.CellViews.CellScroller.ScrollDirection
@@ -1142,7 +1117,6 @@ Engine.CellViews.CellScroller.ScrollDirection = {}
 ---@field active boolean read-only
 Engine.CellViews.CellView = {}
 
----A row of a cell scroller: a component on the row's object, which the scroller places and recycles.
 ---@class Engine.CellViews.GridCellView : Engine.CellViews.CellView
 ---@field rowIndex integer
 ---@field columnIndex integer
@@ -1279,7 +1253,6 @@ Engine.DepthTexture = {}
 ---@field language Engine.SystemLanguage read-only
 Engine.Device = {}
 
----Facts about the machine.
 ---@class Engine.DeviceType
 ---@field Unknown Engine.DeviceType
 ---@field Handheld Engine.DeviceType
@@ -1306,14 +1279,12 @@ Engine.Events = {}
 ---@overload fun(): Engine.Events.Event
 Engine.Events.Event = {}
 
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.EventBase : Base.Object
 ---@field RemoveAllListeners fun(self: Engine.Events.EventBase)
 ---@field wiredListenerCount integer read-only
 ---@field SetWiredListenerEnabled fun(self: Engine.Events.EventBase, index: integer, enabled: boolean)
 Engine.Events.EventBase = {}
 
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_Engine_UIEvents_PointerEvent : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_Engine_UIEvents_PointerEvent
 ---@field AddListener fun(self: Engine.Events.Event_Engine_UIEvents_PointerEvent, listener: Engine.Events.Listener_Engine_UIEvents_PointerEvent|nil)
@@ -1322,7 +1293,6 @@ Engine.Events.EventBase = {}
 ---@overload fun(): Engine.Events.Event_Engine_UIEvents_PointerEvent
 Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_Engine_UI_ToggleEx_bool : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_Engine_UI_ToggleEx_bool
 ---@field AddListener fun(self: Engine.Events.Event_Engine_UI_ToggleEx_bool, listener: Engine.Events.Listener_Engine_UI_ToggleEx_bool|nil)
@@ -1331,7 +1301,6 @@ Engine.Events.Event_Engine_UIEvents_PointerEvent = {}
 ---@overload fun(): Engine.Events.Event_Engine_UI_ToggleEx_bool
 Engine.Events.Event_Engine_UI_ToggleEx_bool = {}
 
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_Engine_Vector2 : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_Engine_Vector2
 ---@field AddListener fun(self: Engine.Events.Event_Engine_Vector2, listener: Engine.Events.Listener_Engine_Vector2|nil)
@@ -1340,7 +1309,6 @@ Engine.Events.Event_Engine_UI_ToggleEx_bool = {}
 ---@overload fun(): Engine.Events.Event_Engine_Vector2
 Engine.Events.Event_Engine_Vector2 = {}
 
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_bool : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_bool
 ---@field AddListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool|nil)
@@ -1349,7 +1317,6 @@ Engine.Events.Event_Engine_Vector2 = {}
 ---@overload fun(): Engine.Events.Event_bool
 Engine.Events.Event_bool = {}
 
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_float : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_float
 ---@field AddListener fun(self: Engine.Events.Event_float, listener: Engine.Events.Listener_float|nil)
@@ -1358,7 +1325,6 @@ Engine.Events.Event_bool = {}
 ---@overload fun(): Engine.Events.Event_float
 Engine.Events.Event_float = {}
 
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_int : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_int
 ---@field AddListener fun(self: Engine.Events.Event_int, listener: Engine.Events.Listener_int|nil)
@@ -1367,7 +1333,6 @@ Engine.Events.Event_float = {}
 ---@overload fun(): Engine.Events.Event_int
 Engine.Events.Event_int = {}
 
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_string : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_string
 ---@field AddListener fun(self: Engine.Events.Event_string, listener: Engine.Events.Listener_string|nil)
@@ -1376,7 +1341,6 @@ Engine.Events.Event_int = {}
 ---@overload fun(): Engine.Events.Event_string
 Engine.Events.Event_string = {}
 
----An event with a list of listeners: those that a template wires by method name, which clones keep, and then those added at run time, which they do not.
 ---@class Engine.Events.Event_uint : Engine.Events.EventBase
 ---@field New fun(): Engine.Events.Event_uint
 ---@field AddListener fun(self: Engine.Events.Event_uint, listener: Engine.Events.Listener_uint|nil)
@@ -1393,7 +1357,6 @@ Engine.Events.Event_uint = {}
 ---@overload fun(): Engine.ExposedReference
 Engine.ExposedReference = {}
 
----Anything that a shader can sample.
 ---@class Engine.FilterMode
 ---@field Point Engine.FilterMode
 ---@field Bilinear Engine.FilterMode
@@ -1401,7 +1364,6 @@ Engine.ExposedReference = {}
 ---@field IntToEnum fun(value: number): Engine.FilterMode
 Engine.FilterMode = {}
 
----The scene's light that is not a Light: the sky, the sun, the ambient light and the fog.
 ---@class Engine.FogMode
 ---@field Linear Engine.FogMode
 ---@field Exponential Engine.FogMode
@@ -1420,7 +1382,6 @@ Engine.FogMode = {}
 ---@field GetAdvance fun(self: Engine.Font, text: string, size: integer, style?: Engine.FontStyle): number style = Engine.FontStyle.Normal
 Engine.Font = {}
 
----A typeface, and a texture that holds the glyphs drawn with it so far.
 ---@class Engine.FontStyle
 ---@field Normal Engine.FontStyle
 ---@field Bold Engine.FontStyle
@@ -1458,7 +1419,6 @@ Engine.Gestures = {}
 ---@field GetWorldPosition fun(self: Engine.Gestures.Finger, distance: number, camera?: Engine.Camera|nil): Engine.Vector3 camera = nil
 Engine.Gestures.Finger = {}
 
----Turns the host's touches, and the mouse, into fingers, and tells its listeners about them once a frame, before the behaviours' Update: first each finger that went down, then the gesture of all that touch, then each finger that is held (in every frame that it touches, from its first), then each that came up and each tap.
 ---@class Engine.Gestures.FingerFilter
 ---@field All Engine.Gestures.FingerFilter
 ---@field IgnoreStartedOverGui Engine.Gestures.FingerFilter
@@ -1498,7 +1458,6 @@ Engine.Gestures.TouchInput = {}
 ---@field drawCount number read-only
 Engine.Graphics = {}
 
----Lays a text out in a rectangle, and makes its glyph quads.
 ---@class Engine.HorizontalOverflow
 ---@field Wrap Engine.HorizontalOverflow
 ---@field Overflow Engine.HorizontalOverflow
@@ -1626,7 +1585,6 @@ Engine.Keyframe = {}
 ---@field shadows Engine.LightShadows
 Engine.Light = {}
 
----Lights for the model shaders.
 ---@class Engine.LightShadows
 ---@field None Engine.LightShadows
 ---@field Hard Engine.LightShadows
@@ -1635,7 +1593,6 @@ Engine.Light = {}
 ---@field IntToEnum fun(value: number): Engine.LightShadows
 Engine.LightShadows = {}
 
----Lights for the model shaders.
 ---@class Engine.LightType
 ---@field Spot Engine.LightType
 ---@field Directional Engine.LightType
@@ -1659,7 +1616,6 @@ Engine.LightType = {}
 ---@field loop boolean
 Engine.LineRenderer = {}
 
----The console log.
 ---@class Engine.LogType
 ---@field Error Engine.LogType
 ---@field Assert Engine.LogType
@@ -1737,7 +1693,6 @@ Engine.Mesh = {}
 ---@field sharedMesh Engine.Mesh
 Engine.MeshCollider = {}
 
----Components that draw in the world.
 ---@class Engine.MeshRenderer : Engine.Renderer
 ---@field mesh Engine.Mesh
 Engine.MeshRenderer = {}
@@ -1750,7 +1705,6 @@ Engine.MeshRenderer = {}
 ---@overload fun(): Engine.MeshSkin
 Engine.MeshSkin = {}
 
----The running application: what it reports itself as, its folders, and its end.
 ---@class Engine.NetworkReachability
 ---@field NotReachable Engine.NetworkReachability
 ---@field ViaMobileData Engine.NetworkReachability
@@ -1791,7 +1745,6 @@ Engine.Networking.WebForm = {}
 ---@field body string read-only
 Engine.Networking.WebRequest = {}
 
----The base of everything that the engine can destroy: scene objects, components and assets.
 ---@class Engine.Object : Base.Object
 ---@field name string
 ---@field InstanceId fun(self: Engine.Object): integer
@@ -1855,7 +1808,6 @@ Engine.ParticleSystemRenderer = {}
 
 Engine.Particles = {}
 
----A value that a particle system draws for each particle: one number, a random one between two, or a curve over a span from 0 to 1, or a random blend of two curves, scaled by a multiplier.
 ---@class Engine.Particles.CurveMode
 ---@field Constant Engine.Particles.CurveMode
 ---@field Curve Engine.Particles.CurveMode
@@ -1865,14 +1817,12 @@ Engine.Particles = {}
 ---@field IntToEnum fun(value: number): Engine.Particles.CurveMode
 Engine.Particles.CurveMode = {}
 
----The settings of a particle system, one record for each of its parts.
 ---@class Engine.Particles.EmissionModule
 ---@field enabled boolean
 ---@field rateOverTime Engine.Particles.MinMaxCurve
 ---@field rateOverTimeMultiplier number
 Engine.Particles.EmissionModule = {}
 
----The settings of a particle system, one record for each of its parts.
 ---@class Engine.Particles.ForceOverLifetimeModule
 ---@field enabled boolean
 ---@field x Engine.Particles.MinMaxCurve
@@ -1917,7 +1867,6 @@ Engine.Particles.MainModule = {}
 ---@overload fun(min: number, max: number): Engine.Particles.MinMaxCurve
 Engine.Particles.MinMaxCurve = {}
 
----The settings of a particle system, one record for each of its parts.
 ---@class Engine.Particles.ScalingMode
 ---@field Hierarchy Engine.Particles.ScalingMode
 ---@field Local Engine.Particles.ScalingMode
@@ -1937,7 +1886,6 @@ Engine.Particles.ScalingMode = {}
 ---@field scale Engine.Vector3
 Engine.Particles.ShapeModule = {}
 
----The settings of a particle system, one record for each of its parts.
 ---@class Engine.Particles.ShapeType
 ---@field Cone Engine.Particles.ShapeType
 ---@field Sphere Engine.Particles.ShapeType
@@ -1946,7 +1894,6 @@ Engine.Particles.ShapeModule = {}
 ---@field IntToEnum fun(value: number): Engine.Particles.ShapeType
 Engine.Particles.ShapeType = {}
 
----The settings of a particle system, one record for each of its parts.
 ---@class Engine.Particles.SimulationSpace
 ---@field Local Engine.Particles.SimulationSpace
 ---@field World Engine.Particles.SimulationSpace
@@ -1954,7 +1901,6 @@ Engine.Particles.ShapeType = {}
 ---@field IntToEnum fun(value: number): Engine.Particles.SimulationSpace
 Engine.Particles.SimulationSpace = {}
 
----Emits, moves and ages particles, which its renderer draws.
 ---@class Engine.Particles.StopBehavior
 ---@field StopEmittingAndClear Engine.Particles.StopBehavior
 ---@field StopEmitting Engine.Particles.StopBehavior
@@ -1962,7 +1908,6 @@ Engine.Particles.SimulationSpace = {}
 ---@field IntToEnum fun(value: number): Engine.Particles.StopBehavior
 Engine.Particles.StopBehavior = {}
 
----The settings of a particle system, one record for each of its parts.
 ---@class Engine.Particles.VelocityOverLifetimeModule
 ---@field enabled boolean
 ---@field x Engine.Particles.MinMaxCurve
@@ -1971,7 +1916,6 @@ Engine.Particles.StopBehavior = {}
 ---@field space Engine.Particles.SimulationSpace
 Engine.Particles.VelocityOverLifetimeModule = {}
 
----How a camera renders.
 ---@class Engine.PassInput
 ---@field None Engine.PassInput
 ---@field Depth Engine.PassInput
@@ -1983,7 +1927,6 @@ Engine.PassInput = {}
 
 Engine.Phone = {}
 
----The phone's store.
 ---@class Engine.Phone.PurchaseEvent
 ---@field New fun(product: Engine.Phone.StoreProduct|nil): Engine.Phone.PurchaseEvent
 ---@field purchasedProduct Engine.Phone.StoreProduct read-only
@@ -2004,7 +1947,6 @@ Engine.Phone.PurchaseEvent = {}
 ---@field IntToEnum fun(value: number): Engine.Phone.PurchaseFailure
 Engine.Phone.PurchaseFailure = {}
 
----The phone's store.
 ---@class Engine.Phone.PurchaseProcessing
 ---@field Complete Engine.Phone.PurchaseProcessing
 ---@field Pending Engine.Phone.PurchaseProcessing
@@ -2012,7 +1954,6 @@ Engine.Phone.PurchaseFailure = {}
 ---@field IntToEnum fun(value: number): Engine.Phone.PurchaseProcessing
 Engine.Phone.PurchaseProcessing = {}
 
----The vendors' services on the phone: install attribution, social login, push messages and rewarded ads.
 ---@class Engine.Phone.PushMessage
 ---@field New fun(): Engine.Phone.PushMessage
 ---@field notification Engine.Phone.PushNotification|nil
@@ -2022,7 +1963,6 @@ Engine.Phone.PurchaseProcessing = {}
 ---@overload fun(): Engine.Phone.PushMessage
 Engine.Phone.PushMessage = {}
 
----The vendors' services on the phone: install attribution, social login, push messages and rewarded ads.
 ---@class Engine.Phone.PushNotification
 ---@field New fun(): Engine.Phone.PushNotification
 ---@field title string
@@ -2037,7 +1977,6 @@ Engine.Phone.PushNotification = {}
 ---@field SendLowMemoryWarning fun()
 Engine.Phone.Simulation = {}
 
----The phone's store.
 ---@class Engine.Phone.StoreController : Base.Object
 ---@field products Base.Array_Engine_Phone_StoreProduct read-only
 Engine.Phone.StoreController = {}
@@ -2046,7 +1985,6 @@ Engine.Phone.StoreController = {}
 ---@class Engine.Phone.StoreExtensions : Base.Object
 Engine.Phone.StoreExtensions = {}
 
----The phone's store.
 ---@class Engine.Phone.StoreFailure
 ---@field PurchasingUnavailable Engine.Phone.StoreFailure
 ---@field NoProductsAvailable Engine.Phone.StoreFailure
@@ -2121,7 +2059,6 @@ Engine.Playables = {}
 ---@field stopped Base.Action_Engine_Playables_Director event
 Engine.Playables.Director = {}
 
----Plays a timeline on its scene object: builds the graph on play, evaluates it once a frame at its own time in game seconds, and takes it down on stop, or when it reaches the end of the timeline, is disabled or is destroyed.
 ---@class Engine.Playables.DirectorState
 ---@field Stopped Engine.Playables.DirectorState
 ---@field Playing Engine.Playables.DirectorState
@@ -2264,7 +2201,6 @@ Engine.QualitySettings = {}
 ---@overload fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 Engine.Quaternion = {}
 
----Rectangles, boxes, rays and planes.
 ---@class Engine.Ray
 ---@field New fun(origin: Engine.Vector3, direction: Engine.Vector3): Engine.Ray
 ---@field origin Engine.Vector3
@@ -2323,7 +2259,6 @@ Engine.Rect = {}
 ---@field drivenPropertiesReapplied Engine.RectTransform.ReapplyDrivenProperties event
 Engine.RectTransform = {}
 
----A texture to draw into.
 ---@class Engine.RenderFormat
 ---@field RGBA32 Engine.RenderFormat
 ---@field HalfFloat Engine.RenderFormat
@@ -2332,7 +2267,6 @@ Engine.RectTransform = {}
 ---@field IntToEnum fun(value: number): Engine.RenderFormat
 Engine.RenderFormat = {}
 
----Draws the graphics on and below its object, in the order of the hierarchy.
 ---@class Engine.RenderMode
 ---@field ScreenOverlay Engine.RenderMode
 ---@field ScreenCamera Engine.RenderMode
@@ -2384,7 +2318,6 @@ Engine.RenderTexture = {}
 ---@field sortingOrder integer
 Engine.Renderer = {}
 
----What a renderer configuration holds: features that add render passes to the cameras it draws.
 ---@class Engine.RendererConfiguration : Engine.Asset
 ---@field features Base.Array_Engine_RendererFeature
 Engine.RendererConfiguration = {}
@@ -2396,7 +2329,6 @@ Engine.RendererFeature = {}
 
 Engine.Rendering = {}
 
----How a camera renders.
 ---@class Engine.Rendering.RenderPassEvent
 ---@field BeforeRendering Engine.Rendering.RenderPassEvent
 ---@field BeforePrepasses Engine.Rendering.RenderPassEvent
@@ -2441,7 +2373,6 @@ Engine.RuntimePlatform = {}
 
 Engine.SceneManagement = {}
 
----The loaded scenes, and the look-ups over all of them.
 ---@class Engine.SceneManagement.LoadSceneMode
 ---@field Single Engine.SceneManagement.LoadSceneMode
 ---@field Additive Engine.SceneManagement.LoadSceneMode
@@ -2579,7 +2510,6 @@ Engine.Skeleton.MeshGeneratorBuffers = {}
 ---@field scaleY number
 Engine.Skeleton.Skeleton = {}
 
----Skeletons in the scene.
 ---@class Engine.Skeleton.SkeletonAnimation : Engine.Skeleton.SkeletonRenderer
 ---@field startingAnimation string|nil
 ---@field startingLoop boolean
@@ -2660,7 +2590,6 @@ Engine.Skeleton.UISkeleton = {}
 ---@field rootBone Engine.Transform
 Engine.SkinnedMeshRenderer = {}
 
----Where a scene object is, relative to its parent and in the world.
 ---@class Engine.Space
 ---@field World Engine.Space
 ---@field Self Engine.Space
@@ -2668,7 +2597,6 @@ Engine.SkinnedMeshRenderer = {}
 ---@field IntToEnum fun(value: number): Engine.Space
 Engine.Space = {}
 
----A shape on a scene object that ray casts and overlap tests find.
 ---@class Engine.SphereCollider : Engine.Collider
 ---@field center Engine.Vector3
 ---@field radius number
@@ -2698,7 +2626,6 @@ Engine.Sprite = {}
 ---@field OnStateMachineExited fun(self: Engine.StateBehaviour, animator: Engine.Animator, stateMachinePathHash: integer)
 Engine.StateBehaviour = {}
 
----Facts about the machine.
 ---@class Engine.SystemFamily
 ---@field Other Engine.SystemFamily
 ---@field MacOSX Engine.SystemFamily
@@ -2752,7 +2679,6 @@ Engine.TextAnchor = {}
 ---@field bytes string
 Engine.TextAsset = {}
 
----Lays a text out in a rectangle, and makes its glyph quads.
 ---@class Engine.TextCharacter
 ---@field cursorPosition Engine.Vector2 read-only
 ---@field width number read-only
@@ -2772,7 +2698,6 @@ Engine.TextCharacter = {}
 ---@overload fun(): Engine.TextGenerator
 Engine.TextGenerator = {}
 
----Lays a text out in a rectangle, and makes its glyph quads.
 ---@class Engine.TextLine
 ---@field start integer read-only
 ---@field top number read-only
@@ -2826,7 +2751,6 @@ Engine.Texture = {}
 ---@overload fun(width: integer, height: integer, format?: Engine.TextureFormat): Engine.Texture2D
 Engine.Texture2D = {}
 
----A texture whose pixels are in memory, row by row from the bottom.
 ---@class Engine.TextureFormat
 ---@field RGBA32 Engine.TextureFormat
 ---@field Alpha8 Engine.TextureFormat
@@ -2848,7 +2772,6 @@ Engine.Time = {}
 
 Engine.Timeline = {}
 
----A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
 ---@class Engine.Timeline.Clip
 ---@field New fun(): Engine.Timeline.Clip
 ---@field start number
@@ -2880,14 +2803,12 @@ Engine.Timeline.ClipBehaviour = {}
 ---@overload fun(): Engine.Timeline.Timeline
 Engine.Timeline.Timeline = {}
 
----A timeline, as a content file (".timeline"): named tracks in order, each of one exact kind, holding clips that start and last so many seconds.
 ---@class Engine.Timeline.Track : Base.Object
 ---@field name string
 ---@field clips Base.Array_Engine_Timeline_Clip
 ---@field CreateMixer fun(self: Engine.Timeline.Track, graph: Engine.Playables.Graph, owner: Engine.SceneObject, inputCount: integer): Engine.Playables.Node
 Engine.Timeline.Track = {}
 
----Keys, the mouse, fingers and typed text.
 ---@class Engine.Touch
 ---@field fingerId integer read-only
 ---@field phase Engine.TouchPhase read-only
@@ -2895,7 +2816,6 @@ Engine.Timeline.Track = {}
 ---@field deltaPosition Engine.Vector2 read-only
 Engine.Touch = {}
 
----Keys, the mouse, fingers and typed text.
 ---@class Engine.TouchPhase
 ---@field Began Engine.TouchPhase
 ---@field Moved Engine.TouchPhase
@@ -2917,7 +2837,6 @@ Engine.TouchPhase = {}
 ---@field Close fun(self: Engine.TouchScreenKeyboard)
 Engine.TouchScreenKeyboard = {}
 
----The phone's on-screen keyboard, simulated.
 ---@class Engine.TouchScreenKeyboard.Kind
 ---@field Default Engine.TouchScreenKeyboard.Kind
 ---@field Ascii Engine.TouchScreenKeyboard.Kind
@@ -3043,7 +2962,6 @@ Engine.Tweening.LoopType = {}
 ---@field IntToEnum fun(value: number): Engine.Tweening.RotateMode
 Engine.Tweening.RotateMode = {}
 
----Tweens and pauses, one after another.
 ---@class Engine.Tweening.Sequence : Engine.Tweening.Tween
 ---@field New fun(target?: Base.Object|nil): Engine.Tweening.Sequence target = nil
 ---@field Append fun(self: Engine.Tweening.Sequence, tween: Engine.Tweening.Tween): Engine.Tweening.Sequence
@@ -3079,7 +2997,6 @@ Engine.UI = {}
 ---@field aspectRatio number
 Engine.UI.AspectRatioFitter = {}
 
----The controllers that size their own rectangle.
 ---@class Engine.UI.AspectRatioFitter.AspectMode
 ---@field None Engine.UI.AspectRatioFitter.AspectMode
 ---@field WidthControlsHeight Engine.UI.AspectRatioFitter.AspectMode
@@ -3101,7 +3018,6 @@ Engine.UI.AspectRatioFitter.AspectMode = {}
 ---@field onClick Engine.UI.Button.ClickedEvent
 Engine.UI.Button = {}
 
----A control that raises an event when it is clicked or submitted.
 ---@class Engine.UI.Button.ClickedEvent : Engine.Events.Event
 ---@field New fun(): Engine.UI.Button.ClickedEvent
 ---@overload fun(): Engine.UI.Button.ClickedEvent
@@ -3131,7 +3047,6 @@ Engine.UI.Button.ClickedEvent = {}
 ---@field PointerDownData Engine.UIEvents.PointerEvent read-only
 Engine.UI.ButtonHelper = {}
 
----Stands beside a button and adds a long press, text colours that follow the button's interactable flag, and a click sound.
 ---@class Engine.UI.ButtonHelper.ButtonEvent
 ---@field Cancel Engine.UI.ButtonHelper.ButtonEvent
 ---@field Ok Engine.UI.ButtonHelper.ButtonEvent
@@ -3153,7 +3068,6 @@ Engine.UI.ButtonHelper.ButtonEvent = {}
 ---@field referencePixelsPerUnit number
 Engine.UI.CanvasScaler = {}
 
----Chooses the scale factor of the root canvas beside it.
 ---@class Engine.UI.CanvasScaler.ScaleMode
 ---@field ConstantPixelSize Engine.UI.CanvasScaler.ScaleMode
 ---@field ScaleWithScreenSize Engine.UI.CanvasScaler.ScaleMode
@@ -3161,7 +3075,6 @@ Engine.UI.CanvasScaler = {}
 ---@field IntToEnum fun(value: number): Engine.UI.CanvasScaler.ScaleMode
 Engine.UI.CanvasScaler.ScaleMode = {}
 
----Chooses the scale factor of the root canvas beside it.
 ---@class Engine.UI.CanvasScaler.ScreenMatchMode
 ---@field MatchWidthOrHeight Engine.UI.CanvasScaler.ScreenMatchMode
 ---@field Expand Engine.UI.CanvasScaler.ScreenMatchMode
@@ -3176,7 +3089,6 @@ Engine.UI.CanvasScaler.ScreenMatchMode = {}
 ---@field verticalFit Engine.UI.ContentSizeFitter.FitMode
 Engine.UI.ContentSizeFitter = {}
 
----The controllers that size their own rectangle.
 ---@class Engine.UI.ContentSizeFitter.FitMode
 ---@field Unconstrained Engine.UI.ContentSizeFitter.FitMode
 ---@field MinSize Engine.UI.ContentSizeFitter.FitMode
@@ -3203,13 +3115,11 @@ Engine.UI.ContentSizeFitter.FitMode = {}
 ---@field onValueChanged Engine.UI.Dropdown.DropdownEvent
 Engine.UI.Dropdown = {}
 
----A control that shows one of its options, and opens a list of them all to choose from.
 ---@class Engine.UI.Dropdown.DropdownEvent : Engine.Events.Event_int
 ---@field New fun(): Engine.UI.Dropdown.DropdownEvent
 ---@overload fun(): Engine.UI.Dropdown.DropdownEvent
 Engine.UI.Dropdown.DropdownEvent = {}
 
----A control that shows one of its options, and opens a list of them all to choose from.
 ---@class Engine.UI.Dropdown.Option : Base.Object
 ---@field New fun(text?: string, image?: Engine.Sprite|nil): Engine.UI.Dropdown.Option text = ""; image = nil
 ---@field text string
@@ -3255,7 +3165,6 @@ Engine.UI.Dropdown.Option = {}
 ---@field SelectedCount integer read-only
 Engine.UI.DropdownEx = {}
 
----The framework's dropdown.
 ---@class Engine.UI.DropdownEx.DropdownEvent : Engine.Events.Event_uint
 ---@field New fun(): Engine.UI.DropdownEx.DropdownEvent
 ---@overload fun(): Engine.UI.DropdownEx.DropdownEvent
@@ -3307,7 +3216,6 @@ Engine.UI.Graphic = {}
 ---@class Engine.UI.GraphicRaycaster : Engine.UIEvents.Raycaster
 Engine.UI.GraphicRaycaster = {}
 
----The controllers that place their children: in a row, in a column, or in a grid.
 ---@class Engine.UI.GridLayoutGroup : Engine.UI.LayoutGroup
 ---@field cellSize Engine.Vector2
 ---@field spacing Engine.Vector2
@@ -3317,7 +3225,6 @@ Engine.UI.GraphicRaycaster = {}
 ---@field constraintCount integer
 Engine.UI.GridLayoutGroup = {}
 
----The controllers that place their children: in a row, in a column, or in a grid.
 ---@class Engine.UI.GridLayoutGroup.Axis
 ---@field Horizontal Engine.UI.GridLayoutGroup.Axis
 ---@field Vertical Engine.UI.GridLayoutGroup.Axis
@@ -3325,7 +3232,6 @@ Engine.UI.GridLayoutGroup = {}
 ---@field IntToEnum fun(value: number): Engine.UI.GridLayoutGroup.Axis
 Engine.UI.GridLayoutGroup.Axis = {}
 
----The controllers that place their children: in a row, in a column, or in a grid.
 ---@class Engine.UI.GridLayoutGroup.Constraint
 ---@field Flexible Engine.UI.GridLayoutGroup.Constraint
 ---@field FixedColumnCount Engine.UI.GridLayoutGroup.Constraint
@@ -3334,7 +3240,6 @@ Engine.UI.GridLayoutGroup.Axis = {}
 ---@field IntToEnum fun(value: number): Engine.UI.GridLayoutGroup.Constraint
 Engine.UI.GridLayoutGroup.Constraint = {}
 
----The controllers that place their children: in a row, in a column, or in a grid.
 ---@class Engine.UI.GridLayoutGroup.Corner
 ---@field UpperLeft Engine.UI.GridLayoutGroup.Corner
 ---@field UpperRight Engine.UI.GridLayoutGroup.Corner
@@ -3344,7 +3249,6 @@ Engine.UI.GridLayoutGroup.Constraint = {}
 ---@field IntToEnum fun(value: number): Engine.UI.GridLayoutGroup.Corner
 Engine.UI.GridLayoutGroup.Corner = {}
 
----The controllers that place their children: in a row, in a column, or in a grid.
 ---@class Engine.UI.HorizontalLayoutGroup : Engine.UI.LinearLayoutGroup
 Engine.UI.HorizontalLayoutGroup = {}
 
@@ -3363,7 +3267,6 @@ Engine.UI.HorizontalLayoutGroup = {}
 ---@field pixelsPerUnit number read-only
 Engine.UI.Image = {}
 
----Shows a sprite: as it is, in nine slices, in tiles, or partly filled.
 ---@class Engine.UI.Image.FillMethod
 ---@field Horizontal Engine.UI.Image.FillMethod
 ---@field Vertical Engine.UI.Image.FillMethod
@@ -3374,7 +3277,6 @@ Engine.UI.Image = {}
 ---@field IntToEnum fun(value: number): Engine.UI.Image.FillMethod
 Engine.UI.Image.FillMethod = {}
 
----Shows a sprite: as it is, in nine slices, in tiles, or partly filled.
 ---@class Engine.UI.Image.ImageType
 ---@field Simple Engine.UI.Image.ImageType
 ---@field Sliced Engine.UI.Image.ImageType
@@ -3444,7 +3346,6 @@ Engine.UI.Image.ImageType = {}
 ---@field wasCanceled boolean read-only
 Engine.UI.InputField = {}
 
----The editing of a text, apart from how it is shown: caret, selection, validation and the keys.
 ---@class Engine.UI.InputField.CharacterValidation
 ---@field None Engine.UI.InputField.CharacterValidation
 ---@field Integer Engine.UI.InputField.CharacterValidation
@@ -3472,7 +3373,6 @@ Engine.UI.InputField.CharacterValidation = {}
 ---@field IntToEnum fun(value: number): Engine.UI.InputField.ContentType
 Engine.UI.InputField.ContentType = {}
 
----A box to type in.
 ---@class Engine.UI.InputField.InputType
 ---@field Standard Engine.UI.InputField.InputType
 ---@field AutoCorrect Engine.UI.InputField.InputType
@@ -3481,7 +3381,6 @@ Engine.UI.InputField.ContentType = {}
 ---@field IntToEnum fun(value: number): Engine.UI.InputField.InputType
 Engine.UI.InputField.InputType = {}
 
----The editing of a text, apart from how it is shown: caret, selection, validation and the keys.
 ---@class Engine.UI.InputField.LineType
 ---@field SingleLine Engine.UI.InputField.LineType
 ---@field MultiLineSubmit Engine.UI.InputField.LineType
@@ -3490,13 +3389,11 @@ Engine.UI.InputField.InputType = {}
 ---@field IntToEnum fun(value: number): Engine.UI.InputField.LineType
 Engine.UI.InputField.LineType = {}
 
----A box to type in.
 ---@class Engine.UI.InputField.OnChangeEvent : Engine.Events.Event_string
 ---@field New fun(): Engine.UI.InputField.OnChangeEvent
 ---@overload fun(): Engine.UI.InputField.OnChangeEvent
 Engine.UI.InputField.OnChangeEvent = {}
 
----A box to type in.
 ---@class Engine.UI.InputField.SubmitEvent : Engine.Events.Event_string
 ---@field New fun(): Engine.UI.InputField.SubmitEvent
 ---@overload fun(): Engine.UI.InputField.SubmitEvent
@@ -3523,7 +3420,6 @@ Engine.UI.Layout = {}
 ---@field layoutPriority integer
 Engine.UI.LayoutElement = {}
 
----The controllers that place their children: in a row, in a column, or in a grid.
 ---@class Engine.UI.LayoutGroup : Engine.UI.Widget
 ---@field padding Engine.UI.Padding
 ---@field childAlignment Engine.TextAnchor
@@ -3550,7 +3446,6 @@ Engine.UI.Mask = {}
 ---@field ModifyMesh fun(self: Engine.UI.MeshEffect, mesh: Engine.UI.VertexList)
 Engine.UI.MeshEffect = {}
 
----The base of the controls.
 ---@class Engine.UI.Navigation
 ---@field New fun(): Engine.UI.Navigation
 ---@field mode Engine.UI.NavigationMode
@@ -3561,7 +3456,6 @@ Engine.UI.MeshEffect = {}
 ---@overload fun(): Engine.UI.Navigation
 Engine.UI.Navigation = {}
 
----The base of the controls.
 ---@class Engine.UI.NavigationMode
 ---@field None Engine.UI.NavigationMode
 ---@field Horizontal Engine.UI.NavigationMode
@@ -3588,7 +3482,6 @@ Engine.UI.Padding = {}
 ---@field uvRect Engine.Rect
 Engine.UI.RawImage = {}
 
----The base of the components of the user interface: a behaviour on a rectangle, which takes part in the canvas rebuild.
 ---@class Engine.UI.RebuildStep
 ---@field AfterLayout Engine.UI.RebuildStep
 ---@field Geometry Engine.UI.RebuildStep
@@ -3597,11 +3490,9 @@ Engine.UI.RawImage = {}
 ---@field IntToEnum fun(value: number): Engine.UI.RebuildStep
 Engine.UI.RebuildStep = {}
 
----The two ways to cut the graphics below an object, and the pointer hits on them.
 ---@class Engine.UI.RectMask : Engine.UI.Widget
 Engine.UI.RectMask = {}
 
----Three companions of a scroll view that decide where its content stands.
 ---@class Engine.UI.ScrollRectHelper : Engine.UI.Widget
 ---@field MoveTo fun(self: Engine.UI.ScrollRectHelper, target: Engine.RectTransform|nil, scrollRectPos: Engine.Vector2, duration: number, offset: number)
 ---@field indicatorBottom Engine.SceneObject
@@ -3632,7 +3523,6 @@ Engine.UI.ScrollRectHelper = {}
 ---@field verticalScrollbar Engine.UI.Scrollbar
 Engine.UI.ScrollView = {}
 
----A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
 ---@class Engine.UI.ScrollView.MovementType
 ---@field Unrestricted Engine.UI.ScrollView.MovementType
 ---@field Elastic Engine.UI.ScrollView.MovementType
@@ -3641,7 +3531,6 @@ Engine.UI.ScrollView = {}
 ---@field IntToEnum fun(value: number): Engine.UI.ScrollView.MovementType
 Engine.UI.ScrollView.MovementType = {}
 
----A scroll view: moves a content rectangle behind a viewport, by drag, wheel and scroll bars, in unscaled time.
 ---@class Engine.UI.ScrollView.ScrollEvent : Engine.Events.Event_Engine_Vector2
 ---@field New fun(): Engine.UI.ScrollView.ScrollEvent
 ---@overload fun(): Engine.UI.ScrollView.ScrollEvent
@@ -3666,7 +3555,6 @@ Engine.UI.Scrollbar = {}
 ---@field state Engine.UI.SelectionState read-only
 Engine.UI.Selectable = {}
 
----The base of the controls.
 ---@class Engine.UI.SelectionState
 ---@field Normal Engine.UI.SelectionState
 ---@field Highlighted Engine.UI.SelectionState
@@ -3737,7 +3625,6 @@ Engine.UI.Text = {}
 ---@field onValueChanged Engine.UI.Toggle.ToggleEvent
 Engine.UI.Toggle = {}
 
----An on/off control with a check mark, and the group in which at most one is on.
 ---@class Engine.UI.Toggle.ToggleEvent : Engine.Events.Event_bool
 ---@field New fun(): Engine.UI.Toggle.ToggleEvent
 ---@overload fun(): Engine.UI.Toggle.ToggleEvent
@@ -3765,13 +3652,11 @@ Engine.UI.Toggle.ToggleEvent = {}
 ---@field isOn boolean
 Engine.UI.ToggleEx = {}
 
----The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
 ---@class Engine.UI.ToggleEx.ToggleExEvent : Engine.Events.Event_Engine_UI_ToggleEx_bool
 ---@field New fun(): Engine.UI.ToggleEx.ToggleExEvent
 ---@overload fun(): Engine.UI.ToggleEx.ToggleExEvent
 Engine.UI.ToggleEx.ToggleExEvent = {}
 
----The toggle of a list cell: it knows its place in the list and the data it shows, recolours its label, and names itself in its event.
 ---@class Engine.UI.ToggleEx.ToggleTransition
 ---@field None Engine.UI.ToggleEx.ToggleTransition
 ---@field Fade Engine.UI.ToggleEx.ToggleTransition
@@ -3801,7 +3686,6 @@ Engine.UI.ToggleGroup = {}
 ---@field onNonSelectedAction Base.Action
 Engine.UI.ToggleGroupHelper = {}
 
----Helpers beside the toolkit's toggles.
 ---@class Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent : Engine.Events.Event_int
 ---@field New fun(): Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent
 ---@overload fun(): Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent
@@ -3815,13 +3699,11 @@ Engine.UI.ToggleGroupHelper.ToggleGroupSelectedEvent = {}
 ---@field onValueChanged Engine.UI.TrackControl.ValueEvent
 Engine.UI.TrackControl = {}
 
----What sliders and scroll bars have in common: a handle that is dragged along the rectangle of its parent.
 ---@class Engine.UI.TrackControl.ValueEvent : Engine.Events.Event_float
 ---@field New fun(): Engine.UI.TrackControl.ValueEvent
 ---@overload fun(): Engine.UI.TrackControl.ValueEvent
 Engine.UI.TrackControl.ValueEvent = {}
 
----What sliders and scroll bars have in common: a handle that is dragged along the rectangle of its parent.
 ---@class Engine.UI.TrackDirection
 ---@field LeftToRight Engine.UI.TrackDirection
 ---@field RightToLeft Engine.UI.TrackDirection
@@ -3831,7 +3713,6 @@ Engine.UI.TrackControl.ValueEvent = {}
 ---@field IntToEnum fun(value: number): Engine.UI.TrackDirection
 Engine.UI.TrackDirection = {}
 
----The base of the controls.
 ---@class Engine.UI.Transition
 ---@field None Engine.UI.Transition
 ---@field ColorTint Engine.UI.Transition
@@ -3863,7 +3744,6 @@ Engine.UI.UIEventCleaner = {}
 ---@overload fun(): Engine.UI.VertexList
 Engine.UI.VertexList = {}
 
----The controllers that place their children: in a row, in a column, or in a grid.
 ---@class Engine.UI.VerticalLayoutGroup : Engine.UI.LinearLayoutGroup
 Engine.UI.VerticalLayoutGroup = {}
 
@@ -3894,7 +3774,6 @@ Engine.UIEvents.EventData = {}
 ---@field dragThreshold number
 Engine.UIEvents.EventSystem = {}
 
----What the event system hands to the handlers.
 ---@class Engine.UIEvents.MoveDirection
 ---@field Left Engine.UIEvents.MoveDirection
 ---@field Up Engine.UIEvents.MoveDirection
@@ -3904,14 +3783,12 @@ Engine.UIEvents.EventSystem = {}
 ---@field IntToEnum fun(value: number): Engine.UIEvents.MoveDirection
 Engine.UIEvents.MoveDirection = {}
 
----What the event system hands to the handlers.
 ---@class Engine.UIEvents.MoveEvent : Engine.UIEvents.EventData
 ---@field New fun(direction: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 ---@field direction Engine.UIEvents.MoveDirection
 ---@overload fun(direction: Engine.UIEvents.MoveDirection): Engine.UIEvents.MoveEvent
 Engine.UIEvents.MoveEvent = {}
 
----What the event system hands to the handlers.
 ---@class Engine.UIEvents.PointerButton
 ---@field Left Engine.UIEvents.PointerButton
 ---@field Right Engine.UIEvents.PointerButton
@@ -3979,7 +3856,6 @@ Engine.UIEvents.Raycaster = {}
 ---@overload fun(vector: Engine.Vector3): Engine.Vector2
 Engine.Vector2 = {}
 
----Vectors of two, three and four floats.
 ---@class Engine.Vector3
 ---@field ToString fun(self: Engine.Vector3): string
 ---@field Lerp fun(from: Engine.Vector3, to: Engine.Vector3, t: number): Engine.Vector3
@@ -4010,7 +3886,6 @@ Engine.Vector2 = {}
 ---@overload fun(vector: Engine.Vector2, z?: number): Engine.Vector3
 Engine.Vector3 = {}
 
----Vectors of two, three and four floats.
 ---@class Engine.Vector4
 ---@field ToString fun(self: Engine.Vector4): string
 ---@field Lerp fun(from: Engine.Vector4, to: Engine.Vector4, t: number): Engine.Vector4
@@ -4048,7 +3923,6 @@ Engine.Vector4 = {}
 ---@overload fun(): Engine.Vertex
 Engine.Vertex = {}
 
----Lays a text out in a rectangle, and makes its glyph quads.
 ---@class Engine.VerticalOverflow
 ---@field Truncate Engine.VerticalOverflow
 ---@field Overflow Engine.VerticalOverflow
@@ -4090,7 +3964,6 @@ Engine.Video.VideoPlayer = {}
 ---@field profile Engine.EffectProfile
 Engine.Volume = {}
 
----Anything that a shader can sample.
 ---@class Engine.WrapMode
 ---@field Repeat Engine.WrapMode
 ---@field Clamp Engine.WrapMode
@@ -4208,7 +4081,6 @@ Framework = {}
 
 Framework.Manager = {}
 
----Scene playables: objects of a scene that play something, here a timeline, when the game fires their event by name, or near them.
 ---@class Framework.Manager.ScenePlayableManager : Base.Object
 ---@field New fun(): Framework.Manager.ScenePlayableManager
 ---@field Instance Framework.Manager.ScenePlayableManager read-only
@@ -4355,7 +4227,6 @@ GameApp.Emitter = {}
 ---@field onEmitGameObject Base.Action_Engine_SceneObject
 GameApp.Emitter.CustomEmitter = {}
 
----Shoots pooled UI objects out from its centre in random directions, a few a second for a while; each goes back to its pool once its life is over.
 ---@class GameApp.Emitter.EmitType
 ---@field UI GameApp.Emitter.EmitType
 ---@field ToInt fun(self: GameApp.Emitter.EmitType): integer
@@ -4479,7 +4350,6 @@ GameApp.ScenePlayable.ScenePlayableObject = {}
 
 GameApp.Timeline = {}
 
----The game's own kinds of timeline track.
 ---@class GameApp.Timeline.AnimatorPlayableAsset : Engine.Timeline.ClipAsset
 ---@field New fun(): GameApp.Timeline.AnimatorPlayableAsset
 ---@field template GameApp.Timeline.AnimatorPlayableBehaviour
@@ -4487,7 +4357,6 @@ GameApp.Timeline = {}
 ---@overload fun(): GameApp.Timeline.AnimatorPlayableAsset
 GameApp.Timeline.AnimatorPlayableAsset = {}
 
----The game's own kinds of timeline track.
 ---@class GameApp.Timeline.AnimatorPlayableBehaviour : Engine.Timeline.ClipBehaviour
 ---@field New fun(): GameApp.Timeline.AnimatorPlayableBehaviour
 ---@field Target Engine.SceneObject
@@ -4509,7 +4378,6 @@ GameApp.Timeline.AnimatorPlayableBehaviour = {}
 ---@overload fun(): GameApp.Timeline.AnimatorPlayableCommand
 GameApp.Timeline.AnimatorPlayableCommand = {}
 
----One animator instruction, which timeline clips and animator states run, and the process-wide sender through which a timeline hands commands to the animator states that listen for them.
 ---@class GameApp.Timeline.AnimatorPlayableCommand.CommandType
 ---@field SetInteger GameApp.Timeline.AnimatorPlayableCommand.CommandType
 ---@field SetFloat GameApp.Timeline.AnimatorPlayableCommand.CommandType
@@ -4522,7 +4390,6 @@ GameApp.Timeline.AnimatorPlayableCommand.CommandType = {}
 
 GameApp.UI = {}
 
----Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
 ---@class GameApp.UI.RadarChart : Engine.UI.MeshEffect
 ---@field DrawType GameApp.UI.RadarChart.RadarType
 ---@field Parameters Base.Array_float
@@ -4532,7 +4399,6 @@ GameApp.UI = {}
 ---@field InnerColor Engine.Color
 GameApp.UI.RadarChart = {}
 
----Polygons drawn in place of the rectangle of the graphic beside them, for hero statistics and the like: an outline band, spokes from the centre, or a filled fan.
 ---@class GameApp.UI.RadarChart.RadarType
 ---@field Outline GameApp.UI.RadarChart.RadarType
 ---@field Skeleton GameApp.UI.RadarChart.RadarType
@@ -4561,7 +4427,6 @@ GameApp.Util.GestureHandler = {}
 ---@field ShrinkText fun(text: string|nil, limit: integer, append: string|nil): string|nil
 GameApp.Util.UIUtils = {}
 
----The build switches and the names that the framework shares.
 ---@class GameConst
 ---@field LuaBrocast string read-only
 ---@field New fun(): GameConst
@@ -4630,7 +4495,6 @@ Haldric = {}
 
 Haldric.Component = {}
 
----Named references to the parts of a template, set when it was authored, so that a script that drives the template reads them from a list rather than finding them by path.
 ---@class Haldric.Component.CTemplateVar : Engine.Behaviour
 ---@field GetVarArray fun(self: Haldric.Component.CTemplateVar): Base.Array_Haldric_Component_VarData
 ---@field GetVarNameByType fun(self: Haldric.Component.CTemplateVar, type: Haldric.Component.VarType): string|nil
@@ -4732,7 +4596,6 @@ IndexedList.ListItem = {}
 ---@field itemTemplates Base.Collections.Typed.List_Engine_SceneObject
 IndexedList.ListView = {}
 
----A list whose items a script makes by index, from named templates, and which keeps alive only the items in view.
 ---@class IndexedList.ListView.InitParam
 ---@field New fun(): IndexedList.ListView.InitParam
 ---@field itemDefaultSize number
@@ -4762,7 +4625,6 @@ IndexedList.ListView.InitParam = {}
 ---@field LongPressThreshold number
 InputEventListener = {}
 
----Components that turn what the primary mouse button or the first finger does into events, and add a long press, timed in unscaled time.
 ---@class InputEventListener.InputEvent : Engine.Events.Event_Engine_UIEvents_PointerEvent
 ---@field New fun(): InputEventListener.InputEvent
 ---@overload fun(): InputEventListener.InputEvent
@@ -4804,7 +4666,6 @@ KepraSDKHelper = {}
 ---@field LongPressThreshold number
 LongPressEventListener = {}
 
----Components that turn what the primary mouse button or the first finger does into events, and add a long press, timed in unscaled time.
 ---@class LongPressEventListener.InputEvent : Engine.Events.Event_Engine_UIEvents_PointerEvent
 ---@field New fun(): LongPressEventListener.InputEvent
 ---@overload fun(): LongPressEventListener.InputEvent
@@ -4869,7 +4730,6 @@ LongPressEventListener.InputEvent = {}
 ---@field SupportArrayIndex integer
 LuaBehaviour = {}
 
----How a script declares, in its "args" table, the values that it takes: each is a default value, or a table that names a type and may carry hints for whoever edits the template.
 ---@class LuaBehaviour.Descriptor : Base.Object
 LuaBehaviour.Descriptor = {}
 
@@ -5186,7 +5046,6 @@ ResourceItem = {}
 ---@field Debug_RewardedVideoAdRewardedEvent fun(self: RewardedAdsSDK)
 RewardedAdsSDK = {}
 
----The UI shader property controllers: the UI twins of the model controllers.
 ---@class SPC_UIEffect_MultiplyBlendGrayscale : BaseUIShaderPropertyController
 ---@field SetFloat fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: number)
 ---@field SetColor fun(self: SPC_UIEffect_MultiplyBlendGrayscale, propertyName: string, value: Engine.Color)
@@ -5276,7 +5135,6 @@ Script = {}
 ---@field packaged boolean
 Script.FileLoader = {}
 
----Lua functions and tables, held from C++.
 ---@class Script.LuaFunction : Script.LuaReference
 Script.LuaFunction = {}
 
@@ -5288,7 +5146,6 @@ Script.LuaReference = {}
 ---@class Script.LuaState : Base.Object
 Script.LuaState = {}
 
----Lua functions and tables, held from C++.
 ---@class Script.LuaTable : Script.LuaReference
 Script.LuaTable = {}
 
@@ -5296,7 +5153,6 @@ Script.LuaTable = {}
 ---@class Script.ObjectTranslator : Base.Object
 Script.ObjectTranslator = {}
 
----Two effects on the items of a scroll view, by where each stands in the view.
 ---@class ScrollRectBender : Engine.UI.Widget
 ---@field Refresh fun(self: ScrollRectBender)
 ---@field zBase number
@@ -5308,7 +5164,6 @@ Script.ObjectTranslator = {}
 ---@field alwaysRefresh boolean
 ScrollRectBender = {}
 
----A carousel of cards on a horizontal ring in 3D, for the scripts' card and hero collections.
 ---@class ScrollRectBender3D : Engine.Behaviour
 ---@field Init fun(self: ScrollRectBender3D, headTileBlankCount: integer, showCardsNum: integer, fullRingCount: integer)
 ---@field ReCalculateRotationRange fun(self: ScrollRectBender3D, headTileBlankCount: integer)
@@ -5421,7 +5276,6 @@ ScrollRectExpander = {}
 
 ShaderEnums = {}
 
----The UI shader property controllers: the UI twins of the model controllers.
 ---@class ShaderEnums.MirrorType
 ---@field Stay ShaderEnums.MirrorType
 ---@field YHand ShaderEnums.MirrorType
@@ -5442,7 +5296,6 @@ ShaderEnums.MirrorType = {}
 ---@overload fun(): SocialLoginSDK
 SocialLoginSDK = {}
 
----The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
 ---@class SoloEvent
 ---@field PreAttack SoloEvent
 ---@field HitPoint SoloEvent
@@ -5524,7 +5377,6 @@ Tamsel.Battle.BattleBuffViewConfig = {}
 ---@field reservedList Base.Collections.Typed.List_string
 Tamsel.Battle.BattleHeroViewConfig = {}
 
----The battle's look as data: which effects play where and when for each skill stage and buff, how projectiles fly, what a boss entrance uses.
 ---@class Tamsel.Battle.BattleTargetType
 ---@field none Tamsel.Battle.BattleTargetType
 ---@field sector Tamsel.Battle.BattleTargetType
@@ -5659,7 +5511,6 @@ ToggleExGroupHandler = {}
 ---@field GetAllRenderersList fun(root: Engine.SceneObject|nil): Base.Array_Engine_Renderer
 TransformUtility = {}
 
----Still pictures of what lies behind a screen, shown in the raw image of the screen's object: the main and UI cameras rendered once into the shared UI target and blurred (UIBackgroundBlur), up to four cameras into a target of its own, blurred if it likes and greyed (UIBackgroundBluFixed), or into the shared target plainly and greyed (UISnapShot).
 ---@class UIBackgroundBlur : Engine.Behaviour
 ---@field interpolation number
 ---@field iterations integer
@@ -5671,7 +5522,6 @@ TransformUtility = {}
 ---@field MainCamera Engine.Camera read-only
 UIBackgroundBlur = {}
 
----Small components that fit the engine's text and image displays to the game: a world text sized to a width budget, a world text filled with a localised string, a distance-field UI text given the shared icons, a UI text revealed one character at a time, and a raw image that loads its locale's picture.
 ---@class UITypewriter : Engine.Behaviour
 ---@field StartWriter fun(self: UITypewriter, totalString: string|nil)
 ---@field FinishWriter fun(self: UITypewriter)
@@ -5757,7 +5607,6 @@ VornBundleUpdater = {}
 ---@field onClick VornButton.ButtonClickedEvent
 VornButton = {}
 
----The studio's button: it drops clicks that come too soon after one another, and plays a click sound.
 ---@class VornButton.ButtonClickedEvent : Engine.Events.Event
 ---@field New fun(): VornButton.ButtonClickedEvent
 ---@overload fun(): VornButton.ButtonClickedEvent
@@ -5791,7 +5640,6 @@ VornDirectSlideHandler = {}
 ---@field dragType VornDrag.DragType
 VornDrag = {}
 
----Drag and drop between elements of the interface.
 ---@class VornDrag.DragType
 ---@field All VornDrag.DragType
 ---@field Horizontal VornDrag.DragType
@@ -5833,7 +5681,6 @@ VornDrop = {}
 ---@field gradientMode VornImage.ImageGradientMode
 VornImage = {}
 
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
 ---@class VornImage.FlipDirection
 ---@field None VornImage.FlipDirection
 ---@field Horziontal VornImage.FlipDirection
@@ -5846,7 +5693,6 @@ VornImage = {}
 ---@field IntToEnum fun(value: number): VornImage.FlipDirection
 VornImage.FlipDirection = {}
 
----The studio's image: the toolkit's image, mirrored in place or by mirrored copies, graded by colour, feathered at its edges, and carrying the channels that the studio's canvas shader reads: uv1 the place in the layout, uv2 the overlay's tiling, uv3 its mip level and blend, and the effect's normal and tangent.
 ---@class VornImage.ImageGradientMode
 ---@field None VornImage.ImageGradientMode
 ---@field HorziontalHalf VornImage.ImageGradientMode
@@ -5860,7 +5706,6 @@ VornImage.FlipDirection = {}
 ---@field IntToEnum fun(value: number): VornImage.ImageGradientMode
 VornImage.ImageGradientMode = {}
 
----The player settings file: one small text that the scripts write and the update scene reads.
 ---@class VornPlayerSettings
 ---@field SetString fun(val: string)
 ---@field Instance string|nil read-only
@@ -5897,13 +5742,11 @@ VornText = {}
 ---@field isOn boolean
 VornToggle = {}
 
----The scripts' toggle.
 ---@class VornToggle.ToggleEvent : Engine.Events.Event_bool
 ---@field New fun(): VornToggle.ToggleEvent
 ---@overload fun(): VornToggle.ToggleEvent
 VornToggle.ToggleEvent = {}
 
----The scripts' toggle.
 ---@class VornToggle.ToggleTransition
 ---@field None VornToggle.ToggleTransition
 ---@field Fade VornToggle.ToggleTransition

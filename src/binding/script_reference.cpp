@@ -98,14 +98,42 @@ std::vector<std::string> LinesOf(const std::filesystem::path& path) {
     return IsFile(path) ? Split(ReadFile(path), '\n') : std::vector<std::string>();
 }
 
-// From the comment above the class in its header or its source, else from the one that opens its header.
+// "AnimationClip" as "animation_clip", as the files of classes are named.
+std::string SnakeCase(std::string_view name) {
+    std::string snake;
+    for (std::size_t index = 0; index < name.size(); ++index) {
+        const char character = name[index];
+        const bool upper = character >= 'A' && character <= 'Z';
+        if (upper && index > 0 && !(name[index - 1] >= 'A' && name[index - 1] <= 'Z')) snake += '_';
+        snake += upper ? static_cast<char>(character - 'A' + 'a') : character;
+    }
+    return snake;
+}
+
+// Whether the first class, struct or enum that the file defines at its top level is the named one: the one
+// that the file's opening comment speaks of.
+bool DefinesFirst(const std::vector<std::string>& lines, std::string_view name) {
+    for (const std::string& line : lines) {
+        const bool topLevel =
+            line.starts_with("class ") || line.starts_with("struct ") || line.starts_with("enum ");
+        if (topLevel && !Trim(line).ends_with(';')) return Declares(line, name);
+    }
+    return false;
+}
+
+// From the comment above the class in its header or its source, else from the one that opens its header when
+// the header is the class's own.
 std::string PurposeOf(const Type& type, const std::filesystem::path& project) {
     const std::optional<std::filesystem::path> source = InProject(project, type.SourceFile());
     if (!source) return {};
     const std::vector<std::string> header = LinesOf(std::filesystem::path(*source).replace_extension(".h"));
     std::optional<std::string> text = CommentAbove(header, type.ShortName());
     if (!text) text = CommentAbove(LinesOf(*source), type.ShortName());
-    return FirstSentence(text && !text->empty() ? *text : OpeningComment(header));
+    if (text && !text->empty()) return FirstSentence(*text);
+    const std::filesystem::path headerPath = std::filesystem::path(*source).replace_extension(".h");
+    const bool isOwn =
+        SnakeCase(type.ShortName()) == headerPath.stem().string() || DefinesFirst(header, type.ShortName());
+    return isOwn ? FirstSentence(OpeningComment(header)) : std::string();
 }
 
 bool IsShown(const Member& member) {
