@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/animator_event_register.h"
 #include "support/game_world.h"
 
 namespace vorn {
@@ -100,11 +101,13 @@ TEST_F(ClipEvents, ACallbackThatRegistersAgainKeepsItsNewRegistration) {
 }
 
 TEST_F(ClipEvents, TheRegisterBroadcastsStartAndEndAndKeepsAuthoredEvents) {
+    // Templates place the register; scripts do not find its class by name.
+    SetGlobal("registerType", Box(TypeOf<AnimatorEventRegister>()));
     Eval(R"(
         hero, animator = Hero("hero")
-        register = hero:AddComponent(typeof(AnimatorEventRegister))
+        register = hero:AddComponent(registerType)
         other = Hero("other")
-        other:AddComponent(typeof(AnimatorEventRegister)))");
+        other:AddComponent(registerType))");
     EXPECT_THAT(Strings("heard"), ElementsAre("OnMainCharEnable", "OnMainCharEnable"));
     EXPECT_EQ(Eval("return wave.events.Length .. ' ' .. wave.events[1].time").As<std::string>(), "2 2.5");
 
@@ -148,8 +151,10 @@ TEST_F(ClipEvents, TheReceiverForwardsAuthoredEventsToLua) {
 }
 
 TEST_F(ClipEvents, WithoutAnAnimatorOnlyTheDisablingIsBroadcast) {
+    // Templates place the register; scripts do not find its class by name.
+    SetGlobal("registerType", Box(TypeOf<AnimatorEventRegister>()));
     Eval(R"(
-        lone = Engine.SceneObject.New("lone"):AddComponent(typeof(AnimatorEventRegister))
+        lone = Engine.SceneObject.New("lone"):AddComponent(registerType)
         lone.enabled = false
         data = AnimatorEventRegister.AnimatorClipEventData.New("Jump", AnimatorEventRegister.EventType.IntToEnum(2), wave))");
     EXPECT_THAT(Strings("heard"), ElementsAre("OnMainCharDisable"));
