@@ -443,6 +443,29 @@ TEST_F(Runtime, CallbacksTakeASelfAndConvertTheirResult) {
               5005);
 }
 
+// A script's function may drop the callback that is calling it, and with it the last hold on its adapter:
+// with a self, with a result and with an error after it.
+TEST_F(Runtime, ALoneCallbackMayDropItselfInMidCall) {
+    Eval(
+        "dog.judge = Base.Func_int_int(function(self, n) dog.judge = nil collectgarbage() return self.k * n "
+        "end, "
+        "{k = 2})");
+    EXPECT_EQ(dog->judge(4), 8);
+    EXPECT_FALSE(dog->judge);
+
+    Eval("dog.judge = function(n) dog.judge = nil collectgarbage() error('gone ' .. n) end");
+    try {
+        dog->judge(5);
+        FAIL();
+    } catch (const LuaError& error) {
+        EXPECT_STREQ(error.what(), "test:1: gone 5");
+    }
+    EXPECT_FALSE(dog->judge);
+    EXPECT_EQ(lua_gettop(lua->Handle()), LuaState::kFootOfStack);
+    Step();
+    EXPECT_EQ(Eval("dog.judge = function(n) return n + 1 end return dog.judge(1)"), 2);
+}
+
 TEST_F(Runtime, CallsByPathSurviveMissingFunctionsAndCarryATraceback) {
     Eval(
         "Net = setmetatable({}, {__index = {Echo = function(a, b) return a .. b end, Fail = function() "
