@@ -16,7 +16,8 @@ void FixedWork() {
     g_sink = sum;
 }
 
-// A state with the pass, and one without; the pass is what lies between the two.
+// A state with the pass, and one without; the pass is what lies between the two. The pass of 322 classes,
+// before the module tree, measured 2.6 here, and this one may take 1.5 times that.
 const Suite kPass("binding/pass", [] {
     TestWorld world;
     const auto bound = [&] {
@@ -27,8 +28,8 @@ const Suite kPass("binding/pass", [] {
     };
     const auto bare = [] { LuaState::Create()->Close(); };
     Report("a state with the registration pass, to a fixed piece of work",
-           RatioOfPairs(bound, &FixedWork, 31), 100);
-    Report("a state without it, to the same", RatioOfPairs(bare, &FixedWork, 31), 100);
+           RatioOfPairs(bound, &FixedWork, 31), 4);
+    Report("a state without it, to the same", RatioOfPairs(bare, &FixedWork, 31), 0.2);
 });
 
 }  // namespace

@@ -96,19 +96,6 @@ const Suite kCallbacks("script/callbacks", [] {
     Report("allocations in pushing an object that Lua holds", allocations + luaBytes() - before, 0);
 });
 
-// Every class that the scripting API has, into a state that has nothing yet.
-const Suite kRegistration("script/registration", [] {
-    TestWorld world;
-    const auto bound = [&] {
-        const Ref<LuaState> state = LuaState::Create();
-        LuaBinder::Bind(*state);
-        state->Close();
-        world.log.Clear();
-    };
-    const auto fresh = [] { LuaState::Create()->Close(); };
-    Report("the registration pass, to a fresh state", RatioOfPairs(bound, fresh), 48);
-});
-
 // What a script does first in a state, each member of a class that it has not touched yet, against the same
 // again.
 constexpr std::string_view kFirstCalls = R"(

@@ -62,14 +62,7 @@ constexpr std::string_view kMain = R"(
 Files SampleScene() {
     Files source{{"Lua/main.lua", std::string(kMain)}};
     const auto add = [&](const std::string& path) { source[path] = ReadFile(ProjectFile("sample/" + path)); };
-    add("Assets/Models/Figure.gltf");
-    add("Assets/Scenes/GraphicsDebugScene.scene");
-    for (const std::string folder : {"Battle", "Debug"}) {
-        for (const auto& entry :
-             std::filesystem::directory_iterator(ProjectFile("sample/Assets/" + folder))) {
-            add("Assets/" + folder + "/" + entry.path().filename().string());
-        }
-    }
+    for (const std::string& path : GraphicsDebugSceneFiles()) add(path);
     return source;
 }
 

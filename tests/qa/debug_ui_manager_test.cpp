@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "base/files.h"
 #include "base/game_time.h"
 #include "battle/battle_hero_view_config.h"
@@ -36,14 +34,7 @@ Files SampleScene() {
             bytes.replace(at, 6, "Resources");
         source["Resources" + path.substr(6)] = bytes;
     };
-    add("Assets/Models/Figure.gltf");
-    add("Assets/Scenes/GraphicsDebugScene.scene");
-    for (const std::string folder : {"Battle", "Debug"}) {
-        for (const auto& entry :
-             std::filesystem::directory_iterator(ProjectFile("sample/Assets/" + folder))) {
-            add("Assets/" + folder + "/" + entry.path().filename().string());
-        }
-    }
+    for (const std::string& path : GraphicsDebugSceneFiles()) add(path);
     return source;
 }
 
