@@ -356,19 +356,19 @@ Base.Object = {}
 ---@field MakeArrayType fun(self: Base.Type): Base.Type
 Base.Type = {}
 
----A version number of two to four parts, "major.minor", "major.minor.build" or "major.minor.build.revision", which scripts compare part by part.
+---A version number of two to four parts, "major.minor", "major.minor.patch" or "major.minor.patch.build", which scripts compare part by part.
 ---@class Base.Version
----@field New (fun(major: integer, minor: integer): Base.Version)|(fun(major: integer, minor: integer, build: integer): Base.Version)|(fun(major: integer, minor: integer, build: integer, revision: integer): Base.Version)
+---@field New (fun(major: integer, minor: integer): Base.Version)|(fun(major: integer, minor: integer, patch: integer): Base.Version)|(fun(major: integer, minor: integer, patch: integer, build: integer): Base.Version)
 ---@field Parse fun(text: string): Base.Version
----@field Major integer read-only
----@field Minor integer read-only
----@field Build integer read-only
----@field Revision integer read-only
----@field CompareTo fun(self: Base.Version, other: Base.Version): integer
+---@field major integer read-only
+---@field minor integer read-only
+---@field patch integer read-only
+---@field build integer read-only
+---@field Compare fun(self: Base.Version, other: Base.Version): integer
 ---@field ToString fun(self: Base.Version): string
 ---@overload fun(major: integer, minor: integer): Base.Version
----@overload fun(major: integer, minor: integer, build: integer): Base.Version
----@overload fun(major: integer, minor: integer, build: integer, revision: integer): Base.Version
+---@overload fun(major: integer, minor: integer, patch: integer): Base.Version
+---@overload fun(major: integer, minor: integer, patch: integer, build: integer): Base.Version
 Base.Version = {}
 
 ---The UI shader property controllers: the UI twins of the model controllers.
@@ -833,9 +833,9 @@ Engine.AnimatorUpdateMode = {}
 ---@field targetFrameRate integer
 ---@field OpenURL fun(address: string)
 ---@field Quit fun(status?: integer) status = 0
----@field RequestAdvertisingIdentifier fun(callback: Engine.Application.AdvertisingIdentifierCallback|nil): boolean
----@field lowMemory Engine.Application.LowMemoryCallback event
----@field logReceived Engine.Application.LogCallback event
+---@field AskAdvertisingId fun(callback: Engine.Application.AdvertisingIdHandler|nil): boolean
+---@field memoryWarning Engine.Application.MemoryWarningHandler event
+---@field logReceived Engine.Application.LogLineHandler event
 Engine.Application = {}
 
 ---What content files become, templates aside.
@@ -967,9 +967,9 @@ Engine.BoxCollider = {}
 ---@field SetReplacementShader fun(self: Engine.Camera, shader: Engine.Shader|nil, tag: string)
 ---@field ResetReplacementShader fun(self: Engine.Camera)
 ---@field Capture fun(self: Engine.Camera, done: Base.Action_Engine_RenderTexture|nil)
----@field beforeCulling Engine.Camera.CameraCallback event
----@field beforeRendering Engine.Camera.CameraCallback event
----@field afterRendering Engine.Camera.CameraCallback event
+---@field beforeCulling Engine.Camera.DrawHandler event
+---@field beforeRendering Engine.Camera.DrawHandler event
+---@field afterRendering Engine.Camera.DrawHandler event
 ---@field replacementShader Engine.Shader read-only
 ---@field orthographic boolean
 ---@field orthographicSize number
@@ -1974,7 +1974,7 @@ Engine.Phone.PushNotification = {}
 ---What the parts of the simulated phone have in common: the outcome that a setting picks for each, and the list of the calls that they got.
 ---@class Engine.Phone.Simulation
 ---@field calls Base.Array_string read-only
----@field SendLowMemoryWarning fun()
+---@field SendMemoryWarning fun()
 Engine.Phone.Simulation = {}
 
 ---@class Engine.Phone.StoreController : Base.Object
@@ -2256,7 +2256,7 @@ Engine.Rect = {}
 ---@field LocalPointFromScreen fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): Engine.Vector2|nil camera = nil
 ---@field ContainsScreenPoint fun(self: Engine.RectTransform, screenPoint: Engine.Vector2, camera?: Engine.Camera|nil): boolean camera = nil
 ---@field WorldToScreenPoint fun(point: Engine.Vector3, camera?: Engine.Camera|nil): Engine.Vector2 camera = nil
----@field drivenPropertiesReapplied Engine.RectTransform.ReapplyDrivenProperties event
+---@field layoutApplied Engine.RectTransform.LayoutAppliedHandler event
 Engine.RectTransform = {}
 
 ---@class Engine.RenderFormat
@@ -3403,7 +3403,7 @@ Engine.UI.InputField.SubmitEvent = {}
 ---@class Engine.UI.Layout
 ---@field MarkForRebuild fun(rect: Engine.RectTransform)
 ---@field RebuildNow fun(root: Engine.RectTransform)
----@field GetLayoutProperty fun(rect: Engine.RectTransform, property: Base.Func_Engine_UI_Widget_float|nil, defaultValue: number): number
+---@field LayoutValueOf fun(rect: Engine.RectTransform, property: Base.Func_Engine_UI_Widget_float|nil, defaultValue: number): number
 ---@field GetPreferredWidth fun(rect: Engine.RectTransform): number
 ---@field GetPreferredHeight fun(rect: Engine.RectTransform): number
 Engine.UI.Layout = {}
@@ -5897,15 +5897,15 @@ WorldTextAdapter = {}
 
 ---@alias EffectFly.FinishCallback fun(a1: Engine.SceneObject)
 
----@alias Engine.Application.AdvertisingIdentifierCallback fun(a1: string, a2: boolean, a3: string)
+---@alias Engine.Application.AdvertisingIdHandler fun(a1: string, a2: boolean, a3: string)
 
----@alias Engine.Application.LogCallback fun(a1: string, a2: string, a3: Engine.LogType)
+---@alias Engine.Application.LogLineHandler fun(a1: string, a2: string, a3: Engine.LogType)
 
----@alias Engine.Application.LowMemoryCallback fun()
+---@alias Engine.Application.MemoryWarningHandler fun()
 
 ---@alias Engine.Audio.SoundCallback fun(a1: Engine.Audio.SoundNotice, a2: Engine.Audio.SoundInstance, a3: lightuserdata): Engine.Audio.SoundResult
 
----@alias Engine.Camera.CameraCallback fun(a1: Engine.Camera)
+---@alias Engine.Camera.DrawHandler fun(a1: Engine.Camera)
 
 ---@alias Engine.Canvas.RenderCallback fun()
 
@@ -5949,7 +5949,7 @@ WorldTextAdapter = {}
 
 ---@alias Engine.Font.RebuildCallback fun()
 
----@alias Engine.RectTransform.ReapplyDrivenProperties fun(a1: Engine.RectTransform)
+---@alias Engine.RectTransform.LayoutAppliedHandler fun(a1: Engine.RectTransform)
 
 ---@alias Engine.Skeleton.MeshGeneratorDelegate fun(a1: Engine.Skeleton.MeshGeneratorBuffers)
 

@@ -20,28 +20,28 @@ Version Version::Parse(std::string_view text) {
     return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-int Version::CompareTo(const Version& other) const {
+int Version::Compare(const Version& other) const {
     const std::strong_ordering order = *this <=> other;
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 std::string Version::ToString() const {
     std::string text = fmt::format("{}.{}", major, minor);
-    if (build >= 0) text += fmt::format(".{}", build);
-    if (build >= 0 && revision >= 0) text += fmt::format(".{}", revision);
+    if (patch >= 0) text += fmt::format(".{}", patch);
+    if (patch >= 0 && build >= 0) text += fmt::format(".{}", build);
     return text;
 }
 
 void Version::Describe(Class<Version>& type) {
     type.Constructor<int, int>(Names("major", "minor"))
-        .Constructor<int, int, int>(Names("major", "minor", "build"))
-        .Constructor<int, int, int, int>(Names("major", "minor", "build", "revision"))
+        .Constructor<int, int, int>(Names("major", "minor", "patch"))
+        .Constructor<int, int, int, int>(Names("major", "minor", "patch", "build"))
         .Function("Parse", &Version::Parse, Names("text"))
-        .Property("Major", [](const Version& self) { return self.major; })
-        .Property("Minor", [](const Version& self) { return self.minor; })
-        .Property("Build", [](const Version& self) { return self.build; })
-        .Property("Revision", [](const Version& self) { return self.revision; })
-        .Method("CompareTo", &Version::CompareTo, Names("other"))
+        .Property("major", [](const Version& self) { return self.major; })
+        .Property("minor", [](const Version& self) { return self.minor; })
+        .Property("patch", [](const Version& self) { return self.patch; })
+        .Property("build", [](const Version& self) { return self.build; })
+        .Method("Compare", &Version::Compare, Names("other"))
         .Method("ToString", &Version::ToString);
 }
 

@@ -1,4 +1,4 @@
-// A version number of two to four parts, "major.minor", "major.minor.build" or "major.minor.build.revision",
+// A version number of two to four parts, "major.minor", "major.minor.patch" or "major.minor.patch.build",
 // which scripts compare part by part.
 #pragma once
 
@@ -15,7 +15,7 @@ struct Version {
     static Version Parse(std::string_view text);
 
     // Part by part from the major; a part left out is below every given one.
-    int CompareTo(const Version& other) const;
+    int Compare(const Version& other) const;
     std::string ToString() const;
     auto operator<=>(const Version&) const = default;
 
@@ -24,8 +24,8 @@ struct Version {
     int major = 0;
     int minor = 0;
     // -1 where the text leaves them out.
+    int patch = -1;
     int build = -1;
-    int revision = -1;
 };
 
 }  // namespace vorn

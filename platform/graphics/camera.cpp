@@ -19,7 +19,7 @@ struct EnabledCameras {
 };
 
 struct CameraEvents {
-    Camera::CameraCallback beforeCulling, beforeRendering, afterRendering;
+    Camera::DrawHandler beforeCulling, beforeRendering, afterRendering;
 };
 
 struct Captures {
@@ -92,15 +92,15 @@ void SetFarClipPlane(Camera& camera, float distance, bool awake) {
 
 }  // namespace
 
-Camera::CameraCallback& Camera::BeforeCulling() {
+Camera::DrawHandler& Camera::BeforeCulling() {
     return Global<CameraEvents>().beforeCulling;
 }
 
-Camera::CameraCallback& Camera::BeforeRendering() {
+Camera::DrawHandler& Camera::BeforeRendering() {
     return Global<CameraEvents>().beforeRendering;
 }
 
-Camera::CameraCallback& Camera::AfterRendering() {
+Camera::DrawHandler& Camera::AfterRendering() {
     return Global<CameraEvents>().afterRendering;
 }
 

@@ -16,13 +16,13 @@ class Camera final : public Behaviour {
 public:
     static constexpr const char* kMainTag = "MainCamera";
 
-    using CameraCallback = Delegate<void(Ref<Camera>), "Engine.Camera.CameraCallback">;
+    using DrawHandler = Delegate<void(Ref<Camera>), "Engine.Camera.DrawHandler">;
     // Raised for every camera that draws, whatever draws it: before it finds what it sees, before it draws
     // that, and once it has drawn. A camera whose part of its target has no pixels draws nothing, and gets
     // only the first.
-    static CameraCallback& BeforeCulling();
-    static CameraCallback& BeforeRendering();
-    static CameraCallback& AfterRendering();
+    static DrawHandler& BeforeCulling();
+    static DrawHandler& BeforeRendering();
+    static DrawHandler& AfterRendering();
 
     // The enabled ones, in the order they draw: by depth.
     static std::vector<Ref<Camera>> All();

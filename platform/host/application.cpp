@@ -26,8 +26,8 @@ struct ApplicationState {
 };
 
 struct ApplicationEvents {
-    Application::LowMemoryCallback lowMemory;
-    Application::LogCallback logReceived;
+    Application::MemoryWarningHandler memoryWarning;
+    Application::LogLineHandler logReceived;
 };
 
 struct LogLine {
@@ -154,19 +154,19 @@ std::optional<int> Application::QuitStatus() {
     return Global<ApplicationState>().quitStatus;
 }
 
-bool Application::RequestAdvertisingIdentifier(const AdvertisingIdentifierCallback& callback) {
+bool Application::AskAdvertisingId(const AdvertisingIdHandler& callback) {
     return s_advertisingIdentifierSource && s_advertisingIdentifierSource(callback);
 }
 
-Application::LowMemoryCallback& Application::LowMemory() {
-    return Global<ApplicationEvents>().lowMemory;
+Application::MemoryWarningHandler& Application::MemoryWarning() {
+    return Global<ApplicationEvents>().memoryWarning;
 }
 
-void Application::SendLowMemory() {
-    LowMemory().InvokeGuarded();
+void Application::SendMemoryWarning() {
+    MemoryWarning().InvokeGuarded();
 }
 
-Application::LogCallback& Application::LogReceived() {
+Application::LogLineHandler& Application::LogReceived() {
     // Listening starts with the first look at the handlers, which describing the class takes.
     Global<PendingLog>();
     return Global<ApplicationEvents>().logReceived;
@@ -174,7 +174,7 @@ Application::LogCallback& Application::LogReceived() {
 
 void Application::DeliverLog() {
     const std::deque<LogLine> lines = Global<PendingLog>().TakeAll();
-    const LogCallback handlers = LogReceived();
+    const LogLineHandler handlers = LogReceived();
     if (!handlers) return;
     PendingLog::s_delivering = true;
     const ScopeExit done([] { PendingLog::s_delivering = false; });
@@ -194,8 +194,8 @@ void Application::Describe(Class<Application>& type) {
         .Variable("targetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
         .Function("OpenURL", &OpenURL, Names("address"))
         .Function("Quit", &Quit, Names("status"), Defaults(0))
-        .Function("RequestAdvertisingIdentifier", &RequestAdvertisingIdentifier, Names("callback"))
-        .StaticEvent("lowMemory", &LowMemory())
+        .Function("AskAdvertisingId", &AskAdvertisingId, Names("callback"))
+        .StaticEvent("memoryWarning", &MemoryWarning())
         .StaticEvent("logReceived", &LogReceived());
 }
 

@@ -21,12 +21,12 @@ enum class NetworkReachability { NotReachable, ViaMobileData, ViaLocalNetwork };
 
 class Application {
 public:
-    using AdvertisingIdentifierCallback =
+    using AdvertisingIdHandler =
         Delegate<void(std::string advertisingId, bool trackingEnabled, std::string errorMsg),
-                 "Engine.Application.AdvertisingIdentifierCallback">;
-    using LowMemoryCallback = Delegate<void(), "Engine.Application.LowMemoryCallback">;
-    using LogCallback = Delegate<void(std::string condition, std::string stackTrace, LogType type),
-                                 "Engine.Application.LogCallback">;
+                 "Engine.Application.AdvertisingIdHandler">;
+    using MemoryWarningHandler = Delegate<void(), "Engine.Application.MemoryWarningHandler">;
+    using LogLineHandler = Delegate<void(std::string condition, std::string stackTrace, LogType type),
+                                    "Engine.Application.LogLineHandler">;
 
     Application() = delete;
 
@@ -60,19 +60,18 @@ public:
 
     // Asks the phone for the advertising identifier, which it hands to the callback on the main thread
     // between frames. False, and no answer, when the phone has none to give.
-    static bool RequestAdvertisingIdentifier(const AdvertisingIdentifierCallback& callback);
+    static bool AskAdvertisingId(const AdvertisingIdHandler& callback);
     // Set by the phone that the host runs on.
-    static inline bool (*s_advertisingIdentifierSource)(const AdvertisingIdentifierCallback& callback) =
-        nullptr;
+    static inline bool (*s_advertisingIdentifierSource)(const AdvertisingIdHandler& callback) = nullptr;
 
     // Raised on the main thread when the phone warns that memory runs short.
-    static LowMemoryCallback& LowMemory();
+    static MemoryWarningHandler& MemoryWarning();
     // Raises it; for the phone, on the main thread.
-    static void SendLowMemory();
+    static void SendMemoryWarning();
 
     // Every line of the log, whatever thread wrote it, on the main thread before the next Update, each once
     // and in the order written. Lines that the handlers log themselves are not handed back to them.
-    static LogCallback& LogReceived();
+    static LogLineHandler& LogReceived();
     // Hands the lines written so far to the handlers. The frame does this; it is for the main thread.
     static void DeliverLog();
 

@@ -11,7 +11,7 @@ namespace vorn {
 namespace {
 
 struct DrivenEvents {
-    RectTransform::ReapplyDrivenProperties reapplied;
+    RectTransform::LayoutAppliedHandler reapplied;
 };
 
 // A rectangle that is not a number would differ from itself, and be rebuilt in every frame.
@@ -183,7 +183,7 @@ void RectTransform::Announce() {
     if (resized) ForEachEnabled<Widget>(GetSceneObject(), [](Widget& widget) { widget.OnRectChanged(); });
 }
 
-RectTransform::ReapplyDrivenProperties& RectTransform::DrivenPropertiesReapplied() {
+RectTransform::LayoutAppliedHandler& RectTransform::LayoutApplied() {
     return Global<DrivenEvents>().reapplied;
 }
 
@@ -211,7 +211,7 @@ void RectTransform::Describe(Class<RectTransform, Transform>& type) {
                 Defaults(nullptr))
         .Function("WorldToScreenPoint", &Self::WorldToScreenPoint, Names("point", "camera"),
                   Defaults(nullptr))
-        .StaticEvent("drivenPropertiesReapplied", &DrivenPropertiesReapplied());
+        .StaticEvent("layoutApplied", &LayoutApplied());
 }
 
 const Described<RectTransform> kRectTransform("Engine.RectTransform");

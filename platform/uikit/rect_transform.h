@@ -20,12 +20,12 @@ class RectTransform final : public Transform {
 public:
     // Bottom left, top left, top right, bottom right.
     using Corners = std::array<Vector3, 4>;
-    using ReapplyDrivenProperties =
-        Delegate<void(Ref<RectTransform>), "Engine.RectTransform.ReapplyDrivenProperties">;
+    using LayoutAppliedHandler =
+        Delegate<void(Ref<RectTransform>), "Engine.RectTransform.LayoutAppliedHandler">;
 
     // Raised once a layout rebuild has placed or sized the rectangle again: for each rectangle that a layout
     // group places, or that fits itself, in the order they were settled.
-    static ReapplyDrivenProperties& DrivenPropertiesReapplied();
+    static LayoutAppliedHandler& LayoutApplied();
 
     // Null for an object with a plain transform.
     static RectTransform* Of(const SceneObject& object);

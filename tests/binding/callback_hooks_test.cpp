@@ -68,8 +68,9 @@ TEST_F(CallbackHooks, ALineLoggedOnAnotherThreadReachesTheHandlersOnceOnTheMainT
 
 TEST_F(CallbackHooks, TheSimulatedPhoneWarnsOfLowMemoryAndAnswersTheAdvertisingIdentifier) {
     log.Clear();
-    Eval(R"(Engine.Application.lowMemory = Engine.Application.lowMemory + function() print('memory low') end
-            Engine.Phone.Simulation.SendLowMemoryWarning())");
+    Eval(
+        R"(Engine.Application.memoryWarning = Engine.Application.memoryWarning + function() print('memory low') end
+            Engine.Phone.Simulation.SendMemoryWarning())");
     EXPECT_THAT(log.Lines(), IsEmpty());
     Step();
     EXPECT_THAT(log.Lines(), ElementsAre("memory low"));
@@ -77,8 +78,8 @@ TEST_F(CallbackHooks, TheSimulatedPhoneWarnsOfLowMemoryAndAnswersTheAdvertisingI
     const auto answers = [&](std::string_view outcome) {
         Settings::Override("phone.advertising", std::string(outcome));
         log.Clear();
-        const Variant asked = Eval(R"(return Engine.Application.RequestAdvertisingIdentifier(
-            Engine.Application.AdvertisingIdentifierCallback(function(id, tracking, failure)
+        const Variant asked = Eval(R"(return Engine.Application.AskAdvertisingId(
+            Engine.Application.AdvertisingIdHandler(function(id, tracking, failure)
                 print(id, tracking, failure) end)))");
         Step();
         return std::pair(asked, log.Lines());
@@ -129,19 +130,17 @@ TEST_F(CallbackHooks, ALayoutRebuildSaysWhichRectanglesItDroveAndLayoutPropertie
     element->preferredHeight = 40;
     element->layoutPriority = 2;
     SetGlobal("second", second);
-    Eval(R"(Engine.RectTransform.drivenPropertiesReapplied = Engine.RectTransform.drivenPropertiesReapplied +
+    Eval(R"(Engine.RectTransform.layoutApplied = Engine.RectTransform.layoutApplied +
                 function(rect) print('driven', rect.name) end)");
     Layout::RebuildNow(*group);
     EXPECT_THAT(log.Lines(), ElementsAre("driven\tfirst", "driven\tsecond"));
 
     EXPECT_EQ(
-        Eval(
-            "return Engine.UI.Layout.GetLayoutProperty(second, function(e) return e.preferredHeight end, 7)"),
+        Eval("return Engine.UI.Layout.LayoutValueOf(second, function(e) return e.preferredHeight end, 7)"),
         Box(40.0f));
     // No source with an opinion gives the default.
-    EXPECT_EQ(Eval("return Engine.UI.Layout.GetLayoutProperty(second, function() return -1 end, 7)"),
-              Box(7.0f));
-    EXPECT_THAT(ErrorOf("Engine.UI.Layout.GetLayoutProperty(second, function() return 'tall' end, 7)"),
+    EXPECT_EQ(Eval("return Engine.UI.Layout.LayoutValueOf(second, function() return -1 end, 7)"), Box(7.0f));
+    EXPECT_THAT(ErrorOf("Engine.UI.Layout.LayoutValueOf(second, function() return 'tall' end, 7)"),
                 HasSubstr("expected from the callback"));
 }
 
@@ -173,12 +172,12 @@ TEST_F(CallbackHooks, EachCallbackTypeHandsItsArgumentsOverByTheirKinds) {
         "t[i] = type(v) .. '=' .. tostring(v) end print(table.concat(t, ' ')) return #t end";
 
     Made<Action<Ref<RenderTexture>>>("Base.Action_Engine_RenderTexture", kinds)(nullptr);
-    Made<Camera::CameraCallback>("Engine.Camera.CameraCallback", "function(c) print(c.name) end")(camera);
-    Made<Application::LogCallback>("Engine.Application.LogCallback", "print")("line", "at here",
-                                                                              LogType::Warning);
-    Made<Application::LowMemoryCallback>("Engine.Application.LowMemoryCallback", kinds)();
-    Made<RectTransform::ReapplyDrivenProperties>("Engine.RectTransform.ReapplyDrivenProperties",
-                                                 "function(r) print(r.name) end")(rect);
+    Made<Camera::DrawHandler>("Engine.Camera.DrawHandler", "function(c) print(c.name) end")(camera);
+    Made<Application::LogLineHandler>("Engine.Application.LogLineHandler", "print")("line", "at here",
+                                                                                    LogType::Warning);
+    Made<Application::MemoryWarningHandler>("Engine.Application.MemoryWarningHandler", kinds)();
+    Made<RectTransform::LayoutAppliedHandler>("Engine.RectTransform.LayoutAppliedHandler",
+                                              "function(r) print(r.name) end")(rect);
     EXPECT_EQ(Made<Layout::LayoutProperty>("Base.Func_Engine_UI_Widget_float", kinds)(nullptr), 1);
     // Bytes are not text: a zero and a byte that is no UTF-8 go through as they are.
     Made<Action<LuaByteBuffer>>(

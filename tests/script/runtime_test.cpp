@@ -361,8 +361,8 @@ TEST_F(Runtime, VersionsCompareByTheirPartsInOrder) {
         EXPECT_THROW(Version::Parse(text), Error) << text;
     }
     EXPECT_EQ(Eval(R"(local v = Base.Version
-                      return v.Parse('1.2.3'):CompareTo(v.New(1, 2)) .. v.New(1, 10):CompareTo(v.Parse('1.9.9'))
-                          .. v.New(2, 0, 0, 0):CompareTo(v.Parse('2.0.0.0')) .. v.Parse('1.2').Build)"),
+                      return v.Parse('1.2.3'):Compare(v.New(1, 2)) .. v.New(1, 10):Compare(v.Parse('1.9.9'))
+                          .. v.New(2, 0, 0, 0):Compare(v.Parse('2.0.0.0')) .. v.Parse('1.2').patch)"),
               "110-1");
     EXPECT_THAT(ErrorOf("Base.Version.Parse('1.2.beta')"), HasSubstr("\"1.2.beta\" is not a version"));
 }

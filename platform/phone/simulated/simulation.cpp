@@ -25,7 +25,7 @@ class SimulatedAdvertising final : SimulatedService {
 public:
     SimulatedAdvertising() : SimulatedService("advertising") {}
 
-    bool Request(const Application::AdvertisingIdentifierCallback& callback) const {
+    bool Request(const Application::AdvertisingIdHandler& callback) const {
         Record("requestAdvertisingIdentifier");
         if (!IsPresent()) return false;
         FrameLoop::Post([this, callback] {
@@ -41,7 +41,7 @@ public:
     }
 };
 
-bool RequestAdvertisingIdentifier(const Application::AdvertisingIdentifierCallback& callback) {
+bool AskAdvertisingId(const Application::AdvertisingIdHandler& callback) {
     return Global<SimulatedAdvertising>().Request(callback);
 }
 
@@ -49,10 +49,10 @@ bool RequestAdvertisingIdentifier(const Application::AdvertisingIdentifierCallba
 
 // The application asks the phone that it runs on.
 [[maybe_unused]] const bool kAdvertisingIdentifierSource =
-    (Application::s_advertisingIdentifierSource = &RequestAdvertisingIdentifier, true);
+    (Application::s_advertisingIdentifierSource = &AskAdvertisingId, true);
 
-void PhoneSimulation::SendLowMemoryWarning() {
-    FrameLoop::Post(&Application::SendLowMemory);
+void PhoneSimulation::SendMemoryWarning() {
+    FrameLoop::Post(&Application::SendMemoryWarning);
 }
 
 std::vector<std::string> PhoneSimulation::Calls() {
@@ -92,7 +92,7 @@ std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::st
 }
 
 void PhoneSimulation::Describe(Class<PhoneSimulation>& type) {
-    type.Variable("calls", &Calls).Function("SendLowMemoryWarning", &SendLowMemoryWarning);
+    type.Variable("calls", &Calls).Function("SendMemoryWarning", &SendMemoryWarning);
 }
 
 const Described<PhoneSimulation> kPhoneSimulation("Engine.Phone.Simulation");

@@ -18,7 +18,7 @@ public:
     // logged or stored, and holds no key.
     static std::vector<std::string> Calls();
     // Warns the application that memory runs short, on the main thread before the next Update.
-    static void SendLowMemoryWarning();
+    static void SendMemoryWarning();
 
     static void Describe(Class<PhoneSimulation>& type);
 };

@@ -92,8 +92,7 @@ void Layout::MarkForRebuild(RectTransform& rect) {
     if (FindEnabled<LayoutController>(root->GetSceneObject())) Rebuilds::QueueLayout(*root);
 }
 
-float Layout::GetLayoutProperty(const RectTransform& rect, const LayoutProperty& property,
-                                float defaultValue) {
+float Layout::LayoutValueOf(const RectTransform& rect, const LayoutProperty& property, float defaultValue) {
     Verdict verdict;
     ForEachEnabled<LayoutSource>(rect.GetSceneObject(), [&](LayoutSource& source) {
         auto* widget = dynamic_cast<Widget*>(&source);
@@ -107,7 +106,7 @@ void Layout::RebuildNow(RectTransform& root) {
         FitUpwards(root, axis);
         ArrangeDownwards(root, axis);
     }
-    const RectTransform::ReapplyDrivenProperties reapplied = RectTransform::DrivenPropertiesReapplied();
+    const RectTransform::LayoutAppliedHandler reapplied = RectTransform::LayoutApplied();
     if (!reapplied) return;
     std::vector<Ref<RectTransform>> driven;
     CollectDriven(root, false, driven);
@@ -117,7 +116,7 @@ void Layout::RebuildNow(RectTransform& root) {
 void Layout::Describe(Class<Layout>& type) {
     type.Function("MarkForRebuild", &Layout::MarkForRebuild, Names("rect"))
         .Function("RebuildNow", &Layout::RebuildNow, Names("root"))
-        .Function("GetLayoutProperty", &Layout::GetLayoutProperty, Names("rect", "property", "defaultValue"))
+        .Function("LayoutValueOf", &Layout::LayoutValueOf, Names("rect", "property", "defaultValue"))
         .Function(
             "GetPreferredWidth", [](RectTransform& rect) { return Measure(rect, 0).preferred; },
             Names("rect"))

@@ -65,8 +65,7 @@ public:
     static LayoutSizes Measure(const RectTransform& rect, int axis);
     // What the enabled layout sources of the rectangle's object say of one size, weighed as Measure weighs
     // them; the default when none has an opinion.
-    static float GetLayoutProperty(const RectTransform& rect, const LayoutProperty& property,
-                                   float defaultValue);
+    static float LayoutValueOf(const RectTransform& rect, const LayoutProperty& property, float defaultValue);
 
     // Has the layout that the rectangle belongs to made again, at the next canvas rebuild.
     static void MarkForRebuild(RectTransform& rect);
