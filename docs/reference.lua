@@ -2054,9 +2054,9 @@ Engine.Playables = {}
 ---@field GetReference fun(self: Engine.Playables.Director, name: string): Engine.Object
 ---@field SetReference fun(self: Engine.Playables.Director, name: string, value: Engine.Object|nil)
 ---@field ClearReference fun(self: Engine.Playables.Director, name: string)
----@field played Base.Action_Engine_Playables_Director event
----@field paused Base.Action_Engine_Playables_Director event
----@field stopped Base.Action_Engine_Playables_Director event
+---@field onPlay Base.Action_Engine_Playables_Director event
+---@field onPause Base.Action_Engine_Playables_Director event
+---@field onStop Base.Action_Engine_Playables_Director event
 Engine.Playables.Director = {}
 
 ---@class Engine.Playables.DirectorState

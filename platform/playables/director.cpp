@@ -60,21 +60,21 @@ void Director::Play() {
     Directors& directors = Global<Directors>();
     if (!std::exchange(directors.hooked, true)) FrameLoop::At(Slot::Timelines) += &AdvanceAll;
     if (!std::exchange(m_advancing, true)) directors.advancing.push_back(this);
-    played.InvokeGuarded(this);
+    onPlay.InvokeGuarded(this);
 }
 
 void Director::Pause() {
     if (m_state != DirectorState::Playing) return;
     m_state = DirectorState::Paused;
     if (m_graph) m_graph->Pause();
-    paused.InvokeGuarded(this);
+    onPause.InvokeGuarded(this);
 }
 
 void Director::Stop() {
     const DirectorState was = std::exchange(m_state, DirectorState::Stopped);
     m_time = 0;
     if (const Ref<Graph> graph = std::exchange(m_graph, nullptr)) graph->Destroy();
-    if (was != DirectorState::Stopped) stopped.InvokeGuarded(this);
+    if (was != DirectorState::Stopped) onStop.InvokeGuarded(this);
 }
 
 void Director::SetTime(double seconds) {
@@ -147,9 +147,9 @@ void Director::Describe(Class<Director, Behaviour>& type) {
         .Method("GetReference", &Director::GetReference, Names("name"))
         .Method("SetReference", &Director::SetReference, Names("name", "value"))
         .Method("ClearReference", &Director::ClearReference, Names("name"))
-        .Event("played", &Director::played)
-        .Event("paused", &Director::paused)
-        .Event("stopped", &Director::stopped);
+        .Event("onPlay", &Director::onPlay)
+        .Event("onPause", &Director::onPause)
+        .Event("onStop", &Director::onStop);
 }
 
 const DescribedEnum<DirectorState> kDirectorState("Engine.Playables.DirectorState",

@@ -59,9 +59,9 @@ public:
 
     static void Describe(Class<Director, Behaviour>& type);
 
-    // Each when the state changes to it; stopped too when the end of the timeline, disabling or destruction
+    // Each when the state changes to it; onStop too when the end of the timeline, disabling or destruction
     // stops it.
-    Action<Ref<Director>> played, paused, stopped;
+    Action<Ref<Director>> onPlay, onPause, onStop;
 
 private:
     void Awake() override;

@@ -149,7 +149,7 @@ TEST_F(CallbackHooks, ADirectorTellsOfPlayingPausingAndStopping) {
     director->SetPlayOnStart(false);
     director->SetTimeline(New<Timeline>());
     SetGlobal("director", director);
-    Eval(R"(for _, event in ipairs {'played', 'paused', 'stopped'} do
+    Eval(R"(for _, event in ipairs {'onPlay', 'onPause', 'onStop'} do
                 director[event] = director[event] + Base.Action_Engine_Playables_Director(function(self, seen)
                     print(self.tag, event, seen.name) end, {tag = 'heard'})
             end)");
@@ -159,7 +159,7 @@ TEST_F(CallbackHooks, ADirectorTellsOfPlayingPausingAndStopping) {
     director->Stop();
     director->Stop();
     EXPECT_THAT(log.Lines(),
-                ElementsAre("heard\tplayed\tshow", "heard\tpaused\tshow", "heard\tstopped\tshow"));
+                ElementsAre("heard\tonPlay\tshow", "heard\tonPause\tshow", "heard\tonStop\tshow"));
 }
 
 // Each new callback type, invoked as the engine invokes it, hands its arguments over by their kinds.
